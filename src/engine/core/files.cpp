@@ -1,0 +1,87 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace tambrel::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& action, const fs::path& path) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), "cannot " + action + " " + path.string());
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) ::close(number_);
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+void writeNew(const fs::path& path, ByteSpan bytes, Sync sync) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen()) fail("create", path);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) fail("write", path);
+        if (written > 0) bytes = bytes.subspan(written);
+    }
+    if (sync == Sync::Yes && ::fsync(file.number()) != 0) fail("sync", path);
+}
+
+// Makes a rename last. Not every file system can sync a folder, and the file is whole either way.
+void syncFolder(const fs::path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    if (folder.isOpen()) ::fsync(folder.number());
+}
+
+}  // namespace
+
+std::optional<Bytes> read(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        fail("open", path);
+    }
+
+    Bytes bytes(fs::file_size(path));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(file.number(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) fail("read", path);
+        if (count > 0) filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+void replace(const fs::path& path, ByteSpan bytes, Sync sync) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+
+    const fs::path draft = path.string() + ".new";
+    try {
+        writeNew(draft, bytes, sync);
+        if (::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
+    } catch (...) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    if (sync == Sync::Yes) syncFolder(folder);
+}
+
+}  // namespace tambrel::Files

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component_types.h"
+#include "engine/scene/scene.h"
+
+namespace tambrel {
+
+/// A scene on its way in the background.
+struct SceneLoad {
+    /// Rises to 0.9, at which the scene is ready and replaces the current one at the end of the frame.
+    float progress = 0;
+    /// While false, a ready scene waits.
+    bool allowSceneActivation = true;
+    bool isDone = false;
+    bool failed = false;
+};
+
+/// The one running scene, and the way to the next. A scene that cannot be loaded logs one error that names
+/// it and leaves the current one running.
+namespace Scenes {
+
+/// None before the first load.
+Scene* current();
+
+/// Whether there is a scene of this name to load.
+bool exists(std::string_view name);
+/// Replaces the current scene at the end of this frame.
+void load(std::string name);
+std::shared_ptr<SceneLoad> loadInBackground(std::string name);
+
+/// The classes that scene files may name. The program fills it before the first load.
+ComponentTypes& componentTypes();
+/// Makes `name` a scene built by code, in place of "scenes/<name>.glb" in the content folder.
+void define(std::string name, std::function<void(Scene&)> build);
+
+// For the main loop
+
+/// Carries out the loads that are due.
+void endFrame();
+/// Ends the current scene and drops loads under way.
+void unload();
+
+}  // namespace Scenes
+}  // namespace tambrel
