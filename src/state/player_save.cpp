@@ -1,0 +1,48 @@
+#include "state/player_save.h"
+
+#include "engine/core/folders.h"
+#include "state/save_file.h"
+
+namespace tambrel {
+namespace {
+
+constexpr SaveFile<PlayerSave> SAVE_FILE("PlayerSave");
+
+PlayerSave newSave() {
+    PlayerSave save;
+    save.settings.lastNewsDisplayed = PlayerSave::getContentUpdateLastEntry();
+    return save;
+}
+
+}  // namespace
+
+std::optional<PlayerSave> PlayerSave::current;
+
+std::filesystem::path PlayerSave::SAVE_PATH() {
+    return Folders::current().data / SAVE_FILE_NAME;
+}
+
+void PlayerSave::init() {
+    if (current) return;
+    current = SAVE_FILE.read(IfCorrupt::MoveAside);
+    if (current) return;
+    current = newSave();
+    flush();
+}
+
+void PlayerSave::flush() {
+    if (current) SAVE_FILE.write(*current);
+}
+
+void PlayerSave::reset() {
+    current.reset();
+}
+
+PlayerSave PlayerSave::getFeedbackSave() {
+    PlayerSave save = SAVE_FILE.read(IfCorrupt::Leave).value_or(newSave());
+    save.settings.promo.reset();
+    save.settings.newContentBanner.reset();
+    return save;
+}
+
+}  // namespace tambrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "state/game_progress.h"
+#include "state/game_settings.h"
+
+namespace tambrel {
+
+/// The main save: change `current` in place, then `flush`.
+struct PlayerSave {
+    GameSettings settings;
+    GameProgress progress;
+
+    void savedFields(auto visit) { visit(settings, progress); }
+
+    static constexpr std::string_view SAVE_FILE_NAME = "Tambrel-v7.sav";
+    static std::filesystem::path SAVE_PATH();
+
+    /// Absent until `init`, and then at one address until `reset`.
+    static std::optional<PlayerSave> current;
+
+    /// Loads `current` unless it is loaded. Without a file, a default save is written at once; a file that
+    /// cannot be read is first moved aside as its name + ".corrupt".
+    static void init();
+    /// Writes `current`, if there is one. A failure is logged and leaves the old file whole.
+    static void flush();
+    /// Back to the start of a run. The file stays.
+    static void reset();
+
+    /// The save as last flushed, without the cached banners.
+    static PlayerSave getFeedbackSave();
+    static constexpr ContentUpdate getContentUpdateLastEntry() { return ContentUpdate::BaseGame; }
+};
+
+using SerializedPlayerSave = Serialized<PlayerSave>;
+
+}  // namespace tambrel
