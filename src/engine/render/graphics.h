@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/bitmap.h"
+#include "engine/math/vector.h"
+
+namespace tambrel {
+
+class ComponentTypes;
+class Scene;
+
+struct GraphicsDevice {
+    std::string name;
+    std::string vendor;
+    std::string version;
+    std::string shadingLanguage;
+    int maxTextureSize = 0;
+};
+
+/// The graphics device and the screen. Main thread only.
+///
+/// A drawn frame is `beginFrame`, `renderCameras`, any painting, and `endFrame` or `readScreen`.
+namespace Graphics {
+
+/// Draws off screen from now on, as it does at first. The context is made at the first draw, which throws
+/// `std::runtime_error` if the machine has none to give.
+void useHeadlessContext();
+/// Draws with the OpenGL ES 3 context that is current; the screen is its back buffer, which needs no depth,
+/// stencil or samples.
+void adoptCurrentContext();
+/// Lets go of an adopted context. Call it before that context is destroyed.
+void releaseContext();
+/// Back to the start of a run. The context stays.
+void reset();
+
+/// Needs the context, and so makes a headless one.
+GraphicsDevice device();
+
+/// Begins a black screen of this size in pixels. It touches no context, so call it in undrawn frames too:
+/// cameras without a target take their size from it.
+void beginFrame(Vec2i size);
+/// At least 1 by 1.
+Vec2i screenSize();
+/// Renders every live camera, in the order in which they were made.
+void renderCameras(Scene& scene);
+/// Completes the screen, before the window shows it. Headless, it waits for the drawing.
+void endFrame();
+/// The screen as drawn so far, opaque.
+Bitmap readScreen();
+
+}  // namespace Graphics
+
+/// Lets scene files name the renderer's components by their class names.
+void addRenderComponents(ComponentTypes& types);
+
+}  // namespace tambrel
