@@ -48,6 +48,7 @@ public:
     Vec3 center{};
     float radius = 0.5f;
 
+    float worldRadius() const;
     Bounds localBounds() const override;
     void describe(Fields& fields) override {
         fields("center", center);

@@ -38,8 +38,8 @@ public:
     Runtime(const Runtime&) = delete;
     ~Runtime();
 
-    /// One frame of this length: clock, input, network, interface events, the scene's update, audio, the
-    /// immediate-mode pass and scene loads. Only a window is drawn.
+    /// One frame of this length: clock, input, network, interface events, the scene's update, its
+    /// immediate-mode pass, audio and scene loads. Only a window is drawn.
     void step(float seconds = FRAME_TIME);
     /// Frames in real time until the application quits.
     void run();
@@ -63,9 +63,10 @@ public:
     bool hasQuit() const { return hasQuit_; }
 
 private:
-    Runtime(std::unique_ptr<Display> display, bool uncapped);
+    explicit Runtime(std::unique_ptr<Display> display);
 
     std::unique_ptr<Display> display_;
+    bool paused_ = false;
     bool hasQuit_ = false;
 };
 

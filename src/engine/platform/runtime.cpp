@@ -1,0 +1,99 @@
+#include "engine/platform/runtime.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/display.h"
+#include "engine/platform/haptics.h"
+#include "engine/scene/scenes.h"
+
+namespace tambrel {
+namespace {
+
+void addEngineComponents(ComponentTypes& types) {
+    types.add<BoxCollider>("BoxCollider");
+    types.add<SphereCollider>("SphereCollider");
+    types.add<MeshCollider>("MeshCollider");
+    types.add<AudioEmitter>("AudioEmitter");
+    types.add<AudioSource>("AudioSource");
+}
+
+void resetEngine() {
+    Scenes::unload();
+    Time::reset();
+    Input::reset();
+    Audio::reset();
+    Application::reset();
+    Haptics::reset();
+}
+
+}  // namespace
+
+Runtime::Runtime(Vec2i screenSize) : Runtime(std::make_unique<Display>(screenSize)) {}
+
+Runtime::Runtime(std::unique_ptr<Display> display) : display_(std::move(display)) {
+    resetEngine();
+    Display::setCurrent(display_.get());
+    addEngineComponents(Scenes::componentTypes());
+}
+
+Runtime::~Runtime() {
+    resetEngine();
+    Display::setCurrent(nullptr);
+}
+
+void Runtime::step(float seconds) {
+    Time::advance(seconds);
+    display_->pollEvents(*this);
+    Input::beginFrame();
+    HttpRequest::advanceAll();
+
+    Scene* scene = Scenes::current();
+    if (scene) {
+        scene->update();
+        scene->gui();
+    }
+    Audio::update(seconds, {});
+
+    if (Application::isQuitting()) {
+        quit();
+    } else {
+        Scenes::endFrame();
+    }
+}
+
+void Runtime::run() {
+    while (runFrame()) {
+    }
+}
+
+bool Runtime::runFrame() {
+    if (!hasQuit_) step(display_->awaitFrame(Application::targetFrameRate()));
+    return !hasQuit_;
+}
+
+void Runtime::resize(Vec2i screenSize) {
+    display_->setResolution(screenSize, display_->mode());
+}
+
+void Runtime::setFocus(bool focused) {
+    if (std::exchange(display_->focused, focused) == focused) return;
+    // The releases would go to another window.
+    if (!focused) Input::queue(InputEvents::Cancel{});
+    if (Scene* scene = Scenes::current()) scene->applicationFocus(focused);
+}
+
+void Runtime::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    if (Scene* scene = Scenes::current()) scene->applicationPause(paused);
+}
+
+void Runtime::quit() {
+    if (std::exchange(hasQuit_, true)) return;
+    Application::quit();
+    if (Scene* scene = Scenes::current()) scene->applicationQuit();
+}
+
+}  // namespace tambrel
