@@ -40,7 +40,7 @@ void assign(std::string& setting, const std::string& name, const Json& value) {
     setting = value.get<std::string>();
 }
 
-void apply(Settings& settings, const Json& file) {
+void applyFile(Settings& settings, const Json& file) {
     if (!file.is_object()) throw std::runtime_error("it must hold one object");
 
     const auto texts = namedTexts(settings);
@@ -73,7 +73,7 @@ void overrideFrom(Settings& settings, const std::filesystem::path& path) {
         const auto file = Files::read(path);
         if (!file) return;
         Settings changed = settings;
-        apply(changed, Json::parse(*file));
+        applyFile(changed, Json::parse(*file));
         settings = std::move(changed);
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes the text near the fault, which may be the token.
