@@ -71,7 +71,7 @@ void Track::setLoudness() {
         loudness = std::max(loudness, loudestStretch(channel, loops_ ? channel.size() : samplesIn(MOMENT)));
         for (float sample : channel) peak = std::max(peak, std::abs(sample));
     }
-    if (!(loudness > 0)) throw std::runtime_error("the sound is silent");
+    if (!(loudness > INAUDIBLE)) throw std::runtime_error("the sound is silent");
 
     const float gain = std::min((loops_ ? LOOP_LOUDNESS : ONE_SHOT_LOUDNESS) / loudness, HIGHEST_PEAK / peak);
     for (Clip& channel : channels_) {
