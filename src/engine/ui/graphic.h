@@ -16,7 +16,7 @@ public:
     bool raycastTarget = true;
 
     /// The rectangle beside this graphic, which is added if the object has none.
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return rectTransformOf(*object()); }
 
     /// Draws into `rect`, which is in the object's own space.
     virtual void draw(Brush& brush, const Rect& rect) = 0;
@@ -27,7 +27,8 @@ public:
     }
 };
 
-/// Cuts everything below its object to the object's rectangle, for drawing and for touches.
+/// Cuts everything below its object to the object's rectangle, for drawing and for touches. A simple
+/// image beside the mask also cuts the drawing to the shape of its sprite.
 class Mask : public Component {};
 
 }  // namespace tambrel

@@ -5,6 +5,10 @@
 
 #include "engine/math/geometry.h"
 
+namespace tambrel {
+class Brush;
+}
+
 /// Immediate-mode controls for development menus, declared anew every frame in `Behaviour::onGui` and drawn
 /// over all canvases. Lengths are screen pixels.
 ///
@@ -39,6 +43,13 @@ struct Control {
 
 /// What has been declared in this frame, in order.
 const std::vector<Control>& controls();
+
+/// Whether the controls last declared cover this screen point.
+bool covers(Vec2 point);
+/// Whether a text field has the keyboard.
+bool isTyping();
+
+void draw(Brush brush);
 
 /// Forgets the last frame's controls and reads this frame's finger. `EventSystem::update` calls it.
 void beginFrame();

@@ -21,7 +21,7 @@ public:
     bool isFocused() const;
 
     void refreshLook() override;
-    void updateSelected() override;
+    bool updateSelected() override;
     void describe(Fields& fields) override {
         Selectable::describe(fields);
         fields("text", text);                         // empty unless given
@@ -31,5 +31,8 @@ public:
         fields.optional("placeholder", placeholder);  // a graphic
     }
 };
+
+/// Applies this frame's typing and Backspace to the end of a UTF-8 text.
+void applyTyping(std::string& text, bool multiline = false, int characterLimit = 0);
 
 }  // namespace tambrel

@@ -16,7 +16,9 @@ public:
     /// Draws a caret after the text.
     bool showCaret = false;
 
-    void draw(Brush& brush, const Rect& rect) override;
+    void draw(Brush& brush, const Rect& rect) override {
+        picture_.draw(brush, rect, text, style, color, showCaret);
+    }
     void describe(Fields& fields) override {
         Graphic::describe(fields);
         fields("text", text);                      // UTF-8

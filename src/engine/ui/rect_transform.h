@@ -64,4 +64,7 @@ private:
     const Object* placedUnder_ = nullptr;
 };
 
+/// The object's rectangle, which is added if it has none.
+RectTransform* rectTransformOf(Object& object);
+
 }  // namespace tambrel

@@ -22,10 +22,8 @@ public:
     void onPointer(PointerEventType type, const PointerEventData& data) final;
     /// Makes the parts of the control show its value; called before it is drawn.
     virtual void refreshLook() {}
-    /// Another control or nothing was pressed since this one.
-    virtual void onDeselect() {}
-    /// Every frame while this is the control last pressed.
-    virtual void updateSelected() {}
+    /// Every frame while this is the control last pressed. True if it wants typed text.
+    virtual bool updateSelected() { return false; }
 
     void describe(Fields& fields) override {
         fields("interactable", interactable);                        // true unless given

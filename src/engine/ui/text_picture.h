@@ -12,11 +12,13 @@ class Texture;
 /// Draws a text, and keeps its textures for as long as the same is asked for again.
 class TextPicture {
 public:
-    void draw(Brush& brush, const Rect& box, const std::string& text, const TextStyle& style, Color color);
-    /// The caret of the text last drawn, in the space of its box.
-    Rect caret() const { return caret_; }
+    /// A caret follows the text, which scrolls to keep it inside the box.
+    void draw(Brush& brush, const Rect& box, const std::string& text, const TextStyle& style, Color color,
+              bool withCaret = false);
 
 private:
+    void refresh(const std::string& text, const TextStyle& style, Vec2 boxSize, float scale);
+
     std::string text_;
     TextStyle style_;
     std::string language_;
@@ -24,6 +26,7 @@ private:
     float scale_ = 0;
 
     std::shared_ptr<Texture> letters_;
+    std::shared_ptr<Texture> coloredLetters_;
     std::shared_ptr<Texture> backing_;
     Rect place_;
     Rect caret_;

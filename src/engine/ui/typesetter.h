@@ -30,10 +30,13 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// A text as a picture: white letters, but for those that a tag colours.
+/// A text as up to three pictures of one size. Those that would show nothing are empty.
 struct SetText {
+    /// In white, to be tinted: the letters that no tag colours.
     Bitmap letters;
-    /// The white shape of outline and shadow, as large as `letters`; empty when the style has neither.
+    /// The other letters, in their tags' colours.
+    Bitmap coloredLetters;
+    /// In white: the shape of outline and shadow.
     Bitmap backing;
     /// Where the pictures lie, in pixels from the bottom left of the box.
     Rect place;
