@@ -53,16 +53,24 @@ std::optional<RaycastHit> castAtTriangles(const Cast& cast, Collider& collider, 
     if (entry == 0 && cast.radius > 0 && startsWithin(cast, shape, span)) return {};
 
     const bool frontsOnly = cast.radius == 0 || shape.isSolid();
+    std::vector<Triangle> candidates;
     float nearest = INFINITE;
     Triangle struck{};
-    shape.forTrianglesNear(cast.ray.at(entry), cast.ray.at(entry + span), cast.radius,
-                           [&](const Triangle& triangle) {
-                               if (frontsOnly && !faces(triangle, cast.ray)) return;
-                               const float distance = distanceToTriangle(cast.ray, cast.radius, triangle);
-                               if (distance >= nearest) return;
-                               nearest = distance;
-                               struck = triangle;
-                           });
+    const auto consider = [&](const Triangle& triangle, float distance) {
+        if (distance >= nearest) return;
+        nearest = distance;
+        struck = triangle;
+    };
+    // Corners are cheap, and the nearest of them rules out most triangles of a fine mesh.
+    shape.forTrianglesNear(
+        cast.ray.at(entry), cast.ray.at(entry + span), cast.radius, [&](const Triangle& triangle) {
+            if (frontsOnly && !faces(triangle, cast.ray)) return;
+            candidates.push_back(triangle);
+            if (cast.radius > 0)
+                consider(triangle, distanceToSphere(cast.ray, triangle.corners[0], cast.radius));
+        });
+    for (const Triangle& triangle : candidates)
+        consider(triangle, distanceToTriangle(cast.ray, cast.radius, triangle, nearest));
     if (nearest == INFINITE) return {};
     const Vec3 center = cast.ray.at(nearest);
     return RaycastHit{&collider, cast.radius == 0 ? center : struck.closestTo(center), nearest};
@@ -134,7 +142,8 @@ int sphereCastAll(Scene& scene, const Ray& ray, float radius, std::span<RaycastH
     for (Collider* collider : scene.all<Collider>()) {
         if (!collider->isLive() || !(layers >> (collider->object()->layer & 31) & 1)) continue;
         const Bounds& bounds = collider->bounds();
-        if (bounds.isEmpty()) continue;
+        // Things are hidden by scaling them to nothing.
+        if (bounds.isEmpty() || bounds.min == bounds.max) continue;
         const float entry = distanceToBounds(cast.ray, bounds, cast.radius + TINY_LENGTH);
         if (entry == INFINITE || entry > cast.maxDistance) continue;
 

@@ -32,6 +32,11 @@ btVector3 toBullet(Vec3 v) {
     return btVector3(v.x, v.y, v.z) * BULLET_SCALE;
 }
 
+/// Several times as fast as the full product, which is not inlined.
+inline Vec3 transformed(const Mat4& m, Vec3 p) {
+    return m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
+}
+
 void buildTree(Surface& surface) {
     if (surface.triangles.size() <= FEW_TRIANGLES) return;
     for (const auto& [corners] : surface.triangles)
@@ -118,13 +123,13 @@ bool Shape::isSolid() const {
 
 std::vector<Vec3> Shape::corners() const {
     std::vector<Vec3> corners = surface_->corners;
-    for (Vec3& corner : corners) corner = toWorld_ * Vec4{corner, 1};
+    for (Vec3& corner : corners) corner = transformed(toWorld_, corner);
     return corners;
 }
 
 Triangle Shape::placed(const Triangle& local) const {
-    Triangle world = local;
-    for (Vec3& corner : world.corners) corner = toWorld_ * Vec4{corner, 1};
+    const auto& [a, b, c] = local.corners;
+    Triangle world{transformed(toWorld_, a), transformed(toWorld_, b), transformed(toWorld_, c)};
     // A mirror would turn the fronts inward.
     if (determinant_ < 0) std::swap(world.corners[1], world.corners[2]);
     return world;

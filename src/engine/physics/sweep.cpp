@@ -35,6 +35,16 @@ float distanceToEdge(const Ray& ray, float radius, Vec3 from, Vec3 to) {
     return along >= 0 && along <= edgeSquared ? distance : INFINITE;
 }
 
+/// Whether the sphere meets a ball around the triangle within the limit: a cheap way out for most triangles.
+bool mayReach(const Ray& ray, float radius, const Triangle& triangle, float limit) {
+    const auto& [a, b, c] = triangle.corners;
+    const Vec3 middle = (a + b + c) / 3.0f;
+    const float reach = radius + std::sqrt(std::max({squaredLength(a - middle), squaredLength(b - middle),
+                                                     squaredLength(c - middle)}));
+    const float passing = std::max(0.0f, std::min(glm::dot(middle - ray.origin, ray.direction), limit));
+    return squaredLength(ray.at(passing) - middle) <= reach * reach;
+}
+
 }  // namespace
 
 Vec3 Triangle::closestTo(Vec3 point) const {
@@ -79,12 +89,15 @@ float distanceToSphere(const Ray& ray, Vec3 center, float radius) {
     return distance >= 0 ? distance : INFINITE;
 }
 
-float distanceToTriangle(const Ray& ray, float radius, const Triangle& triangle) {
+float distanceToTriangle(const Ray& ray, float radius, const Triangle& triangle, float limit) {
+    if (radius > 0 && !mayReach(ray, radius, triangle, limit)) return INFINITE;
+
     const Vec3 normal = triangle.normal();
     const float approach = glm::dot(ray.direction, normal);
     if (approach != 0) {
         const float height = glm::dot(ray.origin - triangle.corners[0], normal);
         const float distance = (-sign(approach) * radius * glm::length(normal) - height) / approach;
+        if (distance > limit) return INFINITE;
         if (distance >= 0 && liesOver(triangle, normal, ray.at(distance))) return distance;
     }
     if (radius == 0) return INFINITE;

@@ -21,7 +21,8 @@ struct Triangle {
 float distanceToBounds(const Ray& ray, const Bounds& bounds, float margin);
 /// Never from inside.
 float distanceToSphere(const Ray& ray, Vec3 center, float radius);
-/// From either side, for a sphere that does not touch the triangle at first.
-float distanceToTriangle(const Ray& ray, float radius, const Triangle& triangle);
+/// From either side, for a sphere that does not touch the triangle at first. What lies beyond `limit`
+/// may count as missed.
+float distanceToTriangle(const Ray& ray, float radius, const Triangle& triangle, float limit = INFINITE);
 
 }  // namespace tambrel
