@@ -1,0 +1,111 @@
+#include "engine/scene/scenes.h"
+
+#include <future>
+
+#include "engine/core/files.h"
+#include "engine/core/folders.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_file.h"
+
+namespace tambrel::Scenes {
+namespace {
+
+using Build = std::function<void(Scene&)>;
+
+constexpr float READY = 0.9f;
+
+struct Request {
+    std::string name;
+    std::future<Build> build;
+    std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
+};
+
+std::unique_ptr<Scene> running;
+std::optional<Request> request;
+std::map<std::string, Build, std::less<>> definitions;
+
+std::filesystem::path fileOf(std::string_view name) {
+    return Folders::current().content / "scenes" / (std::string(name) + ".glb");
+}
+
+Build read(const std::filesystem::path& path) {
+    const auto bytes = Files::read(path);
+    if (!bytes) throw std::runtime_error("there is no file " + path.string());
+    return
+        [file = std::make_shared<SceneFile>(*bytes)](Scene& scene) { file->build(scene, componentTypes()); };
+}
+
+std::shared_ptr<SceneLoad> ask(std::string name, std::launch when) {
+    const auto defined = definitions.find(name);
+    auto build = defined == definitions.end() ? std::async(when, read, fileOf(name))
+                                              : std::async(when, [build = defined->second] { return build; });
+    return request.emplace(std::move(name), std::move(build)).load;
+}
+
+// The next scene is built whole before the current one ends, so that a failure costs nothing.
+void replaceScene(Request due) {
+    auto next = std::make_unique<Scene>(due.name);
+    due.load->isDone = true;
+    try {
+        due.build.get()(*next);
+    } catch (const std::exception& failure) {
+        due.load->failed = true;
+        Log::error("Cannot load the scene '" + due.name + "': " + failure.what());
+        return;
+    }
+    running.reset();
+    running = std::move(next);
+    running->begin();
+}
+
+}  // namespace
+
+Scene* current() {
+    return running.get();
+}
+
+bool exists(std::string_view name) {
+    std::error_code ignored;
+    return definitions.contains(name) || std::filesystem::exists(fileOf(name), ignored);
+}
+
+void load(std::string name) {
+    ask(std::move(name), std::launch::deferred);
+}
+
+std::shared_ptr<SceneLoad> loadInBackground(std::string name) {
+    return ask(std::move(name), std::launch::async);
+}
+
+ComponentTypes& componentTypes() {
+    static ComponentTypes types;
+    return types;
+}
+
+void define(std::string name, Build build) {
+    definitions[std::move(name)] = std::move(build);
+}
+
+void endFrame() {
+    if (!request) return;
+    SceneLoad& load = *request->load;
+    const auto state = request->build.wait_for(std::chrono::seconds(0));
+    if (state == std::future_status::timeout) {
+        // Reading cannot tell how far it has come, so the figure creeps toward its end.
+        load.progress = lerp(load.progress, READY - 0.05f, 0.15f);
+        return;
+    }
+
+    // A background load shows as ready for one frame.
+    const bool wasReady = std::exchange(load.progress, READY) == READY;
+    if (state == std::future_status::deferred || (wasReady && load.allowSceneActivation)) {
+        replaceScene(*std::exchange(request, std::nullopt));
+    }
+}
+
+void unload() {
+    running.reset();
+    request.reset();
+}
+
+}  // namespace tambrel::Scenes
