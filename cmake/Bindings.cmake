@@ -1,4 +1,5 @@
 set(BINDING_LISTS ${PROJECT_SOURCE_DIR}/content/bindings)
+set(HUB_BINDINGS LevelBase6 LevelBase100 LevelBase101)
 
 # target_bindings(<target> <Class>...)
 #
@@ -13,6 +14,8 @@ function(target_bindings target)
             DEPENDS tambrel-bindgen ${BINDING_LISTS}/${class}.txt
             COMMENT "Generating the binding ${class}" VERBATIM)
         target_sources(${target} PRIVATE ${outputs})
+        # Seconds go into vectorising a constructor that clears thousands of fields once.
+        set_source_files_properties(${outputs} PROPERTIES COMPILE_OPTIONS -fno-tree-slp-vectorize)
     endforeach()
     target_include_directories(${target} PUBLIC ${door})
 endfunction()

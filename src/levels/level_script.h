@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/render/particles.h"
+#include "level/level.h"
+
+// What every level script says again and again. `Level8` shows it in use.
+//
+// A script sets its level up in `init` and then runs one small method a puzzle in every frame. Puzzles know
+// of each other only through their elements' flags and positions, which snapshots keep: a cat that is
+// usable, say, is what marks its puzzle as solved.
+
+namespace tambrel {
+
+void makeUsable(Elements elements);
+void makeUnusable(Elements elements);
+void makeVisible(Elements elements);
+void makeInvisible(Elements elements);
+void setCurrents(AnimatedElements elements, float current);
+
+/// Whether part i is on detent `code[i]`, for every part. A finger may still be holding one there.
+bool restOn(AnimatedElements parts, std::span<const int> code);
+
+/// Call it every frame: a view that only served to reach a cat, a postcard or an item shuts once that is
+/// gone. Once is not enough, because leaving a view makes its area usable again.
+void closeOnceTaken(Element* zoomArea, const Element* prize);
+
+struct ZoomView {
+    Element* area;
+    Element* camera;
+};
+
+/// The base of a script: its generated binding, and the idioms that need the controller.
+///
+/// A name declared here would hide a bound field of that name from the script, so keep to verbs. The other
+/// way round, a field may hide a member of `Level`, which is why these are spelt in full.
+template <std::derived_from<Level> Binding>
+class LevelScript : public Binding {
+protected:
+    /// Quests without preferences, in the order of their hints.
+    void registerQuests(std::initializer_list<const char*> names) {
+        for (const char* name : names) Level::registerQuest(name);
+    }
+
+    /// The order is part of the save format.
+    void registerZoomAreas(std::initializer_list<ZoomView> views) {
+        for (const auto& [area, camera] : views) Level::registerZoomArea(area, camera);
+    }
+
+    /// Whether that close-up is open. AR mode has none, and there every view counts as open.
+    bool isInView(const Element* zoomArea) const {
+        return Level::currentZoomElement == zoomArea || Level::inArMode();
+    }
+
+    /// Whether one of these close-ups is open, with no allowance for AR mode.
+    bool isZoomedTo(Elements zoomAreas) const { return zoomAreas.contains(Level::currentZoomElement); }
+
+    /// The finger leaves the element in this frame, after a tap or a drag.
+    bool isReleased(const Element* element) const {
+        return Level::currentEvent == InteractionEvent::Up && Level::focused == element;
+    }
+
+    /// The finger leaves the element in this frame, and has hardly moved.
+    bool isTapped(const Element* element) const { return Level::isTap() && Level::focused == element; }
+
+    /// For a toy that works once: true on the tap, which hides the click area for good.
+    bool spendTap(Element* clickArea) {
+        if (!isTapped(clickArea) || !clickArea->visible) return false;
+        clickArea->visible = false;
+        return true;
+    }
+
+    void lightTorchOnTap(const Element* clickArea, ParticleSystem* fire) {
+        if (!isTapped(clickArea) || !clickArea->visible) return;
+        fire->play();
+        Audio::playOneShot(Level::shared->bakljaZvuk);
+    }
+
+    /// A postcard that `init` made unusable lies behind `cover`, which plays open when it is let go.
+    void uncoverOnRelease(AnimatedElement* cover, Element* postcard) {
+        if (!isReleased(cover) || !cover->usable) return;
+        postcard->usable = true;
+        cover->usable = false;
+        Level::play(cover);
+    }
+};
+
+}  // namespace tambrel
