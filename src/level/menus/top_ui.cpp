@@ -1,0 +1,13 @@
+#include "level/menus/top_ui.h"
+
+namespace tambrel {
+
+void TopUI::init() {
+    if (std::exchange(isInitialized, true)) return;
+
+    root = object()->get<Canvas>();
+    const CanvasIndex index(*object());
+    TOP_UI_FIELDS(BIND_CANVAS_FIELD)
+}
+
+}  // namespace tambrel
