@@ -86,6 +86,8 @@ private:
     struct Playback {
         std::size_t state = 0;
         float startTime = 0;
+        /// Seconds into the state at that time.
+        float offset = 0;
     };
 
     Object* targetOf(const AnimatorTrack& track) const;
@@ -97,9 +99,9 @@ private:
 
     std::vector<Part> parts_;
     std::map<std::string, bool, std::less<>> bools_;
-    Playback current_;
-    Playback previous_;
-    float fadeStart_ = -INFINITE;
+    std::optional<Playback> current_;
+    std::optional<Playback> previous_;
+    float fadeStart_ = 0;
 };
 
 }  // namespace tambrel

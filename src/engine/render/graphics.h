@@ -37,11 +37,8 @@ void reset();
 /// Needs the context, and so makes a headless one.
 GraphicsDevice device();
 
-/// Begins a black screen of this size in pixels. It touches no context, so call it in undrawn frames too:
-/// cameras without a target take their size from it.
+/// Begins a black screen of this size in pixels. It touches no context.
 void beginFrame(Vec2i size);
-/// At least 1 by 1.
-Vec2i screenSize();
 /// Renders every live camera, in the order in which they were made.
 void renderCameras(Scene& scene);
 /// Completes the screen, before the window shows it. Headless, it waits for the drawing.

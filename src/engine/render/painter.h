@@ -55,6 +55,9 @@ public:
     void flush();
 
 private:
+    /// `copy` is the rectangle of a lone quad that needs neither tint nor blending.
+    void draw(const std::optional<Rect>& copy);
+
     RenderTexture* target_ = nullptr;
     std::shared_ptr<const Texture> texture_;
     std::optional<Rect> clip_;

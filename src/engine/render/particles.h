@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <random>
 
 #include "engine/render/material.h"
@@ -126,7 +125,7 @@ private:
     Mat4 emitterToWorld() const;
     float draw(Vec2 range);
 
-    std::deque<Particle> particles_;
+    std::vector<Particle> particles_;
     std::minstd_rand random_;
     double clock_ = 0;
     double runTime_ = 0;

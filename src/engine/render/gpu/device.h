@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <typeindex>
+
+#include "engine/math/geometry.h"
+#include "engine/render/texture.h"
+
+// This folder is the renderer's inside: nothing outside engine/render includes it.
+
+namespace tambrel {
+namespace Gpu {
+
+/// Makes sure of a context. Throws `std::runtime_error` if there is none to be had.
+void require();
+/// Forgets all that lives in the context, and a headless context itself. `adopted` says whether the next
+/// one is the window's.
+void changeContext(bool adopted);
+bool hasContext();
+bool isAdopted();
+
+std::shared_ptr<void>& contextSlot(std::type_index type);
+
+/// The one `T` that lives as long as the context.
+template <class T>
+T& perContext() {
+    std::shared_ptr<void>& slot = contextSlot(typeid(T));
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
+
+/// Owns an object of the context, and turns empty when that context goes.
+class Name {
+public:
+    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+    Name() = default;
+    explicit Name(Kind kind);
+    Name(Name&& other) noexcept { *this = std::move(other); }
+    Name& operator=(Name&& other) noexcept;
+    ~Name();
+
+    /// 0 when empty.
+    operator unsigned() const;
+
+private:
+    Kind kind_ = Kind::Texture;
+    unsigned id_ = 0;
+    unsigned context_ = 0;
+};
+
+enum class Depth { Ignore, Test, TestAndWrite };
+enum class Faces { Both, Clockwise, Counterclockwise };
+
+/// Colours are premultiplied everywhere on the device, so one way of blending both covers and adds.
+struct DrawState {
+    bool blend = false;
+    Depth depth = Depth::Ignore;
+    Faces faces = Faces::Both;
+};
+
+void setState(const DrawState& state);
+/// Until the next target is bound.
+void setScissor(const std::optional<Rect>& scissor);
+/// `framebuffer` becomes the target, whole.
+void bindFramebuffer(unsigned framebuffer, Vec2i size);
+void bindTarget(const RenderTexture& target);
+/// Binds it with a depth buffer, which is made at the first call.
+void bindTargetWithDepth(const RenderTexture& target);
+/// Plain white for none.
+void bindTexture(int unit, const Texture* texture, bool smooth = true);
+void clearColor(Vec4 premultiplied);
+void clearDepth();
+/// From the bound target.
+Bitmap readPixels(Vec2i size);
+
+inline Vec4 premultiplied(Color color) {
+    return {Vec3{color} * color.a, color.a};
+}
+
+/// A texture to work in, kept from frame to frame while its size stays.
+class Scratch {
+public:
+    RenderTexture& sized(Vec2i size);
+
+private:
+    std::unique_ptr<RenderTexture> texture_;
+};
+
+}  // namespace Gpu
+
+struct GpuTexture {
+    Gpu::Name texture;
+    Gpu::Name framebuffer;
+    Gpu::Name depth;
+    bool mipmapped = false;
+};
+
+}  // namespace tambrel

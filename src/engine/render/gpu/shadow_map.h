@@ -1,0 +1,67 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+
+namespace tambrel::Gpu {
+
+/// Depths as the sun sees them, kept from frame to frame.
+///
+/// The map does not follow the camera, so shadows never swim, and nearly all of it stays as it is. What has
+/// never moved is kept in a layer of its own; where something moves, that layer is copied back and only the
+/// things that have ever moved are drawn again.
+class ShadowMap {
+public:
+    /// Leaves another target bound.
+    void update(const Light& sun, int side);
+
+    /// From the world to texture coordinates and depth.
+    Mat4 worldToMap() const;
+    /// The width of a texel in the world.
+    float texelWidth() const { return texelWidth_; }
+    int side() const { return side_; }
+    void bind(int unit) const;
+
+private:
+    struct Layer {
+        Name texture;
+        Name framebuffer;
+    };
+
+    /// A renderer as it was last drawn into the map.
+    struct Caster {
+        std::shared_ptr<const Mesh> mesh;
+        Mat4 toWorld{1};
+        /// The materials that cast, as bits by sub-mesh.
+        std::uint64_t solidParts = 0;
+        /// In texels.
+        Rect area;
+        bool moves = false;
+        bool present = false;
+        bool isNew = false;
+    };
+
+    static Layer makeLayer(int side);
+    void survey(Scene& scene);
+    void notice(const MeshRenderer& renderer);
+    void retire(const Caster& caster);
+    bool hasVisiblyMoved(const Caster& before, const Caster& now) const;
+    Rect areaOf(const Caster& caster) const;
+    void draw(const Layer& layer, const std::function<bool(const Caster&)>& wanted) const;
+    void restore(const Rect& area) const;
+
+    int side_ = 0;
+    float texelWidth_ = 0;
+    Mat4 worldToClip_{0};
+    Layer still_;
+    Layer whole_;
+    /// Between updates the keys only tell casters apart: their renderers may be gone.
+    std::unordered_map<const MeshRenderer*, Caster> casters_;
+    bool stillIsStale_ = true;
+    std::vector<Rect> staleAreas_;
+};
+
+}  // namespace tambrel::Gpu

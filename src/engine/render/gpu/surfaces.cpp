@@ -1,0 +1,145 @@
+#include "engine/render/gpu/surfaces.h"
+
+#include "engine/core/time.h"
+#include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/gpu/surface_shader.h"
+#include "engine/render/quality.h"
+
+namespace tambrel::Gpu {
+namespace {
+
+/// What an intensity of 1 adds to a face that is turned to the sun.
+constexpr float SUN_SCALE = 0.72f;
+constexpr float AMBIENT_SCALE = 0.8f;
+/// In the camera's space. From the side, so that the faces of a box in the shade still differ.
+constexpr Vec3 TO_FILL{-0.5f, 0.35f, -0.79f};
+/// In texels of the shadow map: how far a surface is lifted along its normal, and how far the filter reaches.
+constexpr float SHADOW_LIFT = 1.3f;
+constexpr float SHADOW_REACH = 1;
+/// Ripples are gone this many of their lengths away, before they get finer than pixels.
+constexpr float RIPPLES_IN_SIGHT = 45;
+
+constexpr Shader SKY{COVER_VERTEX_SHADER, R"(
+uniform mat3 uUvToDirection;
+uniform vec3 uSky, uHorizon, uToSun;
+uniform vec4 uGlow;
+uniform float uSteepness, uSharpness;
+in vec2 vUv;
+out vec4 result;
+void main() {
+    vec3 direction = normalize(uUvToDirection * vec3(vUv, 1.0));
+    float low = 1.0 - saturate(direction.y * uSteepness);
+    float height = 1.0 - low * low;
+    float glow = 1.0 / (1.0 + 14.0 * (1.0 - dot(direction, uToSun)));
+    // The glow fades out at the horizon, where the sky must match the fog.
+    vec3 color = mix(uHorizon, mix(uSky, uGlow.rgb, saturate(glow * uGlow.a * 1.6)), height);
+    float dither = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
+    result = vec4(color + dither * (0.9 / 255.0), uSharpness);
+})"};
+
+Vec3 linearRgb(Color color) {
+    return toLinear(glm::max(color, 0.0f));
+}
+
+/// Keeps normals upright under any scale, even one that flattens, which an inverse would not.
+glm::mat3 normalTransform(const glm::mat3& m) {
+    const glm::mat3 cofactors{glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
+    return cofactors * sign(glm::determinant(m));
+}
+
+}  // namespace
+
+void Surfaces::draw(const MeshRenderer& renderer, std::size_t subMesh) {
+    const Material& material = renderer.drawnMaterial(subMesh);
+    const Mesh& mesh = *renderer.shapedMesh();
+    const Mat4& toWorld = renderer.object()->localToWorld();
+    const Mat4 toClip = view_.worldToClip * toWorld;
+
+    unsigned variant = (material.texture ? TEXTURED : 0u) | (material.water ? WATER : 0u);
+    if (shadows_ && renderer.receiveShadows && !material.unlit)
+        variant |= SHADOWED | (Quality::level() > QualityLevel::Low ? SOFT_SHADOWS : 0u);
+    Program& program = Program::use(SURFACE_SHADER, variant);
+    if (std::ranges::find(lit_, &program) == lit_.end()) {
+        lit_.push_back(&program);
+        setLighting(program);
+    }
+    setMaterial(program, material);
+    program.set("uToClip", toClip);
+    program.set("uToWorld", toWorld);
+    program.set("uNormalToWorld", normalTransform(toWorld));
+
+    const bool opaque = material.blending == Blending::Opaque;
+    setState({.blend = !opaque,
+              .depth = opaque ? Depth::TestAndWrite : Depth::Test,
+              .faces = visibleFaces(toWorld, material.doubleSided)});
+    drawSubMesh(mesh, subMesh, Frustum{toClip});
+}
+
+void Surfaces::setLighting(Program& program) const {
+    const Environment& environment = view_.environment;
+    program.set("uEye", view_.eye.position);
+    program.set("uToSun", view_.toSun);
+    program.set("uSun", view_.sun ? linearRgb(view_.sun->color) * view_.sun->intensity * SUN_SCALE : Vec3{});
+    program.set("uToFill", view_.eye.rotation * TO_FILL);
+    program.set("uFill", linearRgb(environment.fillColor));
+    program.set("uAmbientSky", linearRgb(environment.ambientSky) * AMBIENT_SCALE);
+    program.set("uAmbientGround", linearRgb(environment.ambientGround) * AMBIENT_SCALE);
+    program.set("uHorizon", linearRgb(environment.horizonColor));
+    program.set("uRim", environment.rim);
+    program.set("uFogColor", Vec3{environment.horizonColor});
+    program.set("uBlurRamp", Vec2{view_.finish.blurRamp.slope, view_.finish.blurRamp.offset});
+    program.set("uBlur", view_.finish.blur);
+    program.set("uRippleTime", Time::now());
+    if (!shadows_) return;
+
+    shadows_->bind(1);
+    program.set("uWorldToShadow", shadows_->worldToMap());
+    program.set("uShadowStrength", view_.sun->shadowStrength);
+    program.set("uShadowLift", SHADOW_LIFT * shadows_->texelWidth());
+    program.set("uShadowReach", SHADOW_REACH / static_cast<float>(shadows_->side()));
+}
+
+void Surfaces::setMaterial(Program& program, const Material& material) const {
+    const bool opaque = material.blending == Blending::Opaque;
+    const float smoothness = 1 - clamp01(material.roughness);
+    program.set("uColor", linearRgb(material.color));
+    program.set("uEmission", material.emission ? linearRgb(*material.emission) : Vec3{});
+    program.set("uMetallic", material.metallic);
+    program.set("uGloss", 0.9f * smoothness * smoothness);
+    program.set("uShininess", 3 + 22 * smoothness * smoothness);
+    program.set("uUnlit", material.unlit ? 1.0f : 0.0f);
+    program.set("uDoubleSided", material.doubleSided ? 1.0f : 0.0f);
+    program.set("uOpacity", opaque ? 1 : clamp01(material.color.a));
+    program.set("uCover", material.blending == Blending::Additive ? 0.0f : 1.0f);
+    program.set("uFogRamp", material.fog ? Vec2{view_.fog.slope, view_.fog.offset} : Vec2{});
+    if (material.texture) {
+        bindTexture(0, material.texture.get());
+        program.set("uSeeThrough", opaque ? 0.0f : 1.0f);
+    }
+    if (material.water) {
+        const float scale = 1 / std::max(material.rippleSize, 0.001f);
+        program.set("uRippleScale", scale);
+        program.set("uRippleFade", std::min(scale / RIPPLES_IN_SIGHT, 0.15f));
+    }
+}
+
+void drawSky(const View& view) {
+    // A direction's clip x, y and w depend on it alone, and on neither clip plane.
+    const Mat4 rows = glm::transpose(view.worldToClip);
+    const glm::mat3 directionToClip = glm::transpose(glm::mat3{Vec3{rows[0]}, Vec3{rows[1]}, Vec3{rows[3]}});
+    const glm::mat3 uvToClip{2, 0, 0, 0, 2, 0, -1, -1, 1};
+
+    const Environment& environment = view.environment;
+    Program& program = Program::use(SKY);
+    program.set("uUvToDirection", glm::inverse(directionToClip) * uvToClip);
+    program.set("uSky", Vec3{environment.skyColor});
+    program.set("uHorizon", Vec3{environment.horizonColor});
+    program.set("uSteepness", 1 / std::max(environment.skyHeight, 0.001f));
+    program.set("uToSun", view.toSun);
+    program.set("uGlow", view.sun ? environment.sunGlow : CLEAR);
+    program.set("uSharpness", 1 - view.finish.blur);
+    setState({.depth = Depth::Test});
+    coverTarget();
+}
+
+}  // namespace tambrel::Gpu

@@ -1,0 +1,89 @@
+#include "engine/render/graphics.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/platform/screen.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/screen_buffer.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/quality.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/scene.h"
+
+namespace tambrel {
+namespace Graphics {
+
+void useHeadlessContext() {
+    releaseContext();
+}
+
+void adoptCurrentContext() {
+    Gpu::changeContext(true);
+}
+
+void releaseContext() {
+    if (Gpu::isAdopted()) Gpu::changeContext(false);
+}
+
+void reset() {
+    Quality::setLevel(QualityLevel::Medium);
+    beginFrame(Screen::DEFAULT_SIZE);
+}
+
+GraphicsDevice device() {
+    Gpu::require();
+    const auto text = [](GLenum name) {
+        const GLubyte* value = glGetString(name);
+        return std::string(value ? reinterpret_cast<const char*>(value) : "");
+    };
+    GraphicsDevice device{text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION),
+                          text(GL_SHADING_LANGUAGE_VERSION)};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device.maxTextureSize);
+    return device;
+}
+
+void beginFrame(Vec2i size) {
+    Gpu::ScreenBuffer::begin(size);
+}
+
+void renderCameras(Scene& scene) {
+    const std::vector<Camera*> cameras = scene.all<Camera>();
+    for (Camera* camera : cameras) {
+        if (camera->isLive()) camera->render();
+    }
+}
+
+void endFrame() {
+    if (!Gpu::hasContext()) return;
+    Gpu::ScreenBuffer::bind();
+    if (!Gpu::isAdopted()) glFinish();
+}
+
+Bitmap readScreen() {
+    Gpu::ScreenBuffer::bind();
+    Bitmap screen = Gpu::readPixels(Gpu::ScreenBuffer::size());
+    for (Pixel& pixel : screen.pixels) pixel.a = 255;
+    return screen;
+}
+
+}  // namespace Graphics
+
+void addRenderComponents(ComponentTypes& types) {
+    types.add<Animator>("Animator");
+    types.add<Camera>("Camera");
+    types.add<Environment>("Environment");
+    types.add<Light>("Light");
+    types.add<LineRenderer>("LineRenderer");
+    types.add<MeshRenderer>("MeshRenderer");
+    types.add<ParticleSystem>("ParticleSystem");
+    types.add<PostVolume>("PostVolume");
+    types.add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+}
+
+}  // namespace tambrel
