@@ -30,7 +30,8 @@ Vec3 slopeAt(const std::vector<Vec4>& keys, std::size_t index) {
 }
 
 Vec3 evaluate(const std::vector<Vec4>& keys, float time, bool linear) {
-    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(keys, time, {}, timeOf) - keys.begin());
+    const auto next =
+        static_cast<std::size_t>(std::ranges::upper_bound(keys, time, {}, timeOf) - keys.begin());
     if (next == 0) return valueOf(keys.front());
     if (next == keys.size()) return valueOf(keys.back());
 
@@ -145,7 +146,8 @@ void Animator::findParts() {
             const AnimatorTrack& track = states[state].tracks[index];
             const Object* target = targetOf(track);
             if (known.try_emplace(target, parts_.size()).second)
-                parts_.push_back({state, index, {target->localPosition(), target->localRotation(), target->localScale()}});
+                parts_.push_back(
+                    {state, index, {target->localPosition(), target->localRotation(), target->localScale()}});
             Part& part = parts_[known[target]];
             part.moves |= !track.position.empty();
             part.turns |= !track.rotation.empty();
@@ -183,8 +185,10 @@ Animator::LocalPose Animator::sample(const Playback& playback, const Part& part)
     for (const AnimatorTrack& track : state.tracks) {
         if (targetOf(track) != target) continue;
         const LocalPose base = track.relative ? pose : LocalPose{Vec3{0}, NO_ROTATION, Vec3{1}};
-        if (!track.position.empty()) pose.position = base.position + evaluate(track.position, time, track.linear);
-        if (!track.rotation.empty()) pose.rotation = base.rotation * euler(evaluate(track.rotation, time, track.linear));
+        if (!track.position.empty())
+            pose.position = base.position + evaluate(track.position, time, track.linear);
+        if (!track.rotation.empty())
+            pose.rotation = base.rotation * euler(evaluate(track.rotation, time, track.linear));
         if (!track.scale.empty()) pose.scale = base.scale * evaluate(track.scale, time, track.linear);
     }
     return pose;

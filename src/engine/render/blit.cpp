@@ -36,8 +36,8 @@ void blit(const Texture& source, RenderTexture& destination, const Material& blu
     Gpu::setState({});
     Gpu::bindTexture(0, &source);
     const Vec2 direction = pass == 0 ? Vec2{1, 0} : Vec2{0, 1};
-    Gpu::Program::use(BLUR).set("uStep",
-                                direction * (blurMaterial.blurSpread / KERNEL_SPREAD) / Vec2{destination.size()});
+    Gpu::Program::use(BLUR).set(
+        "uStep", direction * (blurMaterial.blurSpread / KERNEL_SPREAD) / Vec2{destination.size()});
     Gpu::coverTarget();
     destination.setOpaque(source.isOpaque());
 }

@@ -11,7 +11,8 @@ namespace {
 
 /// The point at `depth` in front of the camera that shows at `viewport`, in the camera's view space.
 Vec3 unproject(const Mat4& projection, Vec2 viewport, float depth) {
-    const Vec2 slope = (viewport * 2.0f - 1.0f + Vec2{projection[2]}) / Vec2{projection[0].x, projection[1].y};
+    const Vec2 slope =
+        (viewport * 2.0f - 1.0f + Vec2{projection[2]}) / Vec2{projection[0].x, projection[1].y};
     return Vec3{slope, -1} * depth;
 }
 
@@ -62,7 +63,8 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::viewportToWorldPoint(Vec3 viewport) const {
-    return object()->position() + object()->rotation() * flipZ(unproject(projectionMatrix(), viewport, viewport.z));
+    return object()->position() +
+           object()->rotation() * flipZ(unproject(projectionMatrix(), viewport, viewport.z));
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {

@@ -60,7 +60,9 @@ void Painter::quad(std::shared_ptr<const Texture> texture, const std::array<Pain
 }
 
 void Painter::image(std::shared_ptr<const Texture> texture, const Rect& rect, Color color, const Rect& uv) {
-    const auto corner = [&](Vec2 at) { return PaintVertex{rect.min + rect.size * at, uv.min + uv.size * at, color}; };
+    const auto corner = [&](Vec2 at) {
+        return PaintVertex{rect.min + rect.size * at, uv.min + uv.size * at, color};
+    };
     quad(std::move(texture), {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 

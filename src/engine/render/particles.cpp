@@ -16,7 +16,8 @@ T overLife(const std::vector<T>& values, float life) {
     if (values.empty()) return T{1};
     const float place = life * static_cast<float>(values.size() - 1);
     const auto before = static_cast<std::size_t>(place);
-    return lerp(values[before], values[std::min(before + 1, values.size() - 1)], place - static_cast<float>(before));
+    return lerp(values[before], values[std::min(before + 1, values.size() - 1)],
+                place - static_cast<float>(before));
 }
 
 float meanScale(const Mat4& transform) {
@@ -92,7 +93,8 @@ void ParticleSystem::begin() {
 
 void ParticleSystem::advance(float seconds) {
     clock_ += seconds;
-    std::erase_if(particles_, [&](const Particle& particle) { return clock_ - particle.birth >= particle.lifetime; });
+    std::erase_if(particles_,
+                  [&](const Particle& particle) { return clock_ - particle.birth >= particle.lifetime; });
     if (!emitting_) return;
 
     const double run = std::max(duration, SHORTEST_RUN);

@@ -35,7 +35,8 @@ Bitmap halved(const Bitmap& whole) {
             glm::ivec4 sum{0};
             int count = 0;
             for (int v = y * whole.height / half.height; v < (y + 1) * whole.height / half.height; ++v) {
-                for (int u = x * whole.width / half.width; u < (x + 1) * whole.width / half.width; ++u, ++count)
+                for (int u = x * whole.width / half.width; u < (x + 1) * whole.width / half.width;
+                     ++u, ++count)
                     sum += glm::ivec4{whole.at(u, v)};
             }
             half.at(x, y) = Pixel{(sum + count / 2) / count};
@@ -48,8 +49,8 @@ Bitmap halved(const Bitmap& whole) {
 void uploadMipmaps(Bitmap bitmap) {
     for (int level = 1; bitmap.pixels.size() > 1; ++level) {
         bitmap = halved(bitmap);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
     }
 }
 

@@ -104,13 +104,14 @@ void addSprites(DrawLists& lists, Scene& scene, const View& view) {
     for (const ParticleSystem* system : scene.all<ParticleSystem>()) {
         if (!system->isLive() || system->particleCount() == 0) continue;
         const float depth = view.depthOf(system->object()->position());
-        if (std::isfinite(depth)) lists.seeThrough.push_back({0, depth, [&view, system] { drawParticles(view, *system); }});
+        if (std::isfinite(depth))
+            lists.seeThrough.push_back({0, depth, [&view, system] { drawParticles(view, *system); }});
     }
     const Frustum frustum{view.worldToClip};
     for (const LineRenderer* line : scene.all<LineRenderer>()) {
         if (!line->isLive() || !frustum.touches(line->bounds())) continue;
-        lists.seeThrough.push_back(
-            {line->sortingOrder, view.depthOf(line->bounds().center()), [&view, line] { drawLine(view, *line); }});
+        lists.seeThrough.push_back({line->sortingOrder, view.depthOf(line->bounds().center()),
+                                    [&view, line] { drawLine(view, *line); }});
     }
 }
 
@@ -128,8 +129,9 @@ void drawScene(const Camera& camera, const View& view, const ShadowMap* shadows)
     addMeshes(lists, camera.scene(), view, surfaces);
     addSprites(lists, camera.scene(), view);
     std::ranges::stable_sort(lists.opaque, {}, &OpaquePart::farthestDepth);
-    std::ranges::stable_sort(lists.seeThrough, {},
-                             [](const SeeThroughPart& part) { return std::pair{part.sortingOrder, -part.depth}; });
+    std::ranges::stable_sort(lists.seeThrough, {}, [](const SeeThroughPart& part) {
+        return std::pair{part.sortingOrder, -part.depth};
+    });
 
     const std::optional<Color> backdrop = backdropOf(camera);
     clearDepth();
@@ -145,13 +147,15 @@ void drawScene(const Camera& camera, const View& view, const ShadowMap* shadows)
 void drawPicture(const Camera& camera, RenderTexture& target, Workspace& workspace) {
     const View view{camera};
     const QualityLevel quality = Quality::level();
-    if (view.hasShadows) workspace.shadows.update(*view.sun, SHADOW_MAP_SIDES[static_cast<std::size_t>(quality)]);
+    if (view.hasShadows)
+        workspace.shadows.update(*view.sun, SHADOW_MAP_SIDES[static_cast<std::size_t>(quality)]);
 
     const bool wantsSmoothEdges = !camera.targetTexture || camera.targetTexture->samples > 1;
     const bool multisamples = wantsSmoothEdges && quality == QualityLevel::High;
     const bool filtersEdges = wantsSmoothEdges && quality == QualityLevel::Medium;
     const bool needsFinish = filtersEdges || view.finish.changesAnything();
-    RenderTexture& picture = needsFinish || target.depth == 0 ? workspace.unfinished.sized(target.size()) : target;
+    RenderTexture& picture =
+        needsFinish || target.depth == 0 ? workspace.unfinished.sized(target.size()) : target;
 
     multisamples ? workspace.multisampled.bind(picture.size()) : bindTargetWithDepth(picture);
     drawScene(camera, view, view.hasShadows ? &workspace.shadows : nullptr);
@@ -172,7 +176,8 @@ void poseAnimators(Scene& scene) {
 
 void renderCamera(const Camera& camera) {
     Workspace& workspace = perContext<Workspace>();
-    RenderTexture& target = camera.targetTexture ? *camera.targetTexture : workspace.forScreen.sized(camera.pixelSize());
+    RenderTexture& target =
+        camera.targetTexture ? *camera.targetTexture : workspace.forScreen.sized(camera.pixelSize());
     poseAnimators(camera.scene());
     drawPicture(camera, target, workspace);
 

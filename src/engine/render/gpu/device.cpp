@@ -26,7 +26,8 @@ Context& context() {
 
 void makeHeadlessContext(Context& made) {
     const auto check = [](bool succeeded) {
-        if (!succeeded) throw std::runtime_error("Cannot draw: no off-screen OpenGL ES 3 context is available");
+        if (!succeeded)
+            throw std::runtime_error("Cannot draw: no off-screen OpenGL ES 3 context is available");
     };
     check(epoxy_has_egl() && epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"));
     made.display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
@@ -34,7 +35,8 @@ void makeHeadlessContext(Context& made) {
 
     constexpr EGLint ATTRIBUTES[]{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     const EGLContext headless = eglCreateContext(made.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, ATTRIBUTES);
-    check(headless != EGL_NO_CONTEXT && eglMakeCurrent(made.display, EGL_NO_SURFACE, EGL_NO_SURFACE, headless));
+    check(headless != EGL_NO_CONTEXT &&
+          eglMakeCurrent(made.display, EGL_NO_SURFACE, EGL_NO_SURFACE, headless));
     made.headless = headless;
 }
 

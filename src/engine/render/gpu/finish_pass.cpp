@@ -49,7 +49,8 @@ void main() {
 
 }  // namespace
 
-void applyFinish(const RenderTexture& picture, RenderTexture& target, const Finish& finish, bool smoothEdges) {
+void applyFinish(const RenderTexture& picture, RenderTexture& target, const Finish& finish,
+                 bool smoothEdges) {
     bindTarget(target);
     setState({});
     bindTexture(0, &picture);

@@ -60,8 +60,8 @@ struct Stream {
 
 void drawFlat(std::span<const FlatVertex> vertices, const FlatPaint& paint) {
     if (vertices.empty()) return;
-    Program::use(FLAT, (paint.texture ? TEXTURED : 0u) | (paint.masked ? MASKED : 0u) |
-                           (paint.tinted ? TINTED : 0u));
+    Program::use(
+        FLAT, (paint.texture ? TEXTURED : 0u) | (paint.masked ? MASKED : 0u) | (paint.tinted ? TINTED : 0u));
     if (paint.texture) bindTexture(0, paint.texture, paint.smooth);
     if (paint.masked) bindTexture(1, paint.mask);
 
@@ -73,7 +73,9 @@ void drawFlat(std::span<const FlatVertex> vertices, const FlatPaint& paint) {
 }
 
 void copyToTarget(const Texture& source, Vec2i targetSize) {
-    const auto corner = [](float u, float v) { return FlatVertex{{u * 2 - 1, v * 2 - 1, 0, 1}, {u, v}, WHITE}; };
+    const auto corner = [](float u, float v) {
+        return FlatVertex{{u * 2 - 1, v * 2 - 1, 0, 1}, {u, v}, WHITE};
+    };
     std::vector<FlatVertex> triangles;
     appendQuad(triangles, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     setState({});

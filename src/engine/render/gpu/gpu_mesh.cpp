@@ -24,7 +24,8 @@ std::vector<GpuMesh::Chunk> chunksOf(const Mesh& mesh, const SubMesh& subMesh) {
     std::vector<GpuMesh::Chunk> chunks;
     for (std::uint32_t done = 0; done < subMesh.indexCount; done += CHUNK_INDICES) {
         GpuMesh::Chunk chunk{{subMesh.firstIndex + done, std::min(CHUNK_INDICES, subMesh.indexCount - done)}};
-        for (const std::uint32_t index : std::span{mesh.indices}.subspan(chunk.range.firstIndex, chunk.range.indexCount))
+        for (const std::uint32_t index :
+             std::span{mesh.indices}.subspan(chunk.range.firstIndex, chunk.range.indexCount))
             chunk.bounds.include(mesh.vertices[index].position);
         chunks.push_back(chunk);
     }
@@ -38,9 +39,11 @@ const GpuMesh& upload(const Mesh& mesh) {
         GpuMesh{Name{Name::Kind::VertexArray}, Name{Name::Kind::Buffer}, Name{Name::Kind::Buffer}});
     glBindVertexArray(mesh.gpu->array);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.gpu->vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::span{mesh.vertices}.size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::span{mesh.vertices}.size_bytes(), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gpu->indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{mesh.indices}.size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{mesh.indices}.size_bytes(), mesh.indices.data(),
+                 GL_STATIC_DRAW);
     setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     setAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));

@@ -123,7 +123,8 @@ void ShadowMap::notice(const MeshRenderer& renderer) {
     Caster& before = entry->second;
     before.present = true;
     const bool sameShape = before.mesh == now.mesh && before.solidParts == now.solidParts;
-    if (sameShape && (before.toWorld == now.toWorld || (before.moves && !hasVisiblyMoved(before, now)))) return;
+    if (sameShape && (before.toWorld == now.toWorld || (before.moves && !hasVisiblyMoved(before, now))))
+        return;
 
     if (!isNew) retire(before);
     now.area = areaOf(now);
@@ -176,7 +177,8 @@ void ShadowMap::restore(const Rect& area) const {
     const Vec2i max = area.max();
     bindFramebuffer(whole_.framebuffer, Vec2i{side_});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 }  // namespace tambrel::Gpu

@@ -39,8 +39,9 @@ Color ring(Vec2 point) {
 }
 
 Color puff(Vec2 point) {
-    constexpr std::array LOBES{Vec3{0, 0, 0.66f},           Vec3{-0.48f, -0.12f, 0.46f}, Vec3{0.5f, -0.08f, 0.45f},
-                               Vec3{-0.2f, 0.42f, 0.47f},   Vec3{0.3f, 0.38f, 0.42f},    Vec3{0.05f, -0.45f, 0.44f}};
+    constexpr std::array LOBES{Vec3{0, 0, 0.66f},         Vec3{-0.48f, -0.12f, 0.46f},
+                               Vec3{0.5f, -0.08f, 0.45f}, Vec3{-0.2f, 0.42f, 0.47f},
+                               Vec3{0.3f, 0.38f, 0.42f},  Vec3{0.05f, -0.45f, 0.44f}};
     float inside = -1;
     for (const Vec3 lobe : LOBES) inside = std::max(inside, lobe.z - glm::distance(point, Vec2{lobe}));
     const float light = 0.84f + 0.16f * glm::smoothstep(-0.8f, 0.4f, point.y);
@@ -92,8 +93,10 @@ void drawParticles(const View& view, const ParticleSystem& system) {
         const float cosine = std::cos(particle.angle * DEG_TO_RAD) * particle.size;
         const float sine = std::sin(particle.angle * DEG_TO_RAD) * particle.size;
         const auto corner = [&](float u, float v) {
-            return FlatVertex{center + (right * cosine + up * sine) * (u - 0.5f) + (up * cosine - right * sine) * (v - 0.5f),
-                              {u, v}, ink};
+            return FlatVertex{center + (right * cosine + up * sine) * (u - 0.5f) +
+                                  (up * cosine - right * sine) * (v - 0.5f),
+                              {u, v},
+                              ink};
         };
         appendQuad(triangles, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }
@@ -113,7 +116,8 @@ void drawLine(const View& view, const LineRenderer& line) {
         const Vec3 along = points[std::min(i + 1, last)] - points[i == 0 ? 0 : i - 1];
         const Vec3 across = normalized(glm::cross(normalized(along), toEye)) * (line.width / 2);
         const Vec3 cap = glm::cross(toEye, across);
-        const Color color = lerp(line.startColor, line.endColor, static_cast<float>(i) / static_cast<float>(last));
+        const Color color =
+            lerp(line.startColor, line.endColor, static_cast<float>(i) / static_cast<float>(last));
         const Vec4 ink = inkOf(view, points[i], color, line.additive);
         const auto addRung = [&](Vec3 middle, float u) {
             rungs.push_back({FlatVertex{view.worldToClip * Vec4{middle - across, 1}, {u, 0}, ink},
