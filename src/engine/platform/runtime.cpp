@@ -7,7 +7,12 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/display.h"
 #include "engine/platform/haptics.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_components.h"
 
 namespace tambrel {
 namespace {
@@ -18,6 +23,8 @@ void addEngineComponents(ComponentTypes& types) {
     types.add<MeshCollider>("MeshCollider");
     types.add<AudioEmitter>("AudioEmitter");
     types.add<AudioSource>("AudioSource");
+    addRenderComponents(types);
+    addUiComponents(types);
 }
 
 void resetEngine() {
@@ -27,15 +34,35 @@ void resetEngine() {
     Audio::reset();
     Application::reset();
     Haptics::reset();
+    EventSystem::reset();
+    Graphics::reset();
+}
+
+Pose listenerOf(Scene* scene) {
+    const Camera* camera = scene ? Camera::main(*scene) : nullptr;
+    return camera ? camera->object()->pose() : Pose{};
+}
+
+void paintScreen() {
+    Graphics::beginFrame(Screen::size());
+    if (Scene* scene = Scenes::current()) {
+        Graphics::renderCameras(*scene);
+        drawCanvases(*scene);
+    }
 }
 
 }  // namespace
 
 Runtime::Runtime(Vec2i screenSize) : Runtime(std::make_unique<Display>(screenSize)) {}
 
+Runtime::Runtime(const WindowOptions& options) : Runtime(openWindow(options)) {
+    Audio::openDevice();
+}
+
 Runtime::Runtime(std::unique_ptr<Display> display) : display_(std::move(display)) {
     resetEngine();
     Display::setCurrent(display_.get());
+    Graphics::beginFrame(Screen::size());
     addEngineComponents(Scenes::componentTypes());
 }
 
@@ -47,15 +74,18 @@ Runtime::~Runtime() {
 void Runtime::step(float seconds) {
     Time::advance(seconds);
     display_->pollEvents(*this);
+    Graphics::beginFrame(Screen::size());
     Input::beginFrame();
     HttpRequest::advanceAll();
 
     Scene* scene = Scenes::current();
     if (scene) {
+        EventSystem::update(*scene);
         scene->update();
         scene->gui();
     }
-    Audio::update(seconds, {});
+    Audio::update(seconds, listenerOf(scene));
+    if (display_->isVisible()) draw();
 
     if (Application::isQuitting()) {
         quit();
@@ -74,8 +104,20 @@ bool Runtime::runFrame() {
     return !hasQuit_;
 }
 
+void Runtime::draw() {
+    paintScreen();
+    Graphics::endFrame();
+    display_->present();
+}
+
+Bitmap Runtime::screenshot() {
+    paintScreen();
+    return Graphics::readScreen();
+}
+
 void Runtime::resize(Vec2i screenSize) {
     display_->setResolution(screenSize, display_->mode());
+    Graphics::beginFrame(Screen::size());
 }
 
 void Runtime::setFocus(bool focused) {
