@@ -5,11 +5,15 @@
 #include "services/settings.h"
 #include "state/player_save.h"
 #include "state/player_save_temp.h"
+#include "zelm/look_at_camera.h"
+#include "zelm/zelm_debug_ui.h"
 #include "zelm/zelm_ui.h"
 
 namespace tambrel {
 
-void addGameComponents([[maybe_unused]] ComponentTypes& types) {}
+void addGameComponents(ComponentTypes& types) {
+    types.add<LookAtCamera>("LookAtCamera");
+}
 
 void resetGame() {
     PlayerSave::reset();
@@ -17,6 +21,7 @@ void resetGame() {
     Settings::reset();
     Analytics::reset();
     ZelmUI::reset();
+    ZelmDebugUI::active = nullptr;
 }
 
 void prepareGame() {

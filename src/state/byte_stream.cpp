@@ -1,8 +1,5 @@
 #include "state/byte_stream.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace tambrel {
 namespace {
 
@@ -24,8 +21,8 @@ std::uint64_t readLength(ByteReader& reader) {
 
 void ByteWriter::write(std::string_view text) {
     std::size_t length = text.size();
-    for (; length >= LENGTH_GOES_ON; length >>= LENGTH_BITS) *append(1) = length | LENGTH_GOES_ON;
-    *append(1) = length;
+    for (; length >= LENGTH_GOES_ON; length >>= LENGTH_BITS) bytes_.push_back(length | LENGTH_GOES_ON);
+    bytes_.push_back(length);
     writeBytes(asBytes(text));
 }
 
@@ -38,12 +35,7 @@ void ByteWriter::write(Quat rotation) {
 }
 
 void ByteWriter::writeBytes(ByteSpan bytes) {
-    std::ranges::copy(bytes, append(bytes.size()));
-}
-
-Bytes ByteWriter::take() {
-    buffer_.resize(std::exchange(size_, 0));
-    return std::exchange(buffer_, {});
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
 }
 
 void ByteReader::read(std::string& text) {

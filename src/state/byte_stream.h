@@ -27,9 +27,9 @@ class ByteWriter {
 public:
     template <StoredNumber T>
     void write(T number) {
-        std::memcpy(append(sizeof number), &number, sizeof number);
+        writeBytes({reinterpret_cast<const std::uint8_t*>(&number), sizeof number});
     }
-    void write(std::same_as<bool> auto flag) { *append(1) = flag; }
+    void write(std::same_as<bool> auto flag) { bytes_.push_back(flag); }
     /// Its length in bytes, seven bits at a time, and then the text.
     void write(std::string_view text);
     void write(Vec3 vector);
@@ -37,19 +37,11 @@ public:
     void write(Quat rotation);
     void writeBytes(ByteSpan bytes);
 
-    /// All that has been written; the writer starts afresh.
-    Bytes take();
+    const Bytes& bytes() const { return bytes_; }
+    Bytes take() { return std::move(bytes_); }
 
 private:
-    // A save is a few hundred thousand tiny writes, for which the vector's own insertion is slow.
-    std::uint8_t* append(std::size_t count) {
-        size_ += count;
-        if (size_ > buffer_.size()) buffer_.resize(2 * size_);
-        return buffer_.data() + size_ - count;
-    }
-
-    Bytes buffer_;
-    std::size_t size_ = 0;
+    Bytes bytes_;
 };
 
 /// Reads what `ByteWriter` writes, from bytes that must outlive it. Throws `ReadError`.
