@@ -22,6 +22,7 @@ public:
     virtual void draw(Brush& brush, const Rect& rect) = 0;
 
     void describe(Fields& fields) override {
+        fields("enabled", enabled);              // true unless given
         fields("color", color);                  // {r, g, b, a} in sRGB, 0…1
         fields("raycastTarget", raycastTarget);  // true unless given, but false for a label
     }
