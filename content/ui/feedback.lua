@@ -5,7 +5,7 @@ return function(parent)
   local canvas = ui.canvas(parent, "FeedbackUI", ui.ORDER.form)
   ui.card(canvas, "Card", { size = { 664, 800 } })
   local title = ui.label(canvas, "Title", "%Send feedback%", { at = { 0, 326 }, size = { 560, 70 }, fontSize = 48 })
-  local detail = ui.inputField(canvas, "Detail", "%Tell us what you think...%", { at = { 0, 86 }, size = { 570, 380 } })
+  local detail = ui.inputField(canvas, "Detail", "%FeedbackPrompt%", { at = { 0, 86 }, size = { 570, 380 } })
   local submit = ui.textButton(canvas, "SubmitButton", "green", "Text", "%Send%", { at = { 148, -292 }, size = { 274, 104 } })
   local cancel = ui.textButton(canvas, "CancelButton", "cream", "Text", "%Cancel%", { at = { -148, -292 }, size = { 274, 104 } })
   local disclaimer = ui.label(canvas, "Disclaimer", "%FeedbackDisclaimer%", {

@@ -78,7 +78,7 @@ local function hintScreen(layer)
   local screen = ui.panel(layer, "HintScreenGroup")
   local card = ui.card(screen, "HintReadyScreen", { at = { 0, -60 }, size = { 600, 480 } })
   ui.image(card, "Professor", "tutorial/professor", { anchor = "top", at = { 0, 70 }, size = { 288, 336 } })
-  ui.label(card, "Offer", "%Stuck? Let me show you the next step.%", {
+  ui.label(card, "Offer", "%HintOffer%", {
     at = { 0, 48 }, size = { 500, 150 }, fontSize = 40 })
   ui.textButton(card, "WatchHint", "green", "WatchHintText", "%Watch a hint%", {
     anchor = "bottom", at = { 0, 122 }, size = { 480, 124 }, icon = "bulb", fontSize = 42 })
@@ -95,7 +95,7 @@ end
 local function feedbackForm(layer)
   local form = ui.panel(layer, "SendFeedbackGroup")
   local card = ui.card(form, "FeedbackBack", { at = { 0, 44 }, size = { 664, 900 } })
-  ui.inputField(card, "FeedbackInputField", "%Tell us what you think...%", { anchor = "top", at = { 0, -264 }, size = { 570, 280 } })
+  ui.inputField(card, "FeedbackInputField", "%FeedbackPrompt%", { anchor = "top", at = { 0, -264 }, size = { 570, 280 } })
   ui.label(card, "Title", "%Send feedback%", { anchor = "top", at = { 0, -74 }, size = { 560, 70 }, fontSize = 48 })
   ui.label(card, "WarningMessage", "%FeedbackDisclaimer%", {
     anchor = "bottom", at = { 0, 102 }, size = { 560, 110 }, fontSize = 24, color = ui.SOFT_INK })
@@ -142,8 +142,8 @@ local function popups(layer)
     end
   end
   notice("FailedScreen", "%FeedbackFailed%", "CloseButton")
-  notice("WaitingScreen", "%Sending...%")
-  notice("FeedbackSentScreen", "%Thank you for your feedback!%", "FeedbackSentButton")
+  notice("WaitingScreen", "%Sending%")
+  notice("FeedbackSentScreen", "%FeedbackSent%", "FeedbackSentButton")
 end
 
 return function(canvas)
