@@ -1,5 +1,7 @@
 #include "support/meshes.h"
 
+#include <array>
+
 #include "engine/math/rotation.h"
 
 namespace tambrel {
