@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "services/analytics.h"
-#include "services/settings.h"
+#include "services/services.h"
 #include "state/player_save.h"
 #include "state/player_save_temp.h"
 #include "zelm/look_at_camera.h"
@@ -13,13 +13,13 @@ namespace tambrel {
 
 void addGameComponents(ComponentTypes& types) {
     types.add<LookAtCamera>("LookAtCamera");
+    addServiceComponents(types);
 }
 
 void resetGame() {
     PlayerSave::reset();
     PlayerSaveTemp::reset();
-    Settings::reset();
-    Analytics::reset();
+    resetServices();
     ZelmUI::reset();
     ZelmDebugUI::active = nullptr;
 }
