@@ -17,9 +17,12 @@ constexpr std::array LANGUAGES{
 
 /// The keys whose text really is the same as in English.
 const std::map<SystemLanguage, std::set<std::string>> AS_IN_ENGLISH{
-    {French, {"New York", "Tokyo"}},
-    {German, {"Haptic", "New York", "Atlantis", "Level"}},
-    {Italian, {"New York", "Tokyo"}},
+    {French, {"OK", "New York", "Tokyo"}},
+    {German, {"OK", "Haptic", "New York", "Atlantis", "Level"}},
+    {Spanish, {"No"}},
+    {Japanese, {"OK"}},
+    {Portuguese, {"OK"}},
+    {Italian, {"No", "OK", "New York", "Tokyo"}},
     {SerboCroatian, {"New York"}},
     {Indonesian, {"New York", "Tokyo", "Atlantis", "Level"}},
 };
