@@ -23,7 +23,7 @@ public:
     /// Light on faces that look down.
     Color ambientGround{0.66f, 0.55f, 0.47f, 1};
     /// Light from beside the camera on what the sun misses, so that no side of a model is dull.
-    Color fillColor{0.58f, 0.54f, 0.52f, 1};
+    Color fillColor{0.58f, 0.53f, 0.47f, 1};
     /// 0…1: the sheen on faces seen at a glancing angle.
     float rim = 0.2f;
 

@@ -8,7 +8,7 @@ namespace {
 /// At full blur, as a share of the picture's longer side.
 constexpr float BLUR_RADIUS = 2.1f / 1280;
 
-// The same six reads serve both ends. For a sharp pixel four find the direction of an edge and two more
+// The same reads serve both ends. For a sharp pixel four find the direction of an edge and four more
 // smooth along it; for a distant one all move outward and are averaged.
 constexpr Shader FINISH{COVER_VERTEX_SHADER, R"(
 uniform sampler2D uTexture;
@@ -31,8 +31,14 @@ void main() {
     vec2 along = vec2(falling - rising, falling + rising);
     float larger = max(abs(along.x), abs(along.y)), smaller = min(abs(along.x), abs(along.y));
     // The nearer an edge is to upright or level, the longer its steps and the further the reads.
-    along *= min(0.45 / (smaller + 0.004), 1.3 / (larger + 0.004));
-    vec4 smoothed = 0.4 * (at(along) + at(-along)) + 0.2 * middle;
+    along *= min(0.35 / (smaller + 0.002), 1.5 / (larger + 0.002));
+    vec4 near = 0.4 * (at(along) + at(-along)) + 0.2 * middle;
+    vec4 far = 0.55 * near + 0.225 * (at(along * 2.33) + at(along * -2.33));
+    // A result outside the tones round about has run past a corner.
+    vec4 tones = vec4(luma(a), luma(b), luma(c), luma(d));
+    float darkest = min(min(min(tones.x, tones.y), min(tones.z, tones.w)), luma(middle));
+    float lightest = max(max(max(tones.x, tones.y), max(tones.z, tones.w)), luma(middle));
+    vec4 smoothed = luma(far) < darkest || luma(far) > lightest ? near : far;
     vec4 color = mix(middle, smoothed, saturate(larger * 16.0 - 0.4) * uSmoothEdges);
 
     // Sharp neighbours count for nothing, or the model would bleed into the distance behind it.

@@ -13,8 +13,8 @@ namespace {
 
 /// The map's depth in radii of the shadow ball, which leaves room for the ground behind it.
 constexpr float DEPTH_IN_RADII = 2;
-/// Slanting faces are pushed back by as many texels as the filter reaches.
-constexpr float SLOPE_BIAS = 1.5f;
+/// Slanting faces are pushed back by the width of one filtered read.
+constexpr float SLOPE_BIAS = 1.2f;
 constexpr float CONSTANT_BIAS = 3;
 /// A sway of fewer texels is not worth drawing yet.
 constexpr float UNSEEN_MOVE = 0.4f;

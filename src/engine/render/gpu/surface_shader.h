@@ -4,7 +4,7 @@
 
 namespace tambrel::Gpu {
 
-enum SurfaceVariant : unsigned { SHADOWED = 1, SOFT_SHADOWS = 2, TEXTURED = 4, WATER = 8 };
+enum SurfaceVariant : unsigned { SHADOWED = 1, TEXTURED = 2, WATER = 4 };
 
 // Pixels are dear on a software rasteriser, so each vertex is lit twice, in the sun and in the shade, all the
 // way to its sRGB colour, and a pixel only chooses between the two.
@@ -15,7 +15,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 
 uniform mat4 uToClip, uToWorld, uWorldToShadow;
-uniform mat3 uNormalToWorld;
+uniform mat3 uNormalToWorld, uNormalToShadow;
 uniform vec3 uEye, uToSun, uToFill, uSun, uFill, uAmbientSky, uAmbientGround, uHorizon;
 uniform float uRim, uShadowStrength, uShadowLift;
 uniform vec3 uColor, uEmission;
@@ -23,7 +23,7 @@ uniform float uMetallic, uGloss, uShininess, uUnlit, uDoubleSided, uRippleScale;
 
 out vec4 vSunnyAndDepth;
 out vec3 vShaded, vShadowPlace;
-out vec2 vUv, vRipplePlace;
+out vec2 vShadowSlope, vUv, vRipplePlace;
 
 // Leaves the lower tones alone and rolls the bright ones off towards white.
 vec3 shoulder(vec3 light) {
@@ -49,8 +49,9 @@ void main() {
     float facing = max(dot(normal, uToSun), 0.0);
     float glancing = 1.0 - saturate(dot(normal, toEye));
 
-    // Creases keep the paint's own hue, as light that has bounced about in them would.
-    vec3 bounced = open + (1.0 - open) * open * paint;
+    // The shade, and creases most of all, lean to the paint's own hue, as light that has bounced about would.
+    vec3 hue = paint / (max(paint.r, max(paint.g, paint.b)) + 0.001);
+    vec3 bounced = open * mix(vec3(1.1), hue * 1.1, 0.22) + (1.0 - open) * open * paint;
     vec3 around = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) +
                   uFill * max(dot(normal, uToFill), 0.0) * (1.0 - 0.6 * facing);
     float mirrored = 2.0 * (1.0 - glancing) * normal.y - toEye.y;
@@ -70,6 +71,9 @@ void main() {
 #ifdef SHADOWED
     vShaded = toSrgb(shoulder(ambient + sun * (1.0 - uShadowStrength)));
     vShadowPlace = (uWorldToShadow * vec4(world + normal * uShadowLift * (1.2 - facing), 1.0)).xyz;
+    // How the surface's own depth changes across the map, so that a wide filter does not shade it.
+    vec3 tilt = uNormalToShadow * normal;
+    vShadowSlope = tilt.xy / max(-tilt.z, 0.25 * length(tilt.xy) + 0.0001);
 #endif
     vUv = aUv;
     vRipplePlace = world.xz * uRippleScale;
@@ -79,27 +83,30 @@ uniform sampler2D uTexture;
 uniform sampler2DShadow uSecond;
 uniform vec3 uFogColor;
 uniform vec2 uFogRamp, uBlurRamp;
-uniform float uBlur, uShadowReach, uOpacity, uSeeThrough, uCover, uRippleTime, uRippleFade;
+uniform float uShadowTaps, uShadowReach;
+uniform float uBlur, uOpacity, uSeeThrough, uCover, uRippleTime, uRippleFade;
 
 in vec4 vSunnyAndDepth;
 in vec3 vShaded, vShadowPlace;
-in vec2 vUv, vRipplePlace;
+in vec2 vShadowSlope, vUv, vRipplePlace;
 out vec4 result;
 
-float sunAt(vec2 offset) {
-    return texture(uSecond, vec3(vShadowPlace.xy + offset * uShadowReach, vShadowPlace.z));
-}
-
+// Reads the map along a spiral. A loop, unlike a branch, saves time on a software rasteriser, so pixels that
+// no shadow can change leave it at once.
 float sunShare() {
+    const mat2 GOLDEN_TURN = mat2(-0.7373688, 0.6754903, -0.6754903, -0.7373688);
     vec2 fromMiddle = abs(vShadowPlace.xy - 0.5);
     float beyondMap = saturate((max(fromMiddle.x, fromMiddle.y) - 0.46) * 25.0);
-#ifdef SOFT_SHADOWS
-    float share = 0.25 * (sunAt(vec2(1.0, 0.4)) + sunAt(vec2(-0.4, 1.0)) +
-                          sunAt(vec2(-1.0, -0.4)) + sunAt(vec2(0.4, -1.0)));
-#else
-    float share = sunAt(vec2(0.0));
-#endif
-    return max(share, beyondMap);
+    float taps = beyondMap < 1.0 && vSunnyAndDepth.g - vShaded.g + vSunnyAndDepth.r - vShaded.r > 0.002 ? uShadowTaps : 1.0;
+
+    vec2 direction = vec2(uShadowReach, 0.0);
+    float sum = 0.0, tap = 0.0;
+    do {
+        vec2 offset = direction * sqrt(tap + 0.5);
+        sum += textureLod(uSecond, vShadowPlace + vec3(offset, dot(offset, vShadowSlope)), 0.0);
+        direction = GOLDEN_TURN * direction;
+    } while (++tap < taps);
+    return max(sum / taps, beyondMap);
 }
 
 // Near enough to a sine, from -1 to 1 with a period of 1.
@@ -138,6 +145,6 @@ void main() {
     float sharpness = 1.0 - uBlur * saturate(depth * uBlurRamp.x + uBlurRamp.y);
     result = vec4(color * clearness + haze * uCover, sharpness * uCover) * opacity;
 })",
-                                       {"SHADOWED", "SOFT_SHADOWS", "TEXTURED", "WATER"}};
+                                       {"SHADOWED", "TEXTURED", "WATER"}};
 
 }  // namespace tambrel::Gpu

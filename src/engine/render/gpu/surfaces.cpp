@@ -13,9 +13,23 @@ constexpr float SUN_SCALE = 0.72f;
 constexpr float AMBIENT_SCALE = 0.8f;
 /// In the camera's space. From the side, so that the faces of a box in the shade still differ.
 constexpr Vec3 TO_FILL{-0.5f, 0.35f, -0.79f};
-/// In texels of the shadow map: how far a surface is lifted along its normal, and how far the filter reaches.
-constexpr float SHADOW_LIFT = 1.3f;
-constexpr float SHADOW_REACH = 1;
+/// Against the sun, the fill grows by this much, as an eye would adapt.
+constexpr float BACKLIGHT_FILL = 0.9f;
+/// How far a surface is lifted along its normal to look up its shadow, in texels of the map.
+constexpr float SHADOW_LIFT = 1;
+
+struct ShadowFilter {
+    int taps;
+    /// In texels.
+    float radius;
+};
+
+// By quality level. A close-up magnifies the map's texels, but has few triangles and so time for more reads.
+constexpr std::array<ShadowFilter, 3> DISTANT_FILTERS{{{1, 0}, {5, 1.9f}, {8, 3.2f}}};
+constexpr std::array<ShadowFilter, 3> CLOSE_FILTERS{{{5, 1.6f}, {12, 2.3f}, {14, 3.2f}}};
+/// A camera within this many radii of the shadow ball's centre takes a close-up.
+constexpr float CLOSE_UP_RADII = 1.3f;
+
 /// Ripples are gone this many of their lengths away, before they get finer than pixels.
 constexpr float RIPPLES_IN_SIGHT = 45;
 
@@ -33,6 +47,8 @@ void main() {
     float glow = 1.0 / (1.0 + 14.0 * (1.0 - dot(direction, uToSun)));
     // The glow fades out at the horizon, where the sky must match the fog.
     vec3 color = mix(uHorizon, mix(uSky, uGlow.rgb, saturate(glow * uGlow.a * 1.6)), height);
+    // Halfway between a warm horizon and a blue sky lies grey, unless it is lightened.
+    color += 2.4 * height * (1.0 - height) * uSky * (1.0 - color);
     float dither = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
     result = vec4(color + dither * (0.9 / 255.0), uSharpness);
 })"};
@@ -56,8 +72,7 @@ void Surfaces::draw(const MeshRenderer& renderer, std::size_t subMesh) {
     const Mat4 toClip = view_.worldToClip * toWorld;
 
     unsigned variant = (material.texture ? TEXTURED : 0u) | (material.water ? WATER : 0u);
-    if (shadows_ && renderer.receiveShadows && !material.unlit)
-        variant |= SHADOWED | (Quality::level() > QualityLevel::Low ? SOFT_SHADOWS : 0u);
+    if (shadows_ && renderer.receiveShadows && !material.unlit) variant |= SHADOWED;
     Program& program = Program::use(SURFACE_SHADER, variant);
     if (std::ranges::find(lit_, &program) == lit_.end()) {
         lit_.push_back(&program);
@@ -81,7 +96,8 @@ void Surfaces::setLighting(Program& program) const {
     program.set("uToSun", view_.toSun);
     program.set("uSun", view_.sun ? linearRgb(view_.sun->color) * view_.sun->intensity * SUN_SCALE : Vec3{});
     program.set("uToFill", view_.eye.rotation * TO_FILL);
-    program.set("uFill", linearRgb(environment.fillColor));
+    const float backlight = clamp01(glm::dot(view_.eye.rotation * FORWARD, view_.toSun) + 0.45f);
+    program.set("uFill", linearRgb(environment.fillColor) * (1 + BACKLIGHT_FILL * backlight));
     program.set("uAmbientSky", linearRgb(environment.ambientSky) * AMBIENT_SCALE);
     program.set("uAmbientGround", linearRgb(environment.ambientGround) * AMBIENT_SCALE);
     program.set("uHorizon", linearRgb(environment.horizonColor));
@@ -90,13 +106,22 @@ void Surfaces::setLighting(Program& program) const {
     program.set("uBlurRamp", Vec2{view_.finish.blurRamp.slope, view_.finish.blurRamp.offset});
     program.set("uBlur", view_.finish.blur);
     program.set("uRippleTime", Time::now());
-    if (!shadows_) return;
+    if (shadows_) setShadows(program);
+}
 
+void Surfaces::setShadows(Program& program) const {
+    const Light& sun = *view_.sun;
     shadows_->bind(1);
     program.set("uWorldToShadow", shadows_->worldToMap());
-    program.set("uShadowStrength", view_.sun->shadowStrength);
+    program.set("uNormalToShadow", glm::transpose(glm::inverse(glm::mat3{shadows_->worldToMap()})));
+    program.set("uShadowStrength", sun.shadowStrength);
     program.set("uShadowLift", SHADOW_LIFT * shadows_->texelWidth());
-    program.set("uShadowReach", SHADOW_REACH / static_cast<float>(shadows_->side()));
+
+    const bool closeUp = glm::distance(view_.eye.position, sun.shadowCenter) < CLOSE_UP_RADII * sun.shadowRadius;
+    const ShadowFilter filter = (closeUp ? CLOSE_FILTERS : DISTANT_FILTERS)[static_cast<std::size_t>(Quality::level())];
+    const auto taps = static_cast<float>(filter.taps);
+    program.set("uShadowTaps", taps);
+    program.set("uShadowReach", filter.radius / std::sqrt(taps) / static_cast<float>(shadows_->side()));
 }
 
 void Surfaces::setMaterial(Program& program, const Material& material) const {

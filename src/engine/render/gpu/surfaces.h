@@ -17,6 +17,7 @@ public:
 
 private:
     void setLighting(Program& program) const;
+    void setShadows(Program& program) const;
     void setMaterial(Program& program, const Material& material) const;
 
     const View& view_;
