@@ -41,7 +41,7 @@ struct AnimatorState {
 };
 
 /// Plays keyframed states, for looks alone: objects are posed only when something is drawn, so no rule of the
-/// game and no collider may depend on them.
+/// game and no collider may depend on them. They must live as long as the animator.
 class Animator : public Behaviour {
 public:
     /// The first plays from the start.

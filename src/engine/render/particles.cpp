@@ -63,8 +63,7 @@ void ParticleSystem::awake() {
     random_.seed(std::hash<std::string>{}(object()->path()) + scene().all<ParticleSystem>().size() +
                  std::hash<float>{}(glm::dot(object()->position(), Vec3{1, 3, 7})));
     lastFrame_ = Time::frameCount();
-    particles_.clear();
-    if (playOnAwake) begin();
+    startAfresh();
 }
 
 void ParticleSystem::update() {
@@ -72,13 +71,16 @@ void ParticleSystem::update() {
     if (isPlaying()) advance(Time::deltaTime());
 }
 
-// A system that missed a frame was inactive, and starts afresh.
+// A system that missed a frame was inactive.
 void ParticleSystem::noticeActivation() {
-    if (!isLive()) return;
-    const bool wasAway = Time::frameCount() - std::exchange(lastFrame_, Time::frameCount()) > 1;
-    if (!wasAway) return;
+    if (isLive() && Time::frameCount() - std::exchange(lastFrame_, Time::frameCount()) > 1) startAfresh();
+}
+
+void ParticleSystem::startAfresh() {
     particles_.clear();
-    if (playOnAwake) begin();
+    if (!playOnAwake) return;
+    emitting_ = false;
+    begin();
 }
 
 void ParticleSystem::begin() {

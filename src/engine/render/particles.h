@@ -120,6 +120,7 @@ private:
     void forFamily(bool withChildren, Call call);
     void begin();
     void noticeActivation();
+    void startAfresh();
     void advance(float seconds);
     void emit(float age);
     Mat4 emitterToWorld() const;

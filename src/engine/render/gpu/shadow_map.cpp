@@ -18,6 +18,10 @@ constexpr float SLOPE_BIAS = 1.2f;
 constexpr float CONSTANT_BIAS = 3;
 /// A sway of fewer texels is not worth drawing yet.
 constexpr float UNSEEN_MOVE = 0.4f;
+/// Things that have rested this long go back to the still layer, once they are enough to be worth redrawing
+/// it.
+constexpr int SETTLING_UPDATES = 45;
+constexpr std::size_t SETTLED_TRIANGLES = 4000;
 /// Beyond this many, one copy of the whole layer is quicker.
 constexpr std::size_t MAX_STALE_AREAS = 96;
 
@@ -49,15 +53,21 @@ void ShadowMap::update(const Light& sun, int side) {
         still_ = makeLayer(side);
         whole_ = makeLayer(side);
     }
-    if (side != side_ || worldToClip != worldToClip_) {
+    const bool startsOver = side != side_ || worldToClip != worldToClip_ || sun_.get() != &sun;
+    if (startsOver) {
         casters_.clear();
         stillIsStale_ = true;
     }
+    sun_ = &sun;
     side_ = side;
     worldToClip_ = worldToClip;
     texelWidth_ = 2 * radius / static_cast<float>(side);
 
     survey(sun.scene());
+    if (startsOver) {
+        for (auto& [renderer, caster] : casters_) caster.moves = false;
+    }
+    settle();
     if (stillIsStale_) {
         bindFramebuffer(still_.framebuffer, Vec2i{side_});
         clearDepth();
@@ -105,9 +115,21 @@ void ShadowMap::survey(Scene& scene) {
         if (!entry.second.present) retire(entry.second);
         return !entry.second.present;
     });
-    // What has merely appeared can join the still layer if that is drawn again anyway.
+}
+
+void ShadowMap::settle() {
+    const auto hasSettled = [](const Caster& caster) {
+        return caster.moves && caster.restedFor >= SETTLING_UPDATES;
+    };
+    std::size_t triangles = 0;
+    for (const auto& [renderer, caster] : casters_) {
+        if (hasSettled(caster)) triangles += caster.mesh->indices.size() / 3;
+    }
+    if (triangles < SETTLED_TRIANGLES) return;
+
+    stillIsStale_ = true;
     for (auto& [renderer, caster] : casters_) {
-        if (std::exchange(caster.isNew, false) && stillIsStale_) caster.moves = false;
+        if (hasSettled(caster)) caster.moves = false;
     }
 }
 
@@ -122,13 +144,14 @@ void ShadowMap::notice(const MeshRenderer& renderer) {
     const auto [entry, isNew] = casters_.try_emplace(&renderer);
     Caster& before = entry->second;
     before.present = true;
+    now.lastSeen = now.toWorld;
+    before.restedFor = std::exchange(before.lastSeen, now.toWorld) == now.toWorld ? before.restedFor + 1 : 0;
     const bool sameShape = before.mesh == now.mesh && before.solidParts == now.solidParts;
     if (sameShape && (before.toWorld == now.toWorld || (before.moves && !hasVisiblyMoved(before, now))))
         return;
 
     if (!isNew) retire(before);
     now.area = areaOf(now);
-    now.isNew = isNew;
     staleAreas_.push_back(now.area);
     before = std::move(now);
 }

@@ -10,9 +10,9 @@ namespace tambrel::Gpu {
 
 /// Depths as the sun sees them, kept from frame to frame.
 ///
-/// The map does not follow the camera, so shadows never swim, and nearly all of it stays as it is. What has
-/// never moved is kept in a layer of its own; where something moves, that layer is copied back and only the
-/// things that have ever moved are drawn again.
+/// The map does not follow the camera, so shadows never swim, and nearly all of it stays as it is. What
+/// stands still is kept in a layer of its own; where something moves, that layer is copied back and only the
+/// moving things are drawn again.
 class ShadowMap {
 public:
     /// Leaves another target bound.
@@ -41,18 +41,22 @@ private:
         Rect area;
         bool moves = false;
         bool present = false;
-        bool isNew = false;
+        /// Where it was at the last update, drawn or not, and for how many updates before that.
+        Mat4 lastSeen{1};
+        int restedFor = 0;
     };
 
     static Layer makeLayer(int side);
     void survey(Scene& scene);
     void notice(const MeshRenderer& renderer);
+    void settle();
     void retire(const Caster& caster);
     bool hasVisiblyMoved(const Caster& before, const Caster& now) const;
     Rect areaOf(const Caster& caster) const;
     void draw(const Layer& layer, const std::function<bool(const Caster&)>& wanted) const;
     void restore(const Rect& area) const;
 
+    Handle<const Light> sun_;
     int side_ = 0;
     float texelWidth_ = 0;
     Mat4 worldToClip_{0};

@@ -25,8 +25,8 @@ struct ShadowFilter {
 };
 
 // By quality level. A close-up magnifies the map's texels, but has few triangles and so time for more reads.
-constexpr std::array<ShadowFilter, 3> DISTANT_FILTERS{{{1, 0}, {5, 1.9f}, {8, 3.2f}}};
-constexpr std::array<ShadowFilter, 3> CLOSE_FILTERS{{{5, 1.6f}, {12, 2.3f}, {14, 3.2f}}};
+constexpr std::array<ShadowFilter, 3> DISTANT_FILTERS{{{1, 0}, {5, 1.9f}, {6, 2.8f}}};
+constexpr std::array<ShadowFilter, 3> CLOSE_FILTERS{{{7, 1.9f}, {12, 2.3f}, {12, 3}}};
 /// A camera within this many radii of the shadow ball's centre takes a close-up.
 constexpr float CLOSE_UP_RADII = 1.3f;
 
@@ -117,8 +117,10 @@ void Surfaces::setShadows(Program& program) const {
     program.set("uShadowStrength", sun.shadowStrength);
     program.set("uShadowLift", SHADOW_LIFT * shadows_->texelWidth());
 
-    const bool closeUp = glm::distance(view_.eye.position, sun.shadowCenter) < CLOSE_UP_RADII * sun.shadowRadius;
-    const ShadowFilter filter = (closeUp ? CLOSE_FILTERS : DISTANT_FILTERS)[static_cast<std::size_t>(Quality::level())];
+    const bool closeUp =
+        glm::distance(view_.eye.position, sun.shadowCenter) < CLOSE_UP_RADII * sun.shadowRadius;
+    const ShadowFilter filter =
+        (closeUp ? CLOSE_FILTERS : DISTANT_FILTERS)[static_cast<std::size_t>(Quality::level())];
     const auto taps = static_cast<float>(filter.taps);
     program.set("uShadowTaps", taps);
     program.set("uShadowReach", filter.radius / std::sqrt(taps) / static_cast<float>(shadows_->side()));

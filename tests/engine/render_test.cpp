@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/blit.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/id_pass.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/particles.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/quality.h"
+#include "engine/scene/scene.h"
+#include "support/log_capture.h"
+
+namespace tambrel {
+namespace {
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color GREEN{0, 1, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+constexpr int SIDE = 64;
+
+testing::AssertionResult shows(Pixel pixel, Color color, float tolerance = 2) {
+    const Vec4 error = glm::abs(Vec4{pixel} - color * 255.0f);
+    if (std::max({error.r, error.g, error.b, error.a}) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b << ' ' << +pixel.a;
+}
+
+/// A unit square that faces -z.
+std::shared_ptr<Mesh> square() {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        mesh->vertices.push_back({.position = {uv - 0.5f, 0}, .normal = -FORWARD, .uv = uv});
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->subMeshes = {{0, 3}, {3, 3}};
+    mesh->updateBounds();
+    return mesh;
+}
+
+/// A camera at z = -2 that sees from -1 to 1 of the plane z = 0, against black.
+class Rendering : public testing::Test {
+protected:
+    Rendering() {
+        Graphics::reset();
+        camera->object()->setPosition({0, 0, -2});
+        camera->fieldOfView = 2 * std::atan(0.5f) * RAD_TO_DEG;
+        camera->clearMode = ClearMode::Solid;
+        camera->backgroundColor = BLACK;
+        camera->targetTexture = std::make_shared<RenderTexture>(SIDE, SIDE, 24);
+    }
+
+    ~Rendering() override {
+        Graphics::reset();
+        EXPECT_EQ(log.problems, std::vector<std::string>{});
+    }
+
+    template <class Kind = MeshRenderer>
+    Kind* card(Vec3 position, float size, const Material& material) {
+        auto* renderer = scene.create("card")->add<Kind>();
+        renderer->object()->setPosition(position);
+        renderer->object()->setLocalScale(Vec3{size});
+        renderer->mesh = square();
+        renderer->sharedMaterials.assign(2, std::make_shared<Material>(material));
+        return renderer;
+    }
+
+    Bitmap picture() {
+        camera->render();
+        return camera->targetTexture->read();
+    }
+
+    Pixel seenAt(Vec3 world) {
+        const Vec2i point = camera->worldToScreenPoint(world);
+        return picture().at(point.x, point.y);
+    }
+
+    LogCapture log;
+    Scene scene;
+    Camera* camera = scene.create("camera")->add<Camera>();
+};
+
+TEST_F(Rendering, PointsRaysAndPixelsAgree) {
+    camera->targetTexture = std::make_shared<RenderTexture>(90, 160, 24);
+    EXPECT_NEAR(glm::distance(camera->worldToScreenPoint({0.25f, 0.5f, 0}), Vec3{65, 120, 2}), 0, 0.001f);
+
+    camera->object()->setPose({{1, 2, 3}, euler(20, 130, 10)});
+    const Vec3 point = camera->object()->transformPoint({0.2f, -0.4f, 3});
+    card(point, 0.2f, {.color = RED, .unlit = true, .doubleSided = true});
+    for (const auto& projection : {std::optional<Mat4>{}, std::optional{perspective(30, 1, 1, 10)}}) {
+        camera->projectionOverride = projection;
+        const Vec3 screen = camera->worldToScreenPoint(point);
+        EXPECT_NEAR(glm::distance(camera->screenToWorldPoint(screen), point), 0, 0.001f);
+        const Ray ray = camera->screenPointToRay(screen);
+        EXPECT_NEAR(glm::distance(ray.at(glm::distance(ray.origin, point)), point), 0, 0.001f);
+        EXPECT_NEAR(camera->worldToScreenPoint(ray.origin).z, projection ? 1 : camera->nearClip, 0.001f);
+        EXPECT_TRUE(shows(seenAt(point), RED));
+    }
+}
+
+TEST_F(Rendering, MaterialsShowTheirColoursInSrgb) {
+    constexpr Color PAINT{0.1f, 0.5f, 0.9f, 1};
+    const auto texture = std::make_shared<Texture>(Bitmap{2, 2, Pixel{255, 128, 0, 255}});
+    const std::pair<Material, Color> cases[]{
+        {{.color = PAINT, .unlit = true}, PAINT},
+        {{.color = BLACK, .emission = Color{0, 0.5f, 0, 1}}, {0, 0.5f, 0, 1}},
+        {{.texture = texture, .unlit = true}, {1, 0.5f, 0, 1}},
+        {{.color = {0, 0, 1, 0.5f}, .unlit = true, .blending = Blending::Blend}, {0.5f, 0, 0.5f, 1}},
+        {{.color = BLUE, .unlit = true, .blending = Blending::Additive}, {1, 0, 1, 1}},
+        {{.color = BLUE, .unlit = true, .hidden = true}, RED},
+    };
+    MeshRenderer* front = card({}, 1, {});
+    card({0, 0, 1}, 1, {.color = RED, .unlit = true});
+    for (const auto& [material, expected] : cases) {
+        *front->sharedMaterials[0] = material;
+        EXPECT_TRUE(shows(seenAt({}), expected));
+    }
+}
+
+TEST_F(Rendering, OnlyFrontsAreDrawnEvenWhenMirrored) {
+    Object* object = card({}, 1, {.color = RED, .unlit = true})->object();
+    object->setLocalScale({-1, 1, 1});
+    EXPECT_TRUE(shows(seenAt({}), RED));
+    object->setRotation(euler(0, 180, 0));
+    EXPECT_TRUE(shows(seenAt({}), BLACK));
+}
+
+TEST_F(Rendering, ACopyDoesNotShareMaterialInstances) {
+    MeshRenderer* original = card({-0.5f, 0, 0}, 0.5f, {.color = RED, .unlit = true});
+    original->material(0).color = GREEN;
+    auto* copy = scene.instantiate(original->object())->get<MeshRenderer>();
+    copy->object()->setPosition({0.5f, 0, 0});
+    EXPECT_EQ(copy->material(0).color, GREEN);
+    copy->material(0).color = BLUE;
+
+    EXPECT_TRUE(shows(seenAt({-0.6f, 0.1f, 0}), GREEN));
+    EXPECT_TRUE(shows(seenAt({0.4f, 0.1f, 0}), BLUE));
+    EXPECT_TRUE(shows(seenAt({0.6f, -0.1f, 0}), RED));
+}
+
+TEST_F(Rendering, BlendShapesMoveTheMesh) {
+    auto* renderer = card<SkinnedMeshRenderer>({}, 0.2f, {.color = RED, .unlit = true});
+    renderer->mesh->blendShapes = {{std::vector<Vec3>(4, {4, 0, 0})}};
+    renderer->mesh->updateBounds();
+    for (const float weight : {50.0f, 100.0f, 0.0f}) {
+        renderer->setBlendShapeWeight(0, weight);
+        for (const float place : {0.0f, 50.0f, 100.0f})
+            EXPECT_TRUE(shows(seenAt({0.008f * place, 0, 0}), place == weight ? RED : BLACK));
+    }
+}
+
+TEST_F(Rendering, ShadowsFollowWhatMovesAppearsAndVanishes) {
+    auto* sun = scene.create("sun")->add<Light>();
+    sun->object()->setRotation(euler(45, 0, 0));
+    sun->shadowCenter = {};
+    card({}, 2, {});
+    Object* still = card({0.6f, 0.3f, -0.6f}, 0.2f, {})->object();
+    Object* mover = card({-0.6f, 0.3f, -0.6f}, 0.2f, {})->object();
+    const auto shadedPlaces = [&] {
+        std::string places;
+        for (const float x : {-0.6f, 0.0f, 0.6f})
+            places += seenAt({x, -0.3f, 0}).r < seenAt({x, -0.8f, 0}).r - 20 ? '#' : '.';
+        return places;
+    };
+
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+        Quality::setLevel(level);
+        EXPECT_EQ(shadedPlaces(), "#.#");
+        mover->setPosition({0, 0.3f, -0.6f});
+        EXPECT_EQ(shadedPlaces(), ".##");
+        mover->setPosition({0.6f, 0.35f, -0.65f});
+        EXPECT_EQ(shadedPlaces(), "..#");
+        mover->setPosition({-0.6f, 0.3f, -0.6f});
+        EXPECT_EQ(shadedPlaces(), "#.#");
+        still->setActive(false);
+        EXPECT_EQ(shadedPlaces(), "#..");
+        still->setActive(true);
+        EXPECT_EQ(shadedPlaces(), "#.#");
+    }
+}
+
+TEST_F(Rendering, ASlantingFaceDoesNotShadeItself) {
+    auto* sun = scene.create("sun")->add<Light>();
+    MeshRenderer* wall = card({}, 2, {});
+    camera->object()->setPosition({0, 0, -0.35f});
+    for (const Vec3 angles : {Vec3{0}, Vec3{45, 30, 0}, Vec3{-70, 10, 0}, Vec3{20, -78, 0}}) {
+        sun->object()->setRotation(euler(angles));
+        wall->castShadows = false;
+        const Bitmap clean = picture();
+        wall->castShadows = true;
+        EXPECT_TRUE(picture().pixels == clean.pixels) << angles.x;
+    }
+}
+
+TEST_F(Rendering, ALampOnACameraLightsOnlyThatCamera) {
+    card({}, 1, {.color = {0.5f, 0.5f, 0.5f, 1}});
+    const Pixel unlit = seenAt({});
+    Object* other = scene.create("other");
+    other->add<Camera>();
+    Object* lamp = scene.create("lamp", other);
+    lamp->add<Light>()->color = RED;
+    EXPECT_EQ(seenAt({}), unlit);
+
+    lamp->setParent(camera->object());
+    EXPECT_GT(seenAt({}).r, 80);
+    EXPECT_EQ(seenAt({}).g, 0);
+}
+
+TEST_F(Rendering, FogMeetsTheHorizon) {
+    auto* environment = scene.create("environment")->add<Environment>();
+    camera->clearMode = ClearMode::Sky;
+    card({0, 0, 50}, 10, {.color = RED, .unlit = true});
+    EXPECT_TRUE(shows(seenAt({}), environment->horizonColor));
+    EXPECT_TRUE(shows(seenAt({0, -0.5f, 0}), environment->horizonColor));
+    EXPECT_TRUE(shows(seenAt({0, 0.9f, 0}), environment->skyColor));
+    environment->fog = false;
+    EXPECT_TRUE(shows(seenAt({}), RED));
+}
+
+TEST_F(Rendering, DepthOfFieldSoftensOnlyTheDistance) {
+    camera->targetTexture = std::make_shared<RenderTexture>(SIDE, 1280, 24);
+    camera->clearMode = ClearMode::Sky;
+    camera->postProcessing = true;
+    auto& depthOfField = scene.create("volume")->add<PostVolume>()->depthOfField.emplace();
+    Object* object = card({}, 1, {.color = BLACK, .unlit = true, .fog = false})->object();
+    const auto softPixels = [&] {
+        return std::ranges::count_if(picture().pixels,
+                                     [](Pixel pixel) { return pixel.b > 10 && pixel.b < 170; });
+    };
+
+    EXPECT_EQ(softPixels(), 0);
+    object->setPosition({0, 0, 15});
+    EXPECT_GT(softPixels(), 0);
+    EXPECT_EQ(seenAt({}).a, 255);
+    depthOfField.focalLength = 0;
+    EXPECT_EQ(softPixels(), 0);
+}
+
+TEST_F(Rendering, EdgesAreSmoothedFromMediumUp) {
+    camera->targetTexture->samples = 2;
+    card({}, 1, {.unlit = true})->object()->setRotation(euler(0, 0, 15));
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+        Quality::setLevel(level);
+        const auto grey =
+            std::ranges::count_if(picture().pixels, [](Pixel p) { return p.r > 20 && p.r < 235; });
+        EXPECT_EQ(grey > 40, level != QualityLevel::Low) << nameOf(level) << ' ' << grey;
+    }
+}
+
+TEST_F(Rendering, TheIdPassDrawsWhatItIsGivenNearestFirst) {
+    MeshRenderer* area = card({}, 1.5f, {.hidden = true});
+    MeshRenderer* blocker = card({0.4f, 0, -0.1f}, 0.4f, {});
+    card({-0.4f, 0, -0.1f}, 0.4f, {});
+    RenderTexture target{20, 20, 24};
+    renderIds(*camera, std::array{IdDraw{blocker, 10000}, IdDraw{area, 65535}}, target);
+
+    const Bitmap ids = target.read();
+    EXPECT_EQ(idOf(ids.at(14, 10)), 10000);
+    EXPECT_EQ(idOf(ids.at(6, 10)), 65535);
+    EXPECT_EQ(idOf(ids.at(12, 4)), 65535);
+    EXPECT_EQ(ids.at(0, 0), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(Rendering, LinesAndParticlesHideBehindMeshes) {
+    auto* line = scene.create("line")->add<LineRenderer>();
+    line->positions = {{-0.8f, 0, 0}, {0.8f, 0, 0}};
+    line->width = 0.3f;
+    line->glow = false;
+    line->startColor = line->endColor = GREEN;
+    auto* particles = scene.create("particles")->add<ParticleSystem>();
+    particles->object()->setPosition({0, 0.6f, 0});
+    particles->prewarm = true;
+    particles->speed = {};
+    particles->size = {0.4f, 0.4f};
+    particles->colors = {BLUE};
+    card({0.5f, 0, -0.1f}, 0.3f, {.color = RED, .unlit = true});
+    scene.begin();
+
+    EXPECT_TRUE(shows(seenAt({-0.5f, 0, 0}), GREEN));
+    EXPECT_TRUE(shows(seenAt({-0.87f, 0, 0}), GREEN));
+    EXPECT_TRUE(shows(seenAt({0.5f, 0, 0}), RED));
+    EXPECT_TRUE(shows(seenAt({0, 0.6f, 0}), BLUE));
+}
+
+TEST_F(Rendering, AnEffectBlursOnItsWayToTheTarget) {
+    struct BlurAcross : CameraEffect {
+        void onRenderImage(const RenderTexture& source, RenderTexture& destination) override {
+            blit(source, destination, Material{.blurSpread = 2}, 0);
+        }
+    };
+    card({}, 1, {.unlit = true});
+    camera->object()->add<BlurAcross>();
+    const Bitmap blurred = picture();
+    EXPECT_TRUE(shows(blurred.at(32, 32), WHITE));
+    EXPECT_GT(blurred.at(48, 32).r, 50);
+    EXPECT_TRUE(shows(blurred.at(32, 48), BLACK));
+}
+
+TEST_F(Rendering, TinyTargetsDoNoHarm) {
+    scene.create("sun")->add<Light>();
+    card({}, 4, {.color = RED, .unlit = true});
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+        Quality::setLevel(level);
+        camera->targetTexture = std::make_shared<RenderTexture>(0, 1, 0, 2);
+        EXPECT_TRUE(shows(picture().at(0, 0), RED));
+
+        camera->targetTexture = nullptr;
+        Graphics::beginFrame({0, 0});
+        Graphics::renderCameras(scene);
+        EXPECT_TRUE(shows(Graphics::readScreen().at(0, 0), RED));
+    }
+}
+
+TEST_F(Rendering, ThePainterBlendsClipsAndMasksInOrder) {
+    Bitmap halves{2, 1};
+    halves.at(0, 0) = Pixel{255};
+    card({0, 0.5f, 0}, 1, {.color = RED, .unlit = true});
+
+    Graphics::beginFrame({SIDE, SIDE});
+    Graphics::renderCameras(scene);
+    {
+        Painter painter;
+        painter.fill({{0, 0}, {SIDE, SIDE}}, GREEN);
+        painter.image(camera->targetTexture, {{0, 0}, {SIDE, SIDE}});
+        painter.fill({{30, 40}, {4, 4}}, {0, 0, 1, 0.5f});
+        painter.setClip(Rect{{0, 0}, {4, 4}});
+        painter.fill({{0, 0}, {8, 8}}, GREEN);
+        painter.setClip(std::nullopt);
+        painter.setMask(PaintMask{std::make_shared<Texture>(halves), {20, 0}, {16, 0}, {0, 8}});
+        painter.fill({{10, 0}, {40, 8}}, BLUE);
+    }
+
+    const Bitmap screen = Graphics::readScreen();
+    const std::pair<Vec2i, Color> expected[]{
+        {{20, 50}, RED}, {{20, 20}, BLACK}, {{31, 41}, {0.5f, 0, 0.5f, 1}},
+        {{3, 3}, GREEN}, {{4, 3}, BLACK},   {{18, 3}, BLACK},
+        {{21, 3}, BLUE}, {{34, 3}, BLACK}};
+    for (const auto& [at, color] : expected)
+        EXPECT_TRUE(shows(screen.at(at.x, at.y), color)) << at.x << ' ' << at.y;
+
+    Graphics::beginFrame({SIDE, SIDE});
+    EXPECT_TRUE(shows(Graphics::readScreen().at(20, 50), BLACK));
+}
+
+TEST_F(Rendering, AShrunkSpriteHasNoDarkFringe) {
+    Bitmap stripes{32, 32};
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = Pixel{255};
+    RenderTexture target{4, 4};
+    Painter{target}.image(std::make_shared<Texture>(stripes), {{0, 0}, {4, 4}});
+    EXPECT_TRUE(shows(target.read().at(1, 1), {1, 1, 1, 0.25f}));
+}
+
+}  // namespace
+}  // namespace tambrel
