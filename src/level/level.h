@@ -385,13 +385,18 @@ public:
     void buttonInteraction(Button* button, PointerEventType type, const PointerEventData& data);
     bool isAnyMenuOpen() const;
     void openNextLevelDialog();
+    void closeNextLevelDialog();
     void exitGamePopup();
+    /// Shows a blurred still in place of the camera's picture, until `removeBlurCamera`.
     void blurCameraView(bool createNew);
     void removeBlurCamera(bool releaseTemp);
+    /// Ends the blur and fades the in-game buttons in.
+    void returnToGame();
     void unselectButton();
     void cursorToNormal();
     void cursorToHand();
 
+    /// The toggles write the save at once.
     void toggleMusic();
     void toggleSounds();
     void toggleHapticFeedback();
@@ -399,7 +404,15 @@ public:
     void toggleMusicLevel(int diff);
     void toggleSoundsLevel(int diff);
     void changeLanguage(SystemLanguage language);
+    void refreshHapticLabel() const;
+    /// Holds `isProcessing` until the game has the focus again.
     Routine ShareTextInAnroid();
+
+    /// For the desktop edition. A resolution is chosen in steps and then applied.
+    void swapFullscreenMode();
+    void changeResolution(int diff);
+    void applyResolution();
+    static std::string_view getFullscreenStateText();
 
     // ---- AR mode (ar/)
 
@@ -433,6 +446,8 @@ private:
     /// Hides the reset button and chooses the camera's background; in AR mode also begins the session.
     void startArMode();
     void syncArMode();
+    /// A cat dances when the player's own hand points at it.
+    void initCV();
     void updateCV();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "level/game_version.h"
 #include "services/catalogue.h"
@@ -23,6 +24,7 @@ public:
     Camera* sceneCamera = nullptr;
     /// Shows the scene camera's picture over the whole screen.
     RawImage* rawImage = nullptr;
+    std::shared_ptr<Material> blurMat = std::make_shared<Material>();
     GameUI* gameUI = nullptr;
     TopUI* topUI = nullptr;
     /// The counter's ten slots, and the cat and the flash in each.
@@ -50,6 +52,7 @@ public:
     /// Optional, and only for AR mode.
     RawImage* arRawImage = nullptr;
     Object* arBase = nullptr;
+    std::shared_ptr<Material> drawBackgroundMaterial;
 
     AudioEmitter* audioSource = nullptr;
     AudioSource* clickEffect = nullptr;

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "engine/platform/screen.h"
+
 namespace tambrel {
 
+class Button;
 class Camera;
 class CanvasGroup;
 class GameUI;
+class RenderTexture;
+class Texture;
 class TopUI;
 
 /// The hub's screens.
@@ -37,6 +45,15 @@ struct MenuState {
     CanvasGroup* feedbackGroup = nullptr;
     CanvasGroup* collectablesGroup = nullptr;
     CanvasGroup* controlsGroup = nullptr;
+
+    std::shared_ptr<RenderTexture> blurTexture;
+    /// The screenshot in the feedback form.
+    std::shared_ptr<Texture> feedbackTexture;
+
+    // The desktop edition's own
+
+    Button* hoveredButton = nullptr;
+    std::optional<Resolution> nextResolution;
 
     // The hub's own
 

@@ -1,0 +1,229 @@
+#include "level/menus/pause_layer.h"
+
+#include "engine/platform/haptics.h"
+#include "engine/ui/column_layout.h"
+#include "level/menus/top_ui.h"
+
+namespace tambrel {
+
+using namespace ZelmTween;
+
+namespace {
+
+constexpr float HINT_BOUNCE = 1.1f;
+constexpr float SETTINGS_BOUNCE = 1.2f;
+constexpr float BOUNCE_FIRST_WAIT = 0.01f;
+constexpr float BOUNCE_STAGGER = 0.04f;
+constexpr float BOUNCE_FLIGHT = 0.15f;
+constexpr float BOUNCE_SETTLING = 0.085f;
+constexpr Vec2 AR_SETTINGS_POSITION{0, 289};
+
+bool isOpen(const CanvasGroup* panel) {
+    return panel->alpha == 1;
+}
+
+std::string nameOf(LevelPauseState state) {
+    switch (state) {
+        case LevelPauseState::Settings: return "Settings";
+        case LevelPauseState::HintScreen: return "HintScreen";
+        case LevelPauseState::SendFeedback: return "SendFeedback";
+        case LevelPauseState::Controls: return "Controls";
+    }
+    return {};
+}
+
+}  // namespace
+
+void PauseLayer::openFirstPanel() const {
+    dim();
+    if (level_.inKidsMode()) {
+        level_.settingsButtonGroup->alpha = 0;
+        level_.levelPauseState = LevelPauseState::Settings;
+        showSettings();
+    } else {
+        level_.settingsButtonGroup->alpha = 1;
+        level_.levelPauseState = LevelPauseState::HintScreen;
+        showHintScreen();
+    }
+}
+
+void PauseLayer::openSettings() const {
+    level_.settingsButtonGroup->alpha = 1;
+    dim();
+    level_.levelPauseState = LevelPauseState::Settings;
+    showSettings();
+}
+
+void PauseLayer::openMenuSteam() const {
+    level_.unselectButton();
+    if (ui_.ExitGamePopup->object()->activeSelf()) return;
+    if (!isOpen(level_.inGameButtonsGroup)) return back();
+
+    dim();
+    level_.levelPauseState = LevelPauseState::Settings;
+    level_.settingsButtonGroup->alpha = 0;
+    showSettings();
+}
+
+void PauseLayer::openFeedbackForRating() const {
+    fade(level_.backgroundGroup, 1);
+    level_.levelPauseState = LevelPauseState::SendFeedback;
+    level_.insideSendFeedbackQScreen = true;
+    level_.feedbackGroup->alpha = level_.backAndSettingsGroup->alpha = 1;
+    level_.hintScreenGroup->alpha = level_.pauseMenuGroup->alpha = level_.settingsButtonGroup->alpha = 0;
+    prepareFeedbackForm();
+}
+
+void PauseLayer::switchToSettings(CanvasGroup* from) const {
+    level_.levelPauseState = LevelPauseState::Settings;
+    fade(from, 0, [*this] { showSettings(); });
+}
+
+void PauseLayer::switchToFeedback() const {
+    const bool fromSettings = level_.levelPauseState == LevelPauseState::Settings;
+    level_.settingsButtonGroup->alpha = 0;
+    level_.levelPauseState = LevelPauseState::SendFeedback;
+    fade(fromSettings ? level_.pauseMenuGroup : level_.hintScreenGroup, 0,
+         [*this] { fade(level_.feedbackGroup, 1); });
+    prepareFeedbackForm();
+}
+
+void PauseLayer::back() const {
+    Log::info(nameOf(level_.levelPauseState));
+    switch (level_.levelPauseState) {
+        case LevelPauseState::HintScreen:
+            if (isOpen(level_.hintScreenGroup)) closeAll(level_.hintScreenGroup, LAYER_FADE);
+            break;
+        case LevelPauseState::SendFeedback:
+            if (isOpen(level_.feedbackGroup)) backFromFeedback();
+            break;
+        case LevelPauseState::Settings:
+            if (isOpen(level_.pauseMenuGroup)) backFromSettings();
+            break;
+        case LevelPauseState::Controls: break;
+    }
+}
+
+void PauseLayer::backFromFeedback() const {
+    if (level_.prevPauseState == LevelPauseState::Settings) {
+        switchToSettings(level_.feedbackGroup);
+    } else if (level_.insideSendFeedbackQScreen) {
+        closeAll(level_.feedbackGroup, PANEL_FADE);
+    } else if (level_.prevPauseState == LevelPauseState::HintScreen) {
+        level_.levelPauseState = LevelPauseState::HintScreen;
+        fade(level_.feedbackGroup, 0, [*this] {
+            fade(level_.settingsButtonGroup, 1);
+            showHintScreen();
+        });
+    }
+}
+
+void PauseLayer::backFromSettings() const {
+    if (level_.inKidsMode()) return closeAll(level_.pauseMenuGroup, LAYER_FADE);
+
+    fade(level_.settingsButtonGroup, 1);
+    level_.levelPauseState = LevelPauseState::HintScreen;
+    fade(level_.pauseMenuGroup, 0, [*this] { showHintScreen(); });
+}
+
+void PauseLayer::fade(CanvasGroup* group, float alpha, Callback onEnd) const {
+    tweenCanvasGroupAlpha(level_.twPlayer, group, alpha, PANEL_FADE, {Extras{}, std::move(onEnd)});
+}
+
+void PauseLayer::dim() const {
+    level_.blurCameraView(true);
+    level_.levelGO->setActive(false);
+    level_.inGameButtonsGroup->interactable = false;
+    fade(level_.inGameButtonsGroup, 0);
+    fade(level_.backgroundGroup, 1);
+    fade(level_.backAndSettingsGroup, 1);
+}
+
+void PauseLayer::closeAll(CanvasGroup* panel, float duration) const {
+    tweenCanvasGroupAlpha(level_.twPlayer, panel, 0, duration);
+    tweenCanvasGroupAlpha(level_.twPlayer, level_.backgroundGroup, 0, LAYER_FADE);
+    level_.inGameButtonsGroup->interactable = true;
+    level_.levelGO->setActive(true);
+    level_.returnToGame();
+    level_.resetRenderTargetSize = true;
+}
+
+void PauseLayer::showSettings() const {
+    fade(level_.pauseMenuGroup, 1);
+    openSettingsAnimation();
+}
+
+void PauseLayer::showHintScreen() const {
+    fade(level_.hintScreenGroup, 1);
+    hintScreenAnimation();
+}
+
+void PauseLayer::hintScreenAnimation() const {
+    ui_.BackgroundGroup_HintScreenGroup_HintReadyScreen->object()->setActive(true);
+    bounce({ui_.BackgroundGroup_HintScreenGroup_HintReadyScreen_WatchHint}, HINT_BOUNCE);
+}
+
+void PauseLayer::openSettingsAnimation() const {
+    fade(level_.settingsButtonGroup, 0);
+
+    const Image* quality = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_QualityButton;
+    const Button* haptic = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_HapticButton;
+    const Button* rateNow = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_RateNowButton;
+    quality->object()->setActive(!level_.inArMode());
+    haptic->object()->setActive(Haptics::isSupported());
+    rateNow->object()->setActive(!Haptics::isSupported());
+
+    // The bounce remembers where the buttons are, so they must be in their places first.
+    RectTransform* panel = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings;
+    if (auto* layout = panel->object()->get<ColumnLayout>()) layout->rebuild();
+    if (level_.inArMode()) panel->setAnchoredPosition(AR_SETTINGS_POSITION);
+
+    panel->object()->setActive(true);
+    ui_.BackgroundGroup_PauseMenuGroup_SteamSettings->object()->setActive(false);
+    level_.pauseMenuGroup->object()->setActive(true);
+    level_.pauseMenuGroup->blocksRaycasts = true;
+
+    bounce({ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_RestartLevelButton, quality,
+            ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_MusicButton,
+            ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_SoundsButton, haptic, rateNow,
+            ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_SendFeedback,
+            ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_MainMenuButton},
+           SETTINGS_BOUNCE);
+    showProgress();
+}
+
+void PauseLayer::showProgress() const {
+    const auto& slots = ui_.BackgroundGroup_PauseMenuGroup_CatSlotHolder_CatSlot_List;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i]->object()->children().at(0)->setActive(i < level_.collectedCats.size());
+    }
+    const auto& postcards = ui_.BackgroundGroup_PauseMenuGroup_CollectablesHolder_SecretFull_List;
+    for (std::size_t i = 0; i < std::min(postcards.size(), level_.collectedCollectables.size()); ++i) {
+        postcards[i]->object()->setActive(true);
+    }
+    ui_.BackgroundGroup_PauseMenuGroup_LevelName->text = level_.topUI->Fader_LevelName->text;
+}
+
+// One after another, the buttons fly out from the middle of the screen, overshoot in size and settle.
+void PauseLayer::bounce(std::initializer_list<const Component*> buttons, float bounceSize) const {
+    Autoplayer& player = level_.twPlayer;
+    int index = 0;
+    for (const Component* component : buttons) {
+        Object* button = component->object();
+        const Vec3 home = button->localPosition();
+        button->setLocalScale({0, 0, 1});
+        button->setPosition(ui_.object()->position());
+
+        const float wait = index == 0 ? BOUNCE_FIRST_WAIT : index * BOUNCE_STAGGER;
+        ++index;
+        tweenTime(player, wait, [&player, button, home, bounceSize] {
+            tweenLocPos(player, button, home, BOUNCE_FLIGHT);
+            tweenScale(player, button, Vec3{bounceSize}, BOUNCE_FLIGHT, [&player, button] {
+                Level::checkAnimateAudioEvent(button);
+                tweenScale(player, button, Vec3{1}, BOUNCE_SETTLING);
+            });
+        });
+    }
+}
+
+}  // namespace tambrel
