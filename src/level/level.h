@@ -193,7 +193,8 @@ public:
     void addMovementSound(Element* element, Vec3 position, float diff = 0.001f);
     void playClickSound() const;
     void vibrate() const;
-    /// When the element has passed to another detent in this frame, in a close-up.
+    /// Whether the element has passed to another detent in this frame, in a close-up.
+    bool passedHotspot(const AnimatedElement* element) const;
     void vibrateOnHotspot(const AnimatedElement* element) const;
     void vibrateOnHotspotList(AnimatedElements list) const;
 
@@ -228,6 +229,8 @@ public:
     /// Flies a curve through all of them.
     void switchZoomCamera(Elements cameraPath);
     void zoomOutCamera();
+    /// The camera that flights into and out of the area pass through, or none.
+    static Element* pathCameraOf(const Element* zoomArea);
     bool isZoomCamera(const Element* testCam, bool defaultForArMode = true) const;
     /// Near enough to the current zoom camera for a cat to be taken.
     bool hasArrivedAtZoom() const;
@@ -352,7 +355,7 @@ public:
 
     enum class LevelProgressResult { None, Exists, NonCompatible };
 
-    /// The snapshot of the last take, which every save writes.
+    /// The snapshot that was restored or that the last take made, which every save writes.
     std::optional<LevelProgressNew> currentLevelState;
 
     LevelProgressNew storePlayerSaveTemp();
@@ -360,6 +363,10 @@ public:
     void loadProgressBase();
     LevelProgressResult checkIfPrevLevelProgressExists(int id) const;
     void removeOldLevelProgress(int id);
+
+    /// The first level, which has a tutorial, and the pack whose cats wear diving helmets in a fog.
+    static constexpr int TUTORIAL_LEVEL_ID = 8;
+    static constexpr int UNDERWATER_PACK = 6;
 
     const LevelOrder* levelOrder = nullptr;
     /// Every pack's entries, then the hub's and the secret level's.
@@ -423,6 +430,8 @@ public:
 
     // ---- The picture, and the engine's calls (lifecycle/)
 
+    /// The setting, brought into range.
+    GraphicsQualityLevel storedQuality() const;
     static float screenScaleForQualityLevel(GraphicsQualityLevel qualityLevel);
     /// Gives the scene camera a new target for the present screen size and render scale.
     void syncSize();
@@ -438,9 +447,19 @@ public:
     void onApplicationQuit() final;
     void onDestroy() override;
 
+    // Places for temporary development code.
+    void debugInit() {}
+    void debugUpdate() {}
+    void debugLateUpdate() {}
+    void debugGUI() {}
+    void clickUI(Object* /*uiElement*/) {}
+    void clickElement(Element* /*element*/) {}
+    void processDragObject(Element* /*element*/) {}
+
 private:
     // Steps of the scene's start and of the frame, from the folders above.
 
+    void setUpScene();
     void initWalkthrough();
     void updateWalkthrough(FingerState fingerState, Vec2 fingerScreenSpace, bool guiConsumesEvents);
     /// Hides the reset button and chooses the camera's background; in AR mode also begins the session.

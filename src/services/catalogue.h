@@ -17,6 +17,8 @@ struct LevelEntry {
     /// The cats that must be saved, over all levels, to open this one.
     int requiredCats = 0;
 
+    bool isPlaceholder() const { return name == "???"; }
+
     void describe(Fields& fields) {
         fields("name", name);
         fields("id", id);

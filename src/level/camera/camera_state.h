@@ -94,6 +94,10 @@ struct CameraTuning {
 
 /// The scene camera either orbits the model or rests at one of the level's zoom cameras.
 struct CameraState : CameraTuning {
+    /// From this near a zoom camera, the flight to it counts as over.
+    static constexpr float ARRIVAL_DISTANCE = 0.1f;
+    static constexpr int POINTS_PER_PATH_LEG = 10;
+
     Camera* sceneCamera = nullptr;
     float cameraFOV = 0;
     CameraRestrictions cameraRestrictions;

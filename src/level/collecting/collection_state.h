@@ -21,6 +21,8 @@ struct CollectionState {
     std::vector<Element*> cats;
     std::vector<CatController*> catControllers;
     std::vector<Element*> collectedCats;
+    /// The zoom area from which the latest cat was taken.
+    Element* areaOfLastCat = nullptr;
     /// Seconds since the last cat or hint, and since the menu button last asked for attention.
     float takeCatTimer = 0;
     float takeCatRepeatTimer = 0;

@@ -1,0 +1,79 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "level/lifecycle/steps.h"
+#include "level/touch/pixel_perfect.h"
+
+namespace tambrel {
+namespace {
+
+// Up to this many pixels along its longer side, a screen is always drawn at its full size.
+constexpr float FULL_SIZE_LIMIT = 1280;
+// By quality level.
+constexpr std::array SMALLEST_RENDER_SCALES{0.5f, 0.75f, 1.0f};
+constexpr int DEPTH_BITS = 24;
+constexpr int SAMPLES = 2;
+
+void showIfPresent(Object* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+bool targetIsStale(const Level& level) {
+    const bool changed = Vec2{Screen::size()} != Vec2{level.lastWidth, level.lastHeight} ||
+                         Level::screenPercentage != level.lastPercentage;
+    // While the camera is off, a new target would stay black in place of the blurred picture.
+    return changed && level.backgroundGroup->alpha < 1 && level.sceneCamera->enabled;
+}
+
+}  // namespace
+
+GraphicsQualityLevel Level::storedQuality() const {
+    return std::clamp(save->settings.qualityLevel, GraphicsQualityLevel::Low, GraphicsQualityLevel::High);
+}
+
+float Level::screenScaleForQualityLevel(GraphicsQualityLevel qualityLevel) {
+    const auto longerSide = static_cast<float>(std::max(Screen::width(), Screen::height()));
+    if (longerSide <= FULL_SIZE_LIMIT) return 1;
+    return std::max(FULL_SIZE_LIMIT / longerSide,
+                    SMALLEST_RENDER_SCALES.at(static_cast<std::size_t>(qualityLevel)));
+}
+
+void Level::syncSize() {
+    const Vec2i size = Vec2{Screen::size()} * (steamVersion ? 1 : screenPercentage);
+    auto target = std::make_shared<RenderTexture>(size.x, size.y, DEPTH_BITS, SAMPLES);
+    target->name = "CameraTargetTexture";
+    shared->sceneCamera->targetTexture = target;
+    shared->rawImage->texture = target;
+}
+
+void Level::setQualityObjects() {
+    const bool atLeastMedium = !inArMode() && storedQuality() >= GraphicsQualityLevel::Medium;
+    sceneCamera->postProcessing = atLeastMedium;
+    showIfPresent(postHigh, atLeastMedium && storedQuality() == GraphicsQualityLevel::High);
+    showIfPresent(postMedium, atLeastMedium);
+    showIfPresent(rotatorBottom, atLeastMedium);
+
+    Environment* environment = scene().firstLive<Environment>();
+    if (environment && getPackIndexFromLevelId(levelId) == UNDERWATER_PACK) environment->fog = atLeastMedium;
+}
+
+void Level::applySafeArea(RectTransform* rect) {
+    const Rect area = Screen::safeArea();
+    rect->setAnchors(area.min / Vec2{Screen::size()}, area.max() / Vec2{Screen::size()});
+}
+
+void Steps::followScreenSize(Level& level) {
+    if (!Level::steamVersion && (level.resetRenderTargetSize || targetIsStale(level))) {
+        level.lastWidth = static_cast<float>(Screen::width());
+        level.lastHeight = static_cast<float>(Screen::height());
+        level.lastPercentage = Level::screenPercentage;
+        level.resetRenderTargetSize = false;
+        level.syncSize();
+    }
+    if (level.zoomAreasPP->screenSize != Screen::size()) rebuildIdLookup(level);
+}
+
+}  // namespace tambrel

@@ -1,0 +1,141 @@
+#include "engine/render/camera.h"
+#include "level/menus/game_ui.h"
+#include "level/progress/snapshot_fit.h"
+#include "state/player_save_temp.h"
+
+namespace tambrel {
+namespace {
+
+bool fits(const auto& saved, const Level& level) {
+    const std::optional<std::string_view> misfit = findMisfit(saved, level);
+    if (misfit) {
+        Log::error("The saved state of level " + std::to_string(level.levelId) +
+                   " does not fit its scene: " + std::string(*misfit));
+    }
+    return !misfit;
+}
+
+template <class Id>
+bool isListed(const Element* element, const std::vector<int>& ids) {
+    const Id* saved = element->object()->get<Id>();
+    return saved && std::ranges::find(ids, saved->id) != ids.end();
+}
+
+void restoreCats(Level& level, const std::vector<int>& ids) {
+    for (Element* cat : level.cats) {
+        if (!isListed<CatId>(cat, ids)) continue;
+        cat->visible = false;
+        cat->usable = true;
+        level.collectedCats.push_back(cat);
+    }
+    for (const auto* fill : level.shared->catSlotsFill | std::views::take(level.collectedCats.size())) {
+        fill->object()->setActive(true);
+    }
+}
+
+void restoreKidsRecord(Level& level) {
+    const KidsModeProgress* record = findLevel(level.save->progress.kidsModeLevels, level.levelId);
+    if (!record || !record->valid || !fits(*record, level)) return;
+
+    restoreCats(level, record->kidsModeCats);
+    for (std::size_t i = 0; i < level.zoomAreas.size(); ++i) {
+        if (level.zoomAreas[i]) level.zoomAreas[i]->usable = record->zoomStates[i];
+    }
+}
+
+void restorePostcards(Level& level, const std::vector<int>& ids) {
+    for (Element* postcard : level.collectables) {
+        if (!isListed<PostId>(postcard, ids)) continue;
+        postcard->visible = false;
+        level.collectedCollectables.push_back(postcard);
+    }
+    const auto& icons = level.gameUI->CollectablesHolder_SecretFull_List;
+    for (const auto* icon : icons | std::views::take(level.collectedCollectables.size())) {
+        icon->object()->setLocalScale(Vec3{1});
+    }
+}
+
+void offerNextLevel(Level& level) {
+    Object* button = level.gameUI->NextLevelButton->object();
+    button->setActive(true);
+    button->setLocalScale(Vec3{1});
+    level.shared->confetti->setActive(true);
+}
+
+void restoreCamera(Level& level, const LevelProgressNew& snapshot) {
+    level.normalCameraAngleTarget = snapshot.cameraAngle;
+    level.normalCameraHeightTarget = snapshot.cameraHeight;
+    if (snapshot.cameraZoom == -1) return;
+
+    Element* zoomCamera = level.zoomCameras[snapshot.cameraZoom];
+    level.switchZoomCamera(zoomCamera);
+    level.sceneCamera->object()->setPose(zoomCamera->object()->pose());
+    level.gameUI->NormalMode_Back->object()->setActive(true);
+}
+
+void restoreItems(Level& level, const LevelProgressNew& snapshot) {
+    for (const int id : snapshot.takenItems) level.worldItems[id]->visible = false;
+    for (const int id : snapshot.inventory) {
+        level.worldItems[id]->visible = level.worldItems[id]->usable = false;
+        level.inventory.push_back(level.inventoryItems[id]);
+        level.enableItemSlot(level.inventoryItems[id], true);
+    }
+}
+
+void restorePlayback(const Level& level, AnimatedElement* element, const ElementData& data) {
+    element->current = Level::currentFromByte(data.current);
+    element->emission = Level::animateToFromShort(data.emission);
+    element->playing = data.playing;
+    element->playSpeed = data.playSpeed;
+    // The stop target is not saved, and with that of a fresh element a play forward would end where it
+    // begins.
+    if (data.playing && data.playSpeed > 0 && !element->circular) element->stopTarget = 1;
+    level.updateAnimation(element);
+}
+
+void restoreElement(const Level& level, Element* element, const ElementData& data) {
+    Object* object = element->object();
+    element->visible = data.visible;
+    element->usable = data.usable;
+    if (data.parentIndex != -1) {
+        // An object that stays keeps its place among its siblings. A cat that was skipped may have left a
+        // cycle.
+        Object* parent = level.elements[data.parentIndex]->object();
+        if (parent != object->parent() && !parent->isWithin(object)) object->setParent(parent);
+    }
+
+    if (AnimatedElement* animated = element->animated()) {
+        restorePlayback(level, animated, data);
+    } else if (!object->get<CatId>()) {
+        AnimationSystem::animateTransform(object, {data.position, data.rotation, data.scale});
+    }
+}
+
+}  // namespace
+
+void Level::loadProgressBase() {
+    if (inKidsMode()) return restoreKidsRecord(*this);
+    if (inArMode() || inHub() || checkIfPrevLevelProgressExists(levelId) != LevelProgressResult::Exists)
+        return;
+
+    const LevelProgress& record = *findLevel(save->progress.levels, levelId);
+    const LevelProgressNew* stored = findLevel(PlayerSaveTemp::current->extended, levelId);
+    if (!stored || !fits(*stored, *this)) return;
+
+    Log::info("loadProgressBase()");
+    const LevelProgressNew snapshot = *stored;
+    currentLevelState = snapshot;
+    restorePostcards(*this, record.secrets);
+    restoreCats(*this, record.cats);
+    if (std::ssize(collectedCats) == CAT_FINISH_COUNT) offerNextLevel(*this);
+    restoreCamera(*this, snapshot);
+    restoreItems(*this, snapshot);
+    for (const std::string& name : snapshot.finishedQuests) tryFinishQuest(findQuest(name));
+    for (Element* element : elements) {
+        if (!isListed<CatId>(element, record.cats))
+            restoreElement(*this, element, *snapshot.elements[element->id]);
+    }
+    loadProgress(snapshot);
+}
+
+}  // namespace tambrel
