@@ -3,11 +3,12 @@
 namespace tambrel {
 
 void TopUI::init() {
-    if (std::exchange(isInitialized, true)) return;
+    if (isInitialized) return;
 
     root = object()->get<Canvas>();
     const CanvasIndex index(*object());
     TOP_UI_FIELDS(BIND_CANVAS_FIELD)
+    isInitialized = true;
 }
 
 }  // namespace tambrel
