@@ -93,7 +93,7 @@ function ui.panel(parent, name) return ui.fading(ui.box(parent, name, { fill = 0
 -- `enabled`, and `solid` for an image that takes touches.
 function ui.image(parent, name, sprite, options)
   local image, border = ui.box(parent, name, options), BORDERS[sprite]
-  image:add("Image", { sprite = sprite and "Sprites/" .. sprite, type = border and "Sliced", border = border,
+  image:add("Image", { sprite = sprite and "Sprites/" .. sprite, imageType = border and "Sliced", border = border,
                        preserveAspect = not border, color = options.color, enabled = options.enabled,
                        raycastTarget = options.solid == true })
   return image

@@ -25,12 +25,12 @@ public:
     void draw(Brush& brush, const Rect& rect) override;
     void describe(Fields& fields) override {
         Graphic::describe(fields);
-        fields("sprite", sprite);                                     // a path: "Sprites/card"
-        fields.choice("type", type, {"Simple", "Sliced", "Filled"});  // simple unless given
-        fields("preserveAspect", preserveAspect);                     // false unless given
-        fields("border", border);                                     // {left, bottom, right, top}
-        fields("pixelsPerUnit", pixelsPerUnit);                       // 2 unless given
-        fields("fillAmount", fillAmount);                             // 0…1
+        fields("sprite", sprite);                                          // a path: "Sprites/card"
+        fields.choice("imageType", type, {"Simple", "Sliced", "Filled"});  // simple unless given
+        fields("preserveAspect", preserveAspect);                          // false unless given
+        fields("border", border);                                          // {left, bottom, right, top}
+        fields("pixelsPerUnit", pixelsPerUnit);                            // 2 unless given
+        fields("fillAmount", fillAmount);                                  // 0…1
         fields.choice("fillFrom", fillFrom, {"Left", "Right", "Bottom", "Top"});  // left unless given
     }
 };

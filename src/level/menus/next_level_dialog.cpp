@@ -68,6 +68,7 @@ void Level::closeNextLevelDialog() {
 
     // Shows where the dialog has gone.
     Object* reopener = gameUI->NextLevelButton->object();
+    reopener->setActive(true);
     tweenScale(twPlayer, reopener, Vec3{1.2f}, UNFOLD_TIME,
                [this, reopener] { tweenScale(twPlayer, reopener, Vec3{1}, 0.15f); });
 }
