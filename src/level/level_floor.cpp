@@ -1,7 +1,9 @@
 #include "level/level_floor.h"
 
+#include "level/ar/ar_base.h"
 #include "level/level.h"
 #include "level/level_button.h"
+#include "level/menus/blur.h"
 #include "level/menus/game_ui.h"
 #include "level/menus/top_ui.h"
 
@@ -13,6 +15,8 @@ void addLevelComponents(ComponentTypes& types) {
     types.add<LevelButton>("LevelButton");
     types.add<GameUI>("GameUI");
     types.add<TopUI>("TopUI");
+    types.add<BlurCamera>("BlurCamera");
+    types.add<ARBase>("ARBase");
     types.add<AudioEvent>("AudioEvent");
     types.add<CameraZoom>("CameraZoom");
     types.add<CatController>("CatController");

@@ -12,6 +12,7 @@ void LevelShared::describe(Fields& fields) {
     fields("gameVersion", gameVersion);
     fields("sceneCamera", sceneCamera);
     fields("rawImage", rawImage);
+    fields("blurMat", blurMat);
     fields("gameUI", gameUI);
     fields("topUI", topUI);
     fields("catSlots", catSlots);
@@ -30,6 +31,7 @@ void LevelShared::describe(Fields& fields) {
     fields("clickEffectSounds", clickEffectSounds);
     fields.optional("arRawImage", arRawImage);
     fields.optional("arBase", arBase);
+    fields("drawBackgroundMaterial", drawBackgroundMaterial);
 
     fields("audioSource", audioSource);
     fields.optional("clickEffect", clickEffect);

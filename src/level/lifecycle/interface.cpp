@@ -101,8 +101,7 @@ void Steps::preparePanels(Level& level) {
         show(ui.BackgroundGroup_PauseMenuGroup_CollectablesHolder, false);
     ui.BackgroundGroup_PauseMenuGroup_Version->text =
         "v" + level.shared->gameVersion.getFormattedBundleVersion();
-    ui.BackgroundGroup_PauseMenuGroup_MobileSettings_HapticButton_HapticText->text =
-        Localization::getEntry("Haptic") + " " + onOrOff(level.save->settings.hapticFeedback);
+    level.refreshHapticLabel();
 }
 
 void Steps::greyOutHintButton(Level& level) {

@@ -46,7 +46,8 @@ void Level::syncSize() {
     auto target = std::make_shared<RenderTexture>(size.x, size.y, DEPTH_BITS, SAMPLES);
     target->name = "CameraTargetTexture";
     shared->sceneCamera->targetTexture = target;
-    shared->rawImage->texture = target;
+    // Behind a dialog the camera rests, and its blurred still stays up.
+    if (!blurTexture) shared->rawImage->texture = target;
 }
 
 void Level::setQualityObjects() {
