@@ -37,12 +37,19 @@ local function postcards(frame)
   end
 end
 
+-- The badge tells that hints are behind it too.
+local function menuButton(frame)
+  local button = ui.cornerButton(frame, "ExitToMenuButton", "orange", "menu", "topRight", { iconName = "BackImage" })
+  local badge = ui.image(button, "Badge", "frames/disc", { at = { 36, -34 }, size = { 46, 46 }, color = ui.INK })
+  ui.image(badge, "Bulb", "icons/bulb", { size = { 32, 32 }, color = ui.rgb(0xffd84d) })
+end
+
 local function arControls(frame)
   ui.textButton(frame, "ResetArButton", "blue", "Text", "%Reset%", {
     anchor = "topLeft", at = { 148, -160 }, size = { 260, 92 }, icon = "restart", iconName = "Image", active = false })
-  ui.slider(frame, "ARHeightSlider", { anchor = "bottom", at = { 0, 400 }, icon = "height", active = false })
-  ui.slider(frame, "ARSizeSlider", { anchor = "bottom", at = { 0, 305 }, icon = "size", active = false })
-  ui.iconButton(frame, "ARSTartButton", "green", "check", { anchor = "bottom", at = { 0, 190 }, side = 116, active = false })
+  ui.slider(frame, "ARHeightSlider", { anchor = "bottom", at = { 0, 450 }, icon = "height", active = false })
+  ui.slider(frame, "ARSizeSlider", { anchor = "bottom", at = { 0, 355 }, icon = "size", active = false })
+  ui.iconButton(frame, "ARSTartButton", "green", "check", { anchor = "bottom", at = { 0, 240 }, side = 116, active = false })
 end
 
 -- The controller holds the bar at (0, 115) and fills it leftwards from x = 300. Anchored a little left of the
@@ -69,8 +76,8 @@ return function(canvas)
   catCounter(frame)
   local slots = catSlots(frame)
   postcards(frame)
-  ui.cornerButton(frame, "ExitToMenuButton", "orange", "bulb", "topRight", { iconName = "BackImage", at = { -66, -66 } })
-  ui.iconButton(frame, "SettingsButton", "blue", "gear", { anchor = "topRight", at = { -66, -176 }, active = false })
+  menuButton(frame)
+  ui.iconButton(frame, "SettingsButton", "blue", "gear", { anchor = "topRight", at = { -68, -184 }, active = false })
 
   local nextLevelPlace = { anchor = "bottomRight", at = { -188, 232 }, size = { 340, 100 } }
   ui.textButton(frame, "NextLevelButton", "green", "Text", "%Next level%",

@@ -47,7 +47,7 @@ end
 local function desktopSettings(menu)
   local column = ui.column(menu, "SteamSettings", {
     at = { 0, 289 }, pivot = { 0.5, 1 }, size = { ROW[1], 900 }, spacing = 2, active = false })
-  local small = { size = { ROW[1], 76 }, fontSize = 28 }
+  local small = { size = { 460, 76 }, fontSize = 28 }
   local function row(name, colour, text) ui.textButton(column, name .. "Button", colour, name .. "ButtonText", text, small) end
   row("RestartLevel", "orange", "%Restart level%")
   ui.stepper(column, "Quality", "", small)
@@ -67,7 +67,7 @@ local function pauseMenu(layer)
   local menu = ui.panel(layer, "PauseMenuGroup")
   feedbackButton(menu)
   progress(menu)
-  ui.label(menu, "LevelName", "", { at = { 0, 566 }, size = { 450, 96 }, fontSize = 46, outline = 4 })
+  ui.label(menu, "LevelName", "", { at = { 0, 568 }, size = { 460, 84 }, fontSize = 46, outline = 4 })
   ui.label(menu, "Version", "", { anchor = "bottom", at = { 0, 44 }, size = { 300, 40 }, fontSize = 24,
                                   color = ui.rgb(0xfff4dc, 0.8) })
   settings(menu)
