@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/math/geometry.h"
-#include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
 #include "level/ar/ar_state.h"
 #include "level/camera/camera_state.h"
 #include "level/collecting/collection_state.h"
