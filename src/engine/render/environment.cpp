@@ -5,6 +5,7 @@ namespace tambrel {
 void Environment::describe(Fields& fields) {
     fields("skyColor", skyColor);
     fields("horizonColor", horizonColor);
+    fields("horizonLevel", horizonLevel);
     fields("skyHeight", skyHeight);
     fields("sunGlow", sunGlow);
     fields("ambientSky", ambientSky);

@@ -12,6 +12,8 @@ public:
     Color skyColor{0.36f, 0.62f, 0.90f, 1};
     /// The sky at and below the horizon, and the fog.
     Color horizonColor{0.98f, 0.89f, 0.76f, 1};
+    /// The sine of the horizon's angle above the level; negative for a world that curves away.
+    float horizonLevel = 0;
     /// The sine of the angle above the horizon at which the sky has all but reached `skyColor`. The orbit
     /// camera sees little above 0.15.
     float skyHeight = 0.25f;

@@ -37,12 +37,12 @@ constexpr Shader SKY{COVER_VERTEX_SHADER, R"(
 uniform mat3 uUvToDirection;
 uniform vec3 uSky, uHorizon, uToSun;
 uniform vec4 uGlow;
-uniform float uSteepness, uSharpness;
+uniform float uHorizonLevel, uSteepness, uSharpness;
 in vec2 vUv;
 out vec4 result;
 void main() {
     vec3 direction = normalize(uUvToDirection * vec3(vUv, 1.0));
-    float low = 1.0 - saturate(direction.y * uSteepness);
+    float low = 1.0 - saturate((direction.y - uHorizonLevel) * uSteepness);
     float height = 1.0 - low * low;
     float glow = 1.0 / (1.0 + 14.0 * (1.0 - dot(direction, uToSun)));
     // The glow fades out at the horizon, where the sky must match the fog.
@@ -161,6 +161,7 @@ void drawSky(const View& view) {
     program.set("uUvToDirection", glm::inverse(directionToClip) * uvToClip);
     program.set("uSky", Vec3{environment.skyColor});
     program.set("uHorizon", Vec3{environment.horizonColor});
+    program.set("uHorizonLevel", environment.horizonLevel);
     program.set("uSteepness", 1 / std::max(environment.skyHeight, 0.001f));
     program.set("uToSun", view.toSun);
     program.set("uGlow", view.sun ? environment.sunGlow : CLEAR);

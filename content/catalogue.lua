@@ -1,0 +1,46 @@
+-- Every level, in play order. A level whose scene is not built yet is listed by its id alone, and the game
+-- gets a placeholder for it. Raise a level's `saveVersion` whenever its elements, items or zoom areas change.
+local PACKS = {
+  { name = "Egypt", postcards = "egypt",
+    { 8, "The Domed House" }, { 10, "The Jackal's Gaze" }, { 15, "Harbour on the Nile" }, { 21, "Temple of Two Obelisks" } },
+  { name = "Greece", postcards = "greece",
+    { 5, "Village on the Water" }, { 13, "The Old Windmill" }, { 18, "Town of Blue Domes" }, { 20, "The Lighthouse" } },
+  { name = "Germany", postcards = "germany", { 4 }, { 11 }, { 17 }, { 22 } },
+  { name = "Wild West", postcards = "west", { 7 }, { 12 }, { 16 }, { 24 } },
+  { name = "New York", postcards = "ny", { 2 }, { 3 }, { 14 }, { 23 } },
+  { name = "Tokyo", postcards = "tokyo", { 1 }, { 9 }, { 19 }, { 25 } },
+  { name = "Atlantis", postcards = "atlantis", { 26 }, { 27 }, { 28 }, { 29 } },
+  { name = "Seasons", { 30 }, { 31 }, { 32 }, { 33 } },
+}
+local SEASONAL_POSTCARDS = { "Hal", "X", "china", "summer" }
+local CATS_NEEDED_PER_LEVEL = 6
+local OUT_OF_REACH = 9999
+
+local catalogue = {}
+
+catalogue.levelOrder = {
+  menu = { name = "The Time Machine", id = 6, saveVersion = 1 },
+  secret = { name = "The Professor's Secret", id = 102, saveVersion = 1 },
+  packs = each(PACKS, function(pack, p)
+    return { name = pack.name, levels = each(pack, function(entry, i)
+      if not entry[2] then return { name = "???", id = 0, saveVersion = 1, requiredCats = OUT_OF_REACH } end
+      return { name = entry[2], id = entry[1], saveVersion = entry.saveVersion or 1,
+               requiredCats = ((p - 1) * 4 + i - 1) * CATS_NEEDED_PER_LEVEL }
+    end) }
+  end),
+}
+
+catalogue.gameVersion = { version = 1, buildNumber = 1, track = 0 }
+
+-- The saved id of a postcard such as "egypt4": 1 to 96 through the game.
+function catalogue.postcardId(name)
+  local word, number = name:match("^(%a+)(%d+)$")
+  for p, pack in ipairs(PACKS) do
+    if pack.postcards == word then return (p - 1) * 12 + tonumber(number) end
+  end
+  for i, season in ipairs(SEASONAL_POSTCARDS) do
+    if season == word then return 84 + (i - 1) * 3 + tonumber(number) end
+  end
+end
+
+return catalogue

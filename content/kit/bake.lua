@@ -1,0 +1,55 @@
+-- Runs one scene script with the kit as its vocabulary, checks the result and writes it.
+local native = require "native"
+
+local VOCABULARY = { "space", "paints", "outlines", "shapes", "node", "motion", "symbols", "effects", "views",
+                     "mechanisms", "cats", "finds", "props", "level" }
+
+-- What the baker knows of the scene in hand: its `name`, the folders, the `files` to write beside it by their
+-- paths in the content folder, and the nodes that take the merged `scenery` and `backdrop`.
+baking = { files = {} }
+
+local SHADING = {
+  scenery = { reach = 0.13, finestEdge = 0.03, chunkSize = 0.8 },
+  backdrop = { reach = 0, finestEdge = math.huge, chunkSize = 7, renderer = { castShadows = false } },
+}
+
+local function mergeStill(kind)
+  local shape, shading = stillShape(kind), SHADING[kind]
+  if shape:triangleCount() == 0 then return end
+  local occluders = native.rayTree(shading.reach > 0 and shape or group {})
+  local chunks = {}
+  for _, patch in ipairs(native.shade(shape, occluders, shading.reach, shading.finestEdge, shading.chunkSize)) do
+    if not chunks[patch.chunk] then
+      local chunk = baking[kind]:child(kind .. " " .. patch.chunk)
+      chunk.patches, chunk.renderer = {}, shading.renderer
+      chunks[patch.chunk] = chunk
+    end
+    table.insert(chunks[patch.chunk].patches, patch)
+  end
+end
+
+return function(script, sources, output)
+  baking.sources = sources
+  baking.name = script:match("([^/]+)%.lua$"):gsub("^%l", string.upper)
+  for _, name in ipairs(VOCABULARY) do require("kit." .. name) end
+  local checks, export = require "kit.checks", require "kit.export"
+
+  setmetatable(_G, { __index = function(_, name) error("'" .. name .. "' is not defined", 2) end })
+  package.path = script:gsub("%.lua$", "/?.lua;") .. package.path
+  math.randomseed(1)
+  dofile(script)
+  mergeStill "scenery"
+  mergeStill "backdrop"
+
+  local all = {}
+  for _, top in ipairs(sceneRoots()) do top:walk(function(visited) all[#all + 1] = visited end) end
+  checks.kinds(all)
+  checks.names(all, sources, output)
+
+  local scene, triangleCount = export.scene(sceneRoots())
+  local animated = each(all, function(candidate) return candidate.timeline and candidate end)
+  native.write(("%s/Animations/%s.bytes"):format(output, baking.name), export.animations(animated))
+  for path, bytes in pairs(baking.files) do native.write(output .. "/" .. path, bytes) end
+  native.write(("%s/scenes/%s.glb"):format(output, baking.name), scene)
+  return ("%s: %d objects, %d timelines, %d triangles"):format(baking.name, #all, #animated, triangleCount)
+end

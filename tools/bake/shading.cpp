@@ -1,0 +1,179 @@
+#include "bake/shading.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "engine/math/rotation.h"
+
+namespace tambrel::bake {
+namespace {
+
+constexpr int RAY_COUNT = 20;
+// The error in openness that is worth halving an edge for.
+constexpr float TOLERANCE = 0.11f;
+
+// A sunflower spiral lifted onto the hemisphere about z: even cover, denser toward the normal.
+const std::array<Vec3, RAY_COUNT> HEMISPHERE = [] {
+    constexpr float GOLDEN_ANGLE = 2.39996323f;
+    std::array<Vec3, RAY_COUNT> directions;
+    for (int i = 0; i < RAY_COUNT; ++i) {
+        const float share = (static_cast<float>(i) + 0.5f) / RAY_COUNT;
+        const float angle = GOLDEN_ANGLE * static_cast<float>(i);
+        directions[i] = {std::sqrt(share) * Vec2{std::cos(angle), std::sin(angle)}, std::sqrt(1 - share)};
+    }
+    return directions;
+}();
+
+// Rounded values, under which vertices that are all but equal meet.
+template <std::size_t N>
+using Key = std::array<int, N>;
+
+struct KeyHash {
+    template <std::size_t N>
+    std::size_t operator()(const Key<N>& key) const {
+        return std::hash<std::string_view>{}({reinterpret_cast<const char*>(key.data()), sizeof key});
+    }
+};
+
+Key<6> placeKey(const Vertex& vertex, float normalSteps) {
+    const glm::ivec3 position{glm::round(vertex.position * 20000.0f)};
+    const glm::ivec3 normal{glm::round(vertex.normal * normalSteps)};
+    return {position.x, position.y, position.z, normal.x, normal.y, normal.z};
+}
+
+Key<11> wholeKey(const Vertex& vertex) {
+    const Key<6> place = placeKey(vertex, 200);
+    const glm::ivec3 color{vertex.color * 4000.0f};
+    const glm::ivec2 uv{vertex.uv * 4000.0f};
+    return {place[0], place[1], place[2], place[3], place[4], place[5],
+            color.r,  color.g,  color.b,  uv.x,     uv.y};
+}
+
+class Shader {
+public:
+    Shader(const RayTree& occluders, const Shading& shading) : occluders_(occluders), shading_(shading) {}
+
+    void add(const Polygon& polygon) {
+        std::vector<Vertex> corners = polygon.corners;
+        for (Vertex& corner : corners) corner = shaded(corner);
+        const bool isLarge = glm::length(polygon.bounds().size()) > 2 * shading_.finestEdge;
+        if (corners.size() > 6 && isLarge) {
+            addAsWheel(corners, polygon.material);
+            return;
+        }
+        for (std::size_t i = 2; i < corners.size(); ++i) {
+            refine({corners[0], corners[i - 1], corners[i]}, polygon.material);
+        }
+    }
+
+    std::vector<Patch> patches() && {
+        std::vector<Patch> all;
+        std::map<Key<3>, int> chunks;
+        for (auto& [key, builder] : builders_) {
+            builder.patch.chunk = chunks.try_emplace({key[0], key[1], key[2]}, chunks.size()).first->second;
+            builder.patch.material = key[3];
+            all.push_back(std::move(builder.patch));
+        }
+        return all;
+    }
+
+private:
+    using Triangle = std::array<Vertex, 3>;
+
+    struct Builder {
+        Patch patch;
+        std::unordered_map<Key<11>, std::uint32_t, KeyHash> known;
+    };
+
+    Vertex shaded(Vertex vertex) {
+        vertex.color.a = 1;
+        if (shading_.reach == 0) return vertex;
+        const auto [entry, isNew] = openness_.try_emplace(placeKey(vertex, 4));
+        if (isNew) entry->second = openness(occluders_, vertex.position, vertex.normal, shading_.reach);
+        vertex.color.a = entry->second;
+        return vertex;
+    }
+
+    // A fan from one corner of a large disc would smear that corner's shade across it.
+    void addAsWheel(const std::vector<Vertex>& corners, int material) {
+        Vertex hub = corners[0];
+        for (std::size_t i = 1; i < corners.size(); ++i) hub = blend(hub, corners[i], 1 / (i + 1.0f));
+        hub = shaded(hub);
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            refine({hub, corners[i], corners[(i + 1) % corners.size()]}, material);
+        }
+    }
+
+    // Whether to halve an edge depends on that edge alone, so the triangles on its two sides agree.
+    bool needsHalving(const Vertex& from, const Vertex& to) {
+        const float length = glm::distance(from.position, to.position);
+        if (length < 2 * shading_.finestEdge) return false;
+        const float shade = shaded(blend(from, to, 0.5f)).color.a;
+        return length > 2 * shading_.reach || std::abs(shade - (from.color.a + to.color.a) / 2) > TOLERANCE;
+    }
+
+    void refine(const Triangle& triangle, int material) {
+        const auto corner = [&](int index) -> const Vertex& { return triangle[index % 3]; };
+        const auto length = [&](int edge) {
+            return glm::distance(corner(edge).position, corner(edge + 1).position);
+        };
+        std::array edges{0, 1, 2};
+        std::ranges::sort(edges, std::greater{}, length);
+        const auto needed = std::ranges::find_if(
+            edges, [&](int edge) { return needsHalving(corner(edge), corner(edge + 1)); });
+        if (needed == edges.end()) return emit(triangle, material);
+
+        // Halving any but a long edge makes new edges as long as the old, and might never end.
+        const int edge = length(*needed) < 0.85f * length(edges[0]) ? edges[0] : *needed;
+        const Vertex middle = shaded(blend(corner(edge), corner(edge + 1), 0.5f));
+        refine({corner(edge), middle, corner(edge + 2)}, material);
+        refine({middle, corner(edge + 1), corner(edge + 2)}, material);
+    }
+
+    void emit(const Triangle& triangle, int material) {
+        const Vec3 centre = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.0f;
+        const glm::ivec3 chunk{glm::floor(centre / shading_.chunkSize)};
+        Builder& builder = builders_[{chunk.x, chunk.y, chunk.z, material}];
+        for (const Vertex& corner : triangle) {
+            const auto [entry, isNew] = builder.known.try_emplace(wholeKey(corner), builder.known.size());
+            if (isNew) builder.patch.vertices.push_back(corner);
+            builder.patch.indices.push_back(entry->second);
+        }
+    }
+
+    const RayTree& occluders_;
+    Shading shading_;
+    std::unordered_map<Key<6>, float, KeyHash> openness_;
+    std::map<Key<4>, Builder> builders_;
+};
+
+}  // namespace
+
+std::vector<Patch> shade(const Shape& shape, const RayTree& occluders, const Shading& shading) {
+    Shader shader(occluders, shading);
+    shape.forEachPolygon([&](const Polygon& polygon) { shader.add(polygon); });
+    return std::move(shader).patches();
+}
+
+float openness(const RayTree& occluders, Vec3 position, Vec3 normal, float reach) {
+    constexpr float CREASE = 0.5f;
+    const glm::mat3 toWorld = glm::mat3_cast(lookRotation(normal));
+    // Starting above thin trim keeps it from blotting the wall that it lies on.
+    const Vec3 origin = position + normal * (reach * 0.03f);
+
+    float blocked = 0;
+    int hitsFromInside = 0;
+    for (const Vec3 direction : HEMISPHERE) {
+        const auto hit = occluders.cast({origin, toWorld * direction}, reach);
+        if (!hit) continue;
+        const float nearness = 1 - hit->distance / reach;
+        if (hit->onFront) blocked += nearness * (2 - nearness);
+        hitsFromInside += !hit->onFront;
+    }
+    // A vertex buried in another solid is never seen, but lends its shade to the crease beside it.
+    if (hitsFromInside > RAY_COUNT / 4) return CREASE;
+    return std::max(1 - blocked / RAY_COUNT, 0.25f);
+}
+
+}  // namespace tambrel::bake
