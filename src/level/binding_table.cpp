@@ -1,6 +1,7 @@
 #include "level/binding_table.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace tambrel {
 namespace {
@@ -26,10 +27,16 @@ std::vector<T*> gather(const std::vector<Element*>& elements, std::span<const in
 }  // namespace
 
 void bindElements(Level& level, std::span<const BoundField> fields, std::span<const BoundArray> arrays) {
+    // Scenery lies thousands wide below the root, where a search for each name would take quadratic time.
+    std::unordered_map<std::string_view, Object*> belowRoot;
+    for (Object* child : level.levelGO->children()) belowRoot.emplace(child->name, child);
+
     std::vector<Element*> elements;
     elements.reserve(fields.size());
     for (const BoundField& field : fields) {
-        Element* element = level.registerElement(field.path);
+        const auto known = belowRoot.find(field.path);
+        Element* element = known != belowRoot.end() ? level.registerObject(*known->second)
+                                                    : level.registerElement(field.path);
         if (field.animated) {
             level.*field.animated = asAnimated(element, field.path);
         } else {

@@ -125,6 +125,7 @@ public:
     /// Makes an element of the object at that path below `levelGO`: an animated one if it has a timeline of
     /// its name or blend shapes. A bad path warns and gives none.
     Element* registerElement(std::string_view path);
+    Element* registerObject(Object& object);
 
     /// Plays toward `stopTarget`. An element that already plays this split this way only takes the new speed
     /// and target.

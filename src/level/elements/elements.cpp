@@ -39,15 +39,18 @@ Element* Level::registerElement(std::string_view path) {
         Log::warning("Trying to register element with bad path: " + std::string(path));
         return nullptr;
     }
+    return registerObject(*found);
+}
 
-    Element* element = addElement(*found, levelAnimation);
+Element* Level::registerObject(Object& object) {
+    Element* element = addElement(object, levelAnimation);
     element->id = static_cast<int>(elements.size());
-    element->audioEvents = found->getAll<AudioEvent>();
-    if (found->name.starts_with("alien_") && found->get<CatId>()) {
+    element->audioEvents = object.getAll<AudioEvent>();
+    if (object.name.starts_with("alien_") && object.get<CatId>()) {
         cats.push_back(element);
-        catControllers.push_back(found->get<CatController>());
+        catControllers.push_back(object.get<CatController>());
     }
-    if (found->name.starts_with("post_") && found->get<PostId>()) collectables.push_back(element);
+    if (object.name.starts_with("post_") && object.get<PostId>()) collectables.push_back(element);
     elements.push_back(element);
     return element;
 }
