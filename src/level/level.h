@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 
 #include "engine/math/geometry.h"
@@ -14,6 +15,7 @@
 #include "level/level_shared.h"
 #include "level/lifecycle/visit_state.h"
 #include "level/menus/menu_state.h"
+#include "level/puzzles/free_slots.h"
 #include "level/puzzles/puzzles.h"
 #include "level/quests/quest_state.h"
 #include "level/quests/tutorial_prompts.h"
@@ -344,12 +346,24 @@ public:
 
     // ---- Hints (hints/)
 
+    /// Fades to a replay of the next quest, which loops until `endHint`. Without a sound recording nothing
+    /// happens.
     void watchHint();
-    /// Fades back from a hint to the game.
+    /// Fades back from a hint to the game. Calling it again meanwhile does nothing.
     void endHint();
     bool isReplayInProgress() const;
+    bool loadWalkthroughLevel(std::string_view quest);
+    /// Shows the clone in place of the level, posed for the start of the loaded recording.
+    void prepareWalkthroughLevel();
+    void startReplay();
+    void stopReplay();
+    void fastForward(float speed);
+
+    /// For tools, between frames of a started scene. A recording that is still running is dropped.
     void startRecording(std::string questName);
-    void endRecording();
+    /// Writes the file at `getWalkthroughAssetPath`, where the game finds it if `resources` is its content
+    /// folder. Throws `std::system_error`.
+    void endRecording(const std::filesystem::path& resources = {});
     bool isRecordingInProgress() const;
 
     // ---- Progress, the catalogue and leaving (progress/)
@@ -463,6 +477,13 @@ private:
     void setUpScene();
     void initWalkthrough();
     void updateWalkthrough(FingerState fingerState, Vec2 fingerScreenSpace, bool guiConsumesEvents);
+    void recordFrame(FingerState fingerState, Vec2 fingerScreenSpace, bool guiConsumesEvents);
+    void replayFrame();
+    void syncWalkthroughPointer(Vec2 fingerPosition, FingerState state);
+    void syncWalkthroughItems(std::span<const std::uint8_t> itemIds, int selectedItemId, Vec2 fingerPosition,
+                              FingerState fingerState);
+    void walkthroughStartEvent();
+    void walkthroughEndEvent();
     /// Hides the reset button and chooses the camera's background; in AR mode also begins the session.
     void startArMode();
     void syncArMode();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,14 @@
 namespace tambrel {
 
 class Element;
+struct Walkthrough;
 
 struct HintState {
+    HintState();
+    ~HintState();
+
+    /// From the scene's start on.
+    std::unique_ptr<Walkthrough> walkthrough;
     /// The quests whose hints were watched in this visit.
     std::vector<std::string> watchedHints;
     Vec3 camPosBeforeHint{};

@@ -1,0 +1,20 @@
+#include "engine/math/random.h"
+#include "level/level.h"
+
+namespace tambrel {
+
+bool joins(const IndexPairs& pairs, int a, int b) {
+    return std::ranges::any_of(pairs, [=](auto pair) {
+        return pair == std::pair{a, b} || pair == std::pair{b, a};
+    });
+}
+
+// No entry is ever exchanged with itself, which makes the result one cycle.
+std::vector<Element*> Level::shuffle(Elements list) {
+    std::vector<Element*> shuffled = list.toVector();
+    for (int i = static_cast<int>(shuffled.size()) - 1; i > 0; --i)
+        std::swap(shuffled[i], shuffled[Random::range(0, i)]);
+    return shuffled;
+}
+
+}  // namespace tambrel
