@@ -396,7 +396,9 @@ public:
 
     /// Saves, fades to black and then leaves.
     void fadeScreen(OnFadeComplete onComplete, int loadLevelId = -1);
+    /// From a level, one that has no scene leads to the level select.
     void startLevelTransition(int id, bool dontResetTutorial = false);
+    static bool hasScene(int id);
     static void loadLevel(int level);
 
     // ---- Menus and settings (menus/)

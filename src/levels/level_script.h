@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/particles.h"
+#include "level/elements/element_flags.h"
 #include "level/level.h"
 
 // What every level script says again and again. `Level8` shows it in use.
@@ -11,12 +12,6 @@
 // usable, say, is what marks its puzzle as solved.
 
 namespace tambrel {
-
-void makeUsable(Elements elements);
-void makeUnusable(Elements elements);
-void makeVisible(Elements elements);
-void makeInvisible(Elements elements);
-void setCurrents(AnimatedElements elements, float current);
 
 /// Whether part i is on detent `code[i]`, for every part. A finger may still be holding one there.
 bool restOn(AnimatedElements parts, std::span<const int> code);

@@ -164,6 +164,10 @@ bool wentDown(Key key) {
     return state.keys.down.contains(key);
 }
 
+bool anyKeyWentDown() {
+    return !state.keys.down.empty();
+}
+
 bool wasTyped(Key key) {
     return state.typedKeys.contains(key);
 }

@@ -56,6 +56,7 @@ std::span<const Touch> touches();
 bool isKeyHeld(Key key);
 /// Only in the frame in which it was pressed.
 bool wentDown(Key key);
+bool anyKeyWentDown();
 /// Pressed in this frame, or repeated by the keyboard: for editing text.
 bool wasTyped(Key key);
 

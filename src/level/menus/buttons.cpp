@@ -2,6 +2,7 @@
 #include "engine/platform/application.h"
 #include "level/ar/placement.h"
 #include "level/menus/pause_layer.h"
+#include "level/quests/professor.h"
 #include "services/rate.h"
 
 namespace tambrel {
@@ -12,8 +13,6 @@ namespace {
 
 /// Its tutorial has its own use for the speech box.
 constexpr int FIRST_LEVEL_ID = 8;
-constexpr Vec2 PROF_OFF_SCREEN{200, -204};
-constexpr float PROF_SLIDE_TIME = 0.5f;
 
 void playClickEvents(const Button& button) {
     for (const AudioEvent* event : button.object()->getAll<AudioEvent>()) {
@@ -31,11 +30,17 @@ void backInGame(Level& level, bool isRepeat) {
     }
 }
 
+// The tutorial hides Back where leaving the view would leave the player with no way back into it.
+bool isHeldByHubTutorial(const Level& level) {
+    return level.inHub() && level.levelMenuState == LevelMenuState::Tutorial &&
+           !level.gameUI->NormalMode_Back->object()->activeSelf();
+}
+
 // The key is reported in every frame in which it is held.
 void backKey(Level& level) {
     if (level.isAnyMenuOpen()) {
         PauseLayer(level).back();
-    } else {
+    } else if (!isHeldByHubTutorial(level)) {
         backInGame(level, !Input::wentDown(Key::Escape));
     }
 }
@@ -127,7 +132,7 @@ void clickInDialog(Level& level, const Button* button) {
 
 void dismissRatingPrompt(Level& level) {
     level.hideTutorialTextBack();
-    tweenAnchorPos(level.twPlayer, level.gameUI->Prof->rectTransform(), PROF_OFF_SCREEN, PROF_SLIDE_TIME);
+    tweenAnchorPos(level.twPlayer, level.gameUI->Prof->rectTransform(), PROF_AWAY, PROF_SLIDE_TIME);
     level.returnToGame();
 }
 
@@ -140,7 +145,7 @@ void clickInRatingPrompt(Level& level, const Button* button) {
         dismissRatingPrompt(level);
     } else if (button == ui.TutorialTextBack_NoButton) {
         level.hideTutorialTextBack();
-        ui.Prof->rectTransform()->setAnchoredPosition(PROF_OFF_SCREEN);
+        ui.Prof->rectTransform()->setAnchoredPosition(PROF_AWAY);
         PauseLayer(level).openFeedbackForRating();
     } else if (button == ui.TutorialTextBack_ExitRate) {
         dismissRatingPrompt(level);

@@ -11,6 +11,10 @@ constexpr float FADE_TIME = 1;
 // Whatever a pack lists after this entry is passed over.
 constexpr std::size_t LAST_OF_PACK = 3;
 
+std::string sceneOf(int id) {
+    return "Level" + std::to_string(id);
+}
+
 void fadeOut(Level& level, ZelmTween::Callback leave) {
     ZelmTween::tweenCol(level.twPlayer, level.topUI->Fader, BLACK, FADE_TIME,
                         {ZelmTween::Extras{.tags = LEAVING_TAG}, std::move(leave)});
@@ -91,11 +95,20 @@ void Level::startLevelTransition(int id, bool dontResetTutorial) {
         save->settings.gameMode = GameMode::Normal;
         PlayerSave::flush();
     }
+    // The screen is black by now, and would stay so.
+    if (!hasScene(id) && !inHub() && hasScene(LevelOrder::MENU_LEVEL_ID)) {
+        levelParams.levelSelectFromLevel = true;
+        id = LevelOrder::MENU_LEVEL_ID;
+    }
     loadLevel(id);
 }
 
+bool Level::hasScene(int id) {
+    return Scenes::exists(sceneOf(id));
+}
+
 void Level::loadLevel(int level) {
-    Scenes::load("Level" + std::to_string(level));
+    Scenes::load(sceneOf(level));
 }
 
 }  // namespace tambrel

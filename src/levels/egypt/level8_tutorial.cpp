@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level/menus/game_ui.h"
+#include "level/quests/professor.h"
 #include "levels/egypt/level8.h"
 #include "zelm/zelm_tween.h"
 
@@ -23,12 +24,6 @@ constexpr std::array TEXT_KEYS{
     "Drag the slider",    "Rotate the ring",
     "Solve the puzzle",   "Now you are on your own. Please collect all of my cats!",
 };
-
-constexpr Vec2 TOP_RIGHT{1, 1};
-constexpr Vec2 PROF_AWAY{200, -204};
-constexpr Vec2 PROF_PRESENT{-70, -204};
-constexpr float PROF_SLIDE_TIME = 0.5f;
-constexpr Vec2 SPEECH_BOX_PLACE{-343.2001f, -178.8508f};
 
 /// From the icon's centre up to its fingertip, in pixels.
 constexpr Vec3 FINGERTIP{0, 70, 0};
@@ -76,7 +71,7 @@ void Level8::beginTutorial() {
     gameUI->ExitToMenuButton->object()->setActive(false);
 
     RectTransform* prof = gameUI->Prof->rectTransform();
-    prof->setAnchors(TOP_RIGHT, TOP_RIGHT);
+    prof->setAnchors(PROF_ANCHOR, PROF_ANCHOR);
     prof->setAnchoredPosition(PROF_AWAY);
     ZelmTween::tweenAnchorPos(twPlayer, prof, PROF_PRESENT, PROF_SLIDE_TIME, [this] {
         showTutorialTextBack();

@@ -1,0 +1,152 @@
+// Where each of the menu's buttons leads, and the popups that lie over the rest.
+
+#include "hub/level6.h"
+#include "hub/visibility.h"
+#include "level/ar/zelm_ar.h"
+#include "level/menus/game_ui.h"
+#include "services/settings.h"
+
+namespace tambrel {
+namespace {
+
+using ZelmTween::tweenCanvasGroupAlpha;
+
+constexpr float FADE_TIME = 0.3f;
+
+}  // namespace
+
+void Level6::buttonClick(Button* button) {
+    // A finger that slips a little on a button is not to fling the strip.
+    lastFrameChanges = {};
+
+    const bool backKey = !button;
+    if (button == menu->ExitGameButton || (backKey && mainCanvasGroup->alpha == 0)) exitGamePopup();
+    if (button == menu->MainGroup_S2_BackAndSettinsGroup_BackButton || backKey) goBack();
+    if (backKey) return;
+
+    if (const auto level = std::ranges::find(levelButtons, button, &LevelButton::button);
+        level != levelButtons.end()) {
+        if (timelineChange > SWIPE_DEAD_ZONE || timelineStartAnim) return;
+        pressLevelButton(static_cast<int>(level - levelButtons.begin()));
+    } else if (button == gameUI->NormalMode_Back && levelMenuState == LevelMenuState::Collectables) {
+        isPostOpen() ? closePost() : returnToMain();
+    } else if (button == menu->MainGroup_S2_StartScreen_ContinueButton) {
+        tweenCanvasGroupAlpha(twPlayer, mainCanvasGroup, 0, FADE_TIME);
+    } else if (button == menu->MainGroup_S2_BackAndSettinsGroup_SettingsButton) {
+        settingsAnimation();
+    } else if (button == menu->MainGroup_S2_ArDialogGroupMenu) {
+        save->settings.gameMode = inArMode() ? GameMode::Normal : GameMode::AR;
+        PlayerSave::flush();
+        showArMode();
+    }
+    clickSettings(button);
+    clickContinueDialog(button);
+    clickStatistics(button);
+    clickPopups(button);
+}
+
+void Level6::goBack() {
+    if (levelMenuState == LevelMenuState::LevelSelect && controlsGroup->alpha == 0) {
+        leaveLevelSelect();
+    } else if (levelMenuState == LevelMenuState::Settings && settingsGroup->alpha == 1) {
+        closeSettings();
+    }
+}
+
+void Level6::clickContinueDialog(const Button* button) {
+    const Button* dialog = menu->MainGroup_S2_ContinueRestartBackground;
+    if (button == menu->MainGroup_S2_ContinueRestartBackground_RestartButton) {
+        restartDialogLevel();
+    } else if (button == menu->MainGroup_S2_ContinueRestartBackground_ContinueButton) {
+        unselectButton();
+        startLevel(continueDialogLevelId);
+    } else if (button == dialog ||
+               button == menu->MainGroup_S2_ContinueRestartBackground_ExitContinueOrRestart) {
+        hide(dialog);
+    }
+}
+
+void Level6::clickStatistics(const Button* button) {
+    const MenuUI& ui = *menu;
+    const auto& links = Settings::current().links;
+    const std::pair<const Button*, const std::string&> linkButtons[]{
+        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_SavedCatsInfo_FindOutMore,
+         links.article},
+        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_MoreGamesButton,
+         links.developerPage},
+        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_JoinDiscordButton,
+         links.privacyPolicy},
+        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_CreditsGroup_ZelmLogo, links.makerSite},
+    };
+    for (const auto& [linkButton, address] : linkButtons) {
+        if (button == linkButton) openLink(address);
+    }
+
+    const auto crossFade = [this](CanvasGroup* from, CanvasGroup* to) {
+        tweenCanvasGroupAlpha(twPlayer, from, 0, FADE_TIME);
+        tweenCanvasGroupAlpha(twPlayer, to, 1, FADE_TIME);
+    };
+    if (button == ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_InviteFriendsButton) {
+        if (!isProcessing) startRoutine(ShareTextInAnroid());
+    } else if (button ==
+               ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_CreditsButton) {
+        crossFade(statsGroup, creditsGroup);
+    } else if (button ==
+               ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_CreditsGroup_BackToStats) {
+        crossFade(creditsGroup, statsGroup);
+    }
+}
+
+void Level6::clickPopups(const Button* button) {
+    const bool agreed = button == menu->MainGroup_S2_PopupBackground_KidsModeWarning_ContinueKidsButton;
+    if (agreed || button == menu->MainGroup_S2_PopupBackground_KidsModeWarning_CancelKidsButton) {
+        showPopup(menu->MainGroup_S2_PopupBackground_KidsModeWarning, false);
+        button->object()->setLocalScale(Vec3{1});
+        if (agreed) setKidsMode(true);
+    } else if (button == menu->MainGroup_S2_PopupBackground_NewContent_Banner) {
+        openLink(Settings::current().links.store);
+        closeClickablePopupAtMainScreen();
+    } else if (button == menu->MainGroup_S2_PopupBackground_NewContent_SkipButton) {
+        closeClickablePopupAtMainScreen();
+    }
+}
+
+void Level6::offerNewContent() {
+    int& shownVersion = save->settings.bannerShownForVersion;
+    if (!newContentBanner || newContentBannerShown || newContentBanner->version == shownVersion) return;
+    // A damaged picture would be an empty frame.
+    if (!newContentBanner->sprite) return;
+
+    newContentBannerShown = true;
+    shownVersion = newContentBanner->version;
+    mainCanvasGroup->alpha = 1;
+    hide(menu->MainGroup_Backgrounds);
+    showPopup(menu->MainGroup_S2_PopupBackground_NewContent, true);
+    menu->MainGroup_S2_PopupBackground_NewContent_Banner->image()->sprite = newContentBanner->sprite;
+}
+
+void Level6::closeClickablePopupAtMainScreen() {
+    mainCanvasGroup->alpha = 0;
+    showPopup(menu->MainGroup_S2_PopupBackground_NewContent, false);
+}
+
+void Level6::showPopup(RectTransform* popup, bool shown) {
+    show(menu->MainGroup_S2_PopupBackground, shown);
+    show(popup, shown);
+}
+
+// The dialog is kept ready but not offered: only a stored save selects AR mode.
+void Level6::turnOnArButtons() {
+    showArMode();
+    if (ZelmAR::supportedFeatures() != ARSupportLevel::None && !levelParams.levelSelectFromLevel) {
+        tweenCanvasGroupAlpha(twPlayer, arDialogGroupMenu, 1, FADE_TIME);
+    }
+    hide(arDialogGroupMenu);
+}
+
+void Level6::showArMode() {
+    show(menu->MainGroup_S2_ArDialogGroupMenu_NormalBtn, !inArMode());
+    show(menu->MainGroup_S2_ArDialogGroupMenu_ARBtn, inArMode());
+}
+
+}  // namespace tambrel

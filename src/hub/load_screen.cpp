@@ -1,0 +1,54 @@
+#include "hub/load_screen.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "services/catalogue.h"
+#include "services/social_platform.h"
+#include "state/player_save.h"
+
+namespace tambrel {
+namespace {
+
+constexpr int COVERED_FRAMES = 6;
+constexpr float UNCOVER_SPEED = 5;
+constexpr float LOADED_PROGRESS = 0.9f;
+constexpr float MAX_BAR_STEP = 1.0f / 30;
+
+}  // namespace
+
+void LoadScreen::start() {
+    initSave();
+    initSocialPlatforms();
+
+    std::string sceneName = std::exchange(loadScreenParams.loadScene, {});
+    if (sceneName.empty()) sceneName = "Level" + std::to_string(LevelOrder::MENU_LEVEL_ID);
+    asyncLoad = Scenes::loadInBackground(sceneName);
+
+    firstFrame = Time::frameCount();
+    overlay->color.a = 1;
+    barProgress = 0;
+}
+
+void LoadScreen::update() {
+    if (Time::frameCount() - firstFrame < COVERED_FRAMES) return;
+
+    overlay->color.a = moveTowards(overlay->color.a, 0, UNCOVER_SPEED * Time::deltaTime());
+    barProgress = moveTowards(barProgress, asyncLoad->progress / LOADED_PROGRESS,
+                              std::min(Time::deltaTime(), MAX_BAR_STEP));
+    loadingBar->fillAmount = barProgress;
+}
+
+void LoadScreen::describe(Fields& fields) {
+    fields("loadingBar", loadingBar);
+    fields("overlay", overlay);
+}
+
+void LoadScreen::initSave() {
+    PlayerSave::init();
+}
+
+void LoadScreen::initSocialPlatforms() {
+    SocialPlatform::init();
+}
+
+}  // namespace tambrel

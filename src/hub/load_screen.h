@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scenes.h"
+
+namespace tambrel {
+
+class Image;
+
+struct LoadScreenParams {
+    /// What the next boot loads in place of the hub; empty for the hub.
+    std::string loadScene;
+};
+
+/// The boot scene: reads the save, signs in, and fills a bar while the hub loads in the background.
+class LoadScreen : public Behaviour {
+public:
+    static inline LoadScreenParams loadScreenParams;
+
+    Image* loadingBar = nullptr;
+    /// Covers the screen at first.
+    Image* overlay = nullptr;
+
+    void start() override;
+    void update() override;
+    void describe(Fields& fields) override;
+
+    static void initSave();
+    static void initSocialPlatforms();
+
+private:
+    int firstFrame = 0;
+    float barProgress = 0;
+    std::shared_ptr<SceneLoad> asyncLoad;
+};
+
+}  // namespace tambrel
