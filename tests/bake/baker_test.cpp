@@ -1,0 +1,155 @@
+#include "bake/baker.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/core/resources.h"
+#include "engine/core/folders.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/runtime.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "level/elements/animation_system.h"
+#include "support/log_capture.h"
+
+namespace tambrel {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Keeper : Component {
+    Object* friendOf = nullptr;
+    std::vector<float> numbers;
+
+    void describe(Fields& fields) override {
+        fields("friendOf", friendOf);
+        fields("numbers", numbers);
+    }
+};
+
+// Bakes small scenes over a binding of a door with a knob, and loads them as the game does.
+class Baker : public testing::Test {
+protected:
+    Baker() {
+        Folders::current().content = output;
+        write(sources / "bindings.txt", "A \"house/door#collisionBox\"\nE \"house/door#collisionBox/knob\"\n");
+        std::filesystem::create_directory_symlink(KIT_FOLDER, sources / "kit");
+        Scenes::componentTypes().add<Keeper>("Keeper");
+    }
+
+    static void write(const std::filesystem::path& path, std::string_view text) {
+        Files::replace(path, asBytes(text), Files::Sync::No);
+    }
+
+    // `lines` begin at line 2.
+    void bake(const std::string& name, const std::string& lines) {
+        const auto script = sources / (name + ".lua");
+        write(script, R"(root "Root":bind(require "native".bindings(baking.sources .. "/bindings.txt"), "bindings.txt"))"
+                      "\n" + lines);
+        bake::bakeScene({script, sources, output});
+    }
+
+    void load(const char* name) {
+        Scenes::load(name);
+        runtime.step();
+    }
+
+    ScratchFolders folders;
+    std::filesystem::path sources = folders.root() / "content";
+    std::filesystem::path output = folders.root() / "baked";
+    LogCapture log;
+    Runtime runtime;
+};
+
+constexpr const char* GOOD_SCENE = R"(
+    node "house":place(at(5, 0, 0, 30))
+    local door = node "door":place(at(1, 2, 3, 90)):dress(block(0.2, 1, 0.2, 0):move(0.5, 0, 0):paint(0xFF0000))
+    door:collideExactly():animate { move = { 0, 0, 2 }, turn = { 0, 90, 0 }, time = 4 }
+    node "knob":place(at(1, 2.5, 2.5)):add("Keeper", { friendOf = door, numbers = { 1, 2.5 } })
+)";
+
+TEST_F(Baker, WhatIsPlacedModelledAndAnimatedArrivesUnmirrored) {
+    bake("good", GOOD_SCENE);
+    load("Good");
+    ASSERT_THAT(log.problems, ElementsAre());
+    Scene& scene = *Scenes::current();
+    Object* door = scene.find("door#collisionBox");
+
+    EXPECT_LT(glm::distance(scene.find("knob")->position(), Vec3(1, 2.5f, 2.5f)), 1e-5f);
+    EXPECT_EQ(scene.find("knob")->get<Keeper>()->friendOf, door);
+    EXPECT_THAT(scene.find("knob")->get<Keeper>()->numbers, ElementsAre(1, 2.5f));
+    EXPECT_EQ(door->get<MeshRenderer>()->mesh->vertices[0].color, Vec4(1, 0, 0, 1));
+    // A mesh is hit only on its front, so this finds a wrong winding as well as a wrong side.
+    const auto hit = Physics::raycast(scene, {{1, 9, 2.5f}, -UP});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 3, 1e-4f);
+
+    const auto animations = AnimationSystem::loadAnimationFromBytes(*Resources::loadBytes("Animations/Good"));
+    AnimationSystem::animateTransform(animations, door, 4, "door#collisionBox", AnimationClamp::Clamp);
+    EXPECT_LT(glm::distance(door->position(), Vec3(3, 2, 3)), 1e-4f);
+    EXPECT_LT(glm::distance(door->forward(), -FORWARD), 1e-4f);
+}
+
+TEST_F(Baker, RefusesWithFileLineAndObject) {
+    const std::string still = "still 'door'\n";
+    const std::pair<std::string, const char*> cases[]{
+        {"", "bindings.txt:1: 'door#collisionBox' is bound as animated but has no timeline"},
+        {"node 'window'", "bad.lua:2: 'window' is not bound"},
+        {still + "node 'knob':animate()", "bad.lua:3: 'knob' has a timeline but is not bound as animated"},
+        {"node 'door':animate { pose = function(t) return at(1 + t, 0, 0) end }",
+         "bad.lua:2: 'door#collisionBox' has a timeline that does not start at its rest pose"},
+        {still + "node 'knob':sound('Play', 'mech/moo')", "bad.lua:3: 'knob' names the unknown sound 'event:/mech/moo'"},
+        {still + "node 'knob':add('Image', { sprite = 'Sprites/moo' })", "bad.lua:3: 'knob' names the unknown sprite"},
+        {still + "node 'knob':add('Label', { text = '%Moo%' })", "bad.lua:3: 'knob' names the unknown text key"},
+        {still + "node 'knob':dress(sphere(1))", "bad.lua:3: 'knob' has faces without paint"},
+    };
+    for (const auto& [lines, complaint] : cases) {
+        EXPECT_THAT([&] { bake("bad", lines); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+    EXPECT_FALSE(Scenes::exists("Bad"));
+}
+
+TEST_F(Baker, ASceneThatCannotLoadSaysWhyAndLeavesTheCurrentOneRunning) {
+    bake("good", GOOD_SCENE);
+    bake("unset", "still 'door'\nnode 'knob':add('Keeper')");
+    bake("slip", "still 'door'\nnode 'knob':add('Keeper', { friendOf = node 'door', numbres = { 1 } })");
+    bake("stranger", "still 'door'\nnode 'knob':add('Stranger')");
+    const Bytes whole = *Files::read(output / "scenes/Good.glb");
+    Files::replace(output / "scenes/Cut.glb", ByteSpan(whole).first(whole.size() - 40));
+
+    load("Good");
+    const Scene* good = Scenes::current();
+    for (const char* name : {"Missing", "Cut", "Unset", "Slip", "Stranger"}) load(name);
+
+    EXPECT_EQ(Scenes::current(), good);
+    EXPECT_THAT(log.problems,
+                ElementsAre(HasSubstr("'Missing'"), HasSubstr("'Cut'"),
+                            HasSubstr("unset.lua:3: 'knob' Keeper.friendOf: the reference is not set"),
+                            AllOf(HasSubstr("slip.lua:3"), HasSubstr("no field 'numbres'")),
+                            HasSubstr("stranger.lua:3: 'knob' Stranger: there is no such component class")));
+}
+
+TEST_F(Baker, ABackgroundLoadStopsAtNineTenthsUntilItMayGoOn) {
+    bake("good", GOOD_SCENE);
+    const auto load = Scenes::loadInBackground("Good");
+    load->allowSceneActivation = false;
+    for (int frame = 0; frame < 5000 && load->progress < 0.9f; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runtime.step();
+    }
+    runtime.step();
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(Scenes::current(), nullptr);
+
+    load->allowSceneActivation = true;
+    runtime.step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(Scenes::current()->name(), "Good");
+}
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "bake/carving.h"
+#include "bake/shading.h"
+#include "engine/math/rotation.h"
+
+namespace tambrel::bake {
+namespace {
+
+// An outline in the ground plane, clockwise from above, raised from `bottom` to `top`.
+Shape raised(const std::vector<Vec2>& outline, float bottom, float top) {
+    const int count = static_cast<int>(outline.size());
+    std::vector<Vertex> points;
+    for (const float y : {bottom, top}) {
+        for (const Vec2 point : outline) points.push_back({{point.x, y, point.y}});
+    }
+    std::vector<Face> faces(2);
+    for (int i = 0; i < count; ++i) {
+        faces[0].push_back(count - 1 - i);
+        faces[1].push_back(count + i);
+        faces.push_back({i, (i + 1) % count, count + (i + 1) % count, count + i});
+    }
+    Shape shape;
+    shape.add(makeSolid(points, faces, 30));
+    return shape;
+}
+
+Shape box(Vec3 min, Vec3 max) {
+    return raised({{min.x, min.z}, {min.x, max.z}, {max.x, max.z}, {max.x, min.z}}, min.y, max.y);
+}
+
+// Right only for a closed surface that faces outward; the offset keeps holes from hiding in the axes' planes.
+float volumeOf(const Shape& shape) {
+    float volume = 0;
+    shape.forEachPolygon([&](const Polygon& polygon) {
+        volume += glm::dot(polygon.corners[0].position + Vec3{3, 5, 7}, polygon.areaVector()) / 6;
+    });
+    return volume;
+}
+
+TEST(Carving, LeavesClosedSolidsOfTheRightVolume) {
+    const Shape cube = box({0, 0, 0}, {2, 2, 2});
+    const Shape ell = raised({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 0, 2);
+    const struct {
+        const char* name;
+        Shape shape;
+        Shape tool;
+        float common;
+    } cases[]{
+        {"a niche", cube, box({0.5f, 0.5f, -1}, {1.5f, 1.5f, 1}), 1},
+        {"a notch flush with three faces", cube, box({0, 0, 0}, {1, 1, 1}), 1},
+        {"a tool that only touches", cube, box({2, 0, 0}, {3, 2, 2}), 0},
+        {"a concave tool", cube.transformed(composeTransform({0, 1, 0}, NO_ROTATION, Vec3{1})), ell, 3},
+        {"a concave shape", ell, box({0.5f, -1, 0.5f}, {3, 3, 3}), 2.5f},
+        {"a mirrored shape", ell.transformed(composeTransform({2, 0, 0}, NO_ROTATION, {-1, 1, 1})),
+         box({-1, -1, -1}, {1, 3, 3}), 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_NEAR(volumeOf(clip(each.shape, each.tool)), each.common, 1e-3f);
+        EXPECT_NEAR(volumeOf(cut(each.shape, each.tool)), volumeOf(each.shape) - each.common, 1e-3f);
+    }
+}
+
+TEST(Shading, DarkensTheFloorOnlyBesideAWall) {
+    Shape room = box({-1, -0.1f, -1}, {1, 0, 1});
+    room.solids.push_back(box({0.3f, 0, -1}, {0.5f, 1, 1}).solids[0]);
+
+    float darkestNear = 1;
+    float darkestFar = 1;
+    for (const Patch& patch : shade(room, RayTree(room), {.reach = 0.15f, .finestEdge = 0.03f})) {
+        for (const Vertex& vertex : patch.vertices) {
+            if (vertex.position.y != 0 || vertex.normal != UP || vertex.position.x >= 0.3f) continue;
+            float& darkest = vertex.position.x > 0.15f ? darkestNear : darkestFar;
+            darkest = std::min(darkest, vertex.color.a);
+        }
+    }
+    EXPECT_LT(darkestNear, 0.8f);
+    EXPECT_EQ(darkestFar, 1);
+}
+
+}  // namespace
+}  // namespace tambrel::bake
