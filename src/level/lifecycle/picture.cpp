@@ -24,8 +24,7 @@ void showIfPresent(Object* object, bool shown) {
 bool targetIsStale(const Level& level) {
     const bool changed = Vec2{Screen::size()} != Vec2{level.lastWidth, level.lastHeight} ||
                          Level::screenPercentage != level.lastPercentage;
-    // While the camera is off, a new target would stay black in place of the blurred picture.
-    return changed && level.backgroundGroup->alpha < 1 && level.sceneCamera->enabled;
+    return changed && level.backgroundGroup->alpha < 1;
 }
 
 }  // namespace

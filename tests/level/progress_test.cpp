@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "level/menus/game_ui.h"
+#include "player.h"
+#include "state/player_save_temp.h"
+
+namespace tambrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Result = Level::LevelProgressResult;
+
+void takeLoneCat(Player& player) {
+    player.zoomInto("loneZoom");
+    player.tap("alien_9");
+}
+
+TEST(Progress, ContinuingBringsBackTheMomentOfTheLastTake) {
+    Player player;
+    player.enter();
+    player.tap("post_3");
+    player.tap("keyPickup");
+    player.drag(player.pointOf("slider"), player.pointOf("crate"));
+    player.wait(2);
+    Object* crate = player->element("crate")->object();
+    crate->setParent(player->element("dial")->object());
+    crate->setLocalPosition({0, -0.3f, 0});
+    player->notes = {4, 2};
+    player.zoomInto("loneZoom");
+    player->play(player->part("door"));
+    player.tap("alien_9");
+    player->notes.push_back(7);
+    player->part("slider")->current = 0;
+
+    player.relaunch();
+    player.load();
+    EXPECT_THAT(player->collectedCats, ElementsAre(player->element("alien_9")));
+    EXPECT_THAT(player->collectedCollectables, ElementsAre(player->element("post_3")));
+    EXPECT_THAT(player->inventory, ElementsAre(player->element("itemKey")));
+    for (const char* gone : {"alien_9", "post_3", "keyPickup"})
+        EXPECT_FALSE(player->element(gone)->visible) << gone;
+    EXPECT_TRUE(player->hasArrivedAtZoom() && player->currentZoomElement == player->element("loneZoom"));
+    EXPECT_TRUE(player->findQuest("keyPickup")->finished && !player->findQuest("camCats")->finished);
+    EXPECT_EQ(player->part("slider")->current, 1);
+    EXPECT_TRUE(player->closeEnough(player->element("crate")->position(), Vec3{0.4f, 0.2f, 0}));
+    EXPECT_THAT(player->notes, ElementsAre(4, 2));
+
+    player.wait(4);
+    EXPECT_EQ(player->part("door")->current, 1);
+    player.zoomOut();
+    player.zoomInto("vaultZoom");
+    player.use("itemKey", "keyPlace");
+    EXPECT_TRUE(player->findQuest("openVault")->finished);
+    EXPECT_THAT(player.log.problems, IsEmpty());
+}
+
+TEST(Progress, APartSavedAsItBeginsToPlayPlaysOn) {
+    Player player;
+    player.enter();
+    player->play(player->part("door"));
+    player->takeCat(player->element("alien_1"), true);
+
+    player.crash();
+    player.enter();
+    EXPECT_EQ(player->part("door")->current, 1);
+}
+
+TEST(Progress, NoFileIsEverWrittenWithoutTheLevel) {
+    Player player;
+    player.enter();
+    takeLoneCat(player);
+
+    // A save that cannot be written says so, which shows what each write would have held.
+    std::filesystem::remove_all(Folders::current().data);
+    std::filesystem::create_symlink("/dev/null", Folders::current().data);
+    std::vector<std::string> writes;
+    const LogListener listener([&](const LogMessage& message) {
+        if (message.type != LogType::Error) return;
+        writes.push_back(message.text);
+        EXPECT_NE(findLevel(player.save().progress.levels, FixtureLevel::ID), nullptr);
+        EXPECT_NE(findLevel(PlayerSaveTemp::current->extended, FixtureLevel::ID), nullptr);
+    });
+    player.runtime->setPaused(true);
+    EXPECT_THAT(writes, ElementsAre(HasSubstr("Temp"), testing::Not(HasSubstr("Temp"))));
+}
+
+TEST(Progress, ARestartDropsTheSnapshot) {
+    Player player;
+    player.enter();
+    takeLoneCat(player);
+    player.wait(1);
+    player.zoomOut();
+    player.tap("post_1");
+    player.runtime->setFocus(false);
+
+    Level::levelParams.restartLevel = true;
+    player.enter();
+    EXPECT_FALSE(Level::levelParams.restartLevel);
+    player.relaunch();
+    player.enter();
+    EXPECT_TRUE(player->element("alien_9")->visible && player->element("post_1")->visible);
+}
+
+TEST(Progress, ASnapshotThatDoesNotFitIsLoggedAndLeftWhole) {
+    using Damage = void (*)(LevelProgressNew&);
+    const Damage damages[]{
+        [](LevelProgressNew& s) { s.elements.pop_back(); },
+        [](LevelProgressNew& s) { s.elements.back().reset(); },
+        [](LevelProgressNew& s) { s.elements.back()->parentIndex = 9999; },
+        [](LevelProgressNew& s) { s.elements.back()->playSpeed = NAN; },
+        [](LevelProgressNew& s) { s.elements[1]->parentIndex = 2, s.elements[2]->parentIndex = 1; },
+        [](LevelProgressNew& s) { s.elements[1]->position.y = INFINITE; },
+        [](LevelProgressNew& s) {
+            s.elements[1]->rotation = {0, 0, 0, 0};
+        },
+        [](LevelProgressNew& s) { s.cameraZoom = 3; },
+        [](LevelProgressNew& s) { s.cameraAngle = NAN; },
+        [](LevelProgressNew& s) { s.inventory = {1}; },
+        [](LevelProgressNew& s) {
+            s.inventory = {0, 0};
+        },
+        [](LevelProgressNew& s) { s.takenItems = {-1}; },
+    };
+    Player player;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        player.load();
+        player->takeCat(player->element("alien_1"), true);
+        damage(PlayerSaveTemp::current->extended.at(0));
+
+        player.log.problems.clear();
+        player.load();
+        EXPECT_THAT(player.log.problems, ElementsAre(HasSubstr("does not fit")));
+        EXPECT_TRUE(player->hasStarted && player->collectedCats.empty() &&
+                    !player->findQuest("alien_1")->finished);
+    }
+}
+
+TEST(Progress, OnlyARecordAndASnapshotOfTheCataloguesVersionCanBeContinued) {
+    Player player;
+    player.load();
+    EXPECT_EQ(player->checkIfPrevLevelProgressExists(8), Result::None);
+    EXPECT_EQ(player->checkIfPrevLevelProgressExists(15), Result::NonCompatible);
+    player->takeCat(player->element("alien_1"), true);
+    EXPECT_EQ(player->checkIfPrevLevelProgressExists(15), Result::Exists);
+    player.save().progress.levels[0].version = PlayerSaveTemp::current->extended[0].version = 2;
+    EXPECT_EQ(player->checkIfPrevLevelProgressExists(15), Result::NonCompatible);
+
+    player->removeOldLevelProgress(15);
+    player.crash();
+    EXPECT_THAT(player.save().progress.levels, IsEmpty());
+}
+
+TEST(Progress, TheRecordCountsSavesAndTheSecondsSpentInTheGame) {
+    Player player;
+    player.load();
+    const LevelProgress first = player.save().progress.levels.at(0);
+    player.wait(2.5f);
+    player.runtime->setFocus(false);
+    player.wait(5);
+    player.runtime->setFocus(true);
+    player.wait(1.5f);
+    player.relaunch();
+
+    const LevelProgress last = player.save().progress.levels.at(0);
+    EXPECT_EQ(last.playTime, 3);
+    EXPECT_EQ(last.playCount, 3);
+    EXPECT_EQ(last.playId, first.playId);
+}
+
+TEST(Progress, AChildsViewClosesWithItsCatAndNotBefore) {
+    Player player;
+    player.save().settings.kidsMode = true;
+    player.script.init = [](FixtureLevel& level) { level.registerZoomArea(nullptr, level.element("crate")); };
+    player.enter();
+    EXPECT_FALSE(player->element("keyPickup")->visible || player->element("post_1")->visible);
+    player.zoomInto("loneZoom");
+
+    player.relaunch();
+    player.enter();
+    takeLoneCat(player);
+    EXPECT_THAT(player.save().progress.kidsModeLevels.at(0).zoomStates,
+                ElementsAre(true, false, true, false));
+
+    player.crash();
+    player.enter();
+    EXPECT_FALSE(player->element("loneZoom")->usable || player->element("alien_9")->visible);
+    EXPECT_THAT(player.save().progress.levels, IsEmpty());
+
+    player.save().progress.kidsModeLevels[0].zoomStates.pop_back();
+    player.load();
+    EXPECT_THAT(player->collectedCats, IsEmpty());
+    EXPECT_THAT(player.log.problems, ElementsAre(HasSubstr("does not fit")));
+}
+
+}  // namespace
+}  // namespace tambrel
