@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/scene/scenes.h"
+#include "level/level_floor.h"
 #include "services/analytics.h"
 #include "services/services.h"
 #include "state/player_save.h"
@@ -14,12 +15,14 @@ namespace tambrel {
 void addGameComponents(ComponentTypes& types) {
     types.add<LookAtCamera>("LookAtCamera");
     addServiceComponents(types);
+    addLevelComponents(types);
 }
 
 void resetGame() {
     PlayerSave::reset();
     PlayerSaveTemp::reset();
     resetServices();
+    resetLevelStatics();
     ZelmUI::reset();
     ZelmDebugUI::active = nullptr;
 }
