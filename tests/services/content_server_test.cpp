@@ -1,7 +1,7 @@
 #include "services/content_server.h"
 
 #include "engine/render/texture.h"
-#include "loopback_server.h"
+#include "loopback/loopback_server.h"
 #include "services/cross_promo.h"
 #include "services/new_content_checker.h"
 #include "services/settings.h"

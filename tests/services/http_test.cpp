@@ -1,6 +1,6 @@
 #include "engine/net/http.h"
 
-#include "loopback_server.h"
+#include "loopback/loopback_server.h"
 #include "services_fixture.h"
 
 namespace tambrel {

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
-#include "loopback_server.h"
+#include "loopback/loopback_server.h"
 #include "services/feedback_form.h"
 #include "services/settings.h"
 #include "services_fixture.h"

@@ -1,4 +1,4 @@
-#include "loopback_server.h"
+#include "loopback/loopback_server.h"
 
 #include <httplib.h>
 
