@@ -1,7 +1,10 @@
 #include "app/game.h"
 
 #include "engine/scene/scenes.h"
+#include "environments/environments.h"
+#include "hub/hub.h"
 #include "level/level_floor.h"
+#include "levels/levels.h"
 #include "services/analytics.h"
 #include "services/services.h"
 #include "state/player_save.h"
@@ -16,6 +19,9 @@ void addGameComponents(ComponentTypes& types) {
     types.add<LookAtCamera>("LookAtCamera");
     addServiceComponents(types);
     addLevelComponents(types);
+    addEnvironments(types);
+    addLevelScripts(types);
+    addHubComponents(types);
 }
 
 void resetGame() {
