@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/renderer.h"
+#include "player.h"
+
+namespace tambrel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float PITCH = 0.12f;
+
+// A grid of three by two below the fixture's own parts.
+Vec3 cell(int index) {
+    return {PITCH * (index % 3 - 1), 0.3f - PITCH * (index / 3), 0};
+}
+
+class Puzzles : public testing::Test {
+protected:
+    // Every cell has a marker, and the first `count` have a piece.
+    void enter(int count, std::function<void()> init, std::function<void(Level&)> update, bool animated = false) {
+        player.script.build = [=](FixtureLevel& level) {
+            for (int i = 0; i < 6; ++i) level.addMarker("point" + std::to_string(i), cell(i));
+            for (int i = 0; i < count; ++i) {
+                Object* piece = level.addBox("piece" + std::to_string(i), cell(i), {0.08f, 0.08f, 0.001f});
+                if (animated) level.addSlide(piece, FORWARD * 0.01f);
+            }
+        };
+        player.script.init = [=, this](FixtureLevel& level) {
+            for (int i = 0; i < 6; ++i) points.push_back(level.element("point" + std::to_string(i)));
+            for (int i = 0; i < count; ++i) pieces.push_back(level.element("piece" + std::to_string(i)));
+            // A swap needs a close-up, so this one is turned on the grid.
+            level.element("camLone")->object()->setPosition({0, 0.3f, -1.5f});
+            init();
+        };
+        player.script.processEvent = update;
+        player.enter();
+    }
+
+    void enterSwap(bool localPos = false) {
+        enter(3, [&] { swap = SwapPuzzle(pieces, localPos, {1, 2, 0}); }, [this](Level& level) { level.updateSwapPuzzle(swap); });
+        player.zoomInto("loneZoom");
+    }
+
+    void tapCell(int index) { player.tap(player->screenPointOf(cell(index))); }
+
+    void swapCells(int a, int b) {
+        tapCell(a);
+        tapCell(b);
+        player.wait(1.05f);
+    }
+
+    // The cell on which each piece rests, or -1.
+    std::vector<int> cells() const {
+        std::vector<int> found(pieces.size(), -1);
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            for (int i = 0; i < 6; ++i) {
+                if (glm::distance(pieces[piece]->position(), cell(i)) < 0.0001f) found[piece] = i;
+            }
+        }
+        return found;
+    }
+
+    std::vector<Element*> points;
+    std::vector<Element*> pieces;
+    SwapPuzzle swap;
+    SnakePuzzle snake;
+    PatternPuzzle pattern;
+    SwipePuzzle swipe;
+    Player player;
+};
+
+TEST_F(Puzzles, SwappedPiecesTradePlacesUntilAllAreHome) {
+    enterSwap();
+    EXPECT_THAT(cells(), ElementsAre(2, 0, 1));
+
+    tapCell(0);
+    tapCell(2);
+    player.wait(0.5f);
+    tapCell(1);
+    player.wait(0.35f);
+    EXPECT_FALSE(swap.usable);
+    player.wait(0.15f);
+    EXPECT_THAT(cells(), ElementsAre(0, 2, 1));
+    EXPECT_FALSE(swap.finished);
+
+    swapCells(1, 2);
+    EXPECT_THAT(cells(), ElementsAre(0, 1, 2));
+    EXPECT_TRUE(swap.finished);
+    EXPECT_FALSE(pieces[0]->usable);
+}
+
+TEST_F(Puzzles, ASelectedPieceRisesAndSinksBackToWhereItWas) {
+    enterSwap();
+    tapCell(0);
+    player.wait(0.3f);
+    EXPECT_NEAR(pieces[1]->position().z, -0.005f, 0.0001f);
+
+    // Caught again as it sinks, it must not take that height for its rest.
+    tapCell(0);
+    player.wait(0.1f);
+    EXPECT_TRUE(swap.piecesMovingBack);
+    tapCell(0);
+    player.wait(0.3f);
+    player.zoomOut();
+    EXPECT_EQ(swap.selected1, -1);
+    EXPECT_THAT(cells(), ElementsAre(2, 0, 1));
+}
+
+TEST_F(Puzzles, AScriptMayLimitTheSwapsAndJudgeTheSolution) {
+    enterSwap(true);
+    swap.possibleMoves = {{0, 1}, {2, 1}};
+    swap.allowEmptyPieces = swap.customSolution = true;
+    pieces[2]->object()->get<Renderer>()->enabled = false;
+
+    tapCell(1);
+    EXPECT_EQ(swap.selected1, -1);
+    swapCells(2, 0);
+    EXPECT_THAT(cells(), ElementsAre(-1, 0, 1));
+    tapCell(1);
+    player.wait(1.05f);
+    swapCells(1, 0);
+    EXPECT_THAT(cells(), ElementsAre(0, 1, 2));
+    EXPECT_FALSE(swap.finished);
+}
+
+TEST_F(Puzzles, PiecesCaughtOnTheirWayArePutOnSlotsOfTheirOwn) {
+    enterSwap();
+    tapCell(0);
+    tapCell(2);
+    player.wait(0.52f);
+    EXPECT_THAT(putOnNearestFreeSlots(swap), ElementsAre(0, 2, 1));
+    EXPECT_THAT(cells(), ElementsAre(0, 2, 1));
+
+    Level::setPosition(pieces[0], cell(1) + UP * 0.01f);
+    EXPECT_THAT(putOnNearestFreeSlots(pieces, {points[1], points[2]}), ElementsAre(-1, 1, 0));
+}
+
+TEST(Shuffle, LeavesNothingInPlaceAndReachesEveryCycle) {
+    Element a, b, c;
+    std::set<std::vector<Element*>> seen;
+    for (int i = 0; i < 60; ++i) seen.insert(Level::shuffle({&a, &b, &c}));
+    EXPECT_EQ(seen, (std::set<std::vector<Element*>>{{&b, &c, &a}, {&c, &a, &b}}));
+    EXPECT_THAT(Level::shuffle({&a}), ElementsAre(&a));
+}
+
+TEST_F(Puzzles, ASnakeEndsAtItsLastPoint) {
+    enter(1, [&] { snake = {pieces[0], {points[0], points[3], points[4]}, false}; }, [this](Level& level) { level.updateSnakePuzzle(snake); });
+    const auto pull = [&](Vec3 to) { player.moveTo(player->screenPointOf(to + RIGHT * 0.01f)); };
+    player.press(player->screenPointOf(cell(0) + RIGHT * 0.01f));
+    pull(cell(3));
+    pull(cell(5));
+    EXPECT_THAT(cells(), ElementsAre(4));
+    EXPECT_FALSE(snake.finished);
+
+    pull(cell(4) - RIGHT * 0.004f);
+    snake.canFinish = true;
+    player.frames();
+    EXPECT_FALSE(snake.finished);
+    pull(cell(4) - RIGHT * 0.001f);
+    EXPECT_TRUE(snake.finished);
+    EXPECT_FALSE(pieces[0]->usable);
+}
+
+class Patterns : public Puzzles, public testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(Patterns, AreSolvedAtTheLastTap) {
+    const auto init = [&] {
+        for (Element* piece : pieces) pattern.buttons.push_back(piece->animated());
+        pattern.solution = {0, 2};
+    };
+    enter(4, init, [this](Level& level) { level.updatePatternPuzzle(pattern); }, true);
+    for (const int button : GetParam()) {
+        EXPECT_FALSE(pattern.finished);
+        tapCell(button);
+    }
+    EXPECT_TRUE(pattern.finished);
+    EXPECT_FALSE(pieces[1]->usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Patterns, testing::Values(std::vector{0, 2}, std::vector{3, 1}, std::vector{1, 0, 2, 1}));
+
+TEST_F(Puzzles, ASwipeMakesOneStepIfTheWayIsFree) {
+    const auto init = [&] {
+        swipe = {.sliders = pieces, .points = points, .requiredSliders = {0}, .correctPositions = {4}, .blockedPaths = {{4, 3}}};
+    };
+    enter(2, init, [this](Level& level) { level.updateSwipePuzzle(swipe); });
+
+    struct Move {
+        int piece;
+        std::vector<Vec2> strokes;
+        std::vector<int> cells;
+    };
+    const Vec2 left{-1, 0}, right{1, 0}, up{0, 1}, down{0, -1};
+    const Move moves[]{
+        {0, {right, down}, {0, 1}},  // Running into a piece uses the swipe up,
+        {0, {left, up, down}, {3, 1}},  // and running off the board does not.
+        {0, {right}, {3, 1}},  // A wall.
+        {0, {down}, {3, 1}},
+        {0, {up, right}, {0, 1}},
+        {1, {right, down}, {0, 2}},
+        {1, {right}, {0, 2}},
+        {0, {right}, {1, 2}},
+        {0, {down}, {4, 2}},
+    };
+    for (const auto& [piece, strokes, expected] : moves) {
+        EXPECT_FALSE(swipe.finished);
+        player->preventNonArCamMovement = true;
+        const Vec2 start = player->screenPointOf(pieces[piece]->position());
+        player.press(start);
+        for (const Vec2 stroke : strokes) {
+            player.moveTo(start + stroke * 80.0f, 1);
+            player.wait(0.25f);
+        }
+        player.release();
+        EXPECT_EQ(cells(), expected);
+    }
+    EXPECT_TRUE(swipe.finished);
+}
+
+TEST_F(Puzzles, TheDevelopmentSwitchSolvesAShuffledPuzzleAtATouch) {
+    enter(3, [&] { swipe = {.sliders = pieces, .points = points, .requiredSliders = {0, 1, 2}, .shuffle = true}; },
+          [this](Level& level) { level.updateSwipePuzzle(swipe); });
+    EXPECT_THAT(cells(), testing::AnyOf(ElementsAre(1, 2, 0), ElementsAre(2, 0, 1)));
+    player->debugSolvePuzzle = true;
+    tapCell(0);
+    EXPECT_THAT(cells(), ElementsAre(0, 1, 2));
+    EXPECT_TRUE(swipe.finished);
+}
+
+}  // namespace
+}  // namespace tambrel
