@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/core/files.h"
-#include "engine/core/resources.h"
 #include "engine/core/folders.h"
+#include "engine/core/resources.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/runtime.h"
 #include "engine/render/renderer.h"
@@ -36,7 +36,8 @@ class Baker : public testing::Test {
 protected:
     Baker() {
         Folders::current().content = output;
-        write(sources / "bindings.txt", "A \"house/door#collisionBox\"\nE \"house/door#collisionBox/knob\"\n");
+        write(sources / "bindings.txt",
+              "A \"house/door#collisionBox\"\nE \"house/door#collisionBox/knob\"\n");
         std::filesystem::create_directory_symlink(KIT_FOLDER, sources / "kit");
         Scenes::componentTypes().add<Keeper>("Keeper");
     }
@@ -48,8 +49,11 @@ protected:
     // `lines` begin at line 2.
     void bake(const std::string& name, const std::string& lines) {
         const auto script = sources / (name + ".lua");
-        write(script, R"(root "Root":bind(require "native".bindings(baking.sources .. "/bindings.txt"), "bindings.txt"))"
-                      "\n" + lines);
+        write(
+            script,
+            R"(root "Root":bind(require "native".bindings(baking.sources .. "/bindings.txt"), "bindings.txt"))"
+            "\n" +
+                lines);
         bake::bakeScene({script, sources, output});
     }
 
@@ -102,13 +106,17 @@ TEST_F(Baker, RefusesWithFileLineAndObject) {
         {still + "node 'knob':animate()", "bad.lua:3: 'knob' has a timeline but is not bound as animated"},
         {"node 'door':animate { pose = function(t) return at(1 + t, 0, 0) end }",
          "bad.lua:2: 'door#collisionBox' has a timeline that does not start at its rest pose"},
-        {still + "node 'knob':sound('Play', 'mech/moo')", "bad.lua:3: 'knob' names the unknown sound 'event:/mech/moo'"},
-        {still + "node 'knob':add('Image', { sprite = 'Sprites/moo' })", "bad.lua:3: 'knob' names the unknown sprite"},
-        {still + "node 'knob':add('Label', { text = '%Moo%' })", "bad.lua:3: 'knob' names the unknown text key"},
+        {still + "node 'knob':sound('Play', 'mech/moo')",
+         "bad.lua:3: 'knob' names the unknown sound 'event:/mech/moo'"},
+        {still + "node 'knob':add('Image', { sprite = 'Sprites/moo' })",
+         "bad.lua:3: 'knob' names the unknown sprite"},
+        {still + "node 'knob':add('Label', { text = '%Moo%' })",
+         "bad.lua:3: 'knob' names the unknown text key"},
         {still + "node 'knob':dress(sphere(1))", "bad.lua:3: 'knob' has faces without paint"},
     };
     for (const auto& [lines, complaint] : cases) {
-        EXPECT_THAT([&] { bake("bad", lines); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+        EXPECT_THAT([&] { bake("bad", lines); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
     }
     EXPECT_FALSE(Scenes::exists("Bad"));
 }

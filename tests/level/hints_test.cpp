@@ -49,7 +49,8 @@ protected:
         }
     }
 
-    // Plays the steps as one recording, and keeps how the level looked at rest before, between and after them.
+    // Plays the steps as one recording, and keeps how the level looked at rest before, between and after
+    // them.
     void record(std::vector<std::function<void()>> steps, const char* quest = FIRST_QUEST) {
         moments.clear();
         player->startRecording(quest);
@@ -119,8 +120,7 @@ TEST_F(Hints, AReplayShowsWhatWasPlayedOnALevelThatHasSeenNoneOfIt) {
     player.tap("pot_1");
     player.wait(2);
     record({[&] { player.zoomInto("vaultZoom"), settle(); },
-            [&] { player.use("itemKey", "keyPlace"), settle(); },
-            [&] { player.tap("alien_10"), settle(); },
+            [&] { player.use("itemKey", "keyPlace"), settle(); }, [&] { player.tap("alien_10"), settle(); },
             [&] { player->playSplit(player->part("door"), 1), settle(); }});
     startAfresh();
     expectFaithfulReplay();
@@ -156,13 +156,21 @@ TEST_F(Hints, AReplayNeedsNoHelpFromTheClonesState) {
     object("crate")->setPosition({0.1f, 0.4f, 0});
     record({[&] { player->play(player->part("cart")), player.wait(1); },
             [&] { player->element("surprise")->visible = true; },
-            [&] { glide("offstage", {4, 1, 0}); },
-            [&] { glide("carried", {-6, 0, 0}); },
-            [&] { player->element("cart")->visible = false; object("leaver")->setParent(object("cart")); }});
+            [&] {
+                glide("offstage", {4, 1, 0});
+            },
+            [&] {
+                glide("carried", {-6, 0, 0});
+            },
+            [&] {
+                player->element("cart")->visible = false;
+                object("leaver")->setParent(object("cart"));
+            }});
 
     // Riding costs no samples, and neither does what a timeline knows.
     const auto tracksOf = [&](const char* name) {
-        return walkthrough().recording.objects.at(Elements(walkthrough().recordingElements).indexOf(player->element(name)));
+        return walkthrough().recording.objects.at(
+            Elements(walkthrough().recordingElements).indexOf(player->element(name)));
     };
     EXPECT_EQ(tracksOf("rider").position.size(), 1u);
     EXPECT_THAT(tracksOf("cart").position, IsEmpty());
@@ -190,7 +198,9 @@ TEST_F(Hints, GlowAndBlendShapesAreReplayedAndPutBackForTheNextRound) {
     startAfresh();
     watch();
 
-    const auto glow = [&] { return clone("door")->object()->get<MeshRenderer>()->drawnMaterial(0).emission->r; };
+    const auto glow = [&] {
+        return clone("door")->object()->get<MeshRenderer>()->drawnMaterial(0).emission->r;
+    };
     const auto weight = [&] { return clone("sail")->animated()->bsRenderer->blendShapeWeight(0); };
     waitForReplayTime(moments.back().first);
     EXPECT_NEAR(glow(), 0.4f, 0.01f);
@@ -269,7 +279,10 @@ TEST_F(Hints, TheGameComesBackAsItWasHoweverTheHintIsLeft) {
 
 TEST_F(Hints, TheBarShowsTheRecordedItemsAndNotThePlayers) {
     player.enter();
-    record({[&] { player.tap("keyPickup"); }, [&] { player.press(player.pointOf(player->element("itemKey")->itemImg)), player.moveTo({300, 600}); }});
+    record({[&] { player.tap("keyPickup"); },
+            [&] {
+                player.press(player.pointOf(player->element("itemKey")->itemImg)), player.moveTo({300, 600});
+            }});
     startAfresh();
     watch();
 

@@ -18,7 +18,8 @@ Vec3 cell(int index) {
 class Puzzles : public testing::Test {
 protected:
     // Every cell has a marker, and the first `count` have a piece.
-    void enter(int count, std::function<void()> init, std::function<void(Level&)> update, bool animated = false) {
+    void enter(int count, std::function<void()> init, std::function<void(Level&)> update,
+               bool animated = false) {
         player.script.build = [=](FixtureLevel& level) {
             for (int i = 0; i < 6; ++i) level.addMarker("point" + std::to_string(i), cell(i));
             for (int i = 0; i < count; ++i) {
@@ -35,10 +36,16 @@ protected:
         };
         player.script.processEvent = update;
         player.enter();
+        player->preventNonArCamMovement = true;
     }
 
     void enterSwap(bool localPos = false) {
-        enter(3, [&] { swap = SwapPuzzle(pieces, localPos, {1, 2, 0}); }, [this](Level& level) { level.updateSwapPuzzle(swap); });
+        enter(
+            3,
+            [&] {
+                swap = SwapPuzzle(pieces, localPos, {1, 2, 0});
+            },
+            [this](Level& level) { level.updateSwapPuzzle(swap); });
         player.zoomInto("loneZoom");
     }
 
@@ -145,7 +152,12 @@ TEST(Shuffle, LeavesNothingInPlaceAndReachesEveryCycle) {
 }
 
 TEST_F(Puzzles, ASnakeEndsAtItsLastPoint) {
-    enter(1, [&] { snake = {pieces[0], {points[0], points[3], points[4]}, false}; }, [this](Level& level) { level.updateSnakePuzzle(snake); });
+    enter(
+        1,
+        [&] {
+            snake = {pieces[0], {points[0], points[3], points[4]}, false};
+        },
+        [this](Level& level) { level.updateSnakePuzzle(snake); });
     const auto pull = [&](Vec3 to) { player.moveTo(player->screenPointOf(to + RIGHT * 0.01f)); };
     player.press(player->screenPointOf(cell(0) + RIGHT * 0.01f));
     pull(cell(3));
@@ -169,7 +181,8 @@ TEST_P(Patterns, AreSolvedAtTheLastTap) {
         for (Element* piece : pieces) pattern.buttons.push_back(piece->animated());
         pattern.solution = {0, 2};
     };
-    enter(4, init, [this](Level& level) { level.updatePatternPuzzle(pattern); }, true);
+    enter(
+        4, init, [this](Level& level) { level.updatePatternPuzzle(pattern); }, true);
     for (const int button : GetParam()) {
         EXPECT_FALSE(pattern.finished);
         tapCell(button);
@@ -178,11 +191,16 @@ TEST_P(Patterns, AreSolvedAtTheLastTap) {
     EXPECT_FALSE(pieces[1]->usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, Patterns, testing::Values(std::vector{0, 2}, std::vector{3, 1}, std::vector{1, 0, 2, 1}));
+INSTANTIATE_TEST_SUITE_P(Taps, Patterns,
+                         testing::Values(std::vector{0, 2}, std::vector{3, 1}, std::vector{1, 0, 2, 1}));
 
 TEST_F(Puzzles, ASwipeMakesOneStepIfTheWayIsFree) {
     const auto init = [&] {
-        swipe = {.sliders = pieces, .points = points, .requiredSliders = {0}, .correctPositions = {4}, .blockedPaths = {{4, 3}}};
+        swipe = {.sliders = pieces,
+                 .points = points,
+                 .requiredSliders = {0},
+                 .correctPositions = {4},
+                 .blockedPaths = {{4, 3}}};
     };
     enter(2, init, [this](Level& level) { level.updateSwipePuzzle(swipe); });
 
@@ -193,19 +211,14 @@ TEST_F(Puzzles, ASwipeMakesOneStepIfTheWayIsFree) {
     };
     const Vec2 left{-1, 0}, right{1, 0}, up{0, 1}, down{0, -1};
     const Move moves[]{
-        {0, {right, down}, {0, 1}},  // Running into a piece uses the swipe up,
+        {0, {right, down}, {0, 1}},     // Running into a piece uses the swipe up,
         {0, {left, up, down}, {3, 1}},  // and running off the board does not.
-        {0, {right}, {3, 1}},  // A wall.
-        {0, {down}, {3, 1}},
-        {0, {up, right}, {0, 1}},
-        {1, {right, down}, {0, 2}},
-        {1, {right}, {0, 2}},
-        {0, {right}, {1, 2}},
-        {0, {down}, {4, 2}},
+        {0, {right}, {3, 1}},           // A wall.
+        {0, {down}, {3, 1}},           {0, {up, right}, {0, 1}}, {1, {right, down}, {0, 2}},
+        {1, {right}, {0, 2}},          {0, {right}, {1, 2}},     {0, {down}, {4, 2}},
     };
     for (const auto& [piece, strokes, expected] : moves) {
         EXPECT_FALSE(swipe.finished);
-        player->preventNonArCamMovement = true;
         const Vec2 start = player->screenPointOf(pieces[piece]->position());
         player.press(start);
         for (const Vec2 stroke : strokes) {
@@ -219,8 +232,12 @@ TEST_F(Puzzles, ASwipeMakesOneStepIfTheWayIsFree) {
 }
 
 TEST_F(Puzzles, TheDevelopmentSwitchSolvesAShuffledPuzzleAtATouch) {
-    enter(3, [&] { swipe = {.sliders = pieces, .points = points, .requiredSliders = {0, 1, 2}, .shuffle = true}; },
-          [this](Level& level) { level.updateSwipePuzzle(swipe); });
+    enter(
+        3,
+        [&] {
+            swipe = {.sliders = pieces, .points = points, .requiredSliders = {0, 1, 2}, .shuffle = true};
+        },
+        [this](Level& level) { level.updateSwipePuzzle(swipe); });
     EXPECT_THAT(cells(), testing::AnyOf(ElementsAre(1, 2, 0), ElementsAre(2, 0, 1)));
     player->debugSolvePuzzle = true;
     tapCell(0);

@@ -7,23 +7,27 @@ namespace tambrel {
 namespace {
 
 Recording smallRecording() {
-    return {.objects = {ObjectData{.position = {{UP, 1}}, .rotation = {{NO_ROTATION, 2}}, .current = {{7, 3}}}},
-            .camera = {CameraData{}},
-            .inventory = {ItemData{{0}, ItemData::NOTHING_SELECTED, 0}},
-            .finger = {FingerData{}},
-            .duration = 2,
-            .fieldOfView = 40};
+    return {
+        .objects = {ObjectData{.position = {{UP, 1}}, .rotation = {{NO_ROTATION, 2}}, .current = {{7, 3}}}},
+        .camera = {CameraData{}},
+        .inventory = {ItemData{{0}, ItemData::NOTHING_SELECTED, 0}},
+        .finger = {FingerData{}},
+        .duration = 2,
+        .fieldOfView = 40};
 }
 
 TEST(Recording, HasTheStoredLayout) {
-    const ObjectData object{.localPosition = {UP}, .visible = {{true, timestampToUShort(1.5f)}}, .emission = {{-128, timestampToUShort(300)}}};
-    EXPECT_EQ(SerializedObjectData::write(object), (Bytes{
-        1, 0, 0, 0, 0,  // header
-        1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0,  // position, rotation, scale
-        1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 128, 1,  // visible
-        1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 128, 255, 0, 44,  // emission
-        1, 0, 0, 0, 0,  // current
-    }));
+    const ObjectData object{.localPosition = {UP},
+                            .visible = {{true, timestampToUShort(1.5f)}},
+                            .emission = {{-128, timestampToUShort(300)}}};
+    EXPECT_EQ(SerializedObjectData::write(object),
+              (Bytes{
+                  1, 0, 0, 0, 0,                                     // header
+                  1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,   0,   0, 0,  0,  // position, rotation, scale
+                  1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1,   128, 1,         // visible
+                  1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 128, 255, 0, 44,     // emission
+                  1, 0, 0, 0, 0,                                     // current
+              }));
     EXPECT_EQ(SerializedCameraData::write(CameraData{}).size(), 35u);
     EXPECT_EQ(SerializedFingerData::write(FingerData{}).size(), 22u);
     EXPECT_EQ(SerializedTimedQuaternion::write(TimedQuaternion{}).size(), 23u);
@@ -45,7 +49,9 @@ TEST(Recording, IsRefusedWhenDamagedOrMadeForAnotherLevel) {
         [](Recording& r) { r.duration = INFINITE; },
         [](Recording& r) { r.fieldOfView = NAN; },
         [](Recording& r) { r.objects[0].position[0].value.x = NAN; },
-        [](Recording& r) { r.camera[0].rotation = Quat{0, 0, 0, 0}; },
+        [](Recording& r) {
+            r.camera[0].rotation = Quat{0, 0, 0, 0};
+        },
         [](Recording& r) { r.inventory[0].items = {1}; },
         [](Recording& r) { r.inventory[0].selected = 1; },
         [](Recording& r) { r.finger[0].state = 4; },
@@ -66,7 +72,8 @@ TEST(Tracks, HoldAValueUntilJustBeforeTheNext) {
 }
 
 TEST(Tracks, TheCameraFliesUnlessItIsACut) {
-    const std::vector<CameraData> track{{Vec3{0}, NO_ROTATION, 0}, {RIGHT * 4.0f, NO_ROTATION, 256}, {RIGHT * 8.1f, NO_ROTATION, 512}};
+    const std::vector<CameraData> track{
+        {Vec3{0}, NO_ROTATION, 0}, {RIGHT * 4.0f, NO_ROTATION, 256}, {RIGHT * 8.1f, NO_ROTATION, 512}};
     EXPECT_EQ(Tracks::cameraAt(track, 0.25f).position.x, 1);
     EXPECT_EQ(Tracks::cameraAt(track, 1.9f).position.x, 4);
 }

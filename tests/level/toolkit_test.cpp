@@ -29,16 +29,25 @@ protected:
     }
     void pull(float x, float y = 0, int steps = 10) { player.moveTo(at(x + 0.01f, y), steps); }
 
-    void enterWithSlide(std::function<void(FixtureLevel&)> script) {
-        player.script.build = [](FixtureLevel& level) { level.addSlide(level.addBox("knob", BENCH, KNOB_SIZE), {0.2f, 0, 0}); };
+    // Outside a close-up a drag would also turn the view.
+    void enter(std::function<void(FixtureLevel&)> script) {
         player.script.processEvent = script;
         player.enter();
+        player->preventNonArCamMovement = true;
+    }
+
+    void enterWithSlide(std::function<void(FixtureLevel&)> script) {
+        player.script.build = [](FixtureLevel& level) {
+            level.addSlide(level.addBox("knob", BENCH, KNOB_SIZE), {0.2f, 0, 0});
+        };
+        enter(script);
     }
 
     void enterWithWheel(Vec3 axis, std::function<void(FixtureLevel&)> script) {
-        player.script.build = [=](FixtureLevel& level) { level.addTurn(level.addBox("knob", BENCH, Vec3{0.2f}), axis); };
-        player.script.processEvent = script;
-        player.enter();
+        player.script.build = [=](FixtureLevel& level) {
+            level.addTurn(level.addBox("knob", BENCH, Vec3{0.2f}), axis);
+        };
+        enter(script);
     }
 
     // A T: west, fork and east in a row, and north above the fork. The knob starts in the west.
@@ -58,15 +67,15 @@ protected:
             north = level.element("north");
             lines = {{west, fork}, {north, fork}, {fork, east}};
         };
-        player.script.processEvent = script;
-        player.enter();
+        enter(script);
     }
 
     // Counterclockwise from the right, `radius` pixels from the knob.
     void circle(float degrees, float radius = 25) {
         const Vec2 centre = player.pointOf("knob");
         player.press(centre + Vec2{radius, 0});
-        for (int step = 1; step <= 12; ++step) player.moveTo(centre + Level::rotatePoint({radius, 0}, degrees * step / 12), 1);
+        for (int step = 1; step <= 12; ++step)
+            player.moveTo(centre + Level::rotatePoint({radius, 0}, degrees * step / 12), 1);
         player.release();
     }
 
@@ -173,7 +182,9 @@ TEST_F(Toolkit, ASliderChangesLinesOnlyAtAJunction) {
 }
 
 TEST_F(Toolkit, ASliderKeepsItsSpeedLimitAndStopsShortOfAnObstacle) {
-    enterWithTrack([this](Level& level) { level.dragAlongConnectedLines(knob(), lines, {}, 0.005f, true, 0.008f, 0.3f); });
+    enterWithTrack([this](Level& level) {
+        level.dragAlongConnectedLines(knob(), lines, {}, 0.005f, true, 0.008f, 0.3f);
+    });
     grab(-0.2f);
     pull(0.2f, 0, 1);
     player.frames(19);
@@ -200,7 +211,9 @@ TEST_F(Toolkit, AScriptPushesASliderAlongTheLines) {
 }
 
 TEST_F(Toolkit, AMoverIsLeftWithTheNearestMarkerAndGlidesThere) {
-    enterWithTrack([this](Level& level) { level.dragAlongPointList(knob(), {west, fork, north}, FORWARD, {}, INFINITE, 0.3f); });
+    enterWithTrack([this](Level& level) {
+        level.dragAlongPointList(knob(), {west, fork, north}, FORWARD, {}, INFINITE, 0.3f);
+    });
     grab(-0.2f);
     pull(-0.14f);
     player.release();

@@ -62,7 +62,7 @@ void dragOrbit(CameraState& camera, Vec2 drag) {
 }
 
 bool wantsToZoomOut(const Level& level) {
-    if (!level.cameraZoomed || level.unzoomingCameraOnPath || level.isReplayInProgress()) return false;
+    if (!level.cameraZoomed || level.unzoomingCameraOnPath) return false;
     // A child has no Back button, but a zoom-out that the game has begun must still end.
     if (level.inKidsMode()) return level.forceUnzoomCamera;
 
@@ -75,7 +75,8 @@ void easeDepthOfField(const Level& level) {
     if (!volume || !volume->depthOfField) return;
 
     float& focalLength = volume->depthOfField->focalLength;
-    focalLength = level.currentZoomElement
+    // A hint goes into close-ups that the level knows nothing of.
+    focalLength = level.currentZoomElement || level.isReplayInProgress()
                       ? moveTowards(focalLength, 0, SHARPENING_SPEED * Time::deltaTime())
                       : moveTowards(focalLength, ORBIT_FOCAL_LENGTH, SOFTENING_SPEED * Time::deltaTime());
 }
@@ -83,9 +84,11 @@ void easeDepthOfField(const Level& level) {
 }  // namespace
 
 void Steps::steerCamera(Level& level) {
-    if (!level.cameraZoomed && !level.inHub()) applyWheel(level);
-    if (mayOrbit(level)) dragOrbit(level, level.changeRelative);
-    if (wantsToZoomOut(level)) level.zoomOutCamera();
+    if (!level.isReplayInProgress()) {
+        if (!level.cameraZoomed && !level.inHub()) applyWheel(level);
+        if (mayOrbit(level)) dragOrbit(level, level.changeRelative);
+        if (wantsToZoomOut(level)) level.zoomOutCamera();
+    }
     easeDepthOfField(level);
 }
 

@@ -63,6 +63,7 @@ void touchDown(Level& level, const Pick& pick) {
     level.pointerPositionLast = level.pointerPosition;
     // The last touch may have ended in a pinch or a fade, without a release.
     level.totalDrag = 0;
+    static_cast<ToolkitState&>(level) = {};
 }
 
 Vec2 swipeDirection(Vec2 move) {
