@@ -1,0 +1,133 @@
+-- What holds for every level, whatever its play-through says.
+local native = require "native"
+local hand = require "lib.hand"
+local read = require "lib.readers"
+local verbs = require "lib.verbs"
+
+local checks = {}
+
+local fail = hand.fail
+local CATS, POSTCARDS = 10, 3
+
+function checks.zoomAreas(script)
+  for _, view in ipairs(read.contents().views) do
+    if view.area and not read.indexOf(script.unreachable, view.area) then
+      if not view.hasCollider then fail("the zoom area %s has no collider", view.area) end
+      if not view.hasRenderer then fail("the zoom area %s has no renderer that is active at the start", view.area) end
+    end
+  end
+end
+
+local function canBeOpened(view)
+  if not view.area or not read.usable(view.area) or not read.visible(view.area) then return false end
+  for _, place in ipairs(hand.orbitPlaces(view.yaw, 45)) do
+    if native.aim(view.area, place).point then return true end
+  end
+end
+
+-- The close-ups that a player could open now.
+function checks.openViews()
+  local views = {}
+  for _, view in ipairs(read.contents().views) do
+    if view.camera == read.view() or canBeOpened(view) then views[#views + 1] = view end
+  end
+  return views
+end
+
+-- From where the game would take a touch on the prize, if anywhere, and whether a player sees it from anywhere.
+local function reachOf(prize, views)
+  local from, seen
+  local function try(place, name)
+    local aim = native.aim(prize, place)
+    from, seen = from or aim.pickable and name, seen or aim.seen
+  end
+  for _, view in ipairs(views) do try({ camera = view.camera }, view.camera) end
+  local isCat = read.indexOf(read.contents().cats, prize)
+  for yaw = 0, 330, 30 do
+    if not isCat and not (from and seen) then try({ yaw = yaw, height = 1.6 }, ("the orbit at yaw %d"):format(yaw)) end
+  end
+  return from, seen
+end
+
+function checks.expectOutOfReach(prize)
+  local from = reachOf(prize, checks.openViews())
+  if from then fail("%s can be touched from %s", prize, from) end
+end
+
+-- A prize that is shut away, and so not to be seen, must not answer a touch through its wall.
+function checks.nothingThroughWalls()
+  local lists, views = read.contents(), checks.openViews()
+  for _, prizes in ipairs { lists.cats, lists.postcards, lists.worldItems } do
+    for _, prize in ipairs(prizes) do
+      local from, seen = reachOf(prize, views)
+      if from and not seen then
+        fail("%s is not to be seen at the start, yet a touch from %s takes it; put a usable collider in front of it", prize, from)
+      end
+    end
+  end
+end
+
+-- Entries that change by themselves, as with ambient motion, are left out.
+local function steadyFingerprint()
+  hand.wait(3)
+  local lines = native.fingerprint()
+  for _ = 1, 3 do
+    hand.wait(0.7)
+    for key, line in pairs(native.fingerprint()) do
+      if lines[key] ~= line then lines[key] = nil end
+    end
+  end
+  return lines
+end
+
+-- Watches the hint that the pause menu offers, all through, and gives the name of its quest.
+function checks.watchHint()
+  hand.ready()
+  local quest, before = native.nextQuest(), steadyFingerprint()
+  local length = native.hintLength(quest)
+  if not length then return end
+
+  verbs.press "ExitToMenuButton"
+  verbs.press "HintReadyScreen_WatchHint"
+  if not hand.await(function() return native.game().replaying end, 3) then fail("the hint for %s does not start", quest) end
+  hand.wait(1)
+  local showsFinger = hand.await(function() return native.control("Pointer").shown end, length)
+  if not showsFinger and length > 3 then fail("the hint for %s shows no finger", quest) end
+  hand.wait(length)
+  verbs.press "NormalMode_Back"
+  if not hand.await(function() return not native.game().replaying end, 3) then fail("Back does not end the hint for %s", quest) end
+  hand.ready()
+
+  local after = native.fingerprint()
+  for key, line in pairs(before) do
+    if after[key] ~= line then fail("the hint for %s changed %s from %s to %s", quest, key, line, after[key]) end
+  end
+  return quest
+end
+
+local function missing(names, isDone)
+  local left = {}
+  for _, name in ipairs(names) do left[#left + 1] = not isDone(name) and name or nil end
+  return #left > 0 and table.concat(left, ", ")
+end
+
+-- The quests for which `isDone` fails, of those that can be finished.
+function checks.missingQuests(script, isDone)
+  return missing(read.contents().quests, function(quest) return isDone(quest) or read.indexOf(script.unreachable, quest) end)
+end
+
+function checks.complete(script, kids)
+  local game, lists = native.game(), read.contents()
+  if game.cats ~= CATS then fail("%d cats of %d are free; not %s", game.cats, CATS, missing(lists.cats, read.taken)) end
+  if kids then return end
+  if game.postcards ~= POSTCARDS then
+    fail("%d postcards of %d are found; not %s", game.postcards, POSTCARDS, missing(lists.postcards, read.taken))
+  end
+  local open = checks.missingQuests(script, read.finished)
+  if open then fail("quests are left unfinished: %s", open) end
+  for _, quest in ipairs(script.unreachable) do
+    if native.finished(quest) then fail("%s is listed as unreachable, yet it was finished", quest) end
+  end
+end
+
+return checks

@@ -1,0 +1,339 @@
+#include "dev/aim.h"
+
+#include "dev/depth_grid.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "level/camera/camera_geometry.h"
+
+namespace tambrel::dev {
+namespace {
+
+// In pixels at 720 by 1280. The grid measures a width only to a few pixels, hence the allowance.
+constexpr int FINGER_WIDTH = 48;
+constexpr float LEAST_ROOM = FINGER_WIDTH / 2 - 2.5f;
+constexpr float AMPLE_ROOM = 42;
+constexpr float FINEST_SPACING = 6;
+constexpr float COARSEST_SPACING = 16;
+constexpr float PROBES_ACROSS = 24;
+constexpr float LEAST_SEEN_AREA = 14 * 14;
+// Geometry nearer than a collider by this share of its distance lies clearly in front of it.
+constexpr float CLEARLY_IN_FRONT = 0.02f;
+
+Aim refused(std::string why) {
+    return {.refusal = std::move(why)};
+}
+
+std::string nameOf(const Object* object) {
+    return object->name.substr(0, object->name.find('#'));
+}
+
+// With its parent, since scenery and interface have many objects of one name.
+std::string placeOf(const Object* object) {
+    return (object->parent() ? nameOf(object->parent()) + "/" : "") + nameOf(object);
+}
+
+// The element itself and its click areas.
+std::vector<Collider*> collidersOf(const Element& target) {
+    std::vector<Collider*> colliders;
+    int depth = 0;
+    for (const Element* part = &target; part && depth < 3; part = part->area, ++depth) {
+        for (Collider* collider : part->object()->getAll<Collider>()) {
+            if (collider->isLive() && part->isTouchable()) colliders.push_back(collider);
+        }
+    }
+    return colliders;
+}
+
+// Covers as much of the box as is on the screen.
+ScreenGrid gridOver(const Level& level, const Bounds& box) {
+    const Vec2 screen{Screen::size()};
+    Vec2 least{INFINITE}, most{-INFINITE};
+    int cornersBehind = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = glm::mix(box.min, box.max, Vec3(i & 1, i >> 1 & 1, i >> 2));
+        if (level.sceneCamera->worldToViewportPoint(corner).z <= 0) ++cornersBehind;
+        least = glm::min(least, level.screenPointOf(corner));
+        most = glm::max(most, level.screenPointOf(corner));
+    }
+    least = cornersBehind > 0 ? Vec2{1} : glm::max(least, Vec2{1});
+    most = cornersBehind > 0 ? screen - 1.0f : glm::min(most, screen - 1.0f);
+    const Vec2 size = most - least;
+    if (cornersBehind == 8 || size.x < 0 || size.y < 0) return {};
+
+    const float spacing =
+        std::clamp(std::max(size.x, size.y) / PROBES_ACROSS, FINEST_SPACING, COARSEST_SPACING);
+    const Vec2i gaps{size / spacing};
+    return {least + (size - Vec2{gaps} * spacing) / 2.0f, spacing, gaps.x + 1, gaps.y + 1};
+}
+
+class Survey {
+public:
+    Survey(Level& level, Element& target)
+        : level_(level),
+          target_(target),
+          colliders_(collidersOf(target)),
+          isZoomArea_(std::ranges::count(level.zoomAreas, &target) > 0) {}
+
+    Aim aim(const AimWish& wish) {
+        if (colliders_.empty()) {
+            return refused(target_.area
+                               ? "it has no collider, and its click area " + nameOf(target_.area->object()) +
+                                     " has none or is unusable or invisible"
+                               : "it has no collider");
+        }
+        if (!lookAtIt()) return refused("it is off the screen");
+
+        for (int i = 0; i < grid_.count(); ++i) aim_.probes.push_back({grid_.point(i), probe(i)});
+        aim_.isPickable = found(Finding::Open) || found(Finding::Hidden);
+        aim_.isSeen = isDrawn_ ? seenArea() >= LEAST_SEEN_AREA : found(Finding::Open);
+
+        if (aim_.isSeen) choose(wish);
+        if (!aim_.point) {
+            aim_.refusal = explain();
+        } else if (isZoomArea_ && !level_.showsZoomArea(&target_, *aim_.point)) {
+            aim_.point.reset();
+            aim_.refusal =
+                "the game's id picture shows something else there: another zoom area or something "
+                "see-through is "
+                "in front, or the area's renderer does not fill its collider";
+        }
+        return std::move(aim_);
+    }
+
+    bool isSeen() { return lookAtIt() && seenArea() >= LEAST_SEEN_AREA; }
+
+private:
+    bool lookAtIt() {
+        const Bounds box = measure();
+        if (!box.isEmpty()) grid_ = gridOver(level_, box);
+        if (grid_.count() == 0) return false;
+        surfaces_ = surfacesAt(grid_, *level_.sceneCamera, *level_.levelGO);
+        return true;
+    }
+
+    Bounds measure() {
+        Bounds box;
+        for (const Collider* collider : colliders_) box.include(collider->bounds());
+        if (isZoomArea_) return box;
+        for (const MeshRenderer* renderer : target_.object()->getAllInChildren<MeshRenderer>()) {
+            if (!isSolid(*renderer)) continue;
+            isDrawn_ = true;
+            box.include(renderer->bounds());
+        }
+        return box;
+    }
+
+    bool showsTarget(int index) const {
+        const Object* object = surfaces_[index].object;
+        return object && !isZoomArea_ && object->isWithin(target_.object());
+    }
+
+    float seenArea() const {
+        int seen = 0;
+        for (int i = 0; i < grid_.count(); ++i) seen += showsTarget(i);
+        return static_cast<float>(seen) * grid_.spacing * grid_.spacing;
+    }
+
+    std::optional<Vec3> pointOnCollider(Vec2 point) const {
+        std::array<RaycastHit, 32> hits;
+        const int count = Physics::raycastAll(level_.scene(), level_.rayThrough(point), hits);
+        for (const RaycastHit& hit : std::span(hits).first(count)) {
+            if (std::ranges::count(colliders_, hit.collider) > 0) return hit.point;
+        }
+        return {};
+    }
+
+    Finding probe(int index) {
+        const Vec2 point = grid_.point(index);
+        const std::optional<Vec3> met = pointOnCollider(point);
+        if (!met) return Finding::Nothing;
+        ++pointsOnCollider_;
+
+        if (const Graphic* graphic = EventSystem::graphicAt(level_.scene(), point)) {
+            ++obstacles_["under the interface (" + placeOf(graphic->object()) + ")"];
+            return Finding::UnderInterface;
+        }
+        const Element* picked = level_.pickAt(point).element;
+        const Element* owner = level_.ownerOf(picked);
+        if (picked != &target_ && owner != &target_) {
+            ++obstacles_["taken by " + (owner ? nameOf(owner->object()) : "something") +
+                         (picked != owner ? " through its click area " + nameOf(picked->object()) : "")];
+            return Finding::Stolen;
+        }
+        const float depth = level_.sceneCamera->worldToViewportPoint(*met).z;
+        const Surface& surface = surfaces_[index];
+        if (!showsTarget(index) && surface.object) {
+            const bool isInFront = surface.depth < depth * (isZoomArea_ ? 1 : 1 - CLEARLY_IN_FRONT);
+            ++(isInFront ? obstacles_["behind " + placeOf(surface.object)]
+                         : neighbours_[placeOf(surface.object)]);
+            if (isInFront) return Finding::Hidden;
+        }
+        return Finding::Open;
+    }
+
+    bool found(Finding finding) const {
+        return std::ranges::count(aim_.probes, finding, &Probe::finding) > 0;
+    }
+
+    // A finger that strays onto a hidden part of the collider still acts, except on a zoom area.
+    bool answersAt(Vec2i cell) const {
+        if (cell.x < 0 || cell.y < 0 || cell.x >= grid_.columns || cell.y >= grid_.rows) return false;
+        const Finding finding = aim_.probes[cell.y * grid_.columns + cell.x].finding;
+        return finding == Finding::Open || (finding == Finding::Hidden && !isZoomArea_);
+    }
+
+    // The distance to the nearest point that does not answer.
+    float roomAt(int index) const {
+        const Vec2i cell{index % grid_.columns, index / grid_.columns};
+        const int reach = static_cast<int>(AMPLE_ROOM / grid_.spacing);
+        float room = AMPLE_ROOM;
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                if (!answersAt(cell + Vec2i{x, y}))
+                    room = std::min(room, glm::length(Vec2(x, y)) * grid_.spacing);
+            }
+        }
+        return room;
+    }
+
+    void choose(const AimWish& wish) {
+        const Vec2 middle = (grid_.origin + grid_.point(grid_.count() - 1)) / 2.0f;
+        float best = -INFINITE;
+        for (int i = 0; i < grid_.count(); ++i) {
+            const auto [point, finding] = aim_.probes[i];
+            if (finding != Finding::Open) continue;
+            const float room = roomAt(i);
+            mostRoom_ = std::max(mostRoom_, room);
+            if (room < LEAST_ROOM) continue;
+
+            const float liking = wish.near      ? -glm::distance(point, *wish.near)
+                                 : wish.farFrom ? glm::distance(point, *wish.farFrom)
+                                                : -glm::distance(point, middle) / 10;
+            const float merit = liking + room / 2 + (showsTarget(i) && !wish.near ? 200.0f : 0.0f);
+            if (merit <= best) continue;
+            best = merit;
+            aim_.point = point;
+        }
+    }
+
+    std::string shares(const std::map<std::string, int>& counts) const {
+        std::multimap<int, std::string, std::greater<>> byCount;
+        for (const auto& [what, count] : counts) byCount.emplace(count, what);
+        std::string text;
+        for (const auto& [count, what] : byCount)
+            text +=
+                (text.empty() ? "" : ", ") + std::to_string(100 * count / pointsOnCollider_) + "% " + what;
+        return text;
+    }
+
+    std::string explain() const {
+        if (pointsOnCollider_ == 0) {
+            return "no ray meets its collider, which is off the screen, tiny, seen from the back, or has the "
+                   "camera "
+                   "inside it";
+        }
+        const std::string obstacles = obstacles_.empty() ? "" : "; of its collider " + shares(obstacles_);
+        if (!found(Finding::Open)) return "no part of it is free" + obstacles;
+        if (!aim_.isSeen)
+            return "its collider is free, but it is not drawn there; one sees " + shares(neighbours_) +
+                   obstacles;
+        return "it is too small: about " + std::to_string(roundToInt(2 * mostRoom_ - grid_.spacing / 2)) +
+               " pixels across at its narrowest, where a finger needs " + std::to_string(FINGER_WIDTH) +
+               obstacles;
+    }
+
+    Level& level_;
+    Element& target_;
+    std::vector<Collider*> colliders_;
+    bool isZoomArea_;
+    bool isDrawn_ = false;
+    ScreenGrid grid_;
+    std::vector<Surface> surfaces_;
+    Aim aim_;
+
+    // For the refusal
+    int pointsOnCollider_ = 0;
+    float mostRoom_ = 0;
+    std::map<std::string, int> obstacles_;
+    std::map<std::string, int> neighbours_;
+};
+
+const Object* inactiveAncestor(const Object* object) {
+    while (object->activeSelf()) object = object->parent();
+    return object;
+}
+
+}  // namespace
+
+Aim aimAt(Level& level, Element& target, const AimWish& wish) {
+    if (!target.visible) return refused("it is invisible");
+    if (!target.usable) return refused("it is not usable");
+    if (!target.object()->activeInHierarchy())
+        return refused(nameOf(inactiveAncestor(target.object())) + " is switched off");
+    return Survey(level, target).aim(wish);
+}
+
+bool isSeen(Level& level, Element& element) {
+    return Survey(level, element).isSeen();
+}
+
+Aim aimAt(Object& control) {
+    if (!control.activeInHierarchy()) return refused(nameOf(inactiveAncestor(&control)) + " is switched off");
+    const auto* rect = control.get<RectTransform>();
+    if (!rect) return refused("it is no part of the interface");
+    if (const auto* selectable = control.get<Selectable>(); selectable && !selectable->isInteractable())
+        return refused("it is not interactable, or its panel is closed");
+
+    const auto corners = rect->worldCorners();
+    const Vec2 middle = (corners[0] + corners[2]) / 2.0f;
+    const Graphic* graphic = EventSystem::graphicAt(control.scene(), middle);
+    const Vec2 size{glm::distance(corners[0], corners[3]), glm::distance(corners[0], corners[1])};
+
+    Aim aim{.probes = {{middle, Finding::UnderInterface}}};
+    if (!Rect{{}, Vec2{Screen::size()}}.contains(middle)) {
+        aim.refusal = "it is off the screen";
+    } else if (std::min(size.x, size.y) < 2 * LEAST_ROOM) {
+        aim.refusal = "it is too small: " + std::to_string(roundToInt(size.x)) + " by " +
+                      std::to_string(roundToInt(size.y)) + " pixels";
+    } else if (!graphic || !graphic->object()->isWithin(&control)) {
+        aim.refusal = graphic ? "it is under " + placeOf(graphic->object()) : "it takes no touches";
+    } else {
+        aim = {.point = middle, .isPickable = true, .isSeen = true};
+    }
+    return aim;
+}
+
+Standpoint::Standpoint(Level& level, const Pose& pose)
+    : camera_(*level.sceneCamera->object()),
+      position_(camera_.localPosition()),
+      rotation_(camera_.localRotation()) {
+    camera_.setPose(pose);
+}
+
+Standpoint::Standpoint(Level& level, float angle, float height)
+    : Standpoint(level, orbitPose({angle, height, level.cameraUnzoomedDistance}, {}, level)) {}
+
+Standpoint::Standpoint(Level& level, const Element& zoomCamera)
+    : Standpoint(level, zoomCamera.object()->pose()) {
+    const auto found = std::ranges::find(level.zoomCameras, &zoomCamera);
+    Element* area =
+        found == level.zoomCameras.end() ? nullptr : level.zoomAreas[found - level.zoomCameras.begin()];
+    if (!area || !area->usable) return;
+    closedArea_ = area;
+    area->usable = false;
+}
+
+Standpoint::~Standpoint() {
+    camera_.setLocalPosition(position_);
+    camera_.setLocalRotation(rotation_);
+    if (closedArea_) closedArea_->usable = true;
+}
+
+}  // namespace tambrel::dev

@@ -1,0 +1,69 @@
+#include "dev/commands.h"
+
+#include <iostream>
+
+namespace tambrel::dev::Commands {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string numberedName(std::size_t number, std::string label) {
+    std::ranges::replace_if(
+        label, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; }, '-');
+    return (number < 10 ? "0" : "") + std::to_string(number) + "-" + label + ".png";
+}
+
+}  // namespace
+
+void play(const SessionOptions& game, PlayOptions options) {
+    if (options.failureFolder.empty())
+        options.failureFolder = Folders::current().content.parent_path() / "pictures";
+    Session session(game);
+    std::cout << dev::play(session, options) << '\n';
+}
+
+void bake(const SessionOptions& game) {
+    play(game, {.record = true});
+}
+
+void look(const SessionOptions& game, const LookOptions& options, const fs::path& file) {
+    Session session(game);
+    writePng(file, contactSheet(dev::look(session, options)));
+    std::cout << file.string() << '\n';
+}
+
+void shots(const SessionOptions& game, const fs::path& folder) {
+    std::vector<LabelledPicture> pictures;
+    const auto keep = [&](LabelledPicture shot) {
+        writePng(folder / numberedName(pictures.size() + 1, shot.label), shot.picture);
+        pictures.push_back(std::move(shot));
+    };
+    const auto writeSheet = [&] {
+        writePng(folder / "sheet.png", contactSheet(pictures));
+        std::cout << pictures.size() << " pictures, and all on " << (folder / "sheet.png").string() << '\n';
+    };
+
+    {
+        Session session(game);
+        for (LabelledPicture& side : dev::look(session, {})) keep(std::move(side));
+    }
+    try {
+        play(game, {.failureFolder = folder, .onShot = keep});
+    } catch (const std::exception&) {
+        writeSheet();
+        throw;
+    }
+    writeSheet();
+}
+
+void open(SessionOptions game, std::optional<Vec2i> size, bool uncapped) {
+    Log::setEcho(Log::Echo::Problems);
+    game.window = {
+        .title = "Tambrel: level " + std::to_string(game.levelId), .size = size, .uncapped = uncapped};
+    Session session(game);
+    session.start();
+    Level::showFrameRate = uncapped;
+    session.runtime().run();
+}
+
+}  // namespace tambrel::dev::Commands

@@ -1,0 +1,224 @@
+#include "dev/play.h"
+
+#include <charconv>
+#include <numeric>
+
+#include "dev/readers.h"
+#include "engine/input/input.h"
+#include "level/hints/recording.h"
+
+namespace tambrel::dev {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<int, fs::path> findScripts() {
+    constexpr std::string_view PREFIX = "level";
+    std::map<int, fs::path> scripts;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(PLAYTHROUGH_DIR)) {
+        const fs::path& path = entry.path();
+        const std::string stem = path.stem();
+        if (path.extension() != ".lua" || !stem.starts_with(PREFIX)) continue;
+        int id = 0;
+        const char* end = stem.data() + stem.size();
+        if (std::from_chars(stem.data() + PREFIX.size(), end, id).ptr == end) scripts[id] = path;
+    }
+    return scripts;
+}
+
+fs::path scriptOf(int levelId) {
+    const auto scripts = findScripts();
+    if (scripts.contains(levelId)) return scripts.at(levelId);
+    throw std::runtime_error("there is no play-through " PLAYTHROUGH_DIR "/<theme>/level" +
+                             std::to_string(levelId) + ".lua");
+}
+
+Vec2 pointOf(const Value& point) {
+    return {point.at("x").get<float>(), point.at("y").get<float>()};
+}
+
+// A list of ids, or how many from 1 up.
+std::vector<int> idsOf(const Value& ids) {
+    if (ids.is_array()) return ids;
+    std::vector<int> counted(ids.is_number() ? ids.get<std::size_t>() : 0);
+    std::iota(counted.begin(), counted.end(), 1);
+    return counted;
+}
+
+void fillSave(PlayerSave& save, const Value& wanted) {
+    const std::map<std::string, bool*> flags{{"kidsMode", &save.settings.kidsMode},
+                                             {"askedForRating", &save.settings.askedForRating},
+                                             {"finishedTutorial", &save.progress.finishedTutorial},
+                                             {"levelSelectIntro", &save.progress.levelSelectIntro},
+                                             {"shownSwipeTutorial", &save.progress.shownSwipeTutorial},
+                                             {"secredLevelUnlocked", &save.progress.secredLevelUnlocked}};
+    for (const auto& [field, value] : wanted.items()) {
+        if (flags.contains(field)) {
+            *flags.at(field) = value;
+        } else if (field == "lastPlayedLevel") {
+            save.progress.lastPlayedLevel = value;
+        } else if (field == "unlockAll") {
+            save.progress.useProgressSystem =
+                value ? ProgressSystemCheck::UnlockAll : ProgressSystemCheck::Use;
+        } else if (field == "levels") {
+            for (Value level : value) {
+                save.progress.levels.push_back({.id = level.at("id"),
+                                                .cats = idsOf(level["cats"]),
+                                                .secrets = idsOf(level["postcards"]),
+                                                .version = level.value("version", 1)});
+            }
+        } else {
+            throw std::runtime_error("a save has no '" + field + "'");
+        }
+    }
+}
+
+// The driver's hands and eyes. The verbs, in content/playthroughs/lib, are made of these and the readers.
+class Driver {
+public:
+    Driver(Session& session, const PlayOptions& options) : session_(session), options_(options) {
+        if (options.onShot) session.afterFrame = [this] { shootViews(); };
+    }
+    ~Driver() { session_.afterFrame = {}; }
+
+    NativeModule module() {
+        NativeModule native = readers(session_);
+        const auto action = [&](const char* name, auto act) {
+            native[name] = [act](Value& in) { return act(in), Value(); };
+        };
+        action("start", [this](Value& in) { start(in[0]); });
+        action("reopen", [this](Value&) { session_.reopen(); });
+        action("frame", [this](Value&) { session_.step(); });
+
+        action("down", [this](Value& in) { touch<InputEvents::FingerDown>(in); });
+        action("move", [this](Value& in) { touch<InputEvents::FingerMove>(in); });
+        action("up", [this](Value& in) { touch<InputEvents::FingerUp>(in); });
+        action("type", [](Value& in) { Input::queue(InputEvents::Text{in[0]}); });
+        action("backKey", [](Value&) {
+            Input::queue(InputEvents::KeyDown{Key::Escape});
+            Input::queue(InputEvents::KeyUp{Key::Escape});
+        });
+
+        action("startRecording", [this](Value& in) { session_.level().startRecording(in[0]); });
+        action("endRecording", [this](Value&) { session_.level().endRecording(Folders::current().content); });
+        action("copyHint", [this](Value& in) {
+            fs::copy(hintFile(in[0]), hintFile(in[1]), fs::copy_options::overwrite_existing);
+        });
+        action("shot", [this](Value& in) { shoot(in[0]); });
+
+        native["aim"] = [this](Value& in) { return aimAtElement(in[0], in[1]); };
+        native["aimAtControl"] = [this](Value& in) {
+            return remember(aimAt(controlNamed(in[0], in[1].is_null() ? "" : in[1])));
+        };
+        native["failurePicture"] = [this](Value& in) { return writeFailurePicture(in[0]); };
+        return native;
+    }
+
+private:
+    void start(const Value& save) {
+        lastAim_ = {};
+        finger_.reset();
+        if (save.is_null()) return session_.start();
+        session_.start([&](PlayerSave& fresh) { fillSave(fresh, save); });
+    }
+
+    fs::path hintFile(const std::string& quest) const {
+        return getWalkthroughAssetPath(session_.level().levelId, quest, Folders::current().content);
+    }
+
+    template <class Event>
+    void touch(Value& in) {
+        finger_ = pointOf(in[0]);
+        Input::queue(Event{*finger_, in[1].is_null() ? 0 : in[1].get<int>()});
+    }
+
+    Value aimAtElement(const std::string& name, const Value& how) {
+        Level& level = session_.level();
+        std::optional<Standpoint> elsewhere;
+        if (how.contains("camera"))
+            elsewhere.emplace(level, elementNamed(level, how["camera"].get<std::string>()));
+        if (how.contains("yaw"))
+            elsewhere.emplace(level, orbitOfYaw(how["yaw"]), how.at("height").get<float>());
+
+        AimWish wish;
+        if (how.contains("near")) wish.near = pointOf(how["near"]);
+        if (how.contains("farFrom")) wish.farFrom = pointOf(how["farFrom"]);
+        Aim aim = aimAt(level, elementNamed(level, name), wish);
+        return elsewhere ? valueOf(aim) : remember(std::move(aim));
+    }
+
+    static Value valueOf(const Aim& aim) {
+        return {{"point", aim.point ? Value{{"x", aim.point->x}, {"y", aim.point->y}} : Value()},
+                {"refusal", aim.refusal},
+                {"pickable", aim.isPickable},
+                {"seen", aim.isSeen}};
+    }
+
+    Value remember(Aim aim) {
+        lastAim_ = std::move(aim);
+        finger_ = lastAim_.point;
+        return valueOf(lastAim_);
+    }
+
+    Value writeFailurePicture(const std::string& name) {
+        if (options_.failureFolder.empty() || !session_.findLevel()) return {};
+        Bitmap picture = session_.runtime().screenshot();
+        markAim(picture, lastAim_.point ? std::span<Probe>{} : lastAim_.probes, finger_);
+        const fs::path path = options_.failureFolder / (name + ".png");
+        writePng(path, std::move(picture));
+        return path.string();
+    }
+
+    void shoot(std::string label) {
+        if (options_.onShot) options_.onShot({std::move(label), session_.runtime().screenshot()});
+    }
+
+    // A view is left in the frame in which another becomes current, before the camera has got anywhere.
+    void shootViews() {
+        const Level* level = session_.findLevel();
+        const Element* camera = level ? level->currentZoomCamera : nullptr;
+        const std::string view{camera ? camera->untaggedName() : ""};
+        if (view != view_) {
+            if (isViewShot_) shoot(view_ + " left");
+            view_ = view;
+            isViewShot_ = false;
+        } else if (camera && !isViewShot_ && level->acceptsInput() && level->hasArrivedAtZoom() &&
+                   (session_.isCameraAtRest() || level->eventDown)) {
+            shoot(view_ + " reached");
+            isViewShot_ = true;
+        }
+    }
+
+    Session& session_;
+    const PlayOptions& options_;
+    Aim lastAim_;
+    std::optional<Vec2> finger_;
+    std::string view_;
+    bool isViewShot_ = false;
+};
+
+}  // namespace
+
+std::string play(Session& session, const PlayOptions& options) {
+    const SessionOptions& game = session.options();
+    const Value run{{"script", (options.script.empty() ? scriptOf(game.levelId) : options.script).string()},
+                    {"levelId", game.levelId},
+                    {"kids", game.kids},
+                    {"seed", game.seed},
+                    {"fps", game.fps},
+                    {"resume", options.resume},
+                    {"hints", options.hints},
+                    {"record", options.record},
+                    {"cases", options.cases ? Value(*options.cases) : Value()},
+                    {"verbose", options.verbose}};
+    Driver driver(session, options);
+    return runLua(PLAYTHROUGH_DIR, "lib.run", driver.module(), run);
+}
+
+std::vector<int> playableLevels() {
+    std::vector<int> ids;
+    for (const auto& [id, script] : findScripts()) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace tambrel::dev

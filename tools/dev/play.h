@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dev/pictures.h"
+#include "dev/session.h"
+
+namespace tambrel::dev {
+
+struct PlayOptions {
+    /// The level's own play-through unless given.
+    std::filesystem::path script;
+    bool resume = false;
+    /// Watches the hint before each quest.
+    bool hints = false;
+    /// Records each quest's hint.
+    bool record = false;
+    /// Runs the script's cases in place of its main run: those whose names contain this text.
+    std::optional<std::string> cases;
+    /// Prints each step.
+    bool verbose = false;
+    /// Where a failure leaves its marked screenshot; nowhere if empty.
+    std::filesystem::path failureFolder;
+    /// Gets every close-up as it is reached, solved and left.
+    std::function<void(LabelledPicture)> onShot;
+};
+
+/// Plays a level by touches alone, as its play-through says, and gives a line about the outcome. Throws
+/// `std::runtime_error` that names the step which failed.
+std::string play(Session& session, const PlayOptions& options);
+
+/// The ids of the levels that have a play-through, in order.
+std::vector<int> playableLevels();
+
+}  // namespace tambrel::dev

@@ -1,0 +1,197 @@
+#include "dev/session.h"
+
+#include <utility>
+
+#include "app/game.h"
+#include "engine/math/random.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+
+namespace tambrel::dev {
+namespace {
+
+constexpr float LONGEST_SETTLING = 10;
+// A camera is at rest once it has been slower than this, in units or radians a second, for `REST_TIME`.
+constexpr float RESTING_SPEED_IN_ORBIT = 0.06f;
+constexpr float RESTING_SPEED_IN_CLOSE_UP = 0.012f;
+constexpr float REST_TIME = 0.14f;
+
+std::string_view withoutTags(const Object& object) {
+    return std::string_view(object.name).substr(0, object.name.find('#'));
+}
+
+bool answersTo(const Object* object, std::string_view path) {
+    if (!object) return false;
+    const std::size_t slash = path.rfind('/');
+    if (slash == path.npos) return withoutTags(*object) == path || object->name == path;
+    return answersTo(object, path.substr(slash + 1)) && answersTo(object->parent(), path.substr(0, slash));
+}
+
+std::string namesLike(const Level& level, std::string_view name) {
+    constexpr std::size_t SHARED_START = 4;
+    std::string names;
+    for (const Element* element : level.elements) {
+        if (element->name().starts_with(name.substr(0, SHARED_START)) && names.size() < 200)
+            names += (names.empty() ? "; there are " : ", ") + std::string(element->untaggedName());
+    }
+    return names;
+}
+
+}  // namespace
+
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), listener_([this](const LogMessage& message) {
+          if (message.type != LogType::Log)
+              problems_ += "\n  " + std::string(nameOf(message.type)) + ": " + message.text;
+      }) {
+    Application::setEditor(true);
+}
+
+Session::~Session() {
+    runtime_.reset();
+    resetGame();
+}
+
+void Session::start(const std::function<void(PlayerSave&)>& prepare) {
+    runtime_.reset();
+    folders_.reset();
+    folders_.emplace();
+    problems_.clear();
+    Random::seed(options_.seed);
+
+    const bool isLevel = options_.levelId != LevelOrder::MENU_LEVEL_ID;
+    if (isLevel || prepare) {
+        resetGame();
+        PlayerSave::init();
+        PlayerSave& save = *PlayerSave::current;
+        save.settings.kidsMode = options_.kids;
+        save.settings.qualityLevel = options_.quality;
+        save.settings.askedForRating = isLevel;
+        save.progress.finishedTutorial = isLevel;
+        if (prepare) prepare(save);
+        PlayerSave::flush();
+    }
+    launch();
+}
+
+void Session::reopen() {
+    runtime_->quit();
+    launch();
+}
+
+void Session::launch() {
+    runtime_.reset();
+    resetGame();
+    if (options_.window) {
+        runtime_.emplace(*options_.window);
+    } else {
+        runtime_.emplace(options_.size);
+    }
+    prepareGame();
+
+    if (options_.levelId == LevelOrder::MENU_LEVEL_ID) {
+        Scenes::load(FIRST_SCENE);
+    } else {
+        Level::levelParams.runFromMenu = true;
+        Level::loadLevel(options_.levelId);
+    }
+    Scenes::endFrame();
+    throwProblems();
+    step();
+}
+
+void Session::step() {
+    noteHomes();
+    runtime_->step(frameTime());
+    throwProblems();
+    watchCamera();
+    if (afterFrame) afterFrame();
+}
+
+void Session::wait(float seconds) {
+    for (float waited = 0; waited < seconds; waited += frameTime()) step();
+}
+
+void Session::settle() {
+    for (float waited = 0; waited < LONGEST_SETTLING; waited += frameTime()) {
+        step();
+        if (waited > REST_TIME && findLevel() && level().acceptsInput() && isCameraAtRest()) return;
+    }
+}
+
+Level* Session::findLevel() const {
+    Level* level = Scenes::current() ? Scenes::current()->firstLive<Level>() : nullptr;
+    return level && level->hasStarted ? level : nullptr;
+}
+
+Level& Session::level() const {
+    if (Level* level = findLevel()) return *level;
+    throw std::runtime_error("no level is running");
+}
+
+void Session::noteHomes() {
+    const Level* level = Scenes::current()->firstLive<Level>();
+    if (!level || level->hasStarted) return;
+    homes_.clear();
+    level->levelGO->walk([&](const Object& object) {
+        homes_[&object] = {object.parent(), object.localPosition()};
+    });
+}
+
+Vec3 Session::homeOf(const Element& element) const {
+    const auto& [parent, position] = homes_.at(element.object());
+    return parent->transformPoint(position);
+}
+
+void Session::watchCamera() {
+    const Level* level = findLevel();
+    if (!level) return;
+
+    const Pose pose = level->sceneCamera->object()->pose();
+    const float moved = glm::distance(pose.position, cameraPose_.position);
+    const float turned = glm::distance(pose.rotation * FORWARD, cameraPose_.rotation * FORWARD);
+    const float limit = level->cameraZoomed ? RESTING_SPEED_IN_CLOSE_UP : RESTING_SPEED_IN_ORBIT;
+    cameraRest_ = std::max(moved, turned) < limit * frameTime() ? cameraRest_ + frameTime() : 0;
+    cameraPose_ = pose;
+}
+
+bool Session::isCameraAtRest() const {
+    return cameraRest_ > REST_TIME;
+}
+
+Bitmap Session::photograph() const {
+    Camera& camera = *level().sceneCamera;
+    camera.render();
+    return camera.targetTexture->read();
+}
+
+void Session::throwProblems() {
+    if (!problems_.empty()) throw std::runtime_error("the game logged" + std::exchange(problems_, {}));
+}
+
+Element& elementNamed(const Level& level, std::string_view name) {
+    Element* found = nullptr;
+    for (Element* element : level.elements) {
+        if (!answersTo(element->object(), name)) continue;
+        if (found) {
+            throw std::runtime_error("'" + std::string(name) + "' may be " + found->object()->path() +
+                                     " or " + element->object()->path() + "; name it as 'parent/name'");
+        }
+        found = element;
+    }
+    if (!found)
+        throw std::runtime_error("no element is named '" + std::string(name) + "'" + namesLike(level, name));
+    return *found;
+}
+
+float yawOfOrbit(float angle) {
+    return deltaAngle(180, angle * RAD_TO_DEG);
+}
+
+float orbitOfYaw(float yaw) {
+    return deltaAngle(180, yaw) * DEG_TO_RAD;
+}
+
+}  // namespace tambrel::dev

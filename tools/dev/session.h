@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/folders.h"
+#include "engine/core/log.h"
+#include "engine/platform/runtime.h"
+#include "level/level.h"
+
+namespace tambrel::dev {
+
+struct SessionOptions {
+    int levelId = 0;
+    bool kids = false;
+    std::uint32_t seed = 1;
+    int fps = 60;
+    GraphicsQualityLevel quality = GraphicsQualityLevel::Medium;
+    Vec2i size = Screen::DEFAULT_SIZE;
+    /// Headless without one.
+    std::optional<WindowOptions> window;
+};
+
+/// The game as one player has it: a scratch data folder, and the program started in it any number of times.
+/// Whatever goes wrong is thrown as a `std::runtime_error`, a warning in the log included.
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    const SessionOptions& options() const { return options_; }
+
+    /// Starts the game in a new data folder. A level opens as if from the hub, and the hub by way of the
+    /// first scene. `prepare` may change the save that the game finds.
+    void start(const std::function<void(PlayerSave&)>& prepare = {});
+    /// Quits, and starts again from the files on disk as Continue would.
+    void reopen();
+
+    void step();
+    void wait(float seconds);
+    /// Until the level takes touches and its camera is at rest, or for ten seconds.
+    void settle();
+    float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
+    /// Called after every frame.
+    std::function<void()> afterFrame;
+
+    Runtime& runtime() { return *runtime_; }
+    /// None while a scene without a started level runs.
+    Level* findLevel() const;
+    Level& level() const;
+    /// Where the scene file puts the element on its parent, whatever a script has done with it since.
+    Vec3 homeOf(const Element& element) const;
+    bool isCameraAtRest() const;
+    /// The scene camera's picture, without the interface.
+    Bitmap photograph() const;
+
+private:
+    void launch();
+    void noteHomes();
+    void watchCamera();
+    void throwProblems();
+
+    SessionOptions options_;
+    std::optional<ScratchFolders> folders_;
+    std::optional<Runtime> runtime_;
+    std::string problems_;
+    LogListener listener_;
+    std::map<const Object*, std::pair<const Object*, Vec3>> homes_;
+    Pose cameraPose_;
+    float cameraRest_ = 0;
+};
+
+/// An element by its name without tags, or by "parent/name" where several share it. Throws for an unknown
+/// name, and offers similar ones.
+Element& elementNamed(const Level& level, std::string_view name);
+
+/// Degrees round the model as scenes count them: from yaw 0 the camera looks along +z.
+float yawOfOrbit(float angle);
+float orbitOfYaw(float yaw);
+
+}  // namespace tambrel::dev
