@@ -79,7 +79,9 @@ function pot(name, options)
     end }
   end
   local width = VESSELS[options.kind][3][1] * 2 * height
-  return self:collide({ width, height, width }, { 0, height / 2, 0 })
+  -- A finger must be able to hit even a small pot from the orbit.
+  local across, tall = math.max(width, 0.085), math.max(height, 0.085)
+  return self:collide({ across, tall, across }, { 0, tall / 2, 0 })
 end
 
 -- Dresses every pot of the level: `places` has a frame, or options for `pot`, for each member of "pot_List".

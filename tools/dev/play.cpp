@@ -104,7 +104,9 @@ public:
         action("copyHint", [this](Value& in) {
             fs::copy(hintFile(in[0]), hintFile(in[1]), fs::copy_options::overwrite_existing);
         });
-        action("shot", [this](Value& in) { shoot(in[0]); });
+        action("shot", [this](Value& in) {
+            if (isTouchedSinceShot_) shoot(in[0]);
+        });
 
         native["aim"] = [this](Value& in) { return aimAtElement(in[0], in[1]); };
         native["aimAtControl"] = [this](Value& in) {
@@ -129,6 +131,7 @@ private:
     template <class Event>
     void touch(Value& in) {
         finger_ = pointOf(in[0]);
+        isTouchedSinceShot_ = true;
         Input::queue(Event{*finger_, in[1].is_null() ? 0 : in[1].get<int>()});
     }
 
@@ -170,6 +173,7 @@ private:
     }
 
     void shoot(std::string label) {
+        isTouchedSinceShot_ = false;
         if (options_.onShot) options_.onShot({std::move(label), session_.runtime().screenshot()});
     }
 
@@ -195,6 +199,7 @@ private:
     std::optional<Vec2> finger_;
     std::string view_;
     bool isViewShot_ = false;
+    bool isTouchedSinceShot_ = false;
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ for i = 2, 5 do cat("alien_" .. i, "cat" .. i .. "Zoom") end
 visit "windowKeyZoom"
 quest("keyPickup", function()
   zoom "windowKeyZoom"
-  turn("windowDoors_1", 0.5)
-  turn("windowDoors_2", 0.5)
+  turn("windowDoors_1", 1)
+  turn("windowDoors_2", 1)
   take "keyPickup"
 end)
 
@@ -72,4 +72,100 @@ postcard("post_egypt2", function()
   zoom "cat8Zoom"
   tap "stoneMove"
   take "post_egypt2"
+end)
+
+-- Cases. The tutorial holds the camera, so most begin after it.
+
+local function afterTutorial()
+  upTo "camCat2"
+  back()
+end
+
+case("the tutorial allows only its next step", function()
+  local yaw = game().yaw
+  swipeScreen(0.2, 0.2, 0.8, 0.2)
+  expectEqual(game().yaw, yaw)
+  tap "windowZoom"
+  expectEqual(view(), nil)
+  zoom "cat1Zoom"
+  expect(not shown "NormalMode_Back", "no Back before the cat is taken")
+  pinch()
+  expectEqual(view(), "camCat1")
+end)
+
+case("the tutorial returns until a cat is saved", function()
+  reopen()
+  expect(inTutorial(), "the tutorial")
+  upTo "camWindow"
+  reopen()
+  expect(not inTutorial(), "no tutorial")
+  playOn()
+end)
+
+case("a pinch and the Back key leave a close-up", function()
+  afterTutorial()
+  for _, leave in ipairs { pinch, backKey } do
+    zoom "gateZoom"
+    leave()
+    expectEqual(view(), nil)
+  end
+end)
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "keyPickup", "post_egypt2" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+case("the star opens only when its split matches the doors, either way up", function()
+  upTo "staviZvijezduOtvori"
+  use("itemKey", "placeKeyHere")
+  waitFor "keyPlaced"
+  turn("starRotatorEmpty", detent(2))
+  expectEqual(current "blue_1", 0)
+  turn("starRotatorEmpty", detent(3))
+  waitFor "blue_1"
+  expectEqual(parentOf "rotPieces_1", "blue_2")
+  take "alien_10"
+  tap "turnTorch2"
+end)
+
+case("a wrong code opens nothing, and nor does the right one while it is held", function()
+  afterTutorial()
+  zoom "gateZoom"
+  turnEach("codeRotators_List", { 4, 2, 3, 5 })
+  expect(not usable "alien_9", "the gate to stay shut")
+  turn("codeRotators_4", detent(4))
+  take "alien_9"
+
+  zoom "pumpsZoom"
+  dragEach("pumps_List", { 1, 2, 0, 4 })
+  drag("pumps_4", detent(3), { hold = true })
+  wait(1)
+  expectEqual(current "pumpsWindow", 0)
+  letGo()
+  take "alien_7"
+end)
+
+case("toys", function()
+  afterTutorial()
+  tap "turnTorch"
+  tap "clickTopDrop"
+  waitFor "dropTop"
+  tap "fallChair"
+  waitFor "fallEmpChair"
+  tap "prozorOpen"
+  expect(playing "pp2", "the shutters to swing")
+  expect(not earned "ANCIENT_ALIENS", "no achievement yet")
+  tap "dropHeadClick"
+  expect(earned "ANCIENT_ALIENS", "the achievement for the statue's head")
+end)
+
+case("every pot breaks, and the fifth is an achievement", function()
+  afterTutorial()
+  for i, pot in ipairs(list "pot_List") do
+    tap(pot)
+    expect(not usable(pot), pot .. " to be broken")
+    expectEqual(earned "DEMOLISHER", i >= 5)
+  end
 end)

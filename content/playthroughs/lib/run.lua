@@ -127,7 +127,7 @@ local function playBlock(block)
     if block.kind ~= "quest" then return end
     hand.wait(1.5)
     hand.awaitCamera()
-    if read.view() then native.shot(block.name .. " solved") end
+    native.shot(block.name .. " solved")
   end
 
   if options.hints and quests[1] then watchHint() end
@@ -216,6 +216,7 @@ end
 -- The modes
 
 local function finish()
+  native.shot "the end"
   if not script.catLevel then return end
   checks.complete(script, options.kids)
   local unrecorded = options.record and checks.missingQuests(script, function(quest) return recorded[quest] end)

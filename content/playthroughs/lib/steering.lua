@@ -6,7 +6,7 @@ local read = require "lib.readers"
 
 local steering = {}
 
-local NUDGE = 2
+local NUDGE = 1
 local CIRCLE_RADIUS, DEGREES_A_SECOND = 70, 200
 local MOST_STROKES, LONGEST_STROKE = 12, 40
 
@@ -53,14 +53,18 @@ function Gauge:remaining()
   return self.goal + beyond - self.value
 end
 
--- The change for each pixel that way, tried both out and back because the part may lie against an end.
+-- The change for each pixel that way, tried to both sides because the part may lie against an end.
 function Gauge:gainToward(way)
-  local home = hand.finger
-  hand.move(hand.toward(home, way, NUDGE))
-  local out = self:read()
-  hand.move(home)
-  local back = -self:read()
-  return (math.abs(out) > math.abs(back) and out or back) / NUDGE
+  local gain = 0
+  for _, pixels in ipairs { NUDGE, -NUDGE, -NUDGE, NUDGE } do
+    local rim = native.game().rimPoint
+    hand.move(hand.toward(hand.finger, way, pixels))
+    -- The game follows the finger on a plane only for a part that is pushed by its rim.
+    self.isPushed = self.isPushed or read.distance(rim, native.game().rimPoint) > 0
+    local measured = self:read() / pixels
+    if math.abs(measured) > math.abs(gain) then gain = measured end
+  end
+  return gain
 end
 
 -- Moves the finger by `advance(pixels)` along a track until the gauge is done, the track ends or nothing more
@@ -113,19 +117,12 @@ end
 
 -- Gives a wish for the next stroke's aim.
 local function stroke(gauge, mayCircle)
-  local rim = native.game().rimPoint
-  local gradient = { x = gauge:gainToward { x = 1, y = 0 } }
-  hand.move(hand.toward(hand.finger, { x = 0, y = 1 }, NUDGE))
-  -- The game follows the finger on a plane only for a part that is pushed by its rim.
-  local isPushed = read.distance(rim, native.game().rimPoint) > 0
-  gauge:read()
-  gradient.y = gauge:gainToward { x = 0, y = 1 }
-
+  local gradient = { x = gauge:gainToward { x = 1, y = 0 }, y = gauge:gainToward { x = 0, y = 1 } }
   if not isHeld(gauge.part) then return end
   if gradient.x == 0 and gradient.y == 0 then
     hand.fail("%s is under the finger but does not answer it; its script is not moving it now", gauge.part)
   end
-  if mayCircle and not isPushed then return circle(gauge) end
+  if mayCircle and not gauge.isPushed then return circle(gauge) end
   return push(gauge, gradient)
 end
 

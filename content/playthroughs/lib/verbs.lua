@@ -62,7 +62,9 @@ function verbs.take(name)
   if read.taken(name) then return end
   local isCat = read.indexOf(read.contents().cats, name)
   if isCat and not hand.await(read.view, 3) then fail("a cat can only be taken in a close-up, and none is open") end
-  hand.down(hand.aim(name))
+  local point = hand.aim(name)
+  native.shot(name .. " within reach")
+  hand.down(point)
   hand.wait(0.15)
   hand.up(0)
   if not read.taken(name) then fail("the tap reached %s, but the game did not take it", name) end
