@@ -45,7 +45,7 @@ local BORDERS = {
   ["frames/well"] = { 30, 30, 30, 34 },
   ["frames/pill"] = { 39, 39, 39, 39 },
 }
-for _, colour in ipairs { "green", "orange", "blue", "red", "grey", "cream" } do
+for _, colour in ipairs { "green", "orange", "blue", "red", "grey", "cream", "gold" } do
   BORDERS["frames/button_" .. colour] = { 34, 44, 34, 36 }
 end
 
@@ -89,6 +89,13 @@ end
 -- A layer over all of its parent that starts hidden.
 function ui.panel(parent, name) return ui.fading(ui.box(parent, name, { fill = 0 }), true) end
 
+-- For what a binding must find but this edition never shows: an inactive object with bare components.
+function ui.unseen(parent, name, ...)
+  local widget = ui.box(parent, name, { active = false })
+  for _, class in ipairs { ... } do widget:add(class) end
+  return widget
+end
+
 -- A drawing of `content/art`, such as "marks/cat", or with nil a plain rectangle. More options: `color`,
 -- `enabled`, and `solid` for an image that takes touches.
 function ui.image(parent, name, sprite, options)
@@ -119,6 +126,11 @@ function ui.label(parent, name, text, options)
     shadowOffset = options.outline and { 0, -2 },
   })
   return label
+end
+
+-- The title of a screen, narrow enough to lie between two corner buttons.
+function ui.heading(parent, name, text, y)
+  return ui.label(parent, name, text, { at = { 0, y }, size = { 450, 100 }, fontSize = 54, outline = 5, wrap = false })
 end
 
 -- Makes a widget with a solid image a button that clicks.
@@ -169,12 +181,13 @@ function ui.textButton(parent, name, colour, textName, text, options)
 end
 
 -- A value between two arrows. Its parts are "<name>Button", and in that "<name>ButtonText", "<name>Left" and
--- "<name>Right".
+-- "<name>Right". More options: `textName`, and `arrowName` in place of the arrows' "<name>".
 function ui.stepper(parent, name, text, options)
   local row, side = ui.image(parent, name .. "Button", "frames/button_cream", merged(options, { solid = true })), options.size[2]
-  ui.caption(row, name .. "ButtonText", text, side + 8, side + 8, options.fontSize)
-  ui.iconButton(row, name .. "Right", "blue", "right", { anchor = "right", at = { -side / 2, 0 }, side = side, iconName = "Image" })
-  ui.iconButton(row, name .. "Left", "blue", "left", { anchor = "left", at = { side / 2, 0 }, side = side, iconName = "Image" })
+  ui.caption(row, options.textName or name .. "ButtonText", text, side + 8, side + 8, options.fontSize)
+  local arrow = options.arrowName or name
+  ui.iconButton(row, arrow .. "Right", "blue", "right", { anchor = "right", at = { -side / 2, 0 }, side = side, iconName = "Image" })
+  ui.iconButton(row, arrow .. "Left", "blue", "left", { anchor = "left", at = { side / 2, 0 }, side = side, iconName = "Image" })
   return row
 end
 

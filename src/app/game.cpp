@@ -29,6 +29,7 @@ void resetGame() {
     PlayerSaveTemp::reset();
     resetServices();
     resetLevelStatics();
+    resetHubStatics();
     ZelmUI::reset();
     ZelmDebugUI::active = nullptr;
 }

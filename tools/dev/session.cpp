@@ -1,5 +1,7 @@
 #include "dev/session.h"
 
+#include <thread>
+
 #include <utility>
 
 #include "app/game.h"
@@ -100,6 +102,16 @@ void Session::launch() {
     Scenes::endFrame();
     throwProblems();
     step();
+    if (!options_.window) awaitHub();
+}
+
+// The boot scene loads the hub in the background, which takes real time however fast the frames run.
+void Session::awaitHub() {
+    while (Scenes::current()->name() == FIRST_SCENE) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(frameTime()));
+        step();
+    }
+    if (!findLevel()) step();
 }
 
 void Session::step() {

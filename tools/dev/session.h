@@ -53,6 +53,7 @@ public:
 
 private:
     void launch();
+    void awaitHub();
     void noteHomes();
     void watchCamera();
     void throwProblems();

@@ -130,6 +130,8 @@ function verbs.letGo(pause) hand.up(pause) end
 
 function verbs.press(control, text) hand.press(control, text) end
 
+function verbs.shot(label) native.shot(label) end
+
 function verbs.tapScreen(x, y)
   hand.beforeTouch()
   hand.tap(hand.screenPoint(x or 0.5, y or 0.5))
