@@ -16,8 +16,8 @@ std::string numberedName(std::size_t number, std::string label) {
 }  // namespace
 
 void play(const SessionOptions& game, PlayOptions options) {
-    if (options.failureFolder.empty())
-        options.failureFolder = Folders::current().content.parent_path() / "pictures";
+    if (options.pictureFolder.empty())
+        options.pictureFolder = Folders::current().content.parent_path() / "pictures";
     Session session(game);
     std::cout << dev::play(session, options) << '\n';
 }
@@ -48,7 +48,7 @@ void shots(const SessionOptions& game, const fs::path& folder) {
         for (LabelledPicture& side : dev::look(session, {})) keep(std::move(side));
     }
     try {
-        play(game, {.failureFolder = folder, .onShot = keep});
+        play(game, {.pictureFolder = folder, .onShot = keep});
     } catch (const std::exception&) {
         writeSheet();
         throw;

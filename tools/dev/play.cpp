@@ -112,6 +112,10 @@ public:
         native["aimAtControl"] = [this](Value& in) {
             return remember(aimAt(controlNamed(in[0], in[1].is_null() ? "" : in[1])));
         };
+        native["picture"] = [this](Value& in) {
+            if (options_.onShot) shoot(in[0]);
+            return writePicture(in[0], session_.runtime().screenshot());
+        };
         native["failurePicture"] = [this](Value& in) { return writeFailurePicture(in[0]); };
         return native;
     }
@@ -163,13 +167,18 @@ private:
         return valueOf(lastAim_);
     }
 
-    Value writeFailurePicture(const std::string& name) {
-        if (options_.failureFolder.empty() || !session_.findLevel()) return {};
-        Bitmap picture = session_.runtime().screenshot();
-        markAim(picture, lastAim_.point ? std::span<Probe>{} : lastAim_.probes, finger_);
-        const fs::path path = options_.failureFolder / (name + ".png");
+    Value writePicture(const std::string& name, Bitmap picture) const {
+        if (options_.pictureFolder.empty()) return {};
+        const fs::path path = options_.pictureFolder / (name + ".png");
         writePng(path, std::move(picture));
         return path.string();
+    }
+
+    Value writeFailurePicture(const std::string& name) {
+        if (!session_.findLevel()) return {};
+        Bitmap picture = session_.runtime().screenshot();
+        markAim(picture, lastAim_.point ? std::span<Probe>{} : lastAim_.probes, finger_);
+        return writePicture(name, std::move(picture));
     }
 
     void shoot(std::string label) {

@@ -17,8 +17,8 @@ struct PlayOptions {
     std::optional<std::string> cases;
     /// Prints each step.
     bool verbose = false;
-    /// Where a failure leaves its marked screenshot; nowhere if empty.
-    std::filesystem::path failureFolder;
+    /// Where screenshots go, such as the marked one of a failure; nowhere if empty.
+    std::filesystem::path pictureFolder;
     /// Gets every close-up as it is reached, solved and left.
     std::function<void(LabelledPicture)> onShot;
 };

@@ -209,7 +209,8 @@ local function attempt(pictureName, action)
   trail = {}
   local passed, failure = xpcall(action, describeFailure)
   if passed or failure == INTERRUPTION then return not passed and failure or nil end
-  local _, picture = pcall(native.failurePicture, pictureName .. "-failure")
+  local isWritten, picture = pcall(native.failurePicture, pictureName .. "-failure")
+  picture = isWritten and picture
   return ("%s\n  (seed %d, %d fps)%s"):format(failure.text, options.seed, options.fps, picture and " see " .. picture or "")
 end
 

@@ -181,6 +181,8 @@ function verbs.waitFor(part, value)
   end
 end
 
+function verbs.picture(name) print(native.picture(name)) end
+
 function verbs.expect(condition, what)
   if not condition then fail("expected %s", what or "otherwise") end
 end
