@@ -6,7 +6,8 @@ local read = require "lib.readers"
 
 local steering = {}
 
-local NUDGE = 1
+-- Pixels by which the finger tries a part; the larger are for one with some slack.
+local NUDGES = { 2, 6, 16 }
 local CIRCLE_RADIUS, DEGREES_A_SECOND = 70, 200
 local MOST_STROKES, LONGEST_STROKE = 12, 40
 
@@ -53,18 +54,19 @@ function Gauge:remaining()
   return self.goal + beyond - self.value
 end
 
--- The change for each pixel that way, tried to both sides because the part may lie against an end.
-function Gauge:gainToward(way)
-  local gain = 0
-  for _, pixels in ipairs { NUDGE, -NUDGE, -NUDGE, NUDGE } do
+-- The change for each pixel that way, tried to both sides because the part may lie against an end. That
+-- also cancels what a drifting camera adds.
+function Gauge:gainToward(way, nudge)
+  local sum, answers = 0, 0
+  for _, pixels in ipairs { nudge, -nudge, -nudge, nudge } do
     local rim = native.game().rimPoint
     hand.move(hand.toward(hand.finger, way, pixels))
     -- The game follows the finger on a plane only for a part that is pushed by its rim.
     self.isPushed = self.isPushed or read.distance(rim, native.game().rimPoint) > 0
     local measured = self:read() / pixels
-    if math.abs(measured) > math.abs(gain) then gain = measured end
+    sum, answers = sum + measured, answers + (measured ~= 0 and 1 or 0)
   end
-  return gain
+  return sum / math.max(answers, 1)
 end
 
 -- Moves the finger by `advance(pixels)` along a track until the gauge is done, the track ends or nothing more
@@ -80,7 +82,7 @@ local function follow(gauge, gain, pace, advance)
 
     local measured = gauge:read() / pixels
     idle = measured / gain > 0.02 and 0 or idle + frameTime
-    if measured / gain > 0.5 and measured / gain < 2 then gain = measured end
+    if measured / gain > 0.5 and measured / gain < 8 then gain = measured end
   end
 end
 
@@ -106,7 +108,7 @@ local function circle(gauge)
   gauge:read()
 
   local angle = math.atan(outward.y, outward.x)
-  local gain = gauge:gainToward { x = -outward.y, y = outward.x }
+  local gain = gauge:gainToward({ x = -outward.y, y = outward.x }, NUDGES[1])
   if gain == 0 then return end
   follow(gauge, gain, math.min(1.5 * hand.PACE, math.rad(DEGREES_A_SECOND) * wanted), function(pixels)
     angle = angle + pixels / wanted
@@ -117,13 +119,15 @@ end
 
 -- Gives a wish for the next stroke's aim.
 local function stroke(gauge, mayCircle)
-  local gradient = { x = gauge:gainToward { x = 1, y = 0 }, y = gauge:gainToward { x = 0, y = 1 } }
-  if not isHeld(gauge.part) then return end
-  if gradient.x == 0 and gradient.y == 0 then
-    hand.fail("%s is under the finger but does not answer it; its script is not moving it now", gauge.part)
+  for _, nudge in ipairs(NUDGES) do
+    local gradient = { x = gauge:gainToward({ x = 1, y = 0 }, nudge), y = gauge:gainToward({ x = 0, y = 1 }, nudge) }
+    if not isHeld(gauge.part) then return end
+    if math.abs(gradient.x) + math.abs(gradient.y) > 1e-6 then
+      if mayCircle and not gauge.isPushed then return circle(gauge) end
+      return push(gauge, gradient)
+    end
   end
-  if mayCircle and not gauge.isPushed then return circle(gauge) end
-  return push(gauge, gradient)
+  hand.fail("%s is under the finger but does not answer it; its script is not moving it now", gauge.part)
 end
 
 local function valueOf(goal, watched)
