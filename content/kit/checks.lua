@@ -51,7 +51,6 @@ function checks.names(all, sources, output)
 
   for _, each in ipairs(all) do
     for _, component in ipairs(each.components) do search(each, component, component.source) end
-    search(each, each.pictures or {})
   end
 end
 

@@ -57,10 +57,16 @@ function KINDS.chips(size, colors)
                      size = range(0.1, 0.18, size), shape = "square", spin = { -400, 400 }, colors = tints(colors or { 0xC8683C, 0xE08E58 }) })
 end
 
-function KINDS.poof(size)
-  return burst(14, { startDelay = 0.5, emitter = "sphere", radius = 0.2 * size, lifetime = { 0.5, 0.8 }, speed = range(0.8, 1.6, size),
+function KINDS.puff(size)
+  return burst(14, { emitter = "sphere", radius = 0.2 * size, lifetime = { 0.5, 0.8 }, speed = range(0.8, 1.6, size),
                      drag = 3, size = range(0.45, 0.7, size), shape = "puff", sizeOverLife = { 0.4, 1, 1 } }),
-         merged(KINDS.sparkle(size), { startDelay = 0.5 }), KINDS.sparkle(size * 0.7)
+         KINDS.sparkle(size)
+end
+
+-- A cat's exit: a glitter at once, and a puff at the top of its leap.
+function KINDS.poof(size)
+  local cloud, stars = KINDS.puff(size)
+  return merged(cloud, { startDelay = 0.5 }), merged(stars, { startDelay = 0.5 }), KINDS.sparkle(size * 0.7)
 end
 
 function KINDS.confetti(size)

@@ -79,7 +79,7 @@ function Writer:shadedPart(shape)
     local least, most = shape:bounds()
     local size = (most - least):length()
     self.parts[shape] = native.shade(shape, native.rayTree(shape), clamp(size * 0.2, 0.008, 0.12),
-                                     math.max(size / 9, 0.025), math.huge)
+                                     clamp(size / 9, 0.025, 0.05), math.huge)
   end
   return self.parts[shape]
 end

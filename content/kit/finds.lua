@@ -4,20 +4,22 @@ local native = require "native"
 local CARD_WIDTH, CARD_HEIGHT, CARD_MARGIN = 0.078, 0.056, 0.004
 local ICON_SIDE = 200
 
--- The shape of a postcard standing on y = 0, with the picture art/postcards/<name>.svg (300 by 206).
-function postcardShape(name)
-  local art = picture(CARD_WIDTH - 2 * CARD_MARGIN, CARD_HEIGHT - 2 * CARD_MARGIN):paint(sprite("postcards/" .. name))
-  return (box(CARD_WIDTH, CARD_HEIGHT, 0.0016, 0):paint(0xFFFCF2) + art:move(0, 0, -0.0014)):move(0, CARD_HEIGHT / 2, 0)
-end
-
--- Dresses "post_<theme><n>", standing on the frame `at`; tip the frame to lean or lay it.
+-- Dresses "post_<theme><n>" with the picture art/postcards/<theme><n>.svg (300 by 206), standing on the frame
+-- `at`; tip the frame to lean or lay it.
 --   view    { area, camera, and options of `spot` }: its own close-up
---   onShow  for one that is only looked at: it gets no collider
+--   size    a factor
+--   onShow  for one that is only looked at: it gets no collider, and stays blank until its level is built
 function postcard(name, options)
   local self = node(name):place(options.at)
   local title = self:cleanName():match("^post_(.*)")
-  self.pictures = { "Sprites/postcards/" .. title }
-  self:dress(postcardShape(title)):add("PostId", { id = require("catalogue").postcardId(title) })
+  local card = box(CARD_WIDTH, CARD_HEIGHT, 0.0016, 0):paint(0xFFFCF2)
+  local drawing <close> = io.open(("%s/art/postcards/%s.svg"):format(baking.sources, title))
+  if drawing then
+    card = card + picture(CARD_WIDTH - 2 * CARD_MARGIN, CARD_HEIGHT - 2 * CARD_MARGIN):move(0, 0, -0.0014):paint(sprite("postcards/" .. title))
+  elseif not options.onShow then
+    self:refuse("names the unknown sprite 'Sprites/postcards/" .. title .. "'")
+  end
+  self:dress(card:move(0, CARD_HEIGHT / 2, 0):scale(options.size or 1)):add("PostId", { id = require("catalogue").postcardId(title) })
   if options.view then spot(options.view[1], options.view[2], merged({ at = options.at }, options.view)) end
   return options.onShow and self or self:collide(0.005)
 end

@@ -124,10 +124,12 @@ end
 -- Begins the scene of a level, and gives the fields of its script, among which to set the script's references.
 --   id, theme   the theme is a module of kit/themes
 --   yaw         the side that is seen first, as for `at`; the sun stands over the viewer's left shoulder
+--   fieldOfView in degrees, if not the usual
 --   base        a shape in place of the theme's base
 function level(options)
   local id, theme, yaw = options.id, options.theme, options.yaw or 0
   baking.levelId, baking.theme = id, theme
+  FIELD_OF_VIEW = options.fieldOfView or FIELD_OF_VIEW
 
   local levelRoot, list = root("Level" .. id), ("bindings/LevelBase%d.txt"):format(id)
   levelRoot:bind(native.bindings(baking.sources .. "/" .. list), list)

@@ -20,6 +20,8 @@ constexpr Vec3 STUDIO{0, 100, 0};
 constexpr Vec3 SITTER = STUDIO + Vec3{0, 0, 0.5f};
 constexpr float LAMP_INTENSITY = 1.5f;
 constexpr int PHOTO_SIZE = 800;
+/// Just takes in one panel of the board.
+constexpr float PHOTO_FIELD_OF_VIEW = 19.5f;
 
 Camera* buildStudio(Scene& scene) {
     Object* stand = scene.create("postCamera");
@@ -28,6 +30,7 @@ Camera* buildStudio(Scene& scene) {
 
     Camera* camera = stand->add<Camera>();
     camera->isMain = false;
+    camera->fieldOfView = PHOTO_FIELD_OF_VIEW;
     camera->clearMode = ClearMode::Solid;
     camera->targetTexture = std::make_shared<RenderTexture>(PHOTO_SIZE, PHOTO_SIZE);
     return camera;
