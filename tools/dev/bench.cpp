@@ -66,7 +66,8 @@ void bench(const std::vector<int>& levelIds) {
     std::printf(HEADING, "target", "60", "30", "0.2", "300", "250");
     for (int id : levelIds) runSelf({"bench", "--figures-of", std::to_string(id)});
 
-    if (!Scenes::exists(FIRST_SCENE)) return;
+    if (!Scenes::exists(FIRST_SCENE) || !Scenes::exists("Level" + std::to_string(LevelOrder::MENU_LEVEL_ID)))
+        return;
     const double launch = millisecondsOf([] { runSelf({"bench", "--first-frame"}); });
     std::printf("launch to first frame, and exit: %.0f ms (target 500)\n", launch);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "level/hints/recording.h"
 #include "level/menus/game_ui.h"
@@ -104,6 +105,8 @@ Value stateOf(const Session& session) {
          {"menuOpen", level->isAnyMenuOpen()},
          {"dialogOpen", isShown(level->gameUI->NextLevelDialogue->object())},
          {"replaying", level->isReplayInProgress()},
+         {"pictureIsLive", level->sceneCamera->isLive() &&
+                               level->shared->rawImage->texture == level->sceneCamera->targetTexture},
          {"rimPoint", valueOf(level->rotateFacingPointerPosLastFrame)},
          {"selectedItem", nameOf(level->selectedItem)},
          {"itemPlaces", namesOf(level->activeItemSlots)},

@@ -91,6 +91,7 @@ function checks.watchHint()
   verbs.press "HintReadyScreen_WatchHint"
   if not hand.await(function() return native.game().replaying end, 3) then fail("the hint for %s does not start", quest) end
   hand.wait(1)
+  if not native.game().pictureIsLive then fail("the picture stands still during the hint for %s", quest) end
   local showsFinger = hand.await(function() return native.control("Pointer").shown end, length)
   if not showsFinger and length > 3 then fail("the hint for %s shows no finger", quest) end
   hand.wait(length)
@@ -98,6 +99,7 @@ function checks.watchHint()
   if not hand.await(function() return not native.game().replaying end, 3) then fail("Back does not end the hint for %s", quest) end
   hand.ready()
 
+  if not native.game().pictureIsLive then fail("the picture stands still after the hint for %s", quest) end
   local after = native.fingerprint()
   for key, line in pairs(before) do
     if after[key] ~= line then fail("the hint for %s changed %s from %s to %s", quest, key, line, after[key]) end

@@ -46,7 +46,7 @@ void Level::syncSize() {
     target->name = "CameraTargetTexture";
     shared->sceneCamera->targetTexture = target;
     // Behind a dialog the camera rests, and its blurred still stays up.
-    if (!blurTexture) shared->rawImage->texture = target;
+    if (shared->sceneCamera->enabled) shared->rawImage->texture = target;
 }
 
 void Level::setQualityObjects() {
