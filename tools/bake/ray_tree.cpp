@@ -18,7 +18,8 @@ float halfSurface(const Bounds& bounds) {
 bool crosses(const Bounds& bounds, Vec3 origin, Vec3 inverseDirection, float reach) {
     const Vec3 a = (bounds.min - origin) * inverseDirection;
     const Vec3 b = (bounds.max - origin) * inverseDirection;
-    const float enters = std::max({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z), 0.0f});
+    const float enters =
+        std::max({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z), -RayTree::SKIN});
     const float leaves = std::min({std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z), reach});
     return enters <= leaves;
 }
@@ -129,10 +130,11 @@ void RayTree::intersect(const Triangle& triangle, const Ray& ray, float& reach,
     const Vec3 along = glm::cross(offset, triangle.edge1);
     const float v = glm::dot(ray.direction, along) / determinant;
     const float distance = glm::dot(triangle.edge2, along) / determinant;
-    if (v < 0 || u + v > 1 || distance <= 0 || distance >= reach) return;
+    const bool onFront = determinant > 0;
+    if (v < 0 || u + v > 1 || distance <= (onFront ? -SKIN : SKIN) || distance >= reach) return;
 
     reach = distance;
-    nearest = Hit{distance, determinant > 0, &sources_[triangle.source], {u, v}};
+    nearest = Hit{distance, onFront, &sources_[triangle.source], {u, v}};
 }
 
 }  // namespace tambrel::bake

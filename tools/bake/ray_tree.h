@@ -20,6 +20,10 @@ public:
 
     explicit RayTree(const Shape& shape);
 
+    /// How far behind its origin a ray still meets a front. One that starts in a surface is thus stopped by
+    /// it when it heads in, and not when it heads out, whatever the rounding.
+    static constexpr float SKIN = 0.0002f;
+
     std::optional<Hit> cast(const Ray& ray, float reach) const;
 
 private:

@@ -9,7 +9,7 @@
 namespace tambrel::bake {
 namespace {
 
-constexpr int RAY_COUNT = 20;
+constexpr int RAY_COUNT = 32;
 // The error in openness that is worth halving an edge for.
 constexpr float TOLERANCE = 0.11f;
 
@@ -168,12 +168,12 @@ float openness(const RayTree& occluders, Vec3 position, Vec3 normal, float reach
         const auto hit = occluders.cast({origin, toWorld * direction}, reach);
         if (!hit) continue;
         const float nearness = 1 - hit->distance / reach;
-        if (hit->onFront) blocked += nearness * (2 - nearness);
+        if (hit->onFront) blocked += nearness * (1.5f - 0.5f * nearness);
         hitsFromInside += !hit->onFront;
     }
     // A vertex buried in another solid is never seen, but lends its shade to the crease beside it.
     if (hitsFromInside > RAY_COUNT / 4) return CREASE;
-    return std::max(1 - blocked / RAY_COUNT, 0.25f);
+    return std::max(1 - blocked / RAY_COUNT, 0.3f);
 }
 
 }  // namespace tambrel::bake

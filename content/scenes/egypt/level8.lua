@@ -20,7 +20,7 @@ do
 
   local face = sill:move(0, height / 2, 0.022)
   local track = { { 0, 0.085 }, { 0, 0.048 }, { 0, 0 }, { 0, -0.048 }, { 0, -0.085 } }
-  local shutter = door("windowDown", { at = face, move = { 0, -height, 0 }, shape = {
+  local shutter = door("windowDown", { at = face, move = { 0, -height - 0.004, 0 }, shape = {
     box(width, height, 0.008, 0):move(0, 0, 0.004):paint(LAPIS),
     border(rectangle(width - 0.022, height - 0.012), 0.003, 0.002):paint(TURQUOISE),
     grooves { { track[1], track[5] } }, goalMark(0.014):move(track[5]), disc(0.042, 0.002, 24):paint(GOLD) } })
@@ -107,10 +107,10 @@ do
   view("windowKeyZoom", "camWindowKey", { at = sill:move(0, height / 2, 0), size = { 0.32, 0.2 }, pitch = 14, area = { 0.22, 0.18, 0.08 } })
 end
 do
-  local step = hall.north:move(0.02, 0.03, 0)
+  local step = hall.north:move(0.02, 0.033, 0)
   local width, height = 0.2, 0.26
   hall:carve(hollow(rectangle(width, height), 0.2, SHADE):at(step:move(0, height / 2, 0)))
-  scenery { egypt.portal(width, height):at(step), stairs(0.3, 0.031, 0.07, 2):paint(PALE):at(step:move(0, -0.03, -0.074)),
+  scenery { egypt.portal(width, height):at(step), stairs(0.3, 0.034, 0.074, 2):paint(PALE):at(step:move(0, -0.033, -0.074)),
             egypt.wingedSun(0.22):at(step:move(0, 0.335, 0)) }
 
   local doors, lock = step:move(0, 0, 0.034), step:move(0, 0.17, 0.03)
@@ -201,9 +201,13 @@ do
   node "ghost4":place(bolt):animate { move = { 0.108, 0, 0 }, time = 1.6, ease = ease.smooth }
 
   local dial = top:move(0, deck, 0):turn(90, 0, 0)
-  local ankh = group { painted({ { 0, 0.01 }, { 0, -0.125 } }, 0.026), painted({ { -0.125, -0.004 }, { 0.125, -0.004 } }, 0.02),
-                       painted(smoothed { { 0, 0.005 }, { 0.036, 0.06 }, { 0.028, 0.095 }, { 0, 0.106 } }, 0.016):mirrored() }
-  pictureRings("kupolaRot_List", { at = dial, radii = { 0.118, 0.082, 0.044 }, picture = ankh:paint(ACCENT_MARK), speed = -1 })
+  local rays = group {
+    decal({ { 0, 0 }, polar(0.13, 72), polar(0.13, 108) }):paint(ACCENT_MARK),
+    painted({ { 0, 0.012 }, { 0, 0.13 } }, 0.018):turn(0, 0, 120):paint(LAPIS),
+    painted(times(9, function(i) return vec(i % 2 * 0.012 - 0.006, i * 0.014) end), 0.008):turn(0, 0, 240):paint(0xFFD24A),
+    disc(0.015, 0.005):paint(GOLD),
+  }
+  pictureRings("kupolaRot_List", { at = dial, radii = { 0.118, 0.082, 0.046 }, picture = rays, speed = -1 })
   node "ghost5":place(dial):animate { turn = { 0, 0, -200 }, time = 2.2, ease = ease.smooth }
   node "empG5":place(dial:move(0, 0.065, -0.01))
   still("ghost6", "ghost7")
@@ -215,7 +219,7 @@ do
     cylinder(0.08, 0.012, 24):paint(LAPIS),
     each({ 55, 125, 180, 235, 305 }, function(yaw) return cylinder(0.006, rise, 8, 0):at(around(0.07, yaw)):paint(GOLD) end) }:at(floor))
   cat("alien_8", { at = floor:move(0, 0.012, -0.045), coat = "grey" })
-  view("kupolaZoom", "camKupola", { at = top:move(0, 0.1, -0.035), size = { 0.3, 0.36 }, pitch = 38,
+  view("kupolaZoom", "camKupola", { at = top:move(0, 0.135, -0.01), size = { 0.31, 0.38 }, pitch = 42,
                                     areaAt = top:move(0, 0.14, -0.02), area = { 0.32, 0.28, 0.36 } })
 end
 
