@@ -189,7 +189,7 @@ function torus(radius, thickness, sides, roundness)
   return lathe(section, sides, { closed = true, crease = 80 })
 end
 
-local function counterclockwise(outline)
+function counterclockwise(outline)
   local area = 0
   for i, point in ipairs(outline) do
     local after = outline[i % #outline + 1]

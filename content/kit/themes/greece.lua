@@ -3,7 +3,7 @@ local greece = {
   hat = 2,
   music = "greece",
   environment = { skyColor = rgba(0x2F93EE), horizonColor = rgba(0xD2F0F8), fogStart = 8, fogEnd = 34,
-                  ambientSky = rgba(0xAEC2E6), ambientGround = rgba(0xA6BEC4), fillColor = rgba(0xA8A49E) },
+                  ambientSky = rgba(0xAEC2E6), ambientGround = rgba(0xB6BAC4), fillColor = rgba(0xB6B0A8) },
   light = { color = rgba(0xFFF6E4) },
 
   WHITE = 0xF8F5EE,
@@ -13,10 +13,10 @@ local greece = {
   -- Washes for the odd house that is not white.
   OCHRE = 0xF4CF7E,
   ROSE = 0xF3B9A6,
-  MARBLE = 0xEFE6D2,
+  MARBLE = 0xF8ECDA,
   -- Quays and paving; then cliffs and boulders.
   STONE = 0xCDBFA6,
-  ROCK = 0xAE9680,
+  ROCK = 0xC2A486,
   OLIVE = 0x8FAE62,
   CYPRESS = 0x2F7448,
   PINK = 0xE84FA0,
@@ -123,7 +123,10 @@ end
 
 -- A raised surround for a round-headed opening that stands on y = 0.
 function greece.portal(width, height, paint)
-  return arch(width, height, math.max(width * 0.1, 0.011), 0.02):paint(paint or STONE)
+  local r, out, spring, steps = width / 2, math.max(width * 0.1, 0.011), { 0, height - width / 2 }, width > 0.1 and 10 or 5
+  local outline = chain({ vec(r, 0), vec(r + out, 0) }, arc(r + out, 0, 180, steps, spring),
+                        { vec(-r - out, 0), vec(-r, 0) }, arc(r - 0.001, 180, 0, steps, spring))
+  return extrude(outline, 0.01):paint(paint or STONE)
 end
 
 -- A shut, round-headed door in its surround, standing on y = 0.
@@ -244,6 +247,7 @@ end
 -- A faceted rock with a level top at `height`, over a ground plan. It spreads by `flare` toward its foot.
 function greece.cliff(outline, height, options)
   options = options or {}
+  outline = counterclockwise(outline)
   local plan = times(#outline * 2, function(i)
     return lerp(vec(outline[(i + 1) // 2]), vec(outline[(i + 1) // 2 % #outline + 1]), (i + 1) % 2 / 2)
   end)
@@ -258,7 +262,14 @@ function greece.cliff(outline, height, options)
     end)
   end)
   local paint = options.paint or ROCK
-  return loft(rings, { crease = 8 }):paint(function(p, normal)
+  local points, faces, count = chain(table.unpack(rings)), {}, #plan
+  for n = 1, layers * count do
+    local beside = n % count == 0 and n - count + 1 or n + 1
+    faces[2 * n - 1], faces[2 * n] = { n, n + count, beside }, { beside, n + count, beside + count }
+  end
+  faces[#faces + 1] = times(count, function(i) return #points + 1 - i end)
+  faces[#faces + 1] = times(count, function(i) return i end)
+  return solid(points, faces, 4):paint(function(p, normal)
     if normal.y > 0.98 then return options.top or lighter(paint, 0.35) end
     return mix(darker(paint, 0.25), lighter(paint, 0.22), p.y / height * 0.7 + 0.15 + math.sin(normal.x * 9 + normal.y * 14) * 0.2)
   end)
@@ -326,7 +337,7 @@ end
 
 -- An open boat with two thwarts and an oar. Its floor is at 0.07 lengths.
 function greece.rowingBoat(length, strake)
-  local oar = rod({ -length * 0.3, length * 0.14, -length * 0.08 }, { length * 0.36, length * 0.17, length * 0.06 }, length * 0.011, 4)
+  local oar = rod({ -length * 0.3, length * 0.13, length * 0.11 }, { length * 0.4, length * 0.18, length * 0.06 }, length * 0.011, 4)
   return group { greece.hull { length = length, strake = strake }, oar:paint(ROPE),
                  box(length * 0.08, length * 0.015, length * 0.3, 0):row(2, length * 0.42, 0, 0):move(0, length * 0.115, 0):paint(WOOD) }
 end
@@ -369,6 +380,10 @@ local function clump(radius)
     :turn(chance(-30, 30), chance(0, 72), 0)
 end
 
+local function bud(radius)
+  return lathe({ { 0, -radius }, { radius * 1.1, 0 }, { 0, radius } }, 4, { crease = 120 }):turn(chance(0, 90), chance(0, 90), 0)
+end
+
 -- An olive tree in two shapes, so that the crown can sway: the trunk, the crown, and the point where they meet.
 -- With `leaves` and `fruit` in other colours it is a lemon tree, or one in flower.
 function greece.olive(height, leaves, fruit)
@@ -378,7 +393,7 @@ function greece.olive(height, leaves, fruit)
   local crown = times(5, function(i)
     local centre = i == 5 and vec(0, h * 0.33, 0) or around(h * 0.22, 90 * i + chance(-20, 20), h * chance(0.12, 0.22)).position
     local radius = h * (i == 5 and 0.22 or chance(0.16, 0.19))
-    local berries = times(3, function() return clump(h * 0.024):at(at(centre):turn(chance(-10, 50), chance(0, 360), 0):move(0, 0, -radius * 0.92)) end)
+    local berries = times(3, function() return bud(h * 0.027):at(at(centre):turn(chance(-10, 50), chance(0, 360), 0):move(0, 0, -radius * 0.92)) end)
     return { rod(vec(), centre, h * 0.022, 4):paint(0x86684E), group(berries):paint(fruit or 0x4C4468),
              sphere(radius, 8):scale(1, 0.8, 1):move(centre):paint(lighter(leaves or OLIVE, i == 5 and 0.16 or chance(0, 0.1))) }
   end)
@@ -395,18 +410,19 @@ function greece.bougainvillea(path, radius, paint)
   local length = 0
   for i = 2, #path do length = length + (vec(path[i]) - path[i - 1]):length() end
   radius = radius or 0.017
-  local count = math.max(3, math.floor(length / radius * 1.5))
+  local count = math.max(4, math.floor(length / radius * (radius > 0.012 and 3.3 or 2)))
   return group(times(count, function(i)
-    local stray = vec(chance(-1, 1), chance(-1, 1), chance(-1, 1)) * radius * 0.6
-    return clump(radius * chance(0.7, 1.15)):move(along(path, (i - 1) / (count - 1)) + stray)
-      :paint(i % 3 == 0 and lighter(LEAF, chance(0, 0.1)) or lighter(paint or PINK, chance(0, 0.3)))
+    local centre, isLeaf = along(path, (i - 1) / (count - 1)), i % 5 == 1
+    local stray = vec(chance(-1, 1), chance(-1, 1), chance(-1, 1)):unit() * radius * (isLeaf and 0.4 or 0.75)
+    return bud(radius * (isLeaf and 0.75 or chance(0.55, 0.8))):move(centre + stray)
+      :paint(isLeaf and darker(LEAF, chance(0, 0.15)) or lighter(paint or PINK, chance(0, 0.35)))
   end))
 end
 
 -- A planter in flower, squat and white so that it is not taken for a pot that breaks.
 function greece.flowerPot(height, flowers, paint)
   local r = height * 0.36
-  local blooms = times(5, function(i) return clump(r * 0.36):at(around(i == 5 and 0 or r * 0.72, 90 * i, height * (i == 5 and 0.98 or 0.8))) end)
+  local blooms = times(5, function(i) return bud(r * 0.4):at(around(i == 5 and 0 or r * 0.72, 90 * i, height * (i == 5 and 0.98 or 0.8))) end)
   return group { lathe({ { r * 0.7, 0 }, { r, height * 0.42 }, { r * 1.1, height * 0.5 } }, 8):paint(paint or WHITE),
                  clump(r * 1.05):move(0, height * 0.64, 0):paint(LEAF), group(blooms):paint(flowers or PINK) }
 end
@@ -454,7 +470,7 @@ end
 local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
 
 local function rimmed(top)
-  local band = greece.meander(0.2, 0.03):at(around(BASE_RADIUS + 0.0115, 7.5, -0.039)):radial(24)
+  local band = greece.meander(0.208, 0.032):at(around(BASE_RADIUS + 0.0115, 7.5, -0.039)):radial(24)
   return plinth(top, BLUE) + band
 end
 
