@@ -183,7 +183,10 @@ function pictureRings(names, options)
     end
     local body = inner > 0 and ring(inner + gap, outer, depth, 32) or disc(outer, depth, 32)
     local art = options.picture:clip(rodOf(outer - gap))
-    if inner > 0 then art = art:cut(rodOf(inner + 2 * gap)) end
+    if inner > 0 then
+      local seam = lathe({ { inner + gap, 0.002 }, { inner + 3.5 * gap, 0.002 }, { inner + 3.5 * gap, -0.002 }, { inner + gap, -0.002 } }, 32, { closed = true })
+      art = art:cut(rodOf(inner + 2 * gap)) + seam:turn(90, 0, 0):paint(RECESS)
+    end
     return part:place(options.at):dress { body:paint(options.paint or ACCENT), art:move(0, 0, -depth) }:collideExactly(body)
       :animate { turn = { 0, 0, options.speed > 0 and 360 or -360 }, time = 3, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   end)
