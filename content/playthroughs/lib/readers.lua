@@ -83,12 +83,17 @@ function readers.holding(item)
   return readers.indexOf(native.inventory(), held) ~= nil
 end
 
--- Of a cat, a postcard or an item. An item that is neither in the world nor held may be spent or yet to appear;
--- it counts as taken if its quest is finished.
+-- The game keeps no list of spent items, and one that is neither in the world nor held may also be yet to appear.
+local everHeld = {}
+
+function readers.forgetItems() everHeld = {} end
+
+-- Of a cat, a postcard or an item.
 function readers.taken(name)
   local inWorld = readers.itemNames(name)
-  if inWorld then return readers.holding(name) or native.finished(inWorld) == true and not readers.visible(inWorld) end
-  return native.element(name).collected
+  if not inWorld then return native.element(name).collected end
+  everHeld[inWorld] = everHeld[inWorld] or readers.holding(name)
+  return readers.holding(name) or (everHeld[inWorld] or native.finished(inWorld) == true) and not readers.visible(inWorld)
 end
 
 function readers.finished(quest)

@@ -63,6 +63,7 @@ end
 
 local function start(save)
   done, recorded, watched = {}, {}, {}
+  read.forgetItems()
   native.start(save or script.save)
   if script.catLevel then checks.zoomAreas(script) end
   arrive()
@@ -226,6 +227,11 @@ local function finish()
   end
 end
 
+local function possessions()
+  local game = native.game()
+  return ("%d cats, %d postcards and %s"):format(game.cats, game.postcards, show(read.inventory()))
+end
+
 local function runMain()
   local interruptions = 0
   local outcome = attempt(modeName(), function()
@@ -235,10 +241,9 @@ local function runMain()
   while not outcome or outcome == INTERRUPTION do
     outcome = attempt(modeName(), function()
       if interruptions > 0 then
-        local before = native.game()
+        local before = possessions()
         within("continuing from the files", reopen)
-        local after = native.game()
-        if after.cats ~= before.cats or after.postcards ~= before.postcards then fail("a cat or a postcard was lost on quitting") end
+        if possessions() ~= before then fail("the player quit with %s and continues with %s", before, possessions()) end
       end
       if options.kids and script.catLevel then playKidsMode() else playBlocks() end
       finish()
