@@ -11,7 +11,7 @@ void bench(const std::vector<int>& levelIds);
 // What those processes do
 
 void printFiguresOf(int levelId);
-/// Starts as the game does, and draws once.
-void drawFirstFrame();
+/// Starts as the game does, and draws once. `launchedAt` is in milliseconds of the steady clock.
+void printLaunchTime(double launchedAt);
 
 }  // namespace tambrel::dev

@@ -108,10 +108,10 @@ private:
         CLI::App* command = add_subcommand("bench", "Measures speed and memory");
         command->add_option("ids", levelIds_, "The levels; all unless given");
         auto* figuresOf = command->add_option("--figures-of", game_.levelId)->group("");
-        auto* firstFrame = command->add_flag("--first-frame")->group("");
-        command->callback([this, figuresOf, firstFrame] {
+        auto* launchedAt = command->add_option("--launched-at")->group("");
+        command->callback([this, figuresOf, launchedAt] {
             if (*figuresOf) return printFiguresOf(game_.levelId);
-            if (*firstFrame) return drawFirstFrame();
+            if (*launchedAt) return printLaunchTime(launchedAt->as<double>());
             if (levelIds_.empty()) {
                 levelIds_ = playableLevels();
                 std::erase(levelIds_, LevelOrder::MENU_LEVEL_ID);
