@@ -56,7 +56,9 @@ do
   local way = chain({ vec(-0.09, -0.047) }, arc(0.0235, -90, 90, 8, { 0.07, -0.0235 }),
                     arc(0.0235, 270, 90, 8, { -0.07, 0.0235 }), { vec(0.09, 0.047) })
   scenery((grooves { way } + goalMark(0.014):move(way[#way])):at(face))
-  markers("empSnakeRound_List", face, times(29, function(i) return along(way, (i - 1) / 28) end))
+  -- The script stops the slider just short of the last marker, so that lies a little beyond the goal.
+  local marked = chain(way, { way[#way] + vec(0.008, 0) })
+  markers("empSnakeRound_List", face, times(29, function(i) return along(marked, (i - 1) / 28) end))
   runner("sliderDoor", { at = face:move(way[1]), radius = 0.016, loop = "loop/slideStone" })
   touch("roundSnakeMover", face:move(way[1]):move(0, 0, -0.006), { 0.048, 0.048, 0.014 })
 
