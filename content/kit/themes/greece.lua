@@ -161,7 +161,7 @@ function greece.window(width, height, options)
   if options.flowers then
     local sill = vec(0, -height / 2 - 0.012, -0.016)
     parts[#parts + 1] = { box(width + 0.012, 0.014, 0.016, 0):move(sill):paint(TERRACOTTA),
-                          greece.bougainvillea({ sill + vec(-width / 2, 0.012), sill + vec(width / 2, 0.012) }, 0.009, options.flowers) }
+                          greece.bougainvillea({ sill + vec(-width / 2, 0.013), sill + vec(width / 2, 0.013) }, 0.0125, options.flowers) }
   end
   return group(parts)
 end
@@ -176,7 +176,7 @@ function greece.meander(width, height, paint, ground)
   end
   local key = group { bar(0.5, 1.6, 1.5, 6), bar(1.5, 5, 5.5, 6), bar(4.5, 2.8, 5.5, 5), bar(2.7, 2.8, 4.5, 3.8) }
   local baseline = decal(rectangle(width, unit), 0.003):move(0, -2.3 * unit, 0)
-  return extrude(rectangle(width, height), 0.002):paint(ground or BLUE) + (key:row(count, step, 0, 0) + baseline):paint(paint or WHITE)
+  return decal(rectangle(width, height), 0.002):paint(ground or BLUE) + (key:row(count, step, 0, 0) + baseline):paint(paint or WHITE)
 end
 
 -- A balcony on brackets, with its floor at y = 0.
@@ -529,7 +529,9 @@ function greece.surroundings()
 
   scatter(11, 9, 12.5, function(frame, i)
     local isLarge = i % 2 == 1
-    return island(isLarge and chance(1.5, 1.9) or chance(0.8, 1.1), isLarge and chance(0.8, 1.1) or chance(0.45, 0.6), isLarge and 10 or 3):at(frame)
+    local land = island(isLarge and chance(1.5, 1.9) or chance(0.8, 1.1), isLarge and chance(0.8, 1.1) or chance(0.45, 0.6), isLarge and 10 or 3)
+    -- It is wide enough for the world's curve to tell.
+    return land:at(frame):warp(function(p) return p + vec(0, groundLevel(radiusOf(p)) - frame.position.y, 0) end)
   end)
   scatter(10, 4.8, 7.5, function(frame, i)
     return farBoat(chance(0.26, 0.36), ({ BLUE, TERRACOTTA, WHITE })[i % 3 + 1]):at(frame:turn(0, chance(-35, 35) + i % 2 * 180, 0))
