@@ -9,10 +9,10 @@ local function afloat(t) return at(0, 0.002 * sin(720 * t), 0):turn(3 * sin(360 
 local function fishingJetty()
   local start, deck, step, width = at(-0.315, 0, -0.45, -80), 0.052, 0.024, 0.1
   for i, plank in ipairs(nodes "daskica_List") do
-    local landing = vec(-0.105 - 0.03 * (i % 2), 0.003 - deck + 0.005, 0)
+    local landing = vec(-0.105 - 0.012 * (i % 2), 0.005 - deck + 0.0004 * i, 0.004 * i - 0.075)
     plank:place(start:move(0, deck - 0.005, step * (i - 0.5))):dress(box(width, 0.009, step - 0.002, 0.001):paint(lighter(WOOD, i % 3 * 0.08)))
       :collide({ width, 0.014, step }):animate { time = 1, sound = "mech/splash", pose = function(t)
-        return at(landing * t + vec(0, 0.3 * t * (1 - t), 0)):turn(0, (i % 3 - 1) * 16 * t, 180 * t)
+        return at(landing * t + vec(0, 0.3 * t * (1 - t), 0)):turn(0, (i % 3 - 1) * 6 * t, 180 * t)
       end }
   end
   local head = start:move(0, 0, step * 8 + 0.042)
@@ -33,13 +33,13 @@ local function postcards()
   postcard("post_greece3", { at = mooring:move(0, 0.018, -0.004):turn(20, 0, 0),
                              view = { "cat3Zoom", "camCat3", at = mooring:move(0, -0.015, 0), pitch = 30, size = { 0.25, 0.2 }, area = { 0.2, 0.13, 0.12 } } })
 
-  local islet = at(-0.34, 0.05, 0.54, 150)
-  local shore = ellipse(0.2, 0.17, 6)
-  scenery((greece.cliff(shore, 0.05, { flare = 0.02 }) + greece.foam(ellipse(0.235, 0.205, 8))):at(islet:move(0, -0.05, 0)))
-  postcard("post_greece1", { at = islet:move(0, 0.002, -0.04):turn(90, 0, 0),
+  local islet = at(-0.385, 0.05, 0.51, 143)
+  local shore = ellipse(0.21, 0.17, 8)
+  scenery((greece.cliff(shore, 0.05, { flare = 0.02 }) + greece.foam(ellipse(0.24, 0.2, 8))):at(islet:move(0, -0.05, 0)))
+  postcard("post_greece1", { at = islet:move(0, 0.002, -0.06):turn(90, 0, 0),
                              view = { "cat2Zoom", "camCat2", at = islet:move(0, -0.035, 0), pitch = 46, size = { 0.22, 0.2 }, area = { 0.16, 0.13, 0.15 } } })
-  local slab = block(0.1, 0.018, 0.074):paint(greece.MARBLE) + torus(0.015, 0.0045, 12):move(0, 0.021, 0):paint(ACCENT)
-  door("secretStone", { at = islet:move(0, 0, -0.012), shape = slab, move = { 0.012, 0, 0.07 }, turn = { 0, -14, 0 }, time = 0.8 }):collide()
+  local slab = block(0.094, 0.018, 0.068):paint(greece.MARBLE) + torus(0.015, 0.0045, 12):move(0, 0.021, 0):paint(ACCENT)
+  door("secretStone", { at = islet:move(0, 0, -0.032), shape = slab, move = { 0.004, 0, 0.068 }, turn = { 0, -8, 0 }, time = 0.8 }):collide()
 
   local sill, width, height = plan.cottage.south:move(0.003, 0.065, 0), 0.1, 0.085
   plan.room(plan.cottage, sill, plan.opening(width, height), 0.05)
@@ -72,7 +72,7 @@ local function toys(script)
   local hoist, rope, drop = plan.school.west:move(-0.115, 0.3, -0.125), 0.1, 0.55
   scenery(group { box(0.012, 0.012, 0.14):move(0, 0.012, 0.06), beam({ 0, -0.06, 0.125 }, { 0, 0.008, 0.04 }, 0.008) }:paint(DARK_WOOD):at(hoist))
   local dip = { time = 3.2, ease = ease.thereAndBack }
-  node "downder1":place(hoist:move(0, 0.008, 0)):dress(rod(vec(), { 0, -rope, 0 }, 0.0018, 4):paint(ROPE)):animate(merged(dip, { scale = { 1, 1 + drop / rope, 1 } }))
+  node "downder1":place(hoist:move(0, 0.008, 0)):dress(rod(vec(), { 0, -rope, 0 }, 0.0022, 4):paint(DARK_WOOD)):animate(merged(dip, { scale = { 1, 1 + drop / rope, 1 } }))
   local handle = tube(arc(0.019, 0, 180, 5, { 0, -0.012 }), 0.0015, 4):paint(0x5A5560)
   node "downder2":place(hoist:move(0, -rope, 0)):dress { barrel(0.042):move(0, -0.054, 0), handle }
     :animate(merged(dip, { move = { 0, -drop, 0 }, loop = "loop/rope" }))

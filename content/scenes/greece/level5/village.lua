@@ -7,6 +7,13 @@ local boathouse, taverna, store, temple = plan.boathouse, plan.taverna, plan.sto
 local shed = building { at = at(-0.205, 0, 0.41, -8), size = { 0.14, 0.15, 0.13 }, skirting = STONE }
 local captains, cottage, school, tower, chapel = plan.captains, plan.cottage, plan.school, plan.tower, plan.chapel
 
+-- Baked shade costs triangles, and is lost on what is thin or flat.
+local trim = ornament("Trim", ORIGIN, {})
+for _, flat in ipairs(chain({ trim }, nodes "openRoof_List", nodes "daskica_List", nodes "downDoorList", nodes "leverDoor_List", nodes "roletneMove_List",
+                            nodes "bakeMeDad_List", nodes { "Cylinder.065", "towerDoor", "deltaDoor", "windowInside", "holders_1", "object_1" })) do
+  flat.unshaded = true
+end
+
 local function inside(house)
   local width, height, depth = table.unpack(house.size)
   return block(width - 0.01, height + 0.2, depth - 0.01, 0):at(house.at:move(0, -0.1, 0))
@@ -18,6 +25,8 @@ scenery {
   rock:cut(group(each({ boathouse, taverna, store }, inside))),
   greece.cliff(ellipse(0.15, 0.14, 5), 0.19):move(-0.35, 0, -0.255), greece.cliff(ellipse(0.17, 0.13, 5), 0.14):move(0.42, 0, 0.225),
   greece.cliff(rectangle(0.27, 0.36, 0.1), 0.07, { flare = 0.03 }):move(-0.47, 0, 0),
+}
+trim:hold {
   greece.foam { { -0.17, -0.45 }, { 0.17, -0.45 }, { 0.2, -0.33 }, { 0.575, -0.33 }, { 0.575, 0.15 }, { 0.52, 0.29 }, { 0.375, 0.33 }, { 0.375, 0.54 }, { -0.12, 0.54 },
                 { -0.14, 0.48 }, { -0.28, 0.475 }, { -0.34, 0.42 }, { -0.39, 0.22 }, { -0.58, 0.18 }, { -0.635, 0 }, { -0.58, -0.18 }, { -0.46, -0.22 }, { -0.42, -0.34 }, { -0.3, -0.37 } }
     :cut(block(0.24, 0.1, 0.4, 0):move(0, -0.05, -0.4)),
@@ -28,6 +37,8 @@ node "Water_01":place(at(0, -0.02, 0)):collideConvex(cylinder(BASE_RADIUS - 0.02
 -- Quays, and the steps up from them.
 scenery {
   greece.quay(0.37, QUAY, 0.47):move(0.385, 0, -0.085), greece.quay(0.48, QUAY, 0.27):move(0.13, 0, 0.4), greece.quay(0.13, QUAY - 0.005, 0.16):move(-0.245, 0, -0.47),
+}
+trim:hold {
   greece.jetty(0.18, 0.25, 0.055):move(0.42, 0, -0.45),
   greece.steps(0.075, ROCK_TOP - QUAY + 0.005, 0.25):move(-0.205, QUAY - 0.005, -0.49), block(0.075, QUAY, 0.17, 0):move(-0.205, -0.005, -0.32):paint(WHITE),
   greece.steps(0.07, ROCK_TOP - QUAY, 0.24):at(at(0.327, QUAY, 0.51, 180)),
@@ -45,15 +56,13 @@ for i, core in ipairs {
 -- The temple's porch, the chapel's dome and the tower's bands.
 do
   local floor = temple.at:move(0, 0, -0.012)
-  scenery(group { greece.stylobate(0.26, 0.17, 2):move(0, -0.028, 0), greece.column(0.31, 0.016):row(2, 0.218, 0, 0):row(2, 0, 0, 0.126),
-                  greece.pediment(0.26, 0.17):move(0, 0.31, 0) }:at(floor))
+  trim:hold(group { greece.stylobate(0.26, 0.17, 2):move(0, -0.028, 0), greece.column(0.31, 0.016):row(2, 0.218, 0, 0):row(2, 0, 0, 0.126),
+                    greece.pediment(0.26, 0.17):move(0, 0.31, 0) }:at(floor))
   scenery(greece.dome(0.108, 0.085):at(chapel.at:move(0, chapel.size[2], 0.024)))
-  for _, height in ipairs { 0.245, 0.6 } do scenery(block(0.274, 0.012, 0.274, 0.003):paint(AZURE):at(tower.at:move(0, height, 0))) end
+  for _, height in ipairs { 0.245, 0.6 } do trim:hold(block(0.274, 0.012, 0.274, 0.003):paint(AZURE):at(tower.at:move(0, height, 0))) end
 end
 
--- Doors, windows and lamps. They are too flat to be worth the shade that scenery casts on its walls.
-local trim = ornament("Trim", ORIGIN, {})
-trim.unshaded = true
+-- Doors, windows and lamps.
 local function on(wall, x, y, shape) trim:hold(shape:at(wall:move(x, y, 0))) end
 local FLOWERS, BARE = { flowers = PINK }, { bare = true }
 local slit = greece.portal(0.036, 0.085) + decal(archway(0.036, 0.085)):paint(0x24406E)
@@ -106,7 +115,7 @@ for i, place in ipairs { at(-0.125, ROCK_TOP, -0.405), at(0.03, UPPER_ROOFS, -0.
   node("vaze_" .. i):place(place):dress(greece.flowerPot(0.05, i % 2 == 0 and PINK or 0xFFD84A, BLUE))
 end
 for i, place in ipairs {
-  at(-0.31, 0.19, -0.29), at(-0.4, 0.19, -0.22), at(0.37, 0.14, 0.25), at(-0.405, 0.05, 0.53), at(-0.28, 0.05, 0.5),
+  at(-0.31, 0.19, -0.29), at(-0.4, 0.19, -0.22), at(0.37, 0.14, 0.25), at(-0.445, 0.05, 0.465), at(-0.32, 0.05, 0.555),
   at(-0.29, ROCK_TOP, 0.375), at(-0.325, ROCK_TOP, 0.1), at(-0.5, 0.07, 0.165), at(-0.5, 0.07, -0.165), at(-0.28, ROCK_TOP, -0.06),
 } do nodes("Grass_List")[i]:place(place):dress(tuft(0.04, greece.OLIVE)):collide(0.004) end
 
