@@ -202,7 +202,7 @@ end)
 
 case("wrong cubes and wrong hands open nothing", function()
   raiseColumn()
-  turnEach("columnCube_List", { 0, 2, 1, 2 })
+  turnEach("columnCube_List", { 0, 2, 1, 1 })
   wait(1)
   expect(not usable "alien_3", "the boathouse's door to stay shut")
   openRoof()
