@@ -13,8 +13,8 @@ end
 
 local function cornerButtons(frame)
   local buttons = ui.fading(ui.box(frame, "BackAndSettinsGroup", { fill = 0 }))
-  ui.fading(ui.cornerButton(buttons, "BackButton", "orange", "back", "topLeft"))
-  ui.fading(ui.cornerButton(buttons, "SettingsButton", "blue", "gear", "topRight"))
+  ui.fading(ui.cornerButton(buttons, "BackButton", "blue", "back", "topLeft"))
+  ui.fading(ui.cornerButton(buttons, "SettingsButton", "orange", "gear", "topRight"))
   ui.unseen(buttons, "DiscordButton", "Button")
   ui.unseen(buttons, "ControlsButton", "Button")
 end

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "dev/readers.h"
+#include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "level/hints/recording.h"
 
@@ -67,7 +68,10 @@ void fillSave(PlayerSave& save, const Value& wanted) {
                                                 .secrets = idsOf(level["postcards"]),
                                                 .version = level.value("version", 1)});
             }
-        } else {
+        } else if (field == "newContent") {
+            const fs::path picture = Folders::current().content / (value.get<std::string>() + ".png");
+            save.settings.newContentBanner = {std::numeric_limits<int>::max(), Files::read(picture).value()};
+        } else if (field != "ending") {
             throw std::runtime_error("a save has no '" + field + "'");
         }
     }
@@ -124,8 +128,12 @@ private:
     void start(const Value& save) {
         lastAim_ = {};
         finger_.reset();
+        isTouchedSinceShot_ = true;
         if (save.is_null()) return session_.start();
-        session_.start([&](PlayerSave& fresh) { fillSave(fresh, save); });
+
+        const bool ending = save.is_object() && save.value("ending", false);
+        session_.start([&](PlayerSave& fresh) { fillSave(fresh, save); },
+                       {.levelSelectFromLevel = ending, .ending = ending});
     }
 
     fs::path hintFile(const std::string& quest) const {

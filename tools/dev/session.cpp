@@ -56,7 +56,7 @@ Session::~Session() {
     resetGame();
 }
 
-void Session::start(const std::function<void(PlayerSave&)>& prepare) {
+void Session::start(const std::function<void(PlayerSave&)>& prepare, LevelParams arrival) {
     runtime_.reset();
     folders_.reset();
     folders_.emplace();
@@ -75,7 +75,7 @@ void Session::start(const std::function<void(PlayerSave&)>& prepare) {
         if (prepare) prepare(save);
         PlayerSave::flush();
     }
-    launch();
+    launch(arrival);
 }
 
 void Session::reopen() {
@@ -83,7 +83,7 @@ void Session::reopen() {
     launch();
 }
 
-void Session::launch() {
+void Session::launch(LevelParams arrival) {
     runtime_.reset();
     resetGame();
     if (options_.window) {
@@ -94,6 +94,7 @@ void Session::launch() {
     prepareGame();
 
     if (options_.levelId == LevelOrder::MENU_LEVEL_ID) {
+        Level::levelParams = arrival;
         Scenes::load(FIRST_SCENE);
     } else {
         Level::levelParams.runFromMenu = true;

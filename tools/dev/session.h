@@ -28,8 +28,9 @@ public:
     const SessionOptions& options() const { return options_; }
 
     /// Starts the game in a new data folder. A level opens as if from the hub, and the hub by way of the
-    /// first scene. `prepare` may change the save that the game finds.
-    void start(const std::function<void(PlayerSave&)>& prepare = {});
+    /// first scene. `prepare` may change the save that the game finds, and `arrival` is what a level would have
+    /// asked of the hub.
+    void start(const std::function<void(PlayerSave&)>& prepare = {}, LevelParams arrival = {});
     /// Quits, and starts again from the files on disk as Continue would.
     void reopen();
 
@@ -52,7 +53,7 @@ public:
     Bitmap photograph() const;
 
 private:
-    void launch();
+    void launch(LevelParams arrival = {});
     void awaitHub();
     void noteHomes();
     void watchCamera();

@@ -1,6 +1,7 @@
 -- The hub, as a new player meets it: the boot, the tutorial and its cut-scene, the level select, and into the
 -- first level.
 setup { catLevel = false }
+local menu = include "menu"
 
 local SECRET_CODE, ARROW_TARGETS = { 3, 1, 5, 2 }, { 1, 6 }
 local VETERAN = { finishedTutorial = true, levelSelectIntro = true, levels = { { id = 8, cats = 10, postcards = { 1, 3 } } } }
@@ -52,13 +53,15 @@ once("the first level", function()
   waitUntil(function() return game().levelId == 8 end)
 end)
 
+once("every screen of the menu", menu.tour)
+
 case("the back key does not leave the lever's view before the battery is taken", function()
   upTo "the battery"
   backKey()
   wait(1)
   expectEqual(view(), "camSide")
   press "NoExitButton"
-  playOn()
+  upTo "the level select"
 end)
 
 case("the machine's button does not undo the closing texts", function()

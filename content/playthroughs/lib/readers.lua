@@ -115,6 +115,7 @@ function readers.view() return native.game().camera end
 function readers.inTutorial() return native.game().tutorial == true end
 function readers.earned(achievement) return native.earned("ACHIEVEMENT_" .. achievement:gsub("^ACHIEVEMENT_", "")) end
 function readers.shown(control, text) return native.control(control, text).shown end
+function readers.placeOf(control) return native.control(control).screen end
 function readers.textOf(control) return native.control(control).text end
 
 -- Whether a person could touch it now, and if not, why.

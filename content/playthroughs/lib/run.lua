@@ -282,7 +282,7 @@ end
 
 local function vocabulary()
   local words = { search = solvers.search, gridLinks = solvers.gridLinks, detent = verbs.detent, by = verbs.by, mode = options }
-  local others = { upTo = playBlocks, playOn = function() playBlocks() end, reopen = reopen, expectOutOfReach = checks.expectOutOfReach }
+  local others = { upTo = playBlocks, playOn = function() playBlocks() end, reopen = reopen, startFrom = start, expectOutOfReach = checks.expectOutOfReach }
   for _, module in ipairs { verbs, solvers, others } do
     for name, verb in pairs(module) do
       module[name] = words[name] or asStep(name, verb)

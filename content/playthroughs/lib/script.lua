@@ -58,8 +58,12 @@ return function(path, vocabulary)
   end
   setmetatable(words, { __index = function(_, name) error(("there is no word '%s'"):format(name), 2) end })
 
-  local chunk, problem = loadfile(path, "t", words)
-  if not chunk then error(problem, 0) end
-  chunk()
+  local function run(file)
+    local chunk, problem = loadfile(file, "t", words)
+    if not chunk then error(problem, 0) end
+    return chunk()
+  end
+  function words.include(name) return run(path:gsub("[^/]*$", "") .. name .. ".lua") end
+  run(path)
   return script
 end
