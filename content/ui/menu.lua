@@ -11,6 +11,14 @@ local function backgrounds(main)
   end
 end
 
+-- Around the professor's last speech, which lies across the middle of the screen.
+local function homecoming(frame)
+  local scene = ui.box(frame, "Homecoming", { active = false })
+  ui.looping(ui.image(scene, "Confetti", "marks/confetti", { at = { 0, 380 }, size = { 700, 320 } }),
+             { position = { { 0, 0, 0, 0 }, { 1.5, 0, 16, 0 }, { 3, 0, 0, 0 } } })
+  ui.image(scene, "Home", "eras/home", { at = { 0, -360 }, size = { 660, 385 } })
+end
+
 local function cornerButtons(frame)
   local buttons = ui.fading(ui.box(frame, "BackAndSettinsGroup", { fill = 0 }))
   ui.fading(ui.cornerButton(buttons, "BackButton", "blue", "back", "topLeft"))
@@ -35,6 +43,7 @@ return function(controller)
   local frame = ui.fading(ui.box(main, "S2", { fill = 0 }))
   controller.levelSelectGroups, controller.levelButtons = require "ui.menu.level_select"(frame)
   require "ui.menu.settings"(frame)
+  homecoming(frame)
   cornerButtons(frame)
   unseenPanels(frame)
   popups.continueOrRestart(frame)
@@ -43,6 +52,8 @@ return function(controller)
   ui.image(canvas, "Fade", nil, { fill = 0, color = ui.CLEAR })
   ui.unseen(canvas, "ExitGameButton", "Button")
   local dimmer = ui.image(canvas, "PostcardBack", nil, { fill = 0, color = ui.CLEAR, solid = true, active = false })
-  ui.box(dimmer, "Postcard", {}):add("RawImage", { raycastTarget = false })
+  local photograph = ui.box(dimmer, "Postcard", {})
+  photograph:add("RawImage", { raycastTarget = false })
+  ui.image(photograph, "Mount", "frames/mount", { fill = -4 })
   controller.menu = canvas:add("MenuUI")
 end

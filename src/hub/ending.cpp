@@ -33,6 +33,7 @@ void Level6::startEnding() {
     showTutorialTextBack();
     gameUI->TutorialTextBack->rectTransform()->setAnchoredPosition(halfwayDown(*gameUI, SPEECH_BOX_PLACE));
     gameUI->Prof->rectTransform()->setAnchoredPosition(halfwayDown(*gameUI, PROF_PRESENT));
+    show(menu->MainGroup_S2_Homecoming);
     hide(arDialogGroupMenu);
 
     collectedAllEnding = countSavedCats() >= totalCatCount;
@@ -61,6 +62,7 @@ void Level6::processEnding() {
 
 void Level6::closeEnding() {
     levelSelectCanvasGroup->alpha = mainButtonsGroup->alpha = 1;
+    hide(menu->MainGroup_S2_Homecoming);
     hideTutorialTextBack();
     RectTransform* prof = gameUI->Prof->rectTransform();
     prof->setAnchors(PROF_ANCHOR, PROF_ANCHOR);

@@ -79,6 +79,7 @@
     FIELD(Button*, MainGroup_S2_SettingsGroup_SA2_KidsModeButton)                                          \
     FIELD(Label*, MainGroup_S2_SettingsGroup_SA2_KidsModeButton_KidsModeText)                              \
     FIELD(Label*, MainGroup_S2_SettingsGroup_SA2_Version)                                                  \
+    FIELD(RectTransform*, MainGroup_S2_Homecoming)                                                         \
     FIELD(CanvasGroup*, MainGroup_S2_StartScreen)                                                          \
     FIELD(Button*, MainGroup_S2_StartScreen_ContinueButton)                                                \
     FIELD(CanvasGroup*, MainGroup_S2_ControlsGroup)                                                        \

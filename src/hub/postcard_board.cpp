@@ -19,6 +19,7 @@ constexpr Color DIMMED{0, 0, 0, 0.7f};
 constexpr Vec3 STUDIO{0, 100, 0};
 constexpr Vec3 SITTER = STUDIO + Vec3{0, 0, 0.5f};
 constexpr float LAMP_INTENSITY = 1.5f;
+constexpr Color CORK{0.80f, 0.62f, 0.42f, 1};
 constexpr int PHOTO_SIZE = 800;
 /// Just takes in one panel of the board.
 constexpr float PHOTO_FIELD_OF_VIEW = 19.5f;
@@ -32,6 +33,7 @@ Camera* buildStudio(Scene& scene) {
     camera->isMain = false;
     camera->fieldOfView = PHOTO_FIELD_OF_VIEW;
     camera->clearMode = ClearMode::Solid;
+    camera->backgroundColor = CORK;
     camera->targetTexture = std::make_shared<RenderTexture>(PHOTO_SIZE, PHOTO_SIZE);
     return camera;
 }

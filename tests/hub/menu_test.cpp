@@ -1,5 +1,5 @@
-// What the hub's play-through cannot reach with a finger alone: keys, the network, a resized window and missing
-// files.
+// What the hub's play-through cannot reach with a finger alone: keys, the network, a resized window and
+// missing files.
 
 #include <gmock/gmock.h>
 
@@ -171,7 +171,8 @@ TEST_F(HubTest, TheNewContentBannerShowsOnceAndLeadsToTheStore) {
     start([&](PlayerSave&) {
         std::filesystem::create_directories(Folders::current().config);
         std::ofstream(Folders::current().config / "settings.json")
-            << R"({"contentServer": ")" << server.url() << R"(", "links": {"store": "https://store.example"}})";
+            << R"({"contentServer": ")" << server.url()
+            << R"(", "links": {"store": "https://store.example"}})";
     });
 
     const Button* banner = menu().MainGroup_S2_PopupBackground_NewContent_Banner;
@@ -199,8 +200,8 @@ TEST_F(HubTest, EachLinkOpensItsOwnAddress) {
     Settings::current().links = {"https://store", "https://games", "https://privacy", "https://maker",
                                  "https://article"};
     for (int i = 0; i < 8; ++i) swipe({0.8f, 0.6f, 0.4f});
-    for (const char* button : {"FindOutMore", "MoreGamesButton", "JoinDiscordButton", "CreditsButton", "ZelmLogo",
-                               "S2_BackAndSettinsGroup_SettingsButton", "SA2_RateNowButton"}) {
+    for (const char* button : {"FindOutMore", "MoreGamesButton", "JoinDiscordButton", "CreditsButton",
+                               "ZelmLogo", "S2_BackAndSettinsGroup_SettingsButton", "SA2_RateNowButton"}) {
         press(button);
     }
     EXPECT_THAT(Application::openedUrls(), ElementsAre("https://article", "https://games", "https://privacy",
@@ -218,7 +219,8 @@ TEST_F(HubTest, ALevelWithoutASceneDoesNotStartAndKeepsItsProgress) {
 TEST_F(HubTest, ALevelThatFailsToLoadGivesTheMenuBack) {
     startAtLevelSelect();
     spoil("Level8", "damaged");
-    EXPECT_THAT([&] { press("LevelListGroup1_Level1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Level8")));
+    EXPECT_THAT([&] { press("LevelListGroup1_Level1"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Level8")));
     session.wait(1);
     expectLevelSelectInUse();
 }
@@ -246,7 +248,9 @@ TEST_F(HubTest, WithoutTheSecretLevelsSceneThePlayButtonOpensTheLevelSelect) {
 TEST_F(HubTest, APhotographLeavesThePostcardsOnTheBoardAndReusesItsTexture) {
     start([](PlayerSave& save) { save.progress.levels.push_back({.id = 8, .secrets = {1, 2}}); });
     const Object* group = dev::elementNamed(hub(), "empEgypt").object();
-    const auto place = [&] { return std::tuple(group->parent(), group->localPosition(), group->localRotation()); };
+    const auto place = [&] {
+        return std::tuple(group->parent(), group->localPosition(), group->localRotation());
+    };
     const auto before = place();
     const auto photograph = [&] {
         tap("postClick1");
@@ -268,7 +272,8 @@ TEST_F(HubTest, EveryTextOfTheMenuFitsInEveryLanguageAtAReadableSize) {
         hub().changeLanguage(language);
         for (const Label* label : menu().object()->getAllInChildren<Label>()) {
             if (label->text.empty() || label->object()->path().find("Steam") != std::string::npos) continue;
-            const SetText set = Typesetter::set(label->text, label->style, label->rectTransform()->rect().size, 1);
+            const SetText set =
+                Typesetter::set(label->text, label->style, label->rectTransform()->rect().size, 1);
             EXPECT_TRUE(set.fits && set.fontSize >= 20)
                 << label->text << " at " << set.fontSize << " in " << label->object()->path();
         }

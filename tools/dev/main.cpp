@@ -38,6 +38,12 @@ private:
         command->add_flag("--kids", game_.kids, "In kids mode");
         command->add_option("--quality", game_.quality, "low, medium or high")
             ->transform(CLI::CheckedTransformer(qualities).description(""));
+
+        std::map<std::string, SystemLanguage> languages;
+        for (const SystemLanguage language : Level::supportedLanguages)
+            languages[nameOf(language)] = language;
+        command->add_option("--language", game_.language, "The device's, such as German")
+            ->transform(CLI::CheckedTransformer(languages).description(""));
     }
 
     void addSize(CLI::App* command) {
@@ -93,7 +99,11 @@ private:
             addLevelCommand("shots", "Pictures four sides and every close-up of the play-through");
         command->add_option("folder", path_, "For the PNGs and their contact sheet")->required();
         addPictureOptions(command);
-        command->callback([this] { Commands::shots(game_, path_); });
+        addSize(command);
+        command->callback([this] {
+            game_.size = size().value_or(game_.size);
+            Commands::shots(game_, path_);
+        });
     }
 
     void addOpen() {

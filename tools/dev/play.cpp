@@ -108,7 +108,8 @@ public:
         action("copyHint", [this](Value& in) {
             fs::copy(hintFile(in[0]), hintFile(in[1]), fs::copy_options::overwrite_existing);
         });
-        action("shot", [this](Value& in) {
+        action("shot", [this](Value& in) { shoot(in[0]); });
+        action("shotIfTouched", [this](Value& in) {
             if (isTouchedSinceShot_) shoot(in[0]);
         });
 
@@ -128,7 +129,6 @@ private:
     void start(const Value& save) {
         lastAim_ = {};
         finger_.reset();
-        isTouchedSinceShot_ = true;
         if (save.is_null()) return session_.start();
 
         const bool ending = save.is_object() && save.value("ending", false);

@@ -91,6 +91,7 @@ void Session::launch(LevelParams arrival) {
     } else {
         runtime_.emplace(options_.size);
     }
+    Application::setSystemLanguage(options_.language);
     prepareGame();
 
     if (options_.levelId == LevelOrder::MENU_LEVEL_ID) {

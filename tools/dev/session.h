@@ -13,6 +13,7 @@ struct SessionOptions {
     std::uint32_t seed = 1;
     int fps = 60;
     GraphicsQualityLevel quality = GraphicsQualityLevel::Medium;
+    SystemLanguage language = SystemLanguage::English;
     Vec2i size = Screen::DEFAULT_SIZE;
     /// Headless without one.
     std::optional<WindowOptions> window;
@@ -28,8 +29,8 @@ public:
     const SessionOptions& options() const { return options_; }
 
     /// Starts the game in a new data folder. A level opens as if from the hub, and the hub by way of the
-    /// first scene. `prepare` may change the save that the game finds, and `arrival` is what a level would have
-    /// asked of the hub.
+    /// first scene. `prepare` may change the save that the game finds, and `arrival` is what a level would
+    /// have asked of the hub.
     void start(const std::function<void(PlayerSave&)>& prepare = {}, LevelParams arrival = {});
     /// Quits, and starts again from the files on disk as Continue would.
     void reopen();

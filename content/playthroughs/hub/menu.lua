@@ -13,7 +13,7 @@ local function regular(changes)
 end
 
 local TRAVELLER = regular { lastPlayedLevel = 10, levels = { { id = 8, cats = 10, postcards = { 1, 2 } },
-                                                             { id = 10, cats = 4, postcards = { 4 } } } }
+                                                             { id = 10, cats = 4 } } }
 
 -- The game's 330 cats, less `missing`.
 local function atTheEnd(missing)
@@ -141,11 +141,12 @@ function menu.tour()
   shot "ending"
 end
 
-case("the first visit runs back through history, and later ones do not", function()
+case("the first visit runs back through history and takes no taps meanwhile; later ones do not", function()
   openLevelSelect()
   expect(placeOf("LevelSelect1").x < -game().screen.x, "the strip to start far from the first page")
+  waitUntil(function() return placeOf("LevelSelect1").x > 0.2 * game().screen.x end)
   tapScreen(0.5, 0.57)
-  wait(6)
+  wait(2)
   expectPage(1)
   expectEqual(game().levelId, 6)
 
@@ -334,7 +335,7 @@ for _, ending in ipairs { { missing = 0, texts = 3, first = "You did it!" }, { m
       tapScreen(0.5, 0.2)
     end
     wait(1)
-    expect(shown "LevelSelectGroup" and not shown "TutorialTextBack", "the level select")
+    expect(shown "LevelSelectGroup" and not shown "TutorialTextBack" and not shown "Homecoming", "the level select")
     expectPage(2)
   end, { save = atTheEnd(ending.missing) })
 end

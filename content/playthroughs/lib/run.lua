@@ -128,7 +128,7 @@ local function playBlock(block)
     if block.kind ~= "quest" then return end
     hand.wait(1.5)
     hand.awaitCamera()
-    native.shot(block.name .. " solved")
+    native.shotIfTouched(block.name .. " solved")
   end
 
   if options.hints and quests[1] then watchHint() end
@@ -218,7 +218,7 @@ end
 -- The modes
 
 local function finish()
-  native.shot "the end"
+  native.shotIfTouched "the end"
   if not script.catLevel then return end
   checks.complete(script, options.kids)
   local unrecorded = options.record and checks.missingQuests(script, function(quest) return recorded[quest] end)

@@ -63,7 +63,7 @@ function verbs.take(name)
   local isCat = read.indexOf(read.contents().cats, name)
   if isCat and not hand.await(read.view, 3) then fail("a cat can only be taken in a close-up, and none is open") end
   local point = hand.aim(name)
-  native.shot(name .. " within reach")
+  native.shotIfTouched(name .. " within reach")
   hand.down(point)
   hand.wait(0.15)
   hand.up(0)
