@@ -69,6 +69,17 @@ function KINDS.poof(size)
   return merged(cloud, { startDelay = 0.5 }), merged(stars, { startDelay = 0.5 }), KINDS.sparkle(size * 0.7)
 end
 
+-- A dark cloud that gathers, rains and flashes for a few seconds.
+function KINDS.storm(size)
+  local spell = { looping = false, duration = 4, emitter = "box", boxSize = { size, size / 8, size }, speed = { 0, 0 } }
+  return merged(spell, { rate = 14, lifetime = { 1.6, 2.2 }, size = range(0.5, 0.8, size), shape = "puff", sizeOverLife = { 0.2, 1, 1, 0.8 },
+                         colors = tints { 0x56607C, 0x747F9C } }),
+         merged(spell, { startDelay = 0.6, rate = 70, lifetime = { 0.7, 0.8 }, gravity = 12 * size, size = range(0.04, 0.06, size), shape = "disc",
+                         colors = tints { 0xDDF4FF, 0x8CCBF5 } }),
+         merged(spell, { startDelay = 0.4, rate = 2.5, lifetime = { 0.1, 0.18 }, size = range(0.6, 0.9, size), shape = "star", additive = true,
+                         colors = tints { 0xFFF2A0 } })
+end
+
 function KINDS.confetti(size)
   return { looping = false, duration = 4, rate = 45, emitter = "box", boxSize = { size, 0, size / 4 }, lifetime = { 2.5, 3.2 },
            speed = range(-0.3, -0.15, size), gravity = 0.12 * size, size = range(0.014, 0.024, size), shape = "square",

@@ -65,6 +65,13 @@ protected:
         return true;
     }
 
+    /// For shutters that rest at 1: a tap plays them again from the start, once the first has come to rest.
+    void swingOnTap(const Element* clickArea, AnimatedElements leaves) {
+        if (!isTapped(clickArea) || leaves[0]->current != 1) return;
+        for (auto* leaf : leaves) Level::play(leaf);
+        setCurrents(leaves, 0);
+    }
+
     void lightTorchOnTap(const Element* clickArea, ParticleSystem* fire) {
         if (!isTapped(clickArea) || !clickArea->visible) return;
         fire->play();

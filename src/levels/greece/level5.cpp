@@ -385,14 +385,6 @@ void Level5::tapToys() {
     }
 }
 
-// The first leaf tells whether the last swing is over.
-void Level5::swingOnTap(const Element* clickArea, AnimatedElements leaves) {
-    if (!isTapped(clickArea) || leaves[0]->current != 1) return;
-
-    for (auto* leaf : leaves) play(leaf);
-    setCurrents(leaves, 0);
-}
-
 void Level5::setupKidsMode() {
     makeUnusable({stormZoom, bell1Zoom, rotatorWindow, roofZoom, placeLeverHere, delta2Zoom});
     catClockZoom->usable = true;

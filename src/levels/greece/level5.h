@@ -51,7 +51,6 @@ private:
     void letterPuzzle();
     void leverInteraction();
     void tapToys();
-    void swingOnTap(const Element* clickArea, AnimatedElements leaves);
 
     // The drawing (level5_drawing.cpp)
 
