@@ -150,7 +150,7 @@ do
   local hips = rod({ half, 0, -0.003 }, { 0, slant, -0.003 }, 0.006):mirrored():paint(WHITE)
   local finial = (sphere(0.014, 10) + cone(0.005, 0.05, 6)):move(0, peak + 0.006, half):paint(GOLD)
   for i, leaf in ipairs(nodes "openRoof_List") do
-    door(leaf, { at = deck * around(half, 90 * (i - 1), 0.004), turn = { -lean - 66, 0, 0 }, time = 1.4, sound = i == 1 and "mech/creak" or false,
+    door(leaf, { at = deck * around(half, 90 * (i - 1), -0.002), turn = { -lean - 66, 0, 0 }, time = 1.4, sound = i == 1 and "mech/creak" or false,
                  shape = { group { courses, lining, hips }:turn(lean, 0, 0), i == 3 and finial or nil } })
   end
 

@@ -59,7 +59,7 @@ do
   trim:hold(group { greece.stylobate(0.26, 0.17, 2):move(0, -0.028, 0), greece.column(0.31, 0.016):row(2, 0.218, 0, 0):row(2, 0, 0, 0.126),
                     greece.pediment(0.26, 0.17):move(0, 0.31, 0) }:at(floor))
   scenery(greece.dome(0.108, 0.085):at(chapel.at:move(0, chapel.size[2], 0.024)))
-  for _, height in ipairs { 0.245, 0.6 } do trim:hold(block(0.274, 0.012, 0.274, 0.003):paint(AZURE):at(tower.at:move(0, height, 0))) end
+  for _, height in ipairs { 0.245, 0.6, 0.9 } do trim:hold(block(0.274, 0.012, 0.274, 0.003):paint(AZURE):at(tower.at:move(0, height, 0))) end
 end
 
 -- Doors, windows and lamps.
@@ -76,6 +76,7 @@ on(taverna.east, -0.14, 0.25, greece.wallLantern(0.036))
 on(shed.north, 0, 0.004, greece.door(0.08, 0.11, 0x2FA88C))
 on(tower.east, 0, 0.555, greece.meander(0.18, 0.024))
 on(tower.east, 0, 0.286, greece.bougainvillea({ { -0.08, -0.004, -0.02 }, { 0.08, -0.004, -0.02 } }, 0.013))
+for _, wall in ipairs { temple.west, temple.east } do on(wall, 0, 0.17, symbol("bolt", 0.08):paint(BLUE)) end
 on(store.north, 0, 0.262, greece.meander(0.35, 0.022))
 on(captains.south, -0.115, 0, greece.door(0.055, 0.11))
 on(captains.west, 0.03, 0.24, greece.window(0.045, 0.06, FLOWERS))
