@@ -1,0 +1,136 @@
+-- The sea gate in the cliff, the panel above it, and the ship that waits behind it.
+local greece = require "kit.themes.greece"
+local site = require "site"
+local WHITE, BLUE, AZURE, STONE, GOLD = greece.WHITE, greece.BLUE, greece.AZURE, greece.STONE, greece.GOLD
+
+local gate = at(0, 0, -0.275)
+
+do
+  local width, height = 0.27, 0.42
+  local cave = hollow(archway(width, height + 0.03, 10), 0.57, 0x4E6F96):at(gate:move(0, -0.03, 0))
+  table.insert(site.caves, cave)
+  local wall = darker(STONE, 0.04)
+  local voussoirs = times(9, function(i)
+    return extrude(sector(width / 2, width / 2 + 0.03, 20 * i - 19.3, 20 * i - 0.7, 1), i == 5 and 0.014 or 0.008, 0.002):paint(i % 2 == 0 and WHITE or BLUE)
+  end)
+  local jambs = times(6, function(i) return plate(0.03, 0.045, 0.008):move(width / 2 + 0.015, 0.0475 * (i - 0.5), 0):paint(i % 2 == 0 and WHITE or BLUE) end)
+  scenery {
+    tiers({ { -0.02, 0.46, 0.1 }, { site.CLIFF - 0.01, 0.42, 0.1 } }):paint(wall):at(gate:move(0, 0, 0.05)):cut(cave),
+    group { group(voussoirs):move(0, height - width / 2, 0), group(jambs):mirrored(), block(0.45, 0.018, 0.125):move(0, site.CLIFF - 0.014, 0.05):paint(WHITE),
+            greece.wallLantern(0.042):move(0.19, 0.34, 0):mirrored(),
+            times(7, function(i) return plate(0.03, 0.018, 0.003):move(0.186 + i % 2 * 0.008, 0.036 * i, 0):paint(lighter(wall, 0.3)):mirrored() end) }:at(gate),
+  }
+
+  local boards = times(7, function(i) return block(0.04, height + 0.01, 0.012, 0.002):move((i - 4) * 0.039, -0.005, 0):paint(darker(WOOD, i % 2 * 0.1)) end)
+  local emblem = disc(0.07, 0.004, 24):paint(BLUE) + ring(0.07, 0.078, 0.007):paint(GOLD) + symbol("boat", 0.095, 0.007):move(0, 0.005, 0):paint(WHITE)
+  door("bigDoor", { at = gate:move(0, 0, 0.026), move = { 0, -height - 0.02, 0 }, time = 2.4, sound = "mech/doorStone", loop = "loop/water",
+                    shape = { boards, box(width, 0.016, 0.018, 0):row(2, 0, 0.24, 0):move(0, 0.2, 0):paint(0x4A5570), emblem:move(0, 0.2, -0.006) } })
+end
+
+-- Hold the buttons until their gauges are full, in the order on the plaque; it then turns over to a second order.
+do
+  local SIGNS, COLUMNS = { "fish", "anchor", "sun", "wave" }, { 3, 1, 4, 2 }
+  local ORDERS = { { 4, 3, 2, 1 }, { 2, 1, 4, 3 } }
+  local wall, spacing = gate:move(0, site.CLIFF + 0.004, 0.008), 0.054
+  local slot = wall:move(0, 0.185, 0)
+  local outline = chain({ vec(-0.135, 0), vec(0.135, 0), vec(0.135, 0.225) }, arc(0.06, 15, 165, 8, { 0, 0.215 }), { vec(-0.135, 0.225) })
+  scenery { prism(outline, 0.06, 0.005):move(0, 0, 0.03):paint(WHITE):at(wall):cut(hollow(rectangle(0.226, 0.054), 0.04, RECESS):at(slot)),
+            border(rectangle(0.226, 0.054), 0.006, 0.004):paint(GOLD):at(slot), symbol("boat", 0.036, 0.003):paint(BLUE):at(wall:move(0, 0.243, 0)),
+            sphere(0.014, 8):move(0.118, 0.235, 0.03):mirrored():paint(gloss(BLUE)):at(wall) }
+
+  local function side(order, ground, ink)
+    local signs = lineUp(symbols(each(order, function(button) return SIGNS[button] end), 0.033, ink), 0.056)
+    local arrows = symbol("triangle", 0.012):turn(0, 0, -90):row(3, 0.056, 0, 0):paint(GOLD)
+    return plate(0.222, 0.05, 0.004):paint(ground) + (signs + arrows):move(0, 0, -0.004)
+  end
+  door("hintRotator", { at = slot:move(0, 0, 0.004), turn = { 180, 0, 0 }, ease = ease.overshoot, sound = "mech/swap",
+                        shape = side(ORDERS[1], BLUE, WHITE) + side(ORDERS[2], greece.MARBLE, BLUE):turn(180, 0, 0) })
+
+  local face = board { at = wall:move(0, 0.08, 0), size = { 0.222, 0.122 }, paint = BLUE, depth = 0.004 }
+  for i, part in ipairs(nodes "buttonstTop_List") do
+    local place = face:move((COLUMNS[i] - 2.5) * spacing, -0.032, 0)
+    button(part, { at = place, radius = 0.019, sign = symbol(SIGNS[i], 0.025), stays = true, time = 1 })
+    local gauge = place:move(0, 0.029, 0)
+    scenery((decal(rectangle(0.02, 0.056)):paint(RECESS) + border(rectangle(0.02, 0.056), 0.003, 0.005):paint(GOLD)):at(gauge:move(0, 0.028, 0)))
+    local level = nodes("buttonsGo_List")[5 - i]:place(gauge):dress(block(0.02, 0.056, 0.006, 0):paint(glowing(0x7FE8F0, 0x3A9098)))
+    level.scale = { 1, 0.06, 1 }
+    level:animate { scale = 1, loop = "loop/water" }
+  end
+  view("topZoom", "camTop", { at = wall:move(0, 0.125, 0), size = { 0.28, 0.3 }, pitch = 5, area = { 0.27, 0.26, 0.08 } })
+end
+
+-- The ship is modelled from its port side, with the bow to the left.
+local DECK, MAST = 0.052, -0.04
+local berth = at(0, 0, 0.025, -90)
+
+node "empShipMover":place(berth):animate { move = { -0.53, 0, 0 }, time = 4, ease = ease.smooth, sound = "mech/horn", loop = "loop/water" }
+node "shipShaker":place(berth):animate { move = { 0, 0.002, 0 }, turn = { 1, 0, 0.4 }, time = 1.6, ease = ease.swing }
+still "shipParts_List"
+local ship = node "shipParts_1":dress {
+  greece.hull { length = 0.46, beam = 0.21, deck = DECK, bulwark = 0.02, paint = WOOD }:turn(0, 180, 0),
+  cone(0.008, 0.345, 8, 0.005):move(MAST, DECK, 0):paint(DARK_WOOD), sphere(0.008, 8):move(MAST, 0.398, 0):paint(GOLD),
+  pennant(0.07, 0.022, greece.OCHRE):move(MAST, 0.382, 0),
+  rod({ MAST, 0.33, 0 }, { 0.06, 0.09, 0.088 }, 0.0012, 3):paint(ROPE), rod({ MAST, 0.36, 0 }, { 0.225, 0.11, 0 }, 0.0012, 3):paint(ROPE),
+  times(7, function(i) return disc(0.013, 0.004, 10):turn(-8, 0, 0):move(0.034 * i - 0.12, DECK + 0.004, -0.104 + 0.001 * (i - 3.6) ^ 2)
+    :paint(i % 2 == 0 and GOLD or WHITE) end),
+}
+
+-- The wheel winds a cask up from the hold.
+do
+  local hatch, rise = berth:move(0.125, DECK + 0.012, 0), 0.125
+  local wheelAt = berth:move(0.025, DECK + 0.072, -0.045)
+  local boom = hatch:point(0, 0.255, 0)
+  ship:hold { ring(0.046, 0.054, 0.013):turn(90, 0, 0):paint(DARK_WOOD):at(hatch:move(0, -0.012, 0)),
+              block(0.016, 0.08, 0.016):paint(DARK_WOOD):at(wheelAt:move(0, -0.072, 0.014)),
+              rod(berth:point(MAST, 0.25, 0), boom, 0.004):paint(DARK_WOOD), sphere(0.008, 8):move(boom):paint(GOLD),
+              (rod(boom, hatch:point(0, rise, 0), 0.0016, 4) + rod(boom, wheelAt:point(0, 0, 0.014), 0.0016, 4)):paint(ROPE) }
+
+  local spokes = (rod(vec(), { 0, 0.04, 0 }, 0.003) + sphere(0.0055, 8):move(0, 0.042, 0)):rosette(8)
+  node "topWheel":place(wheelAt):dress { (torus(0.029, 0.0055, 16):turn(90, 0, 0) + spokes):paint(ACCENT), sphere(0.01, 8):paint(GOLD) }
+    :collide(0.003):animate { turn = { 0, 0, followingTurn(-1) }, time = 2, loop = "loop/rope" }
+
+  local floor = hatch:move(0, -rise, 0)
+  node "kanticaUp":place(floor):dress {
+    cylinder(0.044, 0.03, 12):paint(WOOD), torus(0.044, 0.0025, 12, 4):move(0, 0.02, 0):paint(GOLD),
+    each({ 75, 180, 285 }, function(yaw) return cylinder(0.0025, rise, 5, 0):at(around(0.041, yaw)):paint(GOLD) end),
+    cone(0.046, 0.01, 12, 0.012):move(0, rise, 0):paint(BLUE), cylinder(0.0015, rise, 4, 0):move(0, rise, 0):paint(ROPE) }
+    :animate { move = { 0, rise, 0 }, time = 2 }
+  cat("alien_6", { at = floor:move(0, 0.028, 0), coat = "cream" })
+  view("rotatorShipZoom", "camRotatorShip", { at = berth:move(0.08, 0.135, -0.02), size = { 0.22, 0.24 }, pitch = 12, area = { 0.19, 0.2, 0.16 } })
+end
+
+-- The capstan's five rings carry one picture, and let the sail down when it is whole.
+do
+  local FACETS, radius, step = 20, 0.046, 0.023
+  local base = berth:move(-0.122, DECK + 0.018, 0)
+  local facet, girth = 2 * radius * sin(180 / FACETS), 2 * radius * sin(180 / FACETS) * FACETS
+  local mural = group { symbol("anchor", 0.108):scale(0.75, 1, 1):move(-girth / 3, 0, 0), symbol("fish", 0.108):turn(0, 0, -90),
+                        symbol("bolt", 0.11):move(girth / 3, 0, 0) }:move(0, 0, 0.0006):paint(ACCENT_MARK)
+  for i, part in ipairs(nodes "rotatorsTop_List") do
+    local y = (3 - i) * step
+    local strips = times(FACETS, function(n)
+      local x = (n - 0.5) * facet - girth / 2
+      return mural:move(-x, -y, 0):clip(box(facet + 0.0002, step - 0.0016, 0.02, 0)):at(around(radius * cos(180 / FACETS), 180 - 360 * (n - 0.5) / FACETS))
+    end)
+    local body = cylinder(radius, step - 0.0012, FACETS, 0):turn(0, 180 / FACETS, 0):move(0, 0.0006 - step / 2, 0)
+    part:place(base:move(0, 2.5 * step + y, 0)):dress { body:paint(ACCENT), strips }:collideConvex(body)
+      :animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+  end
+  local cap = base:move(0, 5 * step, 0)
+  ship:hold { cylinder(radius + 0.004, 0.018, FACETS):paint(BLUE):at(base:move(0, -0.018, 0)), cylinder(radius - 0.004, 5 * step, 10, 0):paint(RECESS):at(base),
+              cone(radius + 0.002, 0.007, FACETS, 0.012):paint(GOLD):at(cap) }
+  view("shipCat2Zoom", "camShipCat2", { at = base:move(0, 0.058, 0), size = { 0.17, 0.2 }, pitch = 9, yaw = 20, area = { 0.12, 0.14, 0.13 } })
+
+  local CLUE, drop = { 5, 8, 10, 11 }, 0.165
+  local yard = berth:move(MAST - 0.012, 0.362, 0):turn(0, 90, 0)
+  ship:hold { group { rod({ -0.09, 0, 0 }, { 0.09, 0, 0 }, 0.004):paint(DARK_WOOD), rod({ -0.082, -0.007, -0.003 }, { 0.082, -0.007, -0.003 }, 0.008, 8):paint(WHITE),
+                      torus(0.0085, 0.0014, 8, 4):turn(0, 0, 90):row(4, 0.045, 0, 0):move(0, -0.007, -0.003):paint(BLUE) }:at(yard) }
+  local floor, cells = site.chequers(0.029)
+  local tokens = each(CLUE, function(point) return decal(circle(0.0105), 0.0024):move(cells[point]):paint(0x7B4FB0) end)
+  local canvas = { prism({ { -0.082, 0 }, { -0.096, -0.08 }, { -0.09, -drop }, { 0, 0.006 - drop }, { 0.09, -drop }, { 0.096, -0.08 }, { 0.082, 0 } }, 0.002):paint(0xFBF1DC),
+                   group { floor, tokens, site.grapes(0.024):move(0.077, 0, 0):mirrored() }:move(0, -0.082, -0.001) }
+  local sail = node "jedro":place(yard:move(0, -0.004, -0.001)):dress(canvas)
+  sail.scale = { 0.8, 0.03, 1 }
+  sail:animate { scale = 1, time = 1.6, ease = ease.smooth, sound = "mech/whoosh" }
+  view("sailZoom", "camSail", { at = yard:move(0, -0.085, 0), size = { 0.22, 0.22 }, pitch = 8, area = { 0.19, 0.16, 0.03 } })
+end

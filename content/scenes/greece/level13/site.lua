@@ -1,0 +1,38 @@
+-- What the parts of the scene agree on: the heights of the ground, and the clue that one gives for another.
+local greece = require "kit.themes.greece"
+
+local site = {
+  CLIFF = 0.48, WEST = 0.2, NORTH = 0.1, QUAY = 0.06,
+  -- Carving tools for the cliff.
+  caves = {},
+}
+
+-- The cellar's chequered floor, which the sail repeats. Gives the shape and the centres of its cells.
+function site.chequers(spacing)
+  local cells = grid(4, 4, spacing)
+  local squares = each(cells, function(cell, i)
+    local isPale = (i + (i - 1) // 4) % 2 == 0
+    return decal(rectangle(spacing * 0.92, spacing * 0.92), 0.0016):move(cell):paint(isPale and greece.WHITE or lighter(greece.AZURE, 0.35))
+  end)
+  return group { decal(rectangle(spacing * 4.2, spacing * 4.2), 0.0008):paint(greece.BLUE), squares }, cells
+end
+
+-- A bunch of grapes on a wall: the sign of the cellar.
+function site.grapes(size)
+  local berries = each({ { -1, 1 }, { 0, 1 }, { 1, 1 }, { -0.5, 0.1 }, { 0.5, 0.1 }, { 0, -0.8 } }, function(place)
+    return dome(size * 0.16, 8):turn(-90, 0, 0):scale(1, 1, 0.5):move(vec(place) * size * 0.3)
+  end)
+  return group(berries):paint(gloss(0x7B4FB0)) + symbol("leaf", size * 0.5, 0.002):move(size * 0.14, size * 0.58, 0):paint(LEAF)
+end
+
+-- A window with two shutters that swing by `degrees`; the other options are those of `animate`.
+function site.shutters(leaves, frame, width, height, options)
+  scenery(greece.window(width, height, { bare = true, flowers = options.flowers }):at(frame))
+  for i, side in ipairs { 1, -1 } do
+    local leaf = greece.shutter(width / 2 + 0.003, height + 0.006):move(width / 4 + 0.001, 0, 0):scale(side, 1, 1)
+    node(leaves[i]):place(frame:move(-side * (width / 2 + 0.004), 0, -0.006):turn(0, side * (options.ajar or 0), 0)):dress(leaf)
+      :animate { turn = { 0, side * options.degrees, 0 }, time = 1.5 + 0.2 * i, ease = ease.thereAndBack, sound = i == 1 and options.sound or nil }
+  end
+end
+
+return site
