@@ -49,7 +49,7 @@ local AIR = { horizonLevel = -0.24, skyHeight = 0.2, fogStart = 7, fogEnd = 30,
               ambientSky = rgba(0xB4BEDC), ambientGround = rgba(0xC4A68E), fillColor = rgba(0xA8A09A) }
 
 local function addLightAndAir(theme, yaw)
-  local sun = root("Sun"):place(ORIGIN:turn(42, yaw + 30, 0))
+  local sun = root("Sun"):place(ORIGIN:turn(theme.sunHeight or 42, yaw + 30, 0))
   sun:add("Light", merged(theme.light))
   sun:add("Environment", merged(AIR, theme.environment))
   root("PostMedium"):add("PostVolume", { depthOfField = { focalLength = 50 }, vignette = 0.16 })

@@ -172,7 +172,10 @@ function tiles(names, options)
 end
 
 -- Cuts `picture` into rings that turn about one centre, for `rotateAbove` at the script's `speed`. It is whole
--- with all at 0. `radii` are the outer radii, one for each name; the smallest ring is a full disc.
+-- with all at 0. `radii` are the outer radii, one for each name; the smallest ring is a full disc,
+-- unless one more radius leaves a hole in it.
+--   askew   for each ring, the degrees by which it is past a half turn at 0.5: rings that all start there
+--           would otherwise show the picture whole, only upside down
 function pictureRings(names, options)
   local depth, gap = 0.01, 0.001
   local function rodOf(radius) return cylinder(radius, 0.1, 32, 0):move(0, -0.05, 0):turn(90, 0, 0) end
@@ -187,7 +190,9 @@ function pictureRings(names, options)
       local seam = lathe({ { inner + gap, 0.002 }, { inner + 3.5 * gap, 0.002 }, { inner + 3.5 * gap, -0.002 }, { inner + gap, -0.002 } }, 32, { closed = true })
       art = art:cut(rodOf(inner + 2 * gap)) + seam:turn(90, 0, 0):paint(RECESS)
     end
+    local turn, lead = options.speed > 0 and 360 or -360, options.askew and options.askew[i] / 360 or 0
+    local function unevenly(t) return t + lead * (1 - math.abs(2 * t - 1)) end
     return part:place(options.at):dress { body:paint(options.paint or ACCENT), art:move(0, 0, -depth) }:collideExactly(body)
-      :animate { turn = { 0, 0, options.speed > 0 and 360 or -360 }, time = 3, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+      :animate { turn = { 0, 0, turn }, ease = unevenly, time = 3, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   end)
 end
