@@ -1,0 +1,69 @@
+-- Two statues hold a globe each, with one hand of a clock in it. The clock tower shows where they must point.
+local greece, site = require "kit.themes.greece", require "site"
+local WHITE, BLUE, GOLD, NAVY, MARBLE = greece.WHITE, greece.BLUE, greece.GOLD, site.NAVY, greece.MARBLE
+
+local HANDS = {
+  { sign = "sun", detent = 5, paint = gloss(0xF2B233), foot = at(-0.285, 0, -0.585, 14) },
+  { sign = "moon", detent = 2, paint = gloss(BLUE), foot = at(0.285, 0, -0.585, -14) },
+}
+
+local function clockFace(radius)
+  local marks = decal(rectangle(radius * 0.08, radius * 0.16), 0.0036):move(0, radius * 0.87, 0):rosette(8)
+  return group { disc(radius, 0.003, 24):paint(WHITE), marks:paint(NAVY), ring(radius, radius * 1.1, 0.006):paint(GOLD) }
+end
+
+local function hand(sign, length, paint, ink)
+  local arm = extrude(symmetric { { 0, length }, { -length * 0.13, length * 0.72 }, { -length * 0.07, -length * 0.16 } }, 0.003)
+  local badge = disc(length * 0.28, 0.005, 14):move(0, length * 0.54, 0)
+  return (arm + badge + disc(length * 0.14, 0.006, 10)):paint(paint) + symbol(sign, length * 0.44):move(0, length * 0.54, -0.005):paint(ink)
+end
+
+for i, statue in ipairs(HANDS) do
+  local foot, radius = statue.foot, 0.058
+  local globe = foot:move(0, 0.425, 0)
+  local arms = tube(smoothed({ { 0.022, 0.145, 0 }, { 0.046, 0.175, 0 }, { 0.036, 0.215, 0 }, { 0.022, 0.228, 0 } }, 2), 0.0075):mirrored()
+  scenery { group {
+    cylinder(0.082, site.QUAY + 0.022, 16):move(0, -0.02, 0):paint(greece.STONE), greece.foam(circle(0.08, 10), 0.01),
+    cylinder(0.062, 0.01, 16):move(0, site.QUAY, 0):paint(MARBLE), cylinder(0.05, 0.022, 16):move(0, 0.12, 0):paint(MARBLE),
+    (site.figure(statue.paint) + arms:paint(MARBLE) + cone(0.012, 0.014, 10, 0.03):move(0, 0.218, 0):paint(GOLD)):move(0, 0.14, 0) }:at(foot),
+    (dome(radius - 0.003, 16):turn(90, 0, 0):paint(statue.paint) + clockFace(0.049):move(0, 0, -0.001)):at(globe) }
+
+  node("opener" .. i .. "Rotors"):place(foot:move(0, 0.07, 0)):dress(site.capstan(0.05, 0.05)):collide(0.008)
+    :animate { turn = { 0, -480, 0 }, time = 1.6, loop = "loop/gears" }
+  local emblem = symbol(statue.sign, 0.044, 0.012):move(0, 0, 0.01 - radius):paint(WHITE)
+  door("opener" .. i, { at = globe, shape = dome(radius, 16):turn(-90, 0, 0):paint(statue.paint) + emblem, turn = { 0, -180, 0 },
+                        sound = "mech/chime" })
+  node("arrow" .. i):place(globe:move(0, 0, -0.005)):dress(hand(statue.sign, 0.043, ACCENT, ACCENT_MARK)):collide { 0.1, 0.1, 0.012 }
+    :animate { turn = { 0, 0, 360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+  view("cat" .. 21 + i .. "Zoom", "camCat" .. 21 + i, { at = foot:move(0, 0.27, 0), size = { 0.2, 0.45 }, pitch = 6, yaw = i == 1 and 8 or -8,
+                                                        area = { 0.14, 0.44, 0.14 } })
+end
+
+local tower = building { at = at(0.35, site.QUAY, 0.39, -135), size = { 0.17, 0.62, 0.17 }, roof = "none", paint = greece.ROSE, skirting = WHITE }
+
+local clock = tower.south:move(0, 0.52, 0)
+scenery { clockFace(0.064):at(clock), each(HANDS, function(statue, i)
+  return hand(statue.sign, 0.056, statue.paint, i == 1 and NAVY or WHITE):turn(0, 0, 45 * statue.detent):at(clock:move(0, 0, -0.003 - 0.001 * i))
+end) }
+view("cat24Zoom", "camCat24", { at = clock, size = { 0.19, 0.2 }, pitch = 4, area = { 0.17, 0.16, 0.06 } })
+
+local sill = tower.south:move(0, 0.26, 0)
+tower:carve(hollow(archway(0.1, 0.14), 0.11, greece.SHADE):at(sill))
+scenery(group { greece.portal(0.1, 0.14, WHITE), box(0.15, 0.012, 0.04):move(0, -0.0055, 0):paint(WHITE),
+                cushion(0.075, BLUE):move(0, 0, 0.055) }:at(sill))
+door("openWindow", { at = sill:move(0, 0, 0.014), move = { 0, -0.143, 0 }, time = 2, sound = "mech/doorWood", shape = {
+  extrude(archway(0.104, 0.142), 0.005):paint(NAVY), lineUp(symbols({ "sun", "moon" }, 0.036, GOLD), 0.044):move(0, 0.07, -0.005) } })
+cat("alien_9", { at = sill:move(0, 0.012, 0.053), coat = "grey" })
+view("cat25Zoom", "camCat25", { at = sill:move(0, 0.07, 0), size = { 0.19, 0.22 }, pitch = 6, area = { 0.16, 0.17, 0.06 } })
+
+-- The belfry, whose bell rings at a tap.
+local belfry = tower.at:move(0, 0.62, 0)
+local arcade = prism(archway(0.085, 0.105, 6), 0.3):move(0, 0.018, 0)
+scenery {
+  greece.house(tower), greece.door(0.07, 0.12):at(tower.south),
+  each({ tower.west, tower.east }, function(wall) return greece.window(0.032, 0.055):row(2, 0, 0.2, 0):at(wall:move(0, 0.42, 0)) end),
+  group { block(0.19, 0.014, 0.19):paint(WHITE), block(0.14, 0.14, 0.14):paint(WHITE):cut(arcade):cut(arcade:turn(0, 90, 0)),
+          block(0.16, 0.012, 0.16):move(0, 0.138, 0):paint(WHITE), greece.dome(0.066, 0.016):move(0, 0.15, 0) }:at(belfry),
+}
+node "inter1":place(belfry:move(0, 0.122, 0)):dress(greece.bell(0.07)):animate { turn = { 0, 0, 26 }, time = 2, ease = ease.wobble, sound = "mech/bell" }
+touch("interClick1", belfry:move(0, 0.08, 0), { 0.145, 0.13, 0.145 })
