@@ -169,20 +169,30 @@ postcard("post_greece10", "cat30Zoom")
 postcard("post_greece11", "cat28Zoom")
 postcard("post_greece12", "cat29Zoom")
 
--- Only a take writes a snapshot. A find can be tapped from the orbit, which is quicker than a piece sinks.
-local function saveAndReopen(find)
-  back()
-  take(find)
+-- Only a take writes a snapshot.
+local function saveAndReopen(pickup)
+  zoom(PICKUP_VIEWS[pickup])
+  take("pickup" .. pickup)
   reopen()
 end
 
+case("a band of the lighthouse that was saved while lifted goes back into its slot", function()
+  pumpShutterOpen()
+  tap "faros_1"
+  wait(0.4)
+  take "pickup3"
+  reopen()
+  solveSwaps "faros_List"
+  take "alien_6"
+end)
+
 case("the compass goes on after a restore at each of its stages", function()
   sortCompass()
-  saveAndReopen "pickup1"
+  saveAndReopen(1)
   zoom "cat26Zoom"
   turn("rotatorMid", 0.21)
   waitFor "endRot1"
-  saveAndReopen "pickup2"
+  saveAndReopen(2)
   zoom "cat26Zoom"
   changeEnds()
   take "alien_10"
@@ -195,7 +205,7 @@ case("the water rises no higher than the first gap, and the hooks survive a rest
   fetchPipe(3)
   pumpWater(1.5)
   expectEqual(current "water", 1 / 3)
-  saveAndReopen "pickup1"
+  saveAndReopen(1)
   zoom "cat7Zoom"
   fetchPipe(2)
   fetchPipe(1)
@@ -203,10 +213,10 @@ case("the water rises no higher than the first gap, and the hooks survive a rest
   take "alien_3"
 end)
 
-case("wrong answers open nothing", function()
+case("wrong answers open nothing, and a sixth press puts the lamps out", function()
   setHand(1, 2)
   setHand(2, 5)
-  lightLamps { 5, 4, 5, 1 }
+  lightLamps { 5, 10, 5, 1 }
   zoom "cat3Zoom"
   tapTimes("buttons_2", 2)
   zoom "cat5Zoom"
@@ -215,8 +225,8 @@ case("wrong answers open nothing", function()
   for i = 2, 10 do expectOutOfReach("alien_" .. i) end
   for _, part in ipairs { "openWindow", "riserMain", "holderClock", "fourDoor" } do expectEqual(current(part), 0) end
   zoom "cat19Zoom"
-  tapTimes("buttonsTopers_4", 5)
-  wait(0.5)
+  tap "buttonsTopers_4"
+  waitFor "riserMain"
 end)
 
 case("goods in the wrong rotors open nothing, and can be taken back", function()

@@ -6,7 +6,7 @@ local evening = merged(greece, {
   light = { color = rgba(0xFFE2B4) },
   environment = merged(greece.environment, {
     skyColor = rgba(0x7C74D8), horizonColor = rgba(0xFFC896), sunGlow = rgba(0xFFD9A0, 0.8), fogStart = 6, fogEnd = 26,
-    ambientSky = rgba(0xB4B2E2), ambientGround = rgba(0xC6ACB4), fillColor = rgba(0xB4A09A) }),
+    ambientSky = rgba(0xB4B2E2), ambientGround = rgba(0xC6ACB4), fillColor = rgba(0xC4AEA2) }),
 })
 local script = level { id = 20, theme = evening, yaw = -18 }
 

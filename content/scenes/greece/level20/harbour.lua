@@ -8,6 +8,8 @@ local SHORE = { { -0.46, -0.335 }, { 0.43, -0.335 }, { 0.47, -0.23 }, { 0.62, -0
 scenery {
   slab(SHORE, QUAY + 0.008):move(0, -0.02, 0):paint(darker(STONE, 0.08)),
   slab(offset(SHORE, -0.006, true), 0.012, 0.003):move(0, QUAY - 0.012, 0):paint(lighter(STONE, 0.4)),
+}
+site.trim {
   slab(offset(SHORE, -0.012, true), 0.002):paint(0xE9FBFA),
   each(SHORE, function(from, i)
     local to = vec(SHORE[i % #SHORE + 1])
@@ -19,10 +21,10 @@ scenery {
   greece.lampPost(0.17):move(0.285, QUAY, -0.42):mirrored(),
   greece.pile(0.03):move(0, QUAY, -0.318):row(2, 0.36, 0, 0),
   greece.cypress(0.42):move(0.265, QUAY, -0.15), greece.cypress(0.5):move(-0.21, QUAY, 0.3), greece.cypress(0.3):move(0.56, QUAY, 0.215),
-  greece.flowerPot(0.05):move(0.58, QUAY, -0.175), greece.flowerPot(0.045, WHITE, BLUE):move(0.46, QUAY, 0.44),
+  greece.flowerPot(0.045, WHITE, BLUE):move(0.46, QUAY, 0.44),
   chair(0.06, BLUE):at(at(-0.31, QUAY, -0.27, 70)),
-  greece.bougainvillea({ { 0.535, 0.08, -0.155 }, { 0.545, 0.28, -0.15 }, { 0.535, 0.5, -0.15 }, { 0.42, 0.52, -0.15 } }),
-  greece.bougainvillea({ { -0.15, 0.1, 0.57 }, { -0.152, 0.32, 0.57 }, { -0.15, 0.53, 0.565 }, { -0.155, 0.54, 0.44 } }),
+  greece.bougainvillea({ { 0.54, 0.2, -0.155 }, { 0.545, 0.34, -0.15 }, { 0.535, 0.5, -0.15 }, { 0.42, 0.52, -0.15 } }, 0.02),
+  greece.bougainvillea({ { -0.15, 0.1, 0.57 }, { -0.152, 0.32, 0.57 }, { -0.15, 0.53, 0.565 }, { -0.155, 0.54, 0.44 } }, 0.02),
 }
 node "Water_01":place(at(0, -0.02, 0)):collideConvex(cylinder(BASE_RADIUS - 0.02, 0.02, 16, 0))
 node "Grass_02":place(at(-0.6, 0.09, -0.21)):dress { tuft(0.045), tuft(0.035):move(0.03, 0, -0.015) }:collide(0.01)
@@ -34,13 +36,13 @@ end
 -- A cat waits for the fishermen at the end of the jetty.
 do
   local jetty = at(0.545, 0, -0.335, -52)
-  scenery { greece.jetty(0.1, 0.22, 0.05):at(jetty), basket(0.04, 0.026):at(jetty:move(0, 0.05, -0.05)) }
+  site.trim { greece.jetty(0.1, 0.22, 0.05):at(jetty), basket(0.04, 0.026):at(jetty:move(0, 0.05, -0.05)) }
   cat("alien_1", { at = jetty:move(0, 0.062, -0.05):turn(0, 10, 0), coat = "white", view = { "cat1Zoom", "camCat1" } })
 end
 
 do
   local skiff = at(-0.52, 0, -0.42, 50)
-  scenery(greece.rowingBoat(0.2, greece.PINK):at(skiff))
+  site.trim(greece.rowingBoat(0.2, greece.PINK):at(skiff))
   postcard("post_greece11", { at = skiff:move(0, 0.016, 0.004):turn(24, 0, 0), view = { "cat28Zoom", "camCat28", at = skiff:move(0, -0.01, 0), pitch = 30,
                                                                                        area = { 0.16, 0.12, 0.12 } } })
   local ledge = site.axis(site.LEDGE, 135):move(0, 0, -0.196)
@@ -66,7 +68,7 @@ end
 do
   local foot = at(-0.56, QUAY, 0.325, 115)
   local resting = tube({ { -0.024, 0.146, 0 }, { -0.042, 0.118, 0 }, { -0.024, 0.098, -0.008 } }, 0.007)
-  scenery((block(0.07, 0.03, 0.07):paint(MARBLE) + (site.figure(greece.PINK) + resting:paint(MARBLE)):move(0, 0.03, 0)):at(foot))
+  site.trim((block(0.07, 0.03, 0.07):paint(MARBLE) + (site.figure(greece.PINK) + resting:paint(MARBLE)):move(0, 0.03, 0)):at(foot))
   local shoulder, landing = foot:move(0.022, 0.176, 0), vec(0.03, -0.162, -0.03)
   node "statueHand":place(shoulder):dress {
     tube({ vec(), { 0.026, -0.006, -0.004 }, { 0.034, 0.02, -0.006 } }, 0.007):paint(MARBLE),
@@ -79,7 +81,7 @@ do
 end
 
 local TALL = { kind = "amphora", height = 0.085 }
-pots({ merged(TALL, { at = at(-0.235, QUAY, -0.27) }), at(0.585, QUAY, 0.16), merged(TALL, { at = at(0.31, QUAY, 0.57) }),
+pots({ merged(TALL, { at = at(-0.235, QUAY, -0.27) }), at(0.585, QUAY, -0.175), merged(TALL, { at = at(0.31, QUAY, 0.57) }),
        at(-0.32, QUAY, 0.59), merged(TALL, { at = at(0.17, site.LEDGE, -0.13) }) }, { paint = greece.TERRACOTTA, band = RECESS })
 
 for i = 1, 3 do

@@ -6,26 +6,26 @@ local axis, GALLERY = site.axis, site.GALLERY
 
 do
   local CODE, SIGNS = { 5, 4, 5, 2 }, { "bird", "wave", "boat", "bolt" }
-  local function socket(radius) return ring(radius, radius * 1.25, 0.002, 10):paint(GOLD) + decal(circle(radius, 10)):paint(0x141C38) end
+  local function socket(radius) return decal(circle(radius * 1.25, 12), 0.0006):paint(GOLD) + decal(circle(radius, 12)):paint(0x141C38) end
 
   for i, sign in ipairs(SIGNS) do
     local wall = axis(1.075, 90 * (i - 1)):move(0, 0, -0.163)
     scenery(box(0.15, 0.13, 0.04):move(0, 0, 0.02):paint(WHITE):at(wall))
-    local face = board { at = wall, size = { 0.126, 0.102 }, paint = NAVY, depth = 0.004 }
+    local face = board { at = wall, size = { 0.126, 0.102 }, paint = NAVY, depth = 0.004, on = site.trimmings }
     for j, lamp in ipairs(nodes("instate" .. i .. "_List")) do
       local place = face:move((j - 3) * 0.0235, 0.029, 0)
-      scenery(socket(0.0085):at(place))
-      lamp:place(place:move(0, 0, 0.009)):dress(dome(0.0085, 8):turn(-90, 0, 0):paint(LAMP)):animate { move = { 0, 0, -0.0105 } }
+      site.trim(socket(0.0085):at(place))
+      lamp:place(place:move(0, 0, 0.006)):dress(disc(0.0085, 0.004, 10):paint(LAMP)):animate { move = { 0, 0, -0.0065 } }
     end
-    button("buttonsTopers_" .. i, { at = face:move(0, -0.018, 0), radius = 0.021, sign = symbol(sign, 0.026) })
+    button("buttonsTopers_" .. i, { at = face:move(0, -0.018, 0), on = site.trimmings, radius = 0.021, sign = symbol(sign, 0.026) })
     view("cat" .. 15 + i .. "Zoom", "camCat" .. 15 + i, { at = face, size = { 0.19, 0.2 }, pitch = 4, area = { 0.15, 0.14, 0.06 } })
   end
 
-  local notice = board { at = site.works.west:move(0, 0.17, 0), size = { 0.17, 0.135 }, paint = NAVY, depth = 0.004 }
+  local notice = board { at = site.works.west:move(0, 0.17, 0), size = { 0.17, 0.135 }, paint = NAVY, depth = 0.004, on = site.trimmings }
   for i, lit in ipairs(CODE) do
     local row = notice:move(0, (2.5 - i) * 0.031, 0)
-    scenery { symbol(SIGNS[i], 0.025):paint(WHITE):at(row:move(-0.062, 0, 0)), times(5, function(j)
-      return group { socket(0.008), j <= lit and dome(0.008, 8):turn(-90, 0, 0):paint(LAMP) or nil }:at(row:move(j * 0.0235 - 0.052, 0, 0))
+    site.trim { symbol(SIGNS[i], 0.025):paint(WHITE):at(row:move(-0.062, 0, 0)), times(5, function(j)
+      return group { socket(0.008), j <= lit and decal(circle(0.008, 12), 0.0018):paint(LAMP) or nil }:at(row:move(j * 0.0235 - 0.052, 0, 0))
     end) }
   end
   view("cat14Zoom", "camCat14", { at = notice, size = { 0.21, 0.2 }, yaw = -8, pitch = 12, area = { 0.19, 0.15, 0.05 } })
@@ -33,8 +33,7 @@ end
 
 scenery(group {
   lathe({ { 0.15, -0.055 }, { 0.165, -0.03 }, { 0.195, -0.012 }, { 0.195, 0.004 } }, 24):paint(greece.MARBLE),
-  torus(0.196, 0.006, 24, 4):move(0, -0.004, 0):paint(BLUE),
-  sphere(0.009, 6):at(around(0.183, 15, 0.011)):radial(12):paint(GOLD) }:at(axis(GALLERY)))
+  cylinder(0.2, 0.011, 24, 0):move(0, -0.01, 0):paint(BLUE) }:at(axis(GALLERY)))
 
 local RISE, WIDTH = 0.235, 0.205
 local storey = building { at = axis(GALLERY - RISE + 0.004), size = { WIDTH, RISE, WIDTH } }
@@ -87,7 +86,7 @@ lift:hold {
   greece.window(0.04, 0.075):at(storey.west:move(0, 0.125, 0)), greece.window(0.04, 0.075):at(storey.east:move(0, 0.125, 0)),
   group {
     cylinder(0.155, 0.014, 24):paint(WHITE),
-    (torus(0.145, 0.0035, 24, 4):move(0, 0.055, 0) + cylinder(0.003, 0.042, 4, 0):at(around(0.145, 0, 0.013)):radial(16)):paint(BLUE),
+    (torus(0.145, 0.004, 16, 3):move(0, 0.055, 0) + cylinder(0.003, 0.042, 4, 0):at(around(0.145, 11.25, 0.013)):radial(16)):paint(BLUE),
     cylinder(0.092, 0.05, 16):paint(BLUE),
     cylinder(0.006, 0.1, 6, 0):at(around(0.08, 22.5, 0.05)):radial(8):paint(WHITE),
     lathe({ { 0.02, 0.05 }, { 0.05, 0.075 }, { 0.056, 0.1 }, { 0.05, 0.125 }, { 0.02, 0.15 } }, 12):paint(unlit(0xFFEFA6)),

@@ -14,10 +14,15 @@ local site = {
   temple = building { at = at(-0.41, 0.132, 0.02, 90), size = { 0.36, 0.3, 0.18 }, roof = "none", skirting = false },
 }
 
+-- For what is too thin or too fine to gain from baked shade, which would double its triangles.
+site.trimmings = ornament("Trim", ORIGIN, {})
+site.trimmings.unshaded = true
+function site.trim(shape) site.trimmings:hold(shape) end
+
 -- On the lighthouse's axis.
 function site.axis(y, yaw) return at(0, y, 0.04, yaw) end
 
--- A ring of chevrons for a capstan, which point the way to push it.
+-- A capstan, whose chevrons point the way to push it.
 function site.capstan(radius, height)
   local body = lathe({ { radius * 1.12, 0 }, { radius * 1.12, height * 0.14 }, { radius, height * 0.2 }, { radius, height * 0.8 },
                        { radius * 1.12, height * 0.86 }, { radius * 1.08, height } }, 10, { crease = 25 })

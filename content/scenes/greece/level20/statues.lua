@@ -22,7 +22,7 @@ for i, statue in ipairs(HANDS) do
   local foot, radius = statue.foot, 0.058
   local globe = foot:move(0, 0.425, 0)
   local arms = tube(smoothed({ { 0.022, 0.145, 0 }, { 0.046, 0.175, 0 }, { 0.036, 0.215, 0 }, { 0.022, 0.228, 0 } }, 2), 0.0075):mirrored()
-  scenery { group {
+  site.trim { group {
     cylinder(0.082, site.QUAY + 0.022, 16):move(0, -0.02, 0):paint(greece.STONE), greece.foam(circle(0.08, 10), 0.01),
     cylinder(0.062, 0.01, 16):move(0, site.QUAY, 0):paint(MARBLE), cylinder(0.05, 0.022, 16):move(0, 0.12, 0):paint(MARBLE),
     (site.figure(statue.paint) + arms:paint(MARBLE) + cone(0.012, 0.014, 10, 0.03):move(0, 0.218, 0):paint(GOLD)):move(0, 0.14, 0) }:at(foot),
@@ -42,7 +42,7 @@ end
 local tower = building { at = at(0.35, site.QUAY, 0.39, -135), size = { 0.17, 0.62, 0.17 }, roof = "none", paint = greece.ROSE, skirting = WHITE }
 
 local clock = tower.south:move(0, 0.52, 0)
-scenery { clockFace(0.064):at(clock), each(HANDS, function(statue, i)
+site.trim { clockFace(0.064):at(clock), each(HANDS, function(statue, i)
   return hand(statue.sign, 0.056, statue.paint, i == 1 and NAVY or WHITE):turn(0, 0, 45 * statue.detent):at(clock:move(0, 0, -0.003 - 0.001 * i))
 end) }
 view("cat24Zoom", "camCat24", { at = clock, size = { 0.19, 0.2 }, pitch = 4, area = { 0.17, 0.16, 0.06 } })
@@ -60,10 +60,11 @@ view("cat25Zoom", "camCat25", { at = sill:move(0, 0.07, 0), size = { 0.19, 0.22 
 local belfry = tower.at:move(0, 0.62, 0)
 local arcade = prism(archway(0.085, 0.105, 6), 0.3):move(0, 0.018, 0)
 scenery {
-  greece.house(tower), greece.door(0.07, 0.12):at(tower.south),
-  each({ tower.west, tower.east }, function(wall) return greece.window(0.032, 0.055):row(2, 0, 0.2, 0):at(wall:move(0, 0.42, 0)) end),
+  greece.house(tower),
   group { block(0.19, 0.014, 0.19):paint(WHITE), block(0.14, 0.14, 0.14):paint(WHITE):cut(arcade):cut(arcade:turn(0, 90, 0)),
           block(0.16, 0.012, 0.16):move(0, 0.138, 0):paint(WHITE), greece.dome(0.066, 0.016):move(0, 0.15, 0) }:at(belfry),
 }
+site.trim { greece.door(0.07, 0.12):at(tower.south),
+            each({ tower.west, tower.east }, function(wall) return greece.window(0.032, 0.055):at(wall:move(0, 0.5, 0)) end) }
 node "inter1":place(belfry:move(0, 0.122, 0)):dress(greece.bell(0.07)):animate { turn = { 0, 0, 26 }, time = 2, ease = ease.wobble, sound = "mech/bell" }
 touch("interClick1", belfry:move(0, 0.08, 0), { 0.145, 0.13, 0.145 })

@@ -9,14 +9,14 @@ house:carve(hollow(rectangle(0.14, 0.14), 0.11, greece.SHADE):at(opening))
 
 local face = opening:move(0, 0, -0.009)
 local sun = decal(circle(0.047, 24), 0.0008):paint(0xFFD24A)
-  + decal({ { -0.009, 0.052 }, { 0.009, 0.052 }, { 0, 0.084 } }, 0.0008):turn(0, 0, 45):rosette(16):paint(0xFFE9A8)
+  + decal({ { -0.009, 0.052 }, { 0.009, 0.052 }, { 0, 0.072 } }, 0.0008):rosette(8):paint(0xFFD24A)
 door("holderClock", { at = face:move(-SIZE / 2, 0, 0.004), shape = {}, turn = { 0, 108, 0 }, time = 1.6, sound = "mech/doorWood" })
   :hold(group { box(SIZE, SIZE, 0.008):move(0, 0, 0.004):paint(NAVY), border(rectangle(SIZE - 0.008, SIZE - 0.008), 0.006, 0.005):paint(WHITE), sun }:at(face))
 
 local centres = { vec(-SPREAD, SPREAD), vec(SPREAD, SPREAD), vec(SPREAD, -SPREAD), vec(-SPREAD, -SPREAD) }
 for i, rotor in ipairs(nodes "fourRotos_List") do
   local window = cylinder(RADIUS - 0.001, 0.1, 24, 0):move(0, -0.05, 0):turn(90, 0, 0)
-  rotor:place(face:move(centres[i])):dress { disc(RADIUS, 0.004, 24):paint(BLUE), sun:move(-centres[i]):clip(window):move(0, 0, -0.004) }
+  rotor:place(face:move(centres[i])):dress { extrude(circle(RADIUS, 24), 0.004):paint(greece.AZURE), sun:move(-centres[i]):clip(window):move(0, 0, -0.004) }
     :animate { turn = { 0, 0, -360 }, loop = "loop/turn" }
 end
 
@@ -26,18 +26,18 @@ local function clamp(size, depth)
 end
 local hub = face:move(0, 0, -0.005)
 node "midlerEmpty":place(hub):animate { move = { 0, 0, -0.01 } }
-node "midler":place(hub):dress((clamp(SPREAD, 0.004) + rod(vec(), { 0, 0, 0.016 }, 0.004)):paint(metal(0xD9D4CC)))
+node "midler":place(hub):dress((clamp(SPREAD, 0.004) + rod(vec(), { 0, 0, 0.016 }, 0.004)):paint(gloss(0x3C4660)))
   :animate { turn = { 0, 0, -360 }, loop = "loop/gears" }
 
-local desk = board { at = house.south:move(0, 0.085, 0), size = { 0.15, 0.058 }, paint = NAVY, rim = WHITE, depth = 0.004 }
+local desk = board { at = house.south:move(0, 0.085, 0), size = { 0.15, 0.058 }, paint = NAVY, rim = WHITE, depth = 0.004, on = site.trimmings }
 -- The script counts on a press that outlasts a quarter turn.
-button("buttons_1", { at = desk:move(-0.038, 0, 0), radius = 0.02, time = 0.56, sign = clamp(0.011, 0.001):move(0, -0.005, 0) })
-button("buttons_2", { at = desk:move(0.038, 0, 0), radius = 0.02, time = 0.56, sign = site.turningArrow(0.0095, 0.0035) })
+button("buttons_1", { at = desk:move(-0.038, 0, 0), on = site.trimmings, radius = 0.02, time = 0.56, sign = clamp(0.011, 0.001):move(0, -0.005, 0) })
+button("buttons_2", { at = desk:move(0.038, 0, 0), on = site.trimmings, radius = 0.02, time = 0.56, sign = site.turningArrow(0.0095, 0.0035) })
 
 local floor = opening:move(0, -0.07, 0.055)
 cat("alien_2", { at = floor:move(0.008, 0.012, 0), coat = "black" })
-scenery { greece.house(house), cushion(0.08, greece.PINK):at(floor:move(0.008, 0, 0)), symbol("sun", 0.04):paint(GOLD):at(floor:move(-0.035, 0.11, 0.055)),
-          greece.window(0.036, 0.055, { flowers = greece.PINK }):at(house.east:move(0, 0.25, 0)),
-          greece.window(0.036, 0.055, { flowers = WHITE }):at(house.west:move(0, 0.25, 0)),
-          (decal(circle(0.016)):paint(site.LAMP) + ring(0.016, 0.021, 0.004, 12):paint(WHITE)):at(house.south:move(0, 0.368, 0)) }
+scenery { greece.house(house), cushion(0.08, greece.PINK):at(floor:move(0.008, 0, 0)), symbol("sun", 0.04):paint(GOLD):at(floor:move(-0.035, 0.11, 0.055)) }
+site.trim { greece.window(0.036, 0.055, { flowers = greece.PINK }):at(house.east:move(0, 0.25, 0)),
+            greece.window(0.036, 0.055):at(house.west:move(0, 0.25, 0)),
+            (decal(circle(0.016)):paint(site.LAMP) + ring(0.016, 0.021, 0.004, 12):paint(WHITE)):at(house.south:move(0, 0.368, 0)) }
 view("cat3Zoom", "camCat3", { at = house.south:move(0, 0.19, 0), size = { 0.25, 0.32 }, pitch = 6, area = { 0.22, 0.3, 0.06 } })

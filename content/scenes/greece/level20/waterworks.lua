@@ -7,7 +7,7 @@ local works = site.works
 local WIDTH, HEIGHT = 0.27, 0.32
 local opening = works.south:move(0, 0.21, 0)
 works:carve(hollow(rectangle(WIDTH, HEIGHT), 0.05, NAVY):at(opening))
-scenery { border(rectangle(WIDTH, HEIGHT), 0.012, 0.008):paint(greece.STONE):at(opening), greece.meander(0.31, 0.024):at(works.south:move(0, 0.408, 0)) }
+site.trim { border(rectangle(WIDTH, HEIGHT), 0.012, 0.008):paint(greece.STONE):at(opening), greece.meander(0.31, 0.024):at(works.south:move(0, 0.408, 0)) }
 view("cat4Zoom", "camCat4", { at = opening, size = { 0.33, 0.38 }, pitch = 8, area = { 0.3, 0.34, 0.06 } })
 view("cat7Zoom", "camCat7", { at = opening:move(0, 0, 0.04), size = { 0.3, 0.36 }, pitch = 3, areaAt = opening, area = { 0.3, 0.34, 0.06 } })
 
@@ -25,7 +25,7 @@ do
     local bar = box(0.06, 0.016, 0.007):move(side * 0.036, 0, -0.005):paint(metal(0xD9D4CC))
     slider("sliders2_" .. i, { at = row:move(side * 0.083, 0, 0), travel = { -side * 0.07, 0 }, on = "lockDoor", radius = 0.017,
                                shape = pointing(side * 90) + bar, loop = "loop/slideMetal" }):sound("Play", "mech/latch")
-    scenery(box(0.022, 0.036, 0.02):paint(GOLD):at(row:move(side * 0.136, 0, -0.019)))
+    site.trim(box(0.022, 0.036, 0.02):paint(GOLD):at(row:move(side * 0.136, 0, -0.019)))
   end
 end
 
@@ -33,13 +33,13 @@ do
   local back = opening:move(0, 0, 0.05)
   local PIPE, FOOT, STEP, GAP, REACH, HOOK = -0.04, -0.065, 0.07, 0.034, 0.042, 0.031
   local function pipe(length, paint)
-    return box(0.03, length, 0.006, 0):move(0, 0, -0.003):paint(0x0E1C40) + box(0.006, length, 0.014, 0.001):move(0.014, 0, -0.007):mirrored():paint(paint)
+    return box(0.03, length, 0.006, 0):move(0, 0, -0.003):paint(0x7C93C4) + box(0.006, length, 0.014, 0.001):move(0.014, 0, -0.007):mirrored():paint(paint)
   end
   local WET = glowing(0x45D6F2, 0x0C5C74)
 
   for i = 1, 3 do
     local row = back:move(0, FOOT + (3 - i) * STEP + GAP / 2, 0)
-    scenery { pipe(STEP - GAP - 0.002, WHITE):at(row:move(PIPE, STEP / 2, 0)), grooves({ { { -0.12, 0 }, { 0.015, 0 } } }, 0.005):at(row) }
+    site.trim { pipe(STEP - GAP - 0.002, WHITE):at(row:move(PIPE, STEP / 2, 0)), grooves({ { { -0.12, 0 }, { 0.015, 0 } } }, 0.005):at(row) }
     node("blueMovers_" .. i):place(row:move(PIPE + REACH, 0, 0))
       :dress { pipe(GAP, greece.AZURE), torus(0.005, 0.0018, 8, 4):turn(90, 0, 0):move(-0.02, 0, -0.008):paint(GOLD) }
     local claw = plate(0.016, 0.022, 0.016) + extrude(stroke(arc(0.008, 60, 300, 5, { 0.012, 0 }), 0.004), 0.016)
@@ -48,9 +48,9 @@ do
     -- The middle pulley's rope is crossed.
     local twist = i == 2 and -1 or 1
     local ropes = painted({ { 0.018, 0.008 }, { 0.042, 0.008 * twist } }, 0.002) + painted({ { 0.018, -0.008 }, { 0.042, -0.008 * twist } }, 0.002)
-    scenery { ropes:paint(ROPE):at(row), lineUp({ symbol("chevron", 0.012):turn(0, 0, 90), symbol("chevron", 0.012):turn(0, 0, -90) }, 0.052)
+    site.trim { ropes:paint(ROPE):at(row), lineUp({ symbol("chevron", 0.012):turn(0, 0, 90), symbol("chevron", 0.012):turn(0, 0, -90) }, 0.052)
       :paint(greece.AZURE):at(row:move(0.084, 0.022, 0)) }
-    slider("waterPulley_" .. i, { at = row:move(0.056, 0, 0), travel = { 0.056, 0 }, radius = 0.016, loop = "loop/rope" })
+    slider("waterPulley_" .. i, { at = row:move(0.056, 0, 0), travel = { 0.056, 0 }, radius = 0.016, on = site.trimmings, loop = "loop/rope" })
   end
 
   local water = node "water":place(back:move(PIPE, FOOT - 0.001, -0.0075)):dress(block(0.022, 3 * STEP, 0.002, 0):paint(WET))
@@ -58,13 +58,13 @@ do
   water:animate { scale = 1, loop = "loop/water" }
 
   local tank = back:move(0, -0.113, 0)
-  scenery { (plate(0.12, 0.062, 0.008):paint(WET) + border(rectangle(0.12, 0.062), 0.006, 0.014):paint(WHITE)
+  site.trim { (plate(0.12, 0.062, 0.008):paint(WET) + border(rectangle(0.12, 0.062), 0.006, 0.014):paint(WHITE)
     + symbol("wave", 0.036):row(2, 0.05, 0, 0):move(0, 0, -0.008):paint(WHITE)):at(tank:move(-0.055, 0, 0)),
     (pipe(0.014, WHITE) + box(0.022, 0.014, 0.002, 0):move(0, 0, -0.0075):paint(WET)):at(back:move(PIPE, FOOT - 0.008, 0)),
     rod(tank:point(0.008, 0, -0.005), tank:point(0.05, 0, -0.005), 0.006):paint(WHITE),
     symbol("leaf", 0.024):paint(LEAF):at(back:move(PIPE + 0.036, 0.14, 0)) }
   local wheel = extrude(gearOutline(0.037, 10, 0.007), 0.012, 0.0015):paint(ACCENT) + site.turningArrow(0.017, 0.005):move(0, 0, -0.012):paint(ACCENT_MARK)
-  dial("waterGo", { at = tank:move(0.075, 0, 0), radius = 0.037, speed = 1, shape = wheel })
+  dial("waterGo", { at = tank:move(0.075, 0, 0), radius = 0.037, speed = 1, on = site.trimmings, shape = wheel })
 end
 
 do
@@ -80,15 +80,15 @@ do
   node "riser":hold(trunk:at(soil))
   node "treeGo":place(soil:move(fork)):dress(crown):animate { turn = { 3, 4, 4 }, time = 3.5, ease = ease.swing }
   touch("Grass_01", soil:move(0, 0.14, 0), { 0.16, 0.2, 0.16 })
-  scenery(tube(smoothed({ works.south:point(-0.04, 0.372, -0.004), works.south:point(-0.04, 0.4, -0.016), works.south:point(-0.04, 0.46, -0.012),
+  site.trim(tube(smoothed({ works.south:point(-0.04, 0.372, -0.004), works.south:point(-0.04, 0.4, -0.016), works.south:point(-0.04, 0.46, -0.012),
                           works.south:point(-0.04, 0.468, 0.02), works.south:point(-0.04, 0.44, 0.04) }, 2), 0.007):paint(GOLD))
-  view("cat31Zoom", "camCat31", { at = roof:move(0, 0.11, -0.02), size = { 0.24, 0.3 }, pitch = 12, yaw = -10, area = { 0.17, 0.2, 0.17 } })
+  view("cat31Zoom", "camCat31", { at = roof:move(0, 0.11, -0.02), size = { 0.24, 0.3 }, pitch = 17, yaw = -10, area = { 0.17, 0.2, 0.17 } })
 end
 
 -- Shutters to rattle.
 do
   local window = works.west:move(0, 0.345, 0)
-  scenery(group { decal(rectangle(0.07, 0.085)):paint(site.LAMP), border(rectangle(0.07, 0.085), 0.008, 0.006):paint(greece.STONE),
+  site.trim(group { decal(rectangle(0.07, 0.085)):paint(site.LAMP), border(rectangle(0.07, 0.085), 0.008, 0.006):paint(greece.STONE),
                   symbol("cat", 0.045):move(0, -0.022, -0.001):paint(NAVY) }:at(window))
   for i, side in ipairs { 1, -1 } do
     node("dorki" .. i):place(window:move(-side * 0.036, 0, -0.007)):dress(greece.shutter(0.035, 0.085):move(side * 0.018, 0, 0))
