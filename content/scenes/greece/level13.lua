@@ -23,7 +23,7 @@ do
     greece.foam(west, 0.035), greece.foam(north, 0.022):move(0, 0.0004, 0), greece.quay(0.3, QUAY, 0.5):move(0.5, 0, 0.11),
     greece.steps(0.08, CLIFF - WEST, 0.24, 13):move(-0.475, WEST, -0.22), block(0.11, CLIFF - WEST + 0.002, 0.1):move(-0.46, WEST, 0.07):paint(WHITE),
     railing(0.09, 0.04, BLUE):at(at(-0.508, CLIFF, 0.07, 90)), railing(0.07, 0.04, BLUE):at(at(-0.47, CLIFF, 0.114)),
-    greece.steps(0.08, WEST - NORTH, 0.09, 5):at(at(-0.5, NORTH, 0.38, 180)), greece.steps(0.07, NORTH - QUAY, 0.04, 2):move(0.41, QUAY, 0.31),
+    greece.steps(0.08, WEST - NORTH, 0.09, 5):at(at(-0.5, NORTH, 0.38, 180)),
     paving(0.12, 0.1, STONE, 0.04):move(-0.37, CLIFF, 0.06), paving(0.09, 0.3, STONE, 0.042):move(-0.585, WEST, -0.12),
     paving(0.3, 0.05, STONE, 0.045):at(at(0.12, NORTH, 0.645, 8)),
     greece.cypress(0.4):move(-0.58, WEST, 0.25), greece.cypress(0.3):move(-0.31, CLIFF, 0.28), greece.cypress(0.42):move(0.385, NORTH, 0.46),
@@ -62,7 +62,7 @@ do
   local mooring = at(-0.27, 0, -0.605, 22)
   node "boat":place(mooring):dress(greece.rowingBoat(0.25)):animate { move = { 0, 0.002, 0 }, turn = { 3, 2, 1.5 }, time = 1.3, ease = ease.swing }
   scenery { greece.pile(0.06):move(-0.43, 0, -0.56), greece.foam(ellipse(0.2, 0.07, 8), 0.008):at(mooring:shift(0, 0.0008, 0)) }
-  cat("alien_1", { at = mooring:move(0, 0.018, 0), coat = "ginger", view = { "cat1Zoom", "camCat1", size = { 0.24, 0.2 }, pitch = 18 } })
+  cat("alien_1", { at = mooring:move(0, 0.018, 0), coat = "ginger", view = { "cat1Zoom", "camCat1", size = { 0.24, 0.2 }, pitch = 27 } })
 
   local deck = at(0.53, QUAY, -0.255)
   local fish = times(3, function(i) return symbol("fish", 0.036, 0.005):turn(70, 25 * i, 0):move(0, 0.02, 0.011 * (i - 2)):paint(metal(0xAFC8DC)) end)
@@ -112,6 +112,13 @@ for i, place in ipairs { at(-0.55, WEST, -0.35), at(-0.67, WEST, -0.02), at(-0.3
 end
 for i, yaw in ipairs { 0, 140, 230 } do
   ornament("Gulls", at(0, 1.02 + 0.1 * i, 0.1, yaw), greece.gull(0.09):turn(0, 0, 14):move(0.68 + 0.03 * i, 0, 0)):spin({ 0, 360, 0 }, 22 + 3 * i)
+end
+
+-- These have no creases worth the triangles that shading them would take.
+for _, part in ipairs(chain(nodes "kruznicaRotator_List", nodes "kupolaUpers_List", nodes "sliders_List", nodes "rotatorsTop_List",
+                            nodes { "Cylinder", "windMillStatic", "windsRiser", "bigDoor", "insideSlider", "windowDowner", "jedro", "starIner",
+                                    "barrelRotator", "bigDoorZoom", "kupolaZoom" })) do
+  part.unshaded = true
 end
 
 local function jar(x, y, z, options) return merged({ at = at(x, y, z), paint = greece.TERRACOTTA }, options) end

@@ -20,6 +20,11 @@ do
   scenery { greece.house(cote), border(rectangle(width, height), 0.009, 0.006):paint(BLUE):at(middle), holes(6, 2):at(cote.south:move(0, 0.455, 0)),
             each({ cote.east, cote.west }, function(wall) return { holes(5, 4):at(wall:move(0, 0.42, 0)), symbol("sun", 0.08, 0.003):paint(AZURE):at(wall:move(0, 0.26, 0)) } end),
             greece.door(0.06, 0.12):at(cote.south), tiers({ { 0, 0.03 }, { 0.035, 0.03 }, { 0.06, 0 } }, 0.003):row(2, 0.212, 0, 0):row(2, 0, 0, 0.157):paint(WHITE):at(roof) }
+  local dove = group { sphere(0.011, 8):scale(0.85, 0.9, 1.45):turn(20, 0, 0):move(0, 0.011, 0), sphere(0.0068, 8):move(0, 0.024, -0.011),
+                       cone(0.004, 0.018, 4, 0.009):scale(1, 1, 0.3):turn(75, 0, 0):move(0, 0.009, 0.01) }:paint(0xB9C4DC)
+    + cone(0.002, 0.006, 4):turn(-90, 0, 0):move(0, 0.023, -0.017):paint(greece.OCHRE) + sphere(0.0012, 4):move(0.005, 0.026, -0.015):mirrored():paint(RECESS)
+  scenery { group { block(0.21, 0.004, 0.156, 0):paint(greece.TERRACOTTA), dove:at(at(-0.045, 0.004, 0.02, -60)), dove:at(at(0.06, 0.004, -0.02, 75)) }:at(roof),
+            dove:at(cote.south:move(0.07, 0.461, -0.004):turn(0, 70, 0)) }
   postcard("post_greece6", { at = roof:move(0.02, 0.004, 0.05):turn(24, 0, 0), view = { "cat2Zoom", "camCat2", at = roof:move(0.02, -0.01, 0.05), pitch = 26 } })
 
   local face, rose = middle:move(0, 0, 0.02), vec(0, 0.027)
@@ -120,6 +125,8 @@ do
             greece.bougainvillea(each(arc(0.165, 105, 190, 6, { 0, 0.2 }), function(p) return p + vec(0, 0, 0.012) end), 0.017, 0x7B4FB0) }:at(mouth),
   }
 
+  scenery(rug(0.17, 0.085, 0x7B4FB0, WHITE):at(mouth:move(0, -0.002, -0.1)))
+
   local rise, spacing = 0.14, 0.04
   local floor = mouth:move(0, 0.014, 0.055)
   local face, under = floor:turn(90, 0, 0), floor:move(0, -rise - 0.008, 0)
@@ -134,9 +141,9 @@ do
   local LETTERS = { { { { -0.22, -0.4 }, { -0.22, 0.4 }, { 0.28, 0.4 } } }, ALPHA, { { { 0, -0.4 }, { 0, 0.4 } }, { { -0.32, 0.4 }, { 0.32, 0.4 } } }, ALPHA }
   for i, letter in ipairs(nodes "letters_List") do
     local sign = group(each(LETTERS[i], function(path) return painted(path, 0.17) end)):scale(0.021, 0.021, 1)
-    letter:place(face:move(cells[i]):move(0, 0, -0.002)):dress(knob(0.0172, sign)):collide(0.002):sound("Play", "mech/tile")
+    letter:place(face:move(cells[i]):move(0, 0, -0.002)):dress { disc(0.0175, 0.006):paint(ACCENT), sign:move(0, 0, -0.006):paint(ACCENT_MARK) }:collide(0.002):sound("Play", "mech/tile")
   end
   cat("alien_7", { at = under:move(0, 0.016, -0.035), coat = "grey" })
-  view("podrumZoom", "camPodrum", { at = floor:move(0, 0.02, 0), size = { 0.24, 0.26 }, pitch = 42, areaAt = mouth:move(0, 0.14, 0), area = { 0.26, 0.28, 0.1 } })
+  view("podrumZoom", "camPodrum", { at = floor:move(0, 0.02, 0), size = { 0.215, 0.24 }, pitch = 44, areaAt = mouth:move(0, 0.14, 0), area = { 0.26, 0.28, 0.1 } })
   view("podrum2Zoom", "camPodrum2", { at = mouth:move(0, 0.085, 0), size = { 0.22, 0.24 }, pitch = 9, areaAt = mouth:move(0, 0.14, 0), area = { 0.26, 0.28, 0.1 } })
 end

@@ -66,13 +66,18 @@ local berth = at(0, 0, 0.025, -90)
 node "empShipMover":place(berth):animate { move = { -0.53, 0, 0 }, time = 4, ease = ease.smooth, sound = "mech/horn", loop = "loop/water" }
 node "shipShaker":place(berth):animate { move = { 0, 0.002, 0 }, turn = { 1, 0, 0.4 }, time = 1.6, ease = ease.swing }
 still "shipParts_List"
+local shields = group(times(5, function(i)
+  local shield = disc(0.012, 0.005, 10):paint(i % 2 == 0 and GOLD or WHITE) + decal(circle(0.004, 6), 0.0056):paint(DARK_WOOD)
+  return shield:turn(-10, 3.5 * (3 - i), 0):move(0.034 * (i - 3) + 0.005, DECK + 0.006, 0.001 * (i - 3.3) ^ 2 - 0.1)
+end))
 local ship = node "shipParts_1":dress {
   greece.hull { length = 0.46, beam = 0.21, deck = DECK, bulwark = 0.02, paint = WOOD }:turn(0, 180, 0),
   cone(0.008, 0.345, 8, 0.005):move(MAST, DECK, 0):paint(DARK_WOOD), sphere(0.008, 8):move(MAST, 0.398, 0):paint(GOLD),
   pennant(0.07, 0.022, greece.OCHRE):move(MAST, 0.382, 0),
   rod({ MAST, 0.33, 0 }, { 0.06, 0.09, 0.088 }, 0.0012, 3):paint(ROPE), rod({ MAST, 0.36, 0 }, { 0.225, 0.11, 0 }, 0.0012, 3):paint(ROPE),
-  times(7, function(i) return disc(0.013, 0.004, 10):turn(-8, 0, 0):move(0.034 * i - 0.12, DECK + 0.004, -0.104 + 0.001 * (i - 3.6) ^ 2)
-    :paint(i % 2 == 0 and GOLD or WHITE) end),
+  shields, shields:scale(1, 1, -1),
+  tube(smoothed({ { 0.205, 0.05, 0 }, { 0.236, 0.1, 0 }, { 0.24, 0.14, 0 }, { 0.22, 0.158, 0 }, { 0.208, 0.14, 0 } }, 2),
+       function(t) return lerp(0.009, 0.004, t) end):paint(GOLD),
 }
 
 -- The wheel winds a cask up from the hold.
@@ -102,24 +107,27 @@ end
 -- The capstan's five rings carry one picture, and let the sail down when it is whole.
 do
   local FACETS, radius, step = 20, 0.046, 0.023
-  local base = berth:move(-0.122, DECK + 0.018, 0)
-  local facet, girth = 2 * radius * sin(180 / FACETS), 2 * radius * sin(180 / FACETS) * FACETS
-  local mural = group { symbol("anchor", 0.108):scale(0.75, 1, 1):move(-girth / 3, 0, 0), symbol("fish", 0.108):turn(0, 0, -90),
-                        symbol("bolt", 0.11):move(girth / 3, 0, 0) }:move(0, 0, 0.0006):paint(ACCENT_MARK)
+  local base = berth:move(-0.122, DECK + 0.026, 0)
+  local facet = 2 * radius * sin(180 / FACETS)
+  local girth = facet * FACETS
+  local fish = symbol("fish", 0.11):turn(0, 0, -90):paint(BLUE) + decal(circle(0.0045, 8), 0.0016):move(-0.006, 0.033, 0):paint(WHITE)
+  local mural = group { symbol("anchor", 0.108):scale(0.8, 1, 1):move(-girth / 3, 0, 0):paint(ACCENT_MARK), fish,
+                        symbol("vase", 0.112):move(girth / 3, 0, 0):paint(0xFFD84A) }:move(0, 0, 0.0006)
   for i, part in ipairs(nodes "rotatorsTop_List") do
     local y = (3 - i) * step
     local strips = times(FACETS, function(n)
       local x = (n - 0.5) * facet - girth / 2
-      return mural:move(-x, -y, 0):clip(box(facet + 0.0002, step - 0.0016, 0.02, 0)):at(around(radius * cos(180 / FACETS), 180 - 360 * (n - 0.5) / FACETS))
+      return mural:move(-x, -y, 0):clip(box(facet + 0.0002, step - 0.0022, 0.02, 0)):at(around(radius * cos(180 / FACETS), 180 - 360 * (n - 0.5) / FACETS))
     end)
-    local body = cylinder(radius, step - 0.0012, FACETS, 0):turn(0, 180 / FACETS, 0):move(0, 0.0006 - step / 2, 0)
+    local body = cylinder(radius, step - 0.002, FACETS, 0):turn(0, 180 / FACETS, 0):move(0, 0.001 - step / 2, 0)
     part:place(base:move(0, 2.5 * step + y, 0)):dress { body:paint(ACCENT), strips }:collideConvex(body)
       :animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   end
   local cap = base:move(0, 5 * step, 0)
-  ship:hold { cylinder(radius + 0.004, 0.018, FACETS):paint(BLUE):at(base:move(0, -0.018, 0)), cylinder(radius - 0.004, 5 * step, 10, 0):paint(RECESS):at(base),
-              cone(radius + 0.002, 0.007, FACETS, 0.012):paint(GOLD):at(cap) }
-  view("shipCat2Zoom", "camShipCat2", { at = base:move(0, 0.058, 0), size = { 0.17, 0.2 }, pitch = 9, yaw = 20, area = { 0.12, 0.14, 0.13 } })
+  ship:hold { cylinder(radius + 0.004, 0.026, FACETS):paint(DARK_WOOD):at(base:move(0, -0.026, 0)), cylinder(radius - 0.002, 5 * step, 10, 0):paint(RECESS):at(base),
+              group { cone(radius + 0.002, 0.006, FACETS, 0.03):paint(WOOD), dome(0.009, 8):move(0, 0.006, 0):paint(GOLD),
+                      rod({ 0.01, 0.005, 0 }, { 0.062, 0.005, 0 }, 0.003, 5):radial(6):paint(DARK_WOOD) }:at(cap) }
+  view("shipCat2Zoom", "camShipCat2", { at = base:move(0, 0.058, 0), size = { 0.17, 0.2 }, pitch = 15, yaw = 8, area = { 0.12, 0.14, 0.13 } })
 
   local CLUE, drop = { 5, 8, 10, 11 }, 0.165
   local yard = berth:move(MAST - 0.012, 0.362, 0):turn(0, 90, 0)
@@ -127,7 +135,7 @@ do
                       torus(0.0085, 0.0014, 8, 4):turn(0, 0, 90):row(4, 0.045, 0, 0):move(0, -0.007, -0.003):paint(BLUE) }:at(yard) }
   local floor, cells = site.chequers(0.029)
   local tokens = each(CLUE, function(point) return decal(circle(0.0105), 0.0024):move(cells[point]):paint(0x7B4FB0) end)
-  local canvas = { prism({ { -0.082, 0 }, { -0.096, -0.08 }, { -0.09, -drop }, { 0, 0.006 - drop }, { 0.09, -drop }, { 0.096, -0.08 }, { 0.082, 0 } }, 0.002):paint(0xFBF1DC),
+  local canvas = { prism({ { -0.082, 0 }, { -0.096, -0.08 }, { -0.09, -drop }, { 0, 0.006 - drop }, { 0.09, -drop }, { 0.096, -0.08 }, { 0.082, 0 } }, 0.002):paint(0xFFEDC8),
                    group { floor, tokens, site.grapes(0.024):move(0.077, 0, 0):mirrored() }:move(0, -0.082, -0.001) }
   local sail = node "jedro":place(yard:move(0, -0.004, -0.001)):dress(canvas)
   sail.scale = { 0.8, 0.03, 1 }

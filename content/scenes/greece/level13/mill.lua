@@ -2,7 +2,7 @@
 local greece = require "kit.themes.greece"
 local site = require "site"
 local WHITE, BLUE, AZURE, STONE, GOLD, SHADE = greece.WHITE, greece.BLUE, greece.AZURE, greece.STONE, greece.GOLD, greece.SHADE
-local THATCH, FLOUR = 0xE0B060, 0xF6ECD6
+local THATCH, FLOUR, CANVAS = 0xE0B060, 0xF6ECD6, 0xFFEDC8
 
 local LOWER, UPPER, LIFT = 0.44, 0.4, 0.24
 local foot = at(0, site.CLIFF, 0.12)
@@ -106,7 +106,7 @@ do
   local rise, lid = 0.098, stand:move(0, height, 0)
   node "barrelRiser":place(lid):dress {
     cylinder(0.041, 0.008, 12):paint(WOOD), cylinder(0.038, 0.008, 12):move(0, -rise, 0):paint(WOOD),
-    block(0.008, rise, 0.006, 0):move(0, -rise, 0.03):paint(GOLD),
+    cylinder(0.002, rise, 5, 0):move(0.036, -rise, 0.01):mirrored():paint(GOLD), rod(vec(), { 0, -0.026, 0 }, 0.0012, 4):paint(ROPE),
     laurel(decal(LEAF_OUTLINE), { LEAF, LEAF }, group {}):scale(0.85):turn(90, 0, 0):move(0, 0.008, 0) }
     :animate { move = { 0, rise + 0.002, 0 }, ease = function(t) return t ^ 2.2 end }
   item("lovorPickup", "itemLovorCombined", { at = lid:move(0, -0.052, 0), shape = LAUREL:scale(0.95), margin = 0.006 })
@@ -139,7 +139,7 @@ do
   local seat = middle:move(0, -height / 2, 0.07)
   scenery { cushion(0.085, BLUE):at(seat), greece.meander(width, 0.02):at(seat:move(0, 0.135, 0.06)) }
   cat("alien_3", { at = seat:move(0, 0.012, 0), coat = "ginger" })
-  view("windowZoom", "camWindow", { at = middle:move(0, -0.055, 0), size = { 0.2, 0.36 }, pitch = 5, areaAt = middle, area = { 0.17, 0.22, 0.08 } })
+  view("windowZoom", "camWindow", { at = middle:move(0, -0.06, 0), size = { 0.19, 0.32 }, pitch = 5, areaAt = middle, area = { 0.17, 0.22, 0.08 } })
 end
 
 -- The lower storey, now that its rooms are carved.
@@ -163,6 +163,7 @@ scenery {
 site.shutters({ "doki1", "doki2" }, onWall(170, 0.275):move(0, 0, -0.002), 0.066, 0.11, { degrees = 120, sound = "mech/creak" })
 touch("openBalkon", onWall(170, 0.27), { 0.13, 0.15, 0.1 })
 site.shutters({ "vrata1", "vrata2" }, onWall(34, 0.31):move(0, 0, -0.002), 0.05, 0.07, { ajar = 125, degrees = 22, flowers = greece.PINK })
+scenery { greece.flowerPot(0.05):at(foot * around(0.285, 121)), sack(0.06, FLOUR):at(foot * around(0.278, 150)) }
 postcard("post_greece5", { at = foot * around(0.284, 136):turn(20, 0, 0), view = { "cat3Zoom", "camCat3", at = foot * around(0.28, 136, -0.015) } })
 
 -- The upper storey stands on the millstone's shaft.
@@ -187,10 +188,16 @@ do
            end) }
   still("windMillStatic", "windParts_List")
 
-  local SAILS, reach = 10, 0.42
-  local hub = seam:move(0, 0.33, -0.31)
+  local SAILS, reach = 10, 0.43
+  local hub = seam:move(0, 0.355, -0.31)
   local tip, nextTip = vec(0, reach - 0.012, 0), polar(reach - 0.012, 90 - 360 / SAILS)
-  local cloth = greece.sail(tip, lerp(tip, nextTip, 0.82) * 0.94 + vec(0, 0, 0.012), { 0, 0.075, 0 }, { AZURE, WHITE, WHITE, WHITE, WHITE, WHITE })
+  local clew, head = lerp(tip, nextTip, 0.66) * 0.93 + vec(0, 0, 0.014), vec(0, 0.07, 0)
+  local cloth = each({ { 0, 0.08, CANVAS }, { 0.08, 0.2, BLUE }, { 0.2, 0.99, CANVAS } }, function(band)
+    return sheet(3, 1, function(u, v)
+      v = lerp(band[1], band[2], v)
+      return lerp(lerp(tip, clew, u), head, v) + vec(0, 0, 0.022 * sin(180 * u) * (1 - v))
+    end, true):paint(band[3])
+  end)
   local spar = group { rod(vec(), { 0, reach, 0 }, 0.0055, 5):paint(DARK_WOOD), cloth,
                        (rod(tip, nextTip, 0.0018, 3) + rod(tip, { 0, 0, -0.13 }, 0.0013, 3)):paint(ROPE) }
   node "Cylinder.033":place(hub):dress { rod(vec(), { 0, 0, 0.12 }, 0.018, 8):paint(DARK_WOOD), disc(0.04, 0.02):move(0, 0, 0.104):paint(BLUE) }
@@ -256,7 +263,8 @@ do
 
   local front, width, height, plinthHeight = spoke(150, 0.168), 0.114, 0.118, 0.042
   local sill = front:move(0, plinthHeight, 0)
-  stone:hold { block(width + 0.03, height + plinthHeight + 0.012, 0.105):move(0, 0, 0.0525):paint(BLUE):at(front)
+  local heart = symbol("heart", 0.04):paint(WHITE):at(around(width / 2 + 0.015, 90, 0.11)):mirrored():move(0, 0, 0.0525)
+  stone:hold { heart:at(front), block(width + 0.03, height + plinthHeight + 0.012, 0.105):move(0, 0, 0.0525):paint(BLUE):at(front)
                  :cut(hollow(rectangle(width, height), 0.095, lighter(greece.OCHRE, 0.2)):at(sill:move(0, height / 2, 0))),
                cushion(0.075, AZURE):at(sill:move(0, 0, 0.052)) }
   cat("alien_10", { at = sill:move(0, 0.011, 0.05), coat = "white" })
