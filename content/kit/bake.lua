@@ -17,8 +17,9 @@ local function mergeStill(kind)
   local shape, shading = stillShape(kind), SHADING[kind]
   if shape:triangleCount() == 0 then return end
   local occluders = native.rayTree(shading.reach > 0 and shape or group {})
+  local finestEdge = math.max(shading.finestEdge, baking.finestEdge or 0)
   local chunks = {}
-  for _, patch in ipairs(native.shade(shape, occluders, shading.reach, shading.finestEdge, shading.chunkSize)) do
+  for _, patch in ipairs(native.shade(shape, occluders, shading.reach, finestEdge, shading.chunkSize)) do
     if not chunks[patch.chunk] then
       local chunk = baking[kind]:child(kind .. " " .. patch.chunk)
       chunk.patches, chunk.renderer = {}, shading.renderer

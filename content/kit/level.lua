@@ -125,10 +125,11 @@ end
 --   id, theme   the theme is a module of kit/themes
 --   yaw         the side that is seen first, as for `at`; the sun stands over the viewer's left shoulder
 --   fieldOfView in degrees, if not the usual
+--   finestEdge  how finely the scenery is cut up to shade its creases, if more coarsely than 0.03
 --   base        a shape in place of the theme's base
 function level(options)
   local id, theme, yaw = options.id, options.theme, options.yaw or 0
-  baking.levelId, baking.theme = id, theme
+  baking.levelId, baking.theme, baking.finestEdge = id, theme, options.finestEdge
   FIELD_OF_VIEW = options.fieldOfView or FIELD_OF_VIEW
 
   local levelRoot, list = root("Level" .. id), ("bindings/LevelBase%d.txt"):format(id)

@@ -215,6 +215,25 @@ case("a barrel turned less than half way keeps its laurel, and one item opens no
   expectEqual(current "doorsItems_1", 0)
 end)
 
+case("a view that a puzzle opened can be entered again", function()
+  for _, step in ipairs { { "alien_7", "sailZoom" }, { "alien_7", "podrum2Zoom" }, { "alien_8", "bigDoor2Zoom" } } do
+    upTo(step[1])
+    back()
+    zoom(step[2])
+  end
+  take "alien_8"
+end)
+
+case("a trident that is whole but askew lifts nothing", function()
+  zoom "kupolaZoom"
+  expect(not usable "kruznicaRotator_1", "the rings to wait for the ball")
+  tap "Sphere"
+  waitFor "kupolaUpers_1"
+  turnEach("kruznicaRotator_List", { 1, 7, 5, 3 })
+  wait(1)
+  expectEqual(current "windsRiser", 0)
+end)
+
 case("toys", function()
   for _, toy in ipairs { { "shipKlik", "shipPotop" }, { "dropSigner", "signer2" }, { "dropMeBoy", "dropMeBoy" } } do
     tap(toy[1])

@@ -2,7 +2,7 @@
 local greece = require "kit.themes.greece"
 local WHITE, BLUE, STONE, GOLD = greece.WHITE, greece.BLUE, greece.STONE, greece.GOLD
 
-local script = level { id = 13, theme = greece, yaw = 28 }
+local script = level { id = 13, theme = greece, yaw = 28, finestEdge = 0.06 }
 
 local site = require "site"
 local CLIFF, WEST, NORTH, QUAY = site.CLIFF, site.WEST, site.NORTH, site.QUAY
@@ -25,9 +25,8 @@ do
     railing(0.09, 0.04, BLUE):at(at(-0.508, CLIFF, 0.07, 90)), railing(0.07, 0.04, BLUE):at(at(-0.47, CLIFF, 0.114)),
     greece.steps(0.08, WEST - NORTH, 0.09, 5):at(at(-0.5, NORTH, 0.38, 180)),
     paving(0.12, 0.1, STONE, 0.04):move(-0.37, CLIFF, 0.06), paving(0.09, 0.3, STONE, 0.042):move(-0.585, WEST, -0.12),
-    paving(0.3, 0.05, STONE, 0.045):at(at(0.12, NORTH, 0.645, 8)),
     greece.cypress(0.4):move(-0.58, WEST, 0.25), greece.cypress(0.3):move(-0.31, CLIFF, 0.28), greece.cypress(0.42):move(0.385, NORTH, 0.46),
-    bush(0.035):move(-0.29, WEST, -0.26), bush(0.03):move(-0.3, CLIFF, -0.14), bush(0.03):move(0.3, CLIFF, 0.27), bush(0.035):move(0.03, NORTH, 0.49),
+    bush(0.03):move(-0.3, CLIFF, -0.14), bush(0.03):move(0.3, CLIFF, 0.27), bush(0.035):move(0.03, NORTH, 0.49),
     greece.bougainvillea({ { -0.33, CLIFF, -0.18 }, { -0.27, CLIFF - 0.02, -0.22 }, { -0.25, 0.34, -0.24 } }, 0.02),
     greece.pile(QUAY + 0.03):row(3, 0, 0, 0.17):move(0.662, 0, 0.06), greece.lampPost(0.17):move(0.635, QUAY, -0.125),
     torus(0.018, 0.005, 10, 4):row(2, 0.002, 0.008, 0):move(0.6, QUAY + 0.009, -0.02):paint(ROPE),
@@ -42,7 +41,7 @@ do
                      { 0.71, 0.02, 0.022 }, { 0.5, -0.5, 0.016 }, { 0.48, 0.54, 0.022 }, { -0.65, 0.35, 0.025 }, { 0.21, -0.68, 0.02 } }
   for i, stone in ipairs(nodes "GreeceStone_List") do
     local x, z, radius = table.unpack(SKERRIES[i])
-    scenery(greece.skerry(radius):move(x, 0.0008, z))
+    scenery((rock(radius):paint(greece.ROCK) + decal(circle(radius * 1.2, 7), 0.003):turn(90, 0, 0):paint(0xE9FBFA)):move(x, 0, z))
     touch(stone, at(x, radius * 0.4, z), { radius * 1.6, radius * 0.8, radius * 1.6 })
   end
 end
@@ -115,9 +114,12 @@ for i, yaw in ipairs { 0, 140, 230 } do
 end
 
 -- These have no creases worth the triangles that shading them would take.
-for _, part in ipairs(chain(nodes "kruznicaRotator_List", nodes "kupolaUpers_List", nodes "sliders_List", nodes "rotatorsTop_List",
-                            nodes { "Cylinder", "windMillStatic", "windsRiser", "bigDoor", "insideSlider", "windowDowner", "jedro", "starIner",
-                                    "barrelRotator", "bigDoorZoom", "kupolaZoom" })) do
+for _, array in ipairs { "kruznicaRotator_List", "kupolaUpers_List", "sliders_List", "rotatorsTop_List", "woodLeftList", "woodRightList",
+                         "doorsItems_List", "letters_List", "treeGoList" } do
+  for _, part in ipairs(nodes(array)) do part.unshaded = true end
+end
+for _, part in ipairs(nodes { "Cylinder", "windMillStatic", "windsRiser", "bigDoor", "insideSlider", "windowDowner", "jedro", "starIner", "treeGo",
+                              "barrelRotator", "hintRotator", "shipParts_1", "kanticaUp", "riserFront", "boat", "bigDoorZoom", "kupolaZoom" }) do
   part.unshaded = true
 end
 

@@ -23,18 +23,18 @@ do
   local dove = group { sphere(0.011, 8):scale(0.85, 0.9, 1.45):turn(20, 0, 0):move(0, 0.011, 0), sphere(0.0068, 8):move(0, 0.024, -0.011),
                        cone(0.004, 0.018, 4, 0.009):scale(1, 1, 0.3):turn(75, 0, 0):move(0, 0.009, 0.01) }:paint(0xB9C4DC)
     + cone(0.002, 0.006, 4):turn(-90, 0, 0):move(0, 0.023, -0.017):paint(greece.OCHRE) + sphere(0.0012, 4):move(0.005, 0.026, -0.015):mirrored():paint(RECESS)
-  scenery { group { block(0.21, 0.004, 0.156, 0):paint(greece.TERRACOTTA), dove:at(at(-0.045, 0.004, 0.02, -60)), dove:at(at(0.06, 0.004, -0.02, 75)) }:at(roof),
+  scenery { group { block(0.21, 0.004, 0.156, 0):paint(lighter(greece.TERRACOTTA, 0.4)), dove:at(at(-0.045, 0.004, 0.02, -60)), dove:at(at(0.06, 0.004, -0.02, 75)) }:at(roof),
             dove:at(cote.south:move(0.07, 0.461, -0.004):turn(0, 70, 0)) }
   postcard("post_greece6", { at = roof:move(0.02, 0.004, 0.05):turn(24, 0, 0), view = { "cat2Zoom", "camCat2", at = roof:move(0.02, -0.01, 0.05), pitch = 26 } })
 
   local face, rose = middle:move(0, 0, 0.02), vec(0, 0.027)
   local hatch = door("insideSlider", { at = face, move = { 0, -height, 0 }, time = 1.4, sound = "mech/slide", shape = {
     box(width, height, 0.006, 0):move(0, 0, 0.003):paint(BLUE), extrude(starOutline(0.027, 0.009, 4), 0.004):move(rose):paint(WHITE),
-    ring(0.042, 0.045, 0.001, 32):move(rose):paint(AZURE) } })
+    painted(arc(0.044, 0, 90, 6), 0.003):rosette(4):move(rose):paint(AZURE) } })
   for i, lamp in ipairs(nodes "buttonsCorrect_List") do
     local place = face:move(rose + polar(0.044, LAMPS[i]))
-    hatch:hold((disc(0.016, 0.002):paint(RECESS) + ring(0.016, 0.019, 0.005, 16):paint(GOLD)):at(place))
-    lamp:place(place:move(0, 0, -0.002)):dress(disc(0.016, 0.002):paint(glowing(0xFFE27A, 0xB88A20)) + symbol("sun", 0.026):move(0, 0, -0.002):paint(unlit(0xFFFFFF)))
+    hatch:hold((disc(0.019, 0.002):paint(GOLD) + decal(circle(0.016), 0.0026):paint(RECESS)):at(place))
+    lamp:place(place:move(0, 0, -0.0026)):dress(disc(0.016, 0.002):paint(glowing(0xFFE27A, 0xB88A20)) + symbol("sun", 0.026):move(0, 0, -0.002):paint(unlit(0xFFFFFF)))
     lamp.scale = 0.01
     lamp:animate { scale = 1, ease = ease.smooth }
   end
@@ -115,17 +115,18 @@ end
 -- The cellar's floor rises once its four letters, which spell "cat", stand where the ship's sail shows.
 do
   local mouth, width, height = at(0.43, site.QUAY + 0.002, 0.04, -90), 0.25, 0.3
-  local vault = hollow(archway(width, height, 10), 0.26, lighter(greece.OCHRE, 0.15)):at(mouth)
-  table.insert(site.caves, vault)
+  local vault, vaultBehind = site.room(archway(width, height, 10), 0.26, lighter(greece.OCHRE, 0.15), mouth)
+  table.insert(site.caves, vaultBehind)
   local cask = barrel(0.07):turn(-90, 0, 0)
   scenery {
     prism(archway(width + 0.08, height + 0.075, 12), 0.14, 0.006):paint(WHITE):at(mouth:move(0, -0.002, 0.07)):cut(vault),
     group { arch(width, height, 0.014, 0.016):paint(BLUE), site.grapes(0.042):move(0, height + 0.034, 0), greece.lantern(0.045):move(0, height, 0.15),
-            cask:row(3, 0.064, 0, 0):move(0, 0.03, 0.26), cask:row(2, 0.064, 0, 0):move(0, 0.084, 0.26),
-            greece.bougainvillea(each(arc(0.165, 105, 190, 6, { 0, 0.2 }), function(p) return p + vec(0, 0, 0.012) end), 0.017, 0x7B4FB0) }:at(mouth),
+            cask:row(3, 0.06, 0, 0):move(0, 0.028, 0.26), cask:row(2, 0.06, 0, 0):move(0, 0.078, 0.26),
+            greece.bougainvillea(each(arc(0.165, 105, 190, 6, { 0, 0.2 }), function(p) return p + vec(0, 0, 0.012) end), 0.017, site.PURPLE) }:at(mouth),
   }
 
-  scenery(rug(0.17, 0.085, 0x7B4FB0, WHITE):at(mouth:move(0, -0.002, -0.1)))
+  local mat = rug(0.17, 0.07, site.PURPLE, WHITE) + symbol("boat", 0.052):turn(90, 0, 0):move(0, 0.003, 0):paint(WHITE)
+  scenery(mat:at(mouth:move(0, -0.002, -0.082)))
 
   local rise, spacing = 0.14, 0.04
   local floor = mouth:move(0, 0.014, 0.055)
@@ -134,13 +135,13 @@ do
   door("riserFront", { at = floor, move = { 0, rise, 0 }, time = 2, sound = "mech/rise" }):hold {
     block(0.18, 0.014, 0.18):paint(STONE):at(floor:move(0, -0.014, 0)), (chequers + border(rectangle(0.168, 0.168), 0.006, 0.004):paint(GOLD)):at(face),
     group { block(0.17, 0.008, 0.17):move(0, -0.004, 0):paint(STONE), greece.column(rise - 0.008, 0.008):row(2, 0.145, 0, 0):row(2, 0, 0, 0.145):move(0, 0.004, 0),
-            cushion(0.085, 0x7B4FB0):move(0, 0.004, -0.035) }:at(under) }
+            cushion(0.085, site.PURPLE):move(0, 0.004, -0.035) }:at(under) }
   markers("empSlider_List", face:move(0, 0, -0.002), cells)
 
   local ALPHA = { { { -0.34, -0.4 }, { 0, 0.4 } }, { { 0.34, -0.4 }, { 0, 0.4 } }, { { -0.2, -0.14 }, { 0.2, -0.14 } } }
   local LETTERS = { { { { -0.22, -0.4 }, { -0.22, 0.4 }, { 0.28, 0.4 } } }, ALPHA, { { { 0, -0.4 }, { 0, 0.4 } }, { { -0.32, 0.4 }, { 0.32, 0.4 } } }, ALPHA }
   for i, letter in ipairs(nodes "letters_List") do
-    local sign = group(each(LETTERS[i], function(path) return painted(path, 0.17) end)):scale(0.021, 0.021, 1)
+    local sign = group(each(LETTERS[i], function(path) return painted(path, 0.17) end)):scale(0.018, 0.018, 1)
     letter:place(face:move(cells[i]):move(0, 0, -0.002)):dress { disc(0.0175, 0.006):paint(ACCENT), sign:move(0, 0, -0.006):paint(ACCENT_MARK) }:collide(0.002):sound("Play", "mech/tile")
   end
   cat("alien_7", { at = under:move(0, 0.016, -0.035), coat = "grey" })

@@ -7,21 +7,21 @@ local gate = at(0, 0, -0.275)
 
 do
   local width, height = 0.27, 0.42
-  local cave = hollow(archway(width, height + 0.03, 10), 0.57, 0x4E6F96):at(gate:move(0, -0.03, 0))
-  table.insert(site.caves, cave)
+  local cave, caveBehind = site.room(archway(width, height + 0.03, 10), 0.57, 0x4E6F96, gate:move(0, -0.03, 0))
+  table.insert(site.caves, caveBehind)
   local wall = darker(STONE, 0.04)
   local voussoirs = times(9, function(i)
     return extrude(sector(width / 2, width / 2 + 0.03, 20 * i - 19.3, 20 * i - 0.7, 1), i == 5 and 0.014 or 0.008, 0.002):paint(i % 2 == 0 and WHITE or BLUE)
   end)
-  local jambs = times(6, function(i) return plate(0.03, 0.045, 0.008):move(width / 2 + 0.015, 0.0475 * (i - 0.5), 0):paint(i % 2 == 0 and WHITE or BLUE) end)
+  local jambs = times(6, function(i) return extrude(rectangle(0.03, 0.045), 0.008):move(width / 2 + 0.015, 0.0475 * (i - 0.5), 0):paint(i % 2 == 0 and WHITE or BLUE) end)
   scenery {
     tiers({ { -0.02, 0.46, 0.1 }, { site.CLIFF - 0.01, 0.42, 0.1 } }):paint(wall):at(gate:move(0, 0, 0.05)):cut(cave),
     group { group(voussoirs):move(0, height - width / 2, 0), group(jambs):mirrored(), block(0.45, 0.018, 0.125):move(0, site.CLIFF - 0.014, 0.05):paint(WHITE),
             greece.wallLantern(0.042):move(0.19, 0.34, 0):mirrored(),
-            times(7, function(i) return plate(0.03, 0.018, 0.003):move(0.186 + i % 2 * 0.008, 0.036 * i, 0):paint(lighter(wall, 0.3)):mirrored() end) }:at(gate),
+            times(7, function(i) return extrude(rectangle(0.03, 0.018), 0.003):move(0.186 + i % 2 * 0.008, 0.036 * i, 0):paint(lighter(wall, 0.3)):mirrored() end) }:at(gate),
   }
 
-  local boards = times(7, function(i) return block(0.04, height + 0.01, 0.012, 0.002):move((i - 4) * 0.039, -0.005, 0):paint(darker(WOOD, i % 2 * 0.1)) end)
+  local boards = times(7, function(i) return block(0.04, height + 0.01, 0.012, 0):move((i - 4) * 0.039, -0.005, 0):paint(darker(WOOD, i % 2 * 0.1)) end)
   local emblem = disc(0.07, 0.004, 24):paint(BLUE) + ring(0.07, 0.078, 0.007):paint(GOLD) + symbol("boat", 0.095, 0.007):move(0, 0.005, 0):paint(WHITE)
   door("bigDoor", { at = gate:move(0, 0, 0.026), move = { 0, -height - 0.02, 0 }, time = 2.4, sound = "mech/doorStone", loop = "loop/water",
                     shape = { boards, box(width, 0.016, 0.018, 0):row(2, 0, 0.24, 0):move(0, 0.2, 0):paint(0x4A5570), emblem:move(0, 0.2, -0.006) } })
@@ -90,7 +90,7 @@ do
               rod(berth:point(MAST, 0.25, 0), boom, 0.004):paint(DARK_WOOD), sphere(0.008, 8):move(boom):paint(GOLD),
               (rod(boom, hatch:point(0, rise, 0), 0.0016, 4) + rod(boom, wheelAt:point(0, 0, 0.014), 0.0016, 4)):paint(ROPE) }
 
-  local spokes = (rod(vec(), { 0, 0.04, 0 }, 0.003) + sphere(0.0055, 8):move(0, 0.042, 0)):rosette(8)
+  local spokes = (rod(vec(), { 0, 0.04, 0 }, 0.003) + sphere(0.0055, 6):move(0, 0.042, 0)):rosette(8)
   node "topWheel":place(wheelAt):dress { (torus(0.029, 0.0055, 16):turn(90, 0, 0) + spokes):paint(ACCENT), sphere(0.01, 8):paint(GOLD) }
     :collide(0.003):animate { turn = { 0, 0, followingTurn(-1) }, time = 2, loop = "loop/rope" }
 
@@ -124,7 +124,7 @@ do
       :animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   end
   local cap = base:move(0, 5 * step, 0)
-  ship:hold { cylinder(radius + 0.004, 0.026, FACETS):paint(DARK_WOOD):at(base:move(0, -0.026, 0)), cylinder(radius - 0.002, 5 * step, 10, 0):paint(RECESS):at(base),
+  ship:hold { cylinder(radius + 0.004, 0.026, FACETS):paint(DARK_WOOD):at(base:move(0, -0.026, 0)), cylinder(radius - 0.004, 5 * step, 10, 0):paint(RECESS):at(base),
               group { cone(radius + 0.002, 0.006, FACETS, 0.03):paint(WOOD), dome(0.009, 8):move(0, 0.006, 0):paint(GOLD),
                       rod({ 0.01, 0.005, 0 }, { 0.062, 0.005, 0 }, 0.003, 5):radial(6):paint(DARK_WOOD) }:at(cap) }
   view("shipCat2Zoom", "camShipCat2", { at = base:move(0, 0.058, 0), size = { 0.17, 0.2 }, pitch = 15, yaw = 8, area = { 0.12, 0.14, 0.13 } })
@@ -134,7 +134,7 @@ do
   ship:hold { group { rod({ -0.09, 0, 0 }, { 0.09, 0, 0 }, 0.004):paint(DARK_WOOD), rod({ -0.082, -0.007, -0.003 }, { 0.082, -0.007, -0.003 }, 0.008, 8):paint(WHITE),
                       torus(0.0085, 0.0014, 8, 4):turn(0, 0, 90):row(4, 0.045, 0, 0):move(0, -0.007, -0.003):paint(BLUE) }:at(yard) }
   local floor, cells = site.chequers(0.029)
-  local tokens = each(CLUE, function(point) return decal(circle(0.0105), 0.0024):move(cells[point]):paint(0x7B4FB0) end)
+  local tokens = each(CLUE, function(point) return decal(circle(0.0105), 0.0024):move(cells[point]):paint(site.PURPLE) end)
   local canvas = { prism({ { -0.082, 0 }, { -0.096, -0.08 }, { -0.09, -drop }, { 0, 0.006 - drop }, { 0.09, -drop }, { 0.096, -0.08 }, { 0.082, 0 } }, 0.002):paint(0xFFEDC8),
                    group { floor, tokens, site.grapes(0.024):move(0.077, 0, 0):mirrored() }:move(0, -0.082, -0.001) }
   local sail = node "jedro":place(yard:move(0, -0.004, -0.001)):dress(canvas)

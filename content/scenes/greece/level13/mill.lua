@@ -2,7 +2,7 @@
 local greece = require "kit.themes.greece"
 local site = require "site"
 local WHITE, BLUE, AZURE, STONE, GOLD, SHADE = greece.WHITE, greece.BLUE, greece.AZURE, greece.STONE, greece.GOLD, greece.SHADE
-local THATCH, FLOUR, CANVAS = 0xE0B060, 0xF6ECD6, 0xFFEDC8
+local THATCH, FLOUR, CANVAS = 0xE0B060, 0xF6ECD6, 0xFFF4DA
 
 local LOWER, UPPER, LIFT = 0.44, 0.4, 0.24
 local foot = at(0, site.CLIFF, 0.12)
@@ -32,17 +32,17 @@ local function laurel(leaf, leaves, stem)
 end
 
 local LEAF_OUTLINE = symmetric { { 0, 0.019 }, { -0.0042, 0.011 }, { -0.0036, 0.005 }, { 0, 0 } }
-local HARP = harp(function(path, width) return tube(path, width / 2) end, GOLD, WHITE):scale(0.072)
-local LAUREL = laurel(prism(LEAF_OUTLINE, 0.004), { 0x4E9E40, 0x7CC455 }, tube(arc(0.026, -100, 60, 8), 0.003):paint(GOLD))
+local HARP = harp(function(path, width) return tube(path, width / 2, width < 0.05 and 3 or 6) end, GOLD, WHITE):scale(0.072)
+local LAUREL = laurel(loft({ { { 0, 0.019, 0 } }, { { 0.0045, 0.008, 0 }, { 0, 0.008, 0.002 }, { -0.0045, 0.008, 0 }, { 0, 0.008, -0.002 } }, { vec() } }), { 0x4E9E40, 0x7CC455 }, tube(arc(0.026, -100, 60, 8), 0.003):paint(GOLD))
 
 -- The door opens for the harp and the laurel, whose shadows flank it.
 do
   local porch = building { at = foot * around(0.19, 80), size = { 0.3, 0.235, 0.17 }, roof = "tiles" }
   local width, height = 0.112, 0.18
   local sill = porch.south:move(0, 0.012, 0)
-  local room = hollow(archway(width, height), 0.17, lighter(greece.OCHRE, 0.2)):at(sill)
+  local room, roomBehind = site.room(archway(width, height), 0.17, lighter(greece.OCHRE, 0.2), sill)
   porch:carve(room)
-  rooms[#rooms + 1] = room
+  rooms[#rooms + 1] = roomBehind
   scenery { greece.house(porch), greece.portal(width, height):at(sill), block(0.17, 0.0115, 0.05):paint(STONE):at(porch.south:move(0, 0, -0.02)),
             symbol("sun", 0.05, 0.003):paint(GOLD):at(sill:move(0, 0.25, 0)) }
 
@@ -119,9 +119,9 @@ do
   local bay = building { at = foot * around(0.215, -100), size = { 0.175, 0.385, 0.12 }, roof = "tiles" }
   local width, height, spacing = 0.126, 0.178, 0.054
   local middle = bay.south:move(0, 0.275, 0)
-  local room = hollow(rectangle(width, height), 0.13, SHADE):at(middle)
+  local room, roomBehind = site.room(rectangle(width, height), 0.13, SHADE, middle)
   bay:carve(room)
-  rooms[#rooms + 1] = room
+  rooms[#rooms + 1] = roomBehind
   scenery { greece.house(bay), border(rectangle(width, height), 0.01, 0.006):paint(BLUE):at(middle),
             box(0.165, 0.012, 0.035):paint(STONE):at(middle:move(0, -height / 2 - 0.0065, -0.004)),
             flatHarp(0.095, BLUE, AZURE):at(bay.south:move(0, 0.1, 0)) }
@@ -147,7 +147,7 @@ local function stones(count, least, most, keep)
   return group(times(count, function()
     local yaw, y = chance(0, 360), chance(least, most)
     if not keep(yaw) then return nil end
-    return plate(chance(0.028, 0.042), 0.018, 0.005):move(0, 0, 0.002):paint(mix(WHITE, STONE, chance(0.25, 0.7))):at(onWall(yaw, y))
+    return extrude(rectangle(chance(0.028, 0.042), 0.018), 0.005):move(0, 0, 0.002):paint(mix(WHITE, STONE, chance(0.25, 0.7))):at(onWall(yaw, y))
   end))
 end
 
@@ -155,7 +155,7 @@ scenery {
   lathe({ { 0.255, 0 }, { 0.229, LOWER } }, 32):paint(WHITE):at(foot):cut(group(rooms)),
   lathe({ { 0.262, 0 }, { 0.259, 0.036 }, { 0.25, 0.04 } }, 32):paint(AZURE):at(foot):cut(group(rooms)),
   lathe({ { 0.23, -0.03 }, { 0.246, -0.014 }, { 0.246, 0 } }, 32):paint(BLUE):at(seam:move(0, 0.001, 0)),
-  stones(70, 0.06, 0.39, function(yaw) return yaw < 18 or yaw > 115 and yaw < 150 or yaw > 190 and yaw < 235 or yaw > 285 end),
+  stones(56, 0.06, 0.39, function(yaw) return yaw < 18 or yaw > 115 and yaw < 150 or yaw > 190 and yaw < 235 or yaw > 285 end),
   greece.balcony(0.15, 0.07):at(foot * around(0.235, 170, 0.2)), greece.wallLantern(0.04):at(onWall(125, 0.24)),
   greece.bougainvillea(times(9, function(i) return onWall(212 + 9 * sin(70 * i), 0.04 * i).position end), 0.02),
   greece.bougainvillea(times(7, function(i) return onWall(-52 + 7 * sin(80 * i), 0.04 * i - 0.02).position end), 0.019),
@@ -171,7 +171,7 @@ local EAVES = vec(0, UPPER, 0)
 do
   local thatch = times(3, function(i)
     local function rim(radius, y)
-      return each(starOutline(radius, radius * 0.965, 24), function(p) return { p.x, y, p.y } end)
+      return each(starOutline(radius, radius * 0.96, 18), function(p) return { p.x, y, p.y } end)
     end
     local radius, y = 0.275 - 0.036 * i, 0.034 * i - 0.05
     return loft({ rim(radius - 0.006, y), rim(radius, y + 0.008), rim(radius - 0.05, y + 0.052) }, { crease = 30 }):paint(lighter(THATCH, 0.1 * i - 0.1))
@@ -179,10 +179,10 @@ do
   node "windsRiser":place(seam):animate { move = { 0, LIFT, 0 }, time = 3, ease = ease.smooth, sound = "mech/rise", loop = "loop/gears" }
   node "windMillStatic":place(seam):dress {
     lathe({ { 0.229, 0 }, { 0.205, UPPER } }, 32):paint(WHITE), group(thatch):move(EAVES),
-    greece.meander(0.09, 0.034):at(around(0.2305, 0, 0.024)):radial(16), cylinder(0.2305, 0.041, 32, 0):move(0, 0.0005, 0):paint(BLUE),
+    greece.meander(0.092, 0.04):at(around(0.229, 0, 0.02)):radial(16),
     slab(gearOutline(0.15, 16, 0.018), 0.016):move(0, -0.016, 0):paint(WOOD),
     cylinder(0.026, LIFT + 0.02, 10, 0):move(0, -LIFT - 0.02, 0):paint(DARK_WOOD),
-  }:hold { stones(46, LOWER + 0.07, LOWER + 0.35, function(yaw) return math.abs(yaw % 90 - 45) < 24 end),
+  }:hold { stones(40, LOWER + 0.07, LOWER + 0.35, function(yaw) return math.abs(yaw % 90 - 45) < 24 end),
            each({ 0, 90, 180, 270 }, function(yaw)
              return greece.window(0.04, 0.06, { flowers = yaw == 180 and greece.PINK }):at(onWall(yaw, LOWER + (yaw == 0 and 0.14 or 0.22)):move(0, 0, -0.001))
            end) }
@@ -206,7 +206,8 @@ do
                                      rod(vec(), { 0, 0, -0.14 }, 0.008):paint(DARK_WOOD), sphere(0.014, 8):move(0, 0, -0.14):paint(GOLD) }
 end
 
--- The ball on the dome opens it like a flower. The rings inside make a trident, whose ends are on the rim.
+-- The ball on the dome opens it like a flower. The rings inside make a trident, whose ends are on the rim
+-- and whose likeness is on the thatch.
 do
   local CODE, radius = { 0, 6, 4, 2 }, 0.128
   local deck = seam:move(EAVES):move(0, 0.125, 0):turn(0, 180, 0)
@@ -219,6 +220,8 @@ do
   local inner = cylinder(0.107, 0.1, 32, 0):move(0, -0.05, 0):turn(90, 0, 0)
   local rim = ring(0.107, radius, 0.01, 32):paint(BLUE) + trident:cut(inner):clip(inner:scale(radius / 0.107)):move(0, 0, -0.01):paint(ACCENT_MARK)
   node "windsRiser":hold { cylinder(radius + 0.008, 0.04, 32):paint(WHITE):at(deck:move(0, -0.04, 0)), (rim + decal(circle(0.11)):paint(RECESS)):at(face) }
+  local model = disc(0.036, 0.012, 20):paint(BLUE) + trident:scale(0.24, 0.24, 1):move(0, 0.0015, -0.012):paint(ACCENT_MARK)
+  node "windsRiser":hold(model:at(deck:move(0, -0.07, -0.178):turn(46, 0, 0)))
   local rings = pictureRings("kruznicaRotator_List", { at = face, radii = { 0.106, 0.084, 0.062, 0.04 }, picture = trident:paint(ACCENT_MARK), speed = -1 })
   for i, part in ipairs(rings) do part:place(face:turn(0, 0, 45 * CODE[i])) end
 

@@ -3,9 +3,17 @@ local greece = require "kit.themes.greece"
 
 local site = {
   CLIFF = 0.48, WEST = 0.2, NORTH = 0.1, QUAY = 0.06,
+  -- The colour of the cellar.
+  PURPLE = 0x7B4FB0,
   -- Carving tools for the cliff.
   caves = {},
 }
+
+-- Two tools for a room that runs through a facade into the mass behind it. That for the mass is a hair wider, so
+-- that the two do not share their walls.
+function site.room(outline, depth, paint, frame)
+  return hollow(outline, depth, paint):at(frame), hollow(offset(outline, -0.001, true), depth + 0.001, paint):at(frame)
+end
 
 -- The cellar's chequered floor, which the sail repeats. Gives the shape and the centres of its cells.
 function site.chequers(spacing)
@@ -22,10 +30,11 @@ function site.grapes(size)
   local berries = each({ { -1, 1 }, { 0, 1 }, { 1, 1 }, { -0.5, 0.1 }, { 0.5, 0.1 }, { 0, -0.8 } }, function(place)
     return dome(size * 0.16, 8):turn(-90, 0, 0):scale(1, 1, 0.5):move(vec(place) * size * 0.3)
   end)
-  return group(berries):paint(gloss(0x7B4FB0)) + symbol("leaf", size * 0.5, 0.002):move(size * 0.14, size * 0.58, 0):paint(LEAF)
+  return group(berries):paint(gloss(site.PURPLE)) + symbol("leaf", size * 0.5, 0.002):move(size * 0.14, size * 0.58, 0):paint(LEAF)
 end
 
--- A window with two shutters that swing by `degrees`; the other options are those of `animate`.
+-- A window whose two shutters stand `ajar` degrees open, and swing by `degrees` and back.
+--   sound, flowers
 function site.shutters(leaves, frame, width, height, options)
   scenery(greece.window(width, height, { bare = true, flowers = options.flowers }):at(frame))
   for i, side in ipairs { 1, -1 } do
