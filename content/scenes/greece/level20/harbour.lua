@@ -15,7 +15,7 @@ site.trim {
     local to = vec(SHORE[i % #SHORE + 1])
     local middle, length = (to + from) / 2, (to - from):length()
     local wall = lookingAt({ middle.x, 0.026, middle.y }, { to.x, 0.026, to.y }):turn(0, -90, 0)
-    return masonry(length, 0.048, math.floor(length * 22), STONE):at(wall)
+    return masonry(length, 0.048, math.floor(length * 14), STONE):at(wall)
   end),
   greece.quay(0.085, QUAY - 0.002, 0.2):move(0.285, 0, -0.43):mirrored(),
   greece.lampPost(0.17):move(0.285, QUAY, -0.42):mirrored(),
@@ -64,28 +64,29 @@ do
   effects.shipBoom = effect("splash", { at = place, size = 0.07 })
 end
 
--- A water carrier, who loses her arm with its jar.
+-- A water carrier, whose arm falls into the sea with its jar.
 do
   local foot = at(-0.56, QUAY, 0.325, 115)
   local resting = tube({ { -0.024, 0.146, 0 }, { -0.042, 0.118, 0 }, { -0.024, 0.098, -0.008 } }, 0.007)
   site.trim((block(0.07, 0.03, 0.07):paint(MARBLE) + (site.figure(greece.PINK) + resting:paint(MARBLE)):move(0, 0.03, 0)):at(foot))
-  local shoulder, landing = foot:move(0.022, 0.176, 0), vec(0.03, -0.162, -0.03)
+  local shoulder, landing = foot:move(0.022, 0.176, 0), vec(-0.01, -0.3, -0.095)
   node "statueHand":place(shoulder):dress {
     tube({ vec(), { 0.026, -0.006, -0.004 }, { 0.034, 0.02, -0.006 } }, 0.007):paint(MARBLE),
     vessel("amphora", 0.05, BLUE, WHITE):move(0.034, 0.02, -0.006) }
     :animate { time = 0.8, sound = "mech/fall", pose = function(t)
-      return at(landing.x * t, landing.y * ease.bounce(t), landing.z * t):turn(0, 0, -95 * t):turn(40 * t, 0, 0)
+      return at(landing.x * t, landing.y * t ^ 3, landing.z * t ^ 0.6):turn(0, 0, -95 * t):turn(40 * t, 0, 0)
     end }
   touch("clickVase", shoulder:move(0.01, 0.01, 0), { 0.12, 0.13, 0.1 })
-  effects.handDrop = effect("dust", { at = shoulder:move(landing), fields = { startDelay = 0.55 } })
+  effects.handDrop = effect("splash", { at = shoulder:move(landing):shift(0, 0.065, 0), fields = { startDelay = 0.7 } })
 end
 
 local TALL = { kind = "amphora", height = 0.085 }
 pots({ merged(TALL, { at = at(-0.235, QUAY, -0.27) }), at(0.585, QUAY, -0.175), merged(TALL, { at = at(0.31, QUAY, 0.57) }),
        at(-0.32, QUAY, 0.59), merged(TALL, { at = at(0.17, site.LEDGE, -0.13) }) }, { paint = greece.TERRACOTTA, band = RECESS })
 
+-- They circle behind the cameras of the close-ups.
 for i = 1, 3 do
-  ornament("Gull", site.axis(0.9 + 0.12 * i), greece.gull(0.08):at(around(0.4 + 0.05 * i, 0):turn(0, 90, 12))):spin({ 0, 360, 0 }, 15 + 3 * i)
+  ornament("Gull", site.axis(1.05 + 0.13 * i), greece.gull(0.1):at(around(0.74 + 0.02 * i, 0):turn(0, 90, 12))):spin({ 0, 360, 0 }, 20 + 4 * i)
 end
 
 return effects

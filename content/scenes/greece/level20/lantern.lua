@@ -15,7 +15,7 @@ do
     for j, lamp in ipairs(nodes("instate" .. i .. "_List")) do
       local place = face:move((j - 3) * 0.0235, 0.029, 0)
       site.trim(socket(0.0085):at(place))
-      lamp:place(place:move(0, 0, 0.006)):dress(disc(0.0085, 0.004, 10):paint(LAMP)):animate { move = { 0, 0, -0.0065 } }
+      lamp:place(place:move(0, 0, 0.006)):dress(decal(circle(0.0088, 12), 0.002):paint(LAMP)):animate { move = { 0, 0, -0.006 } }
     end
     button("buttonsTopers_" .. i, { at = face:move(0, -0.018, 0), on = site.trimmings, radius = 0.021, sign = symbol(sign, 0.026) })
     view("cat" .. 15 + i .. "Zoom", "camCat" .. 15 + i, { at = face, size = { 0.19, 0.2 }, pitch = 4, area = { 0.15, 0.14, 0.06 } })
@@ -88,7 +88,7 @@ lift:hold {
     cylinder(0.155, 0.014, 24):paint(WHITE),
     (torus(0.145, 0.004, 16, 3):move(0, 0.055, 0) + cylinder(0.003, 0.042, 4, 0):at(around(0.145, 11.25, 0.013)):radial(16)):paint(BLUE),
     cylinder(0.092, 0.05, 16):paint(BLUE),
-    cylinder(0.006, 0.1, 6, 0):at(around(0.08, 22.5, 0.05)):radial(8):paint(WHITE),
+    cylinder(0.006, 0.1, 4, 0):at(around(0.08, 22.5, 0.05)):radial(8):paint(WHITE),
     lathe({ { 0.02, 0.05 }, { 0.05, 0.075 }, { 0.056, 0.1 }, { 0.05, 0.125 }, { 0.02, 0.15 } }, 12):paint(unlit(0xFFEFA6)),
     greece.dome(0.096, 0.012):move(0, 0.148, 0),
   }:at(top),

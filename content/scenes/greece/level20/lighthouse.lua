@@ -65,12 +65,13 @@ end
 
 scenery {
   greece.house(merged(keep, { roof = "none" })),
+  (block(0.43, 0.208, 0.43, 0):paint(darker(greece.STONE, 0.08)) + block(0.442, 0.012, 0.442):move(0, 0.208, 0):paint(greece.MARBLE)):at(axis(site.QUAY)),
   block(0.39, 0.02, 0.39):paint(greece.MARBLE):at(axis(0.66)),
   greece.steps(0.06, 0.22, 0.22):at(at(0, site.QUAY, -0.205, 90)),
 }
 site.trim {
   greece.meander(0.33, 0.026):move(0, 0.644, -0.175):radial(4):at(axis(0)),
-  greece.quay(0.43, 0.22, 0.43):at(axis(site.QUAY)),
+  masonry(0.43, 0.2, 26, greece.STONE):at(axis(0.16):move(0, 0, -0.215)),
   greece.door(0.07, 0.115):at(axis(site.QUAY):move(-0.1, 0, -0.219)),
   greece.flowerPot(0.045, WHITE, BLUE):at(axis(site.LEDGE, -135):move(0, 0, -0.22)),
   greece.wallLantern(0.04):at(axis(0.2):move(-0.02, 0, -0.216)),

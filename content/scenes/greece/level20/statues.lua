@@ -9,7 +9,7 @@ local HANDS = {
 
 local function clockFace(radius)
   local marks = decal(rectangle(radius * 0.08, radius * 0.16), 0.0036):move(0, radius * 0.87, 0):rosette(8)
-  return group { disc(radius, 0.003, 24):paint(WHITE), marks:paint(NAVY), ring(radius, radius * 1.1, 0.006):paint(GOLD) }
+  return group { disc(radius * 1.1, 0.002, 24):paint(GOLD), decal(circle(radius, 24), 0.0028):paint(WHITE), marks:paint(NAVY) }
 end
 
 local function hand(sign, length, paint, ink)

@@ -12,10 +12,10 @@ local GOODS = {
   { sign = "vase", paint = gloss(0x5FBF5A), quarter = 0, marker = "onePlaced_", view = 12, at = at(0.215, site.QUAY + 0.052, 0.585, -160) },
 }
 local CODE = { 1, 4, 2, 3 }
-local function goods(kind, size, depth) return symbol(kind.sign, size, depth):paint(kind.paint) end
+local function goods(kind, size) return symbol(kind.sign, size):paint(kind.paint) end
 
 for i, kind in ipairs(GOODS) do
-  local medal = group { disc(0.026, 0.008, 16):paint(WHITE), ring(0.025, 0.029, 0.01, 16):paint(kind.paint), goods(kind, 0.038, 0.013) }
+  local medal = group { disc(0.029, 0.008, 16):paint(kind.paint), (decal(circle(0.0245), 0.0006):paint(WHITE) + goods(kind, 0.038)):move(0, 0, -0.008) }
   local found = item("pickup" .. i, "itemPath_" .. i, { at = kind.at:move(0, 0.034, 0):turn(8, 0, 0), shape = medal })
   effect("twinkle", { on = found, size = 0.06, playing = true })
   scenery(block(0.034, 0.008, 0.022):paint(DARK_WOOD):at(kind.at:move(0, 0, -0.004)))
@@ -56,8 +56,7 @@ do
   local store = opening:move(0, -HEIGHT / 2, 0.14)
   door("elevator5", { at = store:move(0, -0.18, 0), move = { 0, 0.18, 0 }, time = 2.6, sound = "mech/rise", shape = crate(0.07) })
   cat("alien_5", { at = store:move(0, -0.11, 0), coat = "ginger" })
-  site.trim(group { barrel(0.06):move(-0.072, 0, 0.02), sack(0.055):move(0.07, 0, 0), greece.lantern(0.05):move(0.06, HEIGHT, 0),
-                  greece.meander(WIDTH, 0.022):move(0, 0.2, 0.06) }:at(store))
+  site.trim(group { barrel(0.06):move(-0.072, 0, 0.02), sack(0.055):move(0.07, 0, 0), greece.lantern(0.05):move(0.06, HEIGHT, 0) }:at(store))
   view("cat6Zoom", "camCat6", { at = opening, size = { 0.26, 0.35 }, pitch = 5, area = { 0.24, 0.3, 0.06 } })
 
   -- The door is painted on the temple's side as it should be.
@@ -65,7 +64,7 @@ do
                         on = site.trimmings }
   local arrows = (decal(circle(0.009, 10)):paint(WHITE) + symbol("chevron", 0.011):turn(0, 0, -90):move(0, 0, -0.0008):paint(NAVY)):move(0.04, 0, 0):mirrored()
   site.trim(lineUp(each(CODE, function(i)
-    return group { plate(0.043, 0.042, 0.002):paint(WHITE), goods(GOODS[i], 0.034, 0.004), arrows }
+    return group { plate(0.043, 0.042, 0.002):paint(WHITE), goods(GOODS[i], 0.034):move(0, 0, -0.002), arrows }
   end), 0, 0.045):at(mural))
   view("cat11Zoom", "camCat11", { at = mural, size = { 0.17, 0.25 }, pitch = 12, yaw = 12, area = { 0.14, 0.19, 0.05 } })
 end

@@ -41,7 +41,7 @@ do
     local row = back:move(0, FOOT + (3 - i) * STEP + GAP / 2, 0)
     site.trim { pipe(STEP - GAP - 0.002, WHITE):at(row:move(PIPE, STEP / 2, 0)), grooves({ { { -0.12, 0 }, { 0.015, 0 } } }, 0.005):at(row) }
     node("blueMovers_" .. i):place(row:move(PIPE + REACH, 0, 0))
-      :dress { pipe(GAP, greece.AZURE), torus(0.005, 0.0018, 8, 4):turn(90, 0, 0):move(-0.02, 0, -0.008):paint(GOLD) }
+      :dress { pipe(GAP, greece.AZURE), torus(0.005, 0.0018, 6, 3):turn(90, 0, 0):move(-0.02, 0, -0.008):paint(GOLD) }
     local claw = plate(0.016, 0.022, 0.016) + extrude(stroke(arc(0.008, 60, 300, 5, { 0.012, 0 }), 0.004), 0.016)
     node("goldMovers_" .. i):place(row:move(PIPE - REACH - HOOK, 0, 0)):dress(claw:paint(GOLD)):animate { move = { 2 * REACH, 0, 0 }, loop = "loop/gears" }
 
@@ -99,6 +99,6 @@ end
 
 scenery(greece.house(works))
 ornament("Mill Wheel", works.east:move(-0.02, 0.16, -0.02), group {
-  torus(0.085, 0.006, 16, 4):turn(90, 0, 0):row(2, 0, 0, 0.022):paint(DARK_WOOD),
+  torus(0.085, 0.007, 12, 3):turn(90, 0, 0):row(2, 0, 0, 0.022):paint(DARK_WOOD),
   box(0.006, 0.2, 0.028, 0):paint(WOOD):rosette(5), disc(0.016, 0.04, 8):move(0, 0, 0.02):paint(BLUE) }):spin({ 0, 0, 360 }, 12)
 touch("wasoBlok_2", works.at:move(0, 0.2, 0.04), { 0.33, 0.4, 0.14 })
