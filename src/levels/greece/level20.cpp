@@ -3,12 +3,6 @@
 namespace tambrel {
 namespace {
 
-// A toy rests at the end of its timeline, and runs through all of it again.
-void replay(Level& level, AnimatedElements parts) {
-    for (auto* part : parts) level.play(part);
-    setCurrents(parts, 0);
-}
-
 void hideOnceTaken(Element* zoomArea, const Element* prize) {
     if (!prize->visible) zoomArea->visible = false;
 }
@@ -146,7 +140,7 @@ void Level20::updateViews() {
 }
 
 void Level20::tapToys() {
-    if (isTapped(interClick1) && inter1->current == 1) replay(*this, {inter1});
+    swingOnTap(interClick1, {inter1});
     if (spendTap(shipKlik)) {
         play(shipPotop);
         shipBoom->play();
@@ -155,8 +149,8 @@ void Level20::tapToys() {
         play(statueHand);
         handDrop->play();
     }
-    if (isTapped(doorerClick) && dorki1->current == 1) replay(*this, {dorki1, dorki2});
-    if (isTapped(clickShiperRo) && shipDropper->current == 1) replay(*this, {shipDropper, shiper2, boat});
+    swingOnTap(doorerClick, {dorki1, dorki2});
+    swingOnTap(clickShiperRo, {shipDropper, shiper2, boat});
 }
 
 void Level20::setupKidsMode() {
