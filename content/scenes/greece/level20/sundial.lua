@@ -8,15 +8,14 @@ local opening = house.south:move(0, 0.225, 0)
 house:carve(hollow(rectangle(0.14, 0.14), 0.11, greece.SHADE):at(opening))
 
 local face = opening:move(0, 0, -0.009)
-local sun = decal(circle(0.047, 24), 0.0008):paint(0xFFD24A)
-  + decal({ { -0.009, 0.052 }, { 0.009, 0.052 }, { 0, 0.072 } }, 0.0008):rosette(8):paint(0xFFD24A)
+local sun = (decal(circle(0.047, 24), 0.0008) + decal({ { -0.009, 0.052 }, { 0.009, 0.052 }, { 0, 0.072 } }, 0.0008):rosette(4)):paint(0xFFD24A)
 door("holderClock", { at = face:move(-SIZE / 2, 0, 0.004), shape = {}, turn = { 0, 108, 0 }, time = 1.6, sound = "mech/doorWood" })
   :hold(group { box(SIZE, SIZE, 0.008):move(0, 0, 0.004):paint(NAVY), border(rectangle(SIZE - 0.008, SIZE - 0.008), 0.006, 0.005):paint(WHITE), sun }:at(face))
 
 local centres = { vec(-SPREAD, SPREAD), vec(SPREAD, SPREAD), vec(SPREAD, -SPREAD), vec(-SPREAD, -SPREAD) }
 for i, rotor in ipairs(nodes "fourRotos_List") do
   local window = cylinder(RADIUS - 0.001, 0.1, 24, 0):move(0, -0.05, 0):turn(90, 0, 0)
-  rotor:place(face:move(centres[i])):dress { extrude(circle(RADIUS, 24), 0.004):paint(greece.AZURE), sun:move(-centres[i]):clip(window):move(0, 0, -0.004) }
+  rotor:place(face:move(centres[i])):dress { extrude(circle(RADIUS, 24), 0.004):paint(greece.AZURE), sun:turn(0, 0, 45):move(-centres[i]):clip(window):move(0, 0, -0.004) }
     :animate { turn = { 0, 0, -360 }, loop = "loop/turn" }
 end
 
