@@ -257,6 +257,8 @@ case("the dominoes go on from where they were saved, even in a move", function()
   hold "pickupVase1"
   letGo(0)
   expect(holding "itemVase1", "the vase")
+  -- At a low frame rate the move is over before another tap can end.
+  if game().frameTime < 0.02 then expect(distance("boardPlocice_3", home "boardPlocice_3") < 0.0399, "the domino to be on its way") end
   reopen()
   zoom "cat9Zoom"
   swipe("boardPlocice_3", "down")
@@ -288,7 +290,12 @@ case("a rod fits only its own slot or the widest, and never sticks between two p
   drag("leverOpenWindow", 1)
   waitFor "kupola2Rt_1"
   local a, b = position "empPath9_3", position "empPath9_2"
-  slide("risersKuglice_2", { x = (a.x * 6 + b.x * 5) / 11, y = a.y, z = a.z })
+  slide("risersKuglice_2", { x = (a.x * 6 + b.x * 5) / 11, y = a.y, z = a.z }, { hold = true })
+  -- A second finger ends the drag without the release that would pull the rod to a point.
+  pinch()
+  letGo()
+  expect(distance("risersKuglice_2", a) > 0.012 and distance("risersKuglice_2", b) > 0.012, "the rod to be between two points")
+  zoom "cat25Zoom"
   turn("rotatorKugliceMain", detent(2))
   hold "risersKuglice_2"
   moveTo "empPath9_1"

@@ -7,18 +7,17 @@ local script = level { id = 18, theme = greece, yaw = 22, base = greece.landBase
 local town = require "town"
 for _, quarter in ipairs { "pottery", "towers", "church", "boards", "store" } do require(quarter) end
 
-local LOW, HIGH = town.LOW, town.HIGH
+local LOW, HIGH, hill = town.LOW, town.HIGH, town.hill
 local pottery, gatehouse, taverna, terrace, store = town.pottery, town.gatehouse, town.taverna, town.terrace, town.store
 local chapel, rook, church, leftTower, rightTower = town.chapel, town.rook, town.church, town.leftTower, town.rightTower
-local westHouse, eastHouse = town.westHouse, town.eastHouse
 
 local function roofOf(house) return house.at:move(0, house.size[2], 0) end
 local function cornice(house, paint)
-  return block(house.size[1] + 0.024, 0.014, house.size[3] + 0.024, 0.004):paint(paint or WHITE):at(roofOf(house):move(0, -0.012, 0))
+  return block(house.size[1] + 0.024, 0.014, house.size[3] + 0.024, 0):paint(paint or WHITE):at(roofOf(house):move(0, -0.012, 0))
 end
 
 -- The houses, now that their rooms are carved. The core of each stops touches on what lies behind it.
-for _, house in ipairs { pottery, gatehouse, taverna, terrace, store, chapel, rook, westHouse, eastHouse, leftTower, rightTower, church } do
+for _, house in ipairs { pottery, gatehouse, taverna, terrace, store, chapel, rook, hill, leftTower, rightTower, church } do
   scenery(greece.house(house))
 end
 for i, core in ipairs {
@@ -30,9 +29,9 @@ for i, core in ipairs {
 
 -- The hill, the great stairs and the square on top.
 scenery {
-  greece.steps(0.2, LOW, 0.29, 13):move(0, 0, -0.735), block(0.2, LOW, 0.3, 0):move(0, 0, -0.295):paint(WHITE),
-  greece.steps(0.28, HIGH - LOW, 0.25, 13):move(0, LOW, -0.41), block(0.21, HIGH, 0.48, 0):move(0, 0, 0.08):paint(WHITE),
-  block(0.62, 0.012, 0.5, 0.003):move(0, HIGH - 0.01, 0.085):paint(STONE),
+  town.steps(0.2, LOW, 0.29, 13):move(0, 0, -0.735), block(0.2, 0.01, 0.04, 0):move(0, LOW - 0.01, -0.425):paint(STONE),
+  town.steps(0.28, HIGH - LOW, 0.25, 13):move(0, LOW, -0.41),
+  block(0.62, 0.012, 0.5, 0):move(0, HIGH - 0.01, 0.085):paint(STONE),
   tube({ { 0.092, 0.06, -0.725 }, { 0.092, LOW + 0.04, -0.46 } }, 0.0045, 5):mirrored():paint(BLUE),
   times(4, function(i) return cylinder(0.003, 0.05, 4, 0):move(lerp(vec(0.092, 0.01, -0.725), vec(0.092, LOW - 0.01, -0.46), (i - 1) / 3)):mirrored():paint(BLUE) end),
   railing(0.44, 0.04, BLUE):turn(0, 90, 0):move(0.3, HIGH, 0.1):mirrored(), railing(0.16, 0.04, BLUE):move(0.21, HIGH, 0.325):mirrored(),
@@ -45,22 +44,24 @@ scenery {
   greece.cypress(0.36):move(-0.25, 0.52, 0.39), greece.cypress(0.3):move(0.25, 0.48, 0.39), greece.cypress(0.24):move(0.25, 0.19, 0.56),
   bush(0.04):move(0.47, 0.21, -0.1), bush(0.04):move(-0.23, 0.22, 0.54), plant(0.07):move(-0.48, 0.16, -0.09), plant(0.06):move(0.585, 0.14, 0.32),
   paving(0.5, 0.13, STONE):move(0, 0, -0.62), paving(0.13, 0.4, STONE):move(-0.675, 0, 0.02), paving(0.13, 0.4, STONE):move(0.675, 0, 0.06),
+  each({ taverna, terrace }, function(house) return decal(rectangle(0.3, 0.31)):paint(0xDDB48E):at(roofOf(house):turn(90, 0, 0)) end),
   paving(0.2, 0.07, STONE):move(0, 0, 0.71), paving(0.19, 0.19, STONE):move(-0.55, 0, -0.28),
 }
 
 -- The church's corners and gables, and the rook's battlements.
 scenery {
   cornice(church), cornice(chapel, BLUE), cornice(leftTower, BLUE), cornice(rightTower, BLUE), cornice(rook, lighter(STONE)),
-  (block(0.04, 0.03, 0.04):paint(WHITE) + dome(0.02, 10):move(0, 0.03, 0):paint(gloss(BLUE))):move(0.172, 0, 0.172):radial(4):at(roofOf(church)),
-  block(0.036, 0.034, 0.018):row(3, 0.085, 0, 0):move(0, 0, -0.096):radial(4):paint(lighter(STONE)):at(roofOf(rook)),
+  (block(0.04, 0.03, 0.04, 0):paint(WHITE) + dome(0.02, 10):move(0, 0.03, 0):paint(gloss(BLUE))):move(0.172, 0, 0.172):radial(4):at(roofOf(church)),
+  block(0.036, 0.034, 0.018, 0):row(3, 0.085, 0, 0):move(0, 0, -0.096):radial(4):paint(lighter(STONE)):at(roofOf(rook)),
   each({ rook.west, rook.north, rook.east }, function(wall)
-    return (masonry(0.18, 0.5, 18, STONE):move(0, 0.3, 0) + decal(archway(0.016, 0.055, 4), 0.004):move(0, 0.48, 0):paint(0x24406E)):at(wall)
+    return (masonry(0.18, 0.5, 14, STONE):move(0, 0.3, 0) + decal(archway(0.016, 0.055, 4), 0.004):move(0, 0.48, 0):paint(0x24406E)):at(wall)
   end),
   masonry(0.18, 0.2, 9, STONE):at(rook.south:move(0, 0.13, 0)), masonry(0.18, 0.08, 4, STONE):at(rook.south:move(0, 0.555, 0)),
 }
 
 local function archedWindow(width, height)
-  return decal(archway(width, height, 6), 0.002):paint(gloss(0x24406E)) + arch(width, height, 0.007, 0.01):paint(BLUE)
+  return decal(archway(width + 0.014, height + 0.007, 6)):paint(BLUE) + decal(archway(width, height, 6), 0.002):paint(gloss(0x24406E))
+    + town.sill(width + 0.022, 0.016)
 end
 local FLOWERS = { flowers = greece.PINK }
 scenery {
@@ -68,7 +69,8 @@ scenery {
   archedWindow(0.03, 0.1):row(2, 0.27, 0, 0):at(church.east:move(0, 0.13, 0)), greece.meander(0.34, 0.028):at(church.east:move(0, 0.31, 0)),
   greece.meander(0.34, 0.028):at(church.north:move(0, 0.31, 0)),
   archedWindow(0.04, 0.11):at(leftTower.west:move(0, 0.25, 0)), archedWindow(0.04, 0.11):at(rightTower.east:move(0, 0.25, 0)),
-  greece.door(0.06, 0.11):at(leftTower.west), greece.door(0.06, 0.11):at(rightTower.east),
+  archedWindow(0.04, 0.07):at(leftTower.west:move(0, 0.08, 0)), archedWindow(0.04, 0.07):at(rightTower.east:move(0, 0.08, 0)),
+  archedWindow(0.04, 0.09):row(3, 0.13, 0, 0):at(hill.north:move(0, 0.545, 0)), archedWindow(0.036, 0.09):at(hill.west:move(-0.11, 0.39, 0)),
   greece.door(0.085, 0.16):at(chapel.north), archedWindow(0.03, 0.08):row(2, 0.22, 0, 0):at(chapel.north:move(0, 0.28, 0)),
   greece.wallLantern(0.036):row(2, 0.17, 0, 0):at(chapel.north:move(0, 0.17, 0)),
   archedWindow(0.034, 0.09):at(chapel.west:move(-0.07, 0.28, 0)), archedWindow(0.034, 0.09):at(chapel.east:move(0.07, 0.28, 0)),
@@ -76,12 +78,12 @@ scenery {
   greece.window(0.04, 0.055, { bare = true }):at(taverna.south:move(-0.1, 0.17, 0)),
   greece.door(0.075, 0.15):at(terrace.east:move(-0.095, 0, 0)), greece.window(0.04, 0.05):at(terrace.east:move(-0.095, 0.23, 0)),
   greece.window(0.04, 0.055, { bare = true }):at(terrace.south:move(0.1, 0.2, 0)),
-  greece.window(0.045, 0.065, FLOWERS):row(2, 0.17, 0, 0):at(westHouse.west:move(-0.03, 0.595, 0)), greece.door(0.06, 0.13):at(westHouse.west:move(0.125, 0.26, 0)),
-  greece.window(0.04, 0.06, FLOWERS):at(eastHouse.east:move(0.115, 0.595, 0)),
+  greece.window(0.045, 0.065, FLOWERS):row(2, 0.17, 0, 0):at(hill.west:move(-0.03, 0.595, 0)),
+  greece.window(0.04, 0.06, FLOWERS):at(hill.east:move(0.115, 0.595, 0)),
   greece.window(0.05, 0.07, FLOWERS):at(gatehouse.east:move(-0.08, 0.24, 0)),
   greece.window(0.04, 0.055, { bare = true }):at(store.west:move(0.02, 0.2, 0)), greece.window(0.04, 0.055, { bare = true }):at(store.east:move(-0.02, 0.2, 0)),
   greece.bougainvillea({ gatehouse.south:point(0.145, 0.03, -0.008), gatehouse.south:point(0.135, 0.29, -0.008), gatehouse.south:point(0.06, 0.335, -0.01) }),
-  greece.bougainvillea({ eastHouse.east:point(-0.19, 0.4, -0.008), eastHouse.east:point(-0.17, 0.62, -0.008), eastHouse.east:point(0.02, 0.665, -0.016) }),
+  greece.bougainvillea({ hill.east:point(-0.19, 0.4, -0.008), hill.east:point(-0.17, 0.62, -0.008), hill.east:point(0.02, 0.665, -0.016) }),
   greece.bougainvillea({ taverna.west:point(-0.165, 0.06, -0.008), taverna.west:point(-0.16, 0.25, -0.008), taverna.west:point(-0.06, 0.265, -0.01) }),
   greece.bougainvillea({ chapel.north:point(0.15, 0.03, -0.008), chapel.north:point(0.14, 0.22, -0.008), chapel.north:point(0.08, 0.24, -0.008) }),
   greece.bougainvillea({ leftTower.west:point(-0.1, 0.05, -0.008), leftTower.west:point(-0.08, 0.3, -0.008), leftTower.west:point(-0.05, 0.4, -0.012) }),
@@ -91,12 +93,12 @@ scenery {
 -- The left tower has a bell to ring under its dome, and the right one a weather fish to spin over its own.
 for _, tower in ipairs { leftTower, rightTower } do
   local side, height = 0.15, 0.15
-  local openings = prism(archway(0.085, 0.115), 0.3):move(0, 0.012, 0)
-  local belfry = block(side, height, side):paint(WHITE):cut(openings):cut(openings:turn(0, 90, 0):move(0, 0.0005, 0))
-  scenery(group { belfry, block(side + 0.02, 0.012, side + 0.02):move(0, height, 0):paint(WHITE), greece.dome(0.07, 0.014):move(0, height + 0.012, 0) }:at(roofOf(tower)))
+  local openings = prism(archway(0.085, 0.137, 6), 0.3):move(0, -0.01, 0)
+  local belfry = block(side, height, side, 0):paint(WHITE):cut(openings):cut(openings:turn(0, 90, 0):move(0, 0.002, 0))
+  scenery(group { belfry, block(side + 0.02, 0.012, side + 0.02):move(0, height, 0):paint(WHITE), greece.dome(0.07, 0.03):move(0, height + 0.012, 0) }:at(roofOf(tower)))
 end
 do
-  local hook, peak = roofOf(leftTower):move(0, 0.124, 0), roofOf(rightTower):move(0, 0.29, 0)
+  local hook, peak = roofOf(leftTower):move(0, 0.124, 0), roofOf(rightTower):move(0, 0.305, 0)
   node "inter3":place(hook):dress(greece.bell(0.075)):animate { turn = { 0, 0, 28 }, time = 2.2, ease = ease.wobble, samples = 48, sound = "mech/bell" }
   touch("inter2Click", hook:move(0, -0.05, 0), { 0.16, 0.14, 0.16 })
   scenery { greece.bell(0.075):at(roofOf(rightTower):move(0, 0.124, 0)), cylinder(0.0025, 0.05, 5, 0):paint(GOLD):at(peak:move(0, -0.04, 0)) }
@@ -156,8 +158,9 @@ scenery { barrel(0.085):move(-0.5, 0, -0.5), crate(0.055):at(at(-0.575, 0, -0.44
           chair(0.07, BLUE):at(at(-0.66, 0, -0.145, 200)) }
 cat("alien_1", { at = at(-0.5, 0.081, -0.5, 35), coat = "ginger", view = { "cat1Zoom", "camCat1" } })
 
-postcard("post_greece9", { at = church.north:move(-0.1, 0.002, -0.024):turn(18, 0, 0),
-                           view = { "cat31Zoom", "camCat31", at = church.north:move(-0.1, -0.01, -0.02), pitch = 20 } })
+postcard("post_greece9", { at = church.north:move(-0.02, 0.002, -0.024):turn(18, 0, 0),
+                           view = { "cat31Zoom", "camCat31", at = church.north:move(-0.02, -0.01, -0.02), pitch = 24 } })
+scenery(greece.flowerPot(0.055):at(church.north:move(0.05, 0.002, -0.026)))
 
 -- What the wind moves.
 for name, tree in pairs { treeGo = { at(0.53, 0, -0.49), 0.27 }, treeGo2 = { at(-0.275, 0, 0.665), 0.24, LEAF, 0xFFD84A } } do
@@ -176,6 +179,6 @@ end
 local function jar(x, y, z, options) return merged({ at = at(x, y, z) }, options) end
 local TALL, LOW_BOWL = { kind = "amphora", height = 0.085 }, { kind = "bowl", height = 0.04 }
 pots({
-  jar(-0.16, 0, -0.68, TALL), jar(-0.31, 0, -0.645, LOW_BOWL), jar(0.16, 0, -0.69), jar(0.37, 0, -0.61, TALL), jar(0.68, 0, -0.12, TALL),
+  jar(-0.16, 0, -0.68, TALL), jar(-0.29, 0, -0.67, LOW_BOWL), jar(0.16, 0, -0.69), jar(0.37, 0, -0.61, TALL), jar(0.68, 0, -0.12, TALL),
   jar(0.65, 0, 0.32), jar(0.3, 0, 0.66, TALL), jar(0.11, 0, 0.715), jar(-0.11, 0, 0.715, LOW_BOWL), jar(-0.655, 0, 0.3, TALL),
 }, { paint = greece.TERRACOTTA, band = WHITE })

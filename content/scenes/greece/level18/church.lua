@@ -26,12 +26,12 @@ do
 
   town.catLift("cat6Riser", "alien_6", { top = foot:move(0, 0.05, 0.075), rise = 0.04, coat = "ginger" })
   scenery { symbol("sun", 0.05):paint(GOLD):at(foot:move(0, 0.17, 0.125)), town.sill(0.2, 0.04):at(foot),
-            greece.column(0.235, 0.012, "ionic"):row(2, 0.214, 0, 0):at(church.south:move(0, 0, -0.018)),
+            greece.column(0.235, 0.012):row(2, 0.214, 0, 0):at(church.south:move(0, 0, -0.018)),
             box(0.26, 0.012, 0.046):paint(MARBLE):at(church.south:move(0, 0.241, -0.018)) }
   view("cat14Zoom", "camCat14", { at = foot:move(0, 0.135, 0), size = { 0.24, 0.33 }, pitch = 8, areaAt = face, area = { 0.19, 0.21, 0.1 } })
 
   local ledge = church.south:move(0, 0.247, 0)
-  scenery((extrude(archway(0.13, 0.09), 0.002):paint(AZURE) + arch(0.13, 0.09, 0.009, 0.012):paint(BLUE)):at(ledge))
+  scenery((decal(archway(0.148, 0.099)):paint(BLUE) + decal(archway(0.13, 0.09), 0.002):paint(AZURE)):at(ledge))
   postcard("post_greece7", { at = ledge:move(0, 0, -0.03):turn(16, 0, 0) })
   town.wallSpot("cat30Zoom", "camCat30", ledge, { 0.36, 0.15, 0.022 })
 end
@@ -39,14 +39,14 @@ end
 local top = church.at:move(0, church.size[2], 0)
 local COLLAR, RISE = 0.06, 0.125
 
--- The handle pulls a chain that runs up to the dome.
+-- The handle pulls a rope that runs up to the dome.
 do
   local wall = church.west
   local face = board { at = wall:move(0, 0.16, 0), size = { 0.07, 0.19 }, paint = BLUE, depth = 0.004 }
   slider("kupolaOpener", { at = face:move(0, 0.066, 0), travel = { 0, -0.132 }, radius = 0.022, loop = "loop/gears",
                            shape = knob(0.022, symbol("arrow", 0.026):turn(0, 0, 180)) })
   scenery(group {
-    torus(0.006, 0.0018, 6, 4):turn(90, 0, 0):scale(1, 1.4, 1):row(10, 0, 0.013, 0):move(0, 0.325, -0.018):paint(0x59607A),
+    rod({ 0, 0.25, -0.008 }, { 0, 0.385, -0.019 }, 0.0035):paint(ROPE),
     extrude(gearOutline(0.034, 10), 0.01, 0.002):move(-0.03, 0.315, 0):paint(GOLD), extrude(gearOutline(0.022, 7), 0.01, 0.002):move(0.024, 0.3, 0):paint(GOLD),
     cylinder(0.018, 0.05, 10):move(0, -0.025, 0):turn(0, 0, 90):move(0, 0.385, 0):paint(GOLD) }:at(wall))
   view("cat3Zoom", "camCat3", { at = wall:move(0, 0.26, 0), size = { 0.28, 0.46 }, areaAt = wall:move(0, 0.19, 0), area = { 0.17, 0.3, 0.08 } })
@@ -55,7 +55,7 @@ end
 -- The dome rises on a drum with a slider on each side. The plaque on the dome pairs each side's emblem with a sign.
 do
   local CODE = { 3, 1, 2, 0 }
-  local EMBLEMS, SIGNS = { "fish", "anchor", "bird", "boat" }, { "star", "moon", "bolt", "heart" }
+  local EMBLEMS, SIGNS = { "fish", "anchor", "bird", "boat" }, { "star", "moon", "bolt", "diamond" }
   local radius, travel = 0.155, 0.075
   scenery((cylinder(0.186, COLLAR, 8):paint(WHITE) + cylinder(0.188, 0.014, 8, 0):move(0, 0.03, 0):paint(AZURE)):at(top))
 
@@ -95,9 +95,10 @@ do
     tube(smoothed({ { 0.03, 0.012, 0.06 }, { 0.078, 0.02, 0.03 }, { 0.086, 0.07, 0.02 }, { 0.074, 0.11, 0.02 } }, 3), 0.011) }
   local features = group {
     tube(arc(0.01, 200, 340, 4), 0.0025, 4):move(0.022, 0.176, -0.051):mirrored():paint(0x24406E),
+    cone(0.011, 0.026, 4):turn(0, 0, -18):move(0.03, 0.2, -0.009):mirrored():paint(greece.ROSE),
     sphere(0.006, 6):move(0, 0.158, -0.055):paint(greece.PINK),
     torus(0.043, 0.006, 16):move(0, 0.124, 0):paint(BLUE), sphere(0.01, 8):move(0, 0.113, -0.052):paint(GOLD),
     each({ 62, 180, 298 }, function(yaw) return cylinder(0.005, lift, 8, 0):at(around(0.058, yaw, -lift)):paint(GOLD) end) }
-  door("catStatueOpener", { at = roof, shape = marble:paint(WHITE) + features, move = { 0, lift, 0 }, time = 2.6, sound = "mech/rise" })
+  door("catStatueOpener", { at = roof, shape = marble:paint(gloss(0xF3E3C2)) + features, move = { 0, lift, 0 }, time = 2.6, sound = "mech/rise" })
   view("cat2Zoom", "camCat2", { at = roof:move(0, 0.14, 0), size = { 0.22, 0.38 }, pitch = 12, area = { 0.2, 0.3, 0.22 } })
 end

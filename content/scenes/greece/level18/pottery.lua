@@ -6,7 +6,7 @@ local VASES = {
   { digit = 1, sign = "fish", paint = BLUE },
   { digit = 5, sign = "leaf", paint = 0x27854E },
   { digit = 2, sign = "sun", paint = 0x7A48A8 },
-  { digit = 4, sign = "moon", paint = 0x33303F },
+  { digit = 4, sign = "heart", paint = 0x33303F },
 }
 
 local function numberedVase(vase)
@@ -84,7 +84,7 @@ do
   end
 
   town.catLift("cat7Riser", "alien_7", { top = foot:move(0, 0.018, 0.075), rise = 0.03, coat = "grey" })
-  scenery(vessel("amphora", 0.075, greece.TERRACOTTA):row(2, 0.15, 0, 0):at(foot:move(0, 0, 0.09)))
+  scenery(lineUp(symbols({ "vase", "vase" }, 0.07, greece.TERRACOTTA), 0.15):at(foot:move(0, 0.05, 0.125)))
   view("cat20Zoom", "camCat20", { at = foot:move(0, 0.1, 0), size = { 0.26, 0.27 }, pitch = 6, area = { 0.26, 0.24, 0.08 } })
 end
 
@@ -95,11 +95,12 @@ do
     return vessel("amphora", 0.075, 0xF6C23E, band) + handles:paint(GOLD)
   end
   local FINDS = {
-    { "pickupVase1", "itemVase1", "cat24Zoom", "camCat24", shape = trophy(BLUE), foot = town.westHouse.west:move(0.02, 0.41, 0) },
-    { "vase2Pickup", "itemVase2", "cat23Zoom", "camCat23", shape = trophy(greece.PINK), foot = town.eastHouse.east:move(0.115, 0.38, 0) },
+    { "pickupVase1", "itemVase1", "cat24Zoom", "camCat24", shape = trophy(BLUE), foot = town.hill.west:move(0.02, 0.41, 0) },
+    { "vase2Pickup", "itemVase2", "cat23Zoom", "camCat23", shape = trophy(greece.PINK), foot = town.hill.east:move(0.115, 0.38, 0) },
   }
   for _, find in ipairs(FINDS) do
-    scenery((town.sill(0.07, 0.056) + extrude(archway(0.062, 0.1), 0.002):paint(AZURE)):at(find.foot))
+    scenery(group { town.sill(0.08, 0.056), decal(archway(0.078, 0.114)):paint(BLUE), decal(archway(0.062, 0.106), 0.002):paint(AZURE),
+                    prism({ { 0, 0 }, { 0.04, 0 }, { 0, -0.03 } }, 0.012):turn(0, 90, 0):move(0, -0.011, 0):paint(greece.STONE) }:at(find.foot))
     effect("twinkle", { on = item(find[1], find[2], { at = find.foot:move(0, 0, -0.028), shape = find.shape }), size = 0.07, playing = true })
     town.wallSpot(find[3], find[4], find.foot, { 0.15, 0.27, 0.036 })
   end
@@ -120,6 +121,6 @@ do
       :animate { move = { 0, -0.03, 0 }, time = 0.6, ease = ease.bounce, sound = "mech/thud" }
   end
   touch("placeVaseHere", shelf:move(0, 0.045, -0.03), { width, 0.11, 0.06 })
-  town.catLift("alien8Riser", "alien_8", { top = foot:move(0, height - drop + 0.006, 0.06), rise = 0.1, time = 2.4, coat = "black" })
+  town.catLift("alien8Riser", "alien_8", { top = foot:move(0, height - drop + 0.006, 0.06), rise = 0.1, time = 2.4, coat = "white" })
   view("cat22Zoom", "camCat22", { at = foot:move(0, 0.15, 0), size = { 0.24, 0.32 }, pitch = 9, area = { 0.2, 0.3, 0.12 } })
 end

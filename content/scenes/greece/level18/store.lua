@@ -5,7 +5,7 @@ local GOLD, STEEL = greece.GOLD, metal(0xD9D4CC)
 local width, height = 0.17, 0.215
 local foot = town.store.south:move(0.005, 0.03, 0)
 town.room(town.store, foot, width, height, 0.125)
-scenery(greece.steps(0.21, 0.03, 0.05, 2):at(foot:move(0, -0.03, -0.05)))
+scenery(town.steps(0.21, 0.028, 0.05, 2):at(foot:move(0, -0.03, -0.05)))
 
 local face = foot:move(0, height / 2, 0.028)
 door("holder2", { at = face, move = { 0, -height - 0.002, 0 }, time = 1.4, sound = "mech/doorWood", shape = {
@@ -30,5 +30,5 @@ bolt("slidersThing_2", vec(0.031, -0.04), -0.05, { box(0.009, 0.066, 0.01):move(
 bolt("sliderOpener", vec(-0.058, 0.024), -0.105, {})
 
 town.catLift("cat4Eleveator", "alien_4", { top = foot:move(0, 0.055, 0.08), rise = 0.05, coat = "black" })
-scenery(barrel(0.06):row(2, 0.115, 0, 0):at(foot:move(0, 0, 0.1)))
+scenery { sack(0.06):row(2, 0.115, 0, 0):at(foot:move(0, 0, 0.098)), symbol("fish", 0.06):paint(GOLD):at(foot:move(0, 0.18, 0.125)) }
 view("cat10Zoom", "camCat10", { at = face:move(0, 0, -0.02), size = { 0.22, 0.26 }, pitch = 6, area = { 0.22, 0.25, 0.08 } })

@@ -95,6 +95,6 @@ do
             (painted(arc(0.032, -60, 210, 14), 0.004) + symbol("triangle", 0.015):turn(0, 0, 210):move(polar(0.032, 215))):paint(WHITE) }:at(lock) }
   touch("placeKeyHere", lock, { 0.08, 0.08, 0.02 })
   node "Empty":place(lock:move(0, 0, -0.04)):animate { move = { 0, 0, 0.034 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
-  node "keyPlaced":place(lock:move(0, 0, -0.04)):dress(key(ACCENT):scale(1.5):turn(-62, 0, 0)):collide({ 0.07, 0.07, 0.04 }, { 0, 0, -0.02 })
+  node "keyPlaced":place(lock:move(0, 0, -0.04)):dress(key(ACCENT):move(0, 0.013, 0):scale(1.5):turn(-68, 0, 0)):collide({ 0.07, 0.07, 0.06 }, { 0, 0, -0.03 })
     :animate { turn = { 0, 0, 360 }, time = 1.5, loop = "loop/turn" }
 end

@@ -13,21 +13,28 @@ local town = {
   store = building { at = at(-0.4, 0, 0.42, 135), size = { 0.26, 0.3, 0.2 }, paint = greece.ROSE, skirting = greece.WHITE },
   chapel = building { at = at(0, 0, 0.51), size = { 0.32, 0.42, 0.3 }, roof = "none" },
   rook = building { at = at(0.42, 0, 0.43, -135), size = { 0.19, 0.62, 0.19 }, paint = greece.STONE, skirting = greece.ROCK, roof = "none" },
-  westHouse = building { at = at(-0.2, 0, 0.08), size = { 0.2, HIGH, 0.48 }, roof = "none" },
-  eastHouse = building { at = at(0.2, 0, 0.08), size = { 0.2, HIGH, 0.48 }, roof = "none" },
+  hill = building { at = at(0, 0, 0.08), size = { 0.6, HIGH - 0.008, 0.48 }, roof = "none", skirting = false },
   leftTower = building { at = at(-0.255, LOW, -0.27), size = { 0.23, 0.42, 0.22 }, roof = "none" },
   rightTower = building { at = at(0.255, LOW, -0.27), size = { 0.23, 0.42, 0.22 }, roof = "none" },
   church = building { at = at(0, HIGH, 0.09), size = { 0.38, 0.36, 0.38 }, roof = "none" },
 }
 
 function town.sill(width, depth)
-  return box(width, 0.012, depth, 0.003):move(0, -0.0055, 0.006 - depth / 2):paint(greece.STONE)
+  return box(width, 0.012, depth, 0):move(0, -0.0055, 0.006 - depth / 2):paint(greece.STONE)
+end
+
+-- Plainer than `greece.steps`, for there are many. They rise away from the viewer.
+function town.steps(width, height, depth, count)
+  local outline = { vec(depth, 0), vec(0, 0) }
+  for i = 1, count do outline = chain(outline, { vec(depth * (i - 1), height * i) / count, vec(depth * i, height * i) / count }) end
+  return prism(outline, width):turn(0, -90, 0):paint(function(_, normal) return normal.y > 0.5 and greece.STONE or greece.WHITE end)
 end
 
 -- Carves a square-headed room whose floor meets the wall at `foot`.
 function town.room(house, foot, width, height, depth)
   house:carve(hollow(rectangle(width, height), depth, greece.SHADE):at(foot:move(0, height / 2, 0)))
-  scenery(border(rectangle(width, height), 0.011, 0.008):paint(greece.BLUE):at(foot:move(0, height / 2, 0)))
+  local frame = extrude(rectangle(width + 0.022, height + 0.022), 0.008):cut(box(width, height, 0.1, 0))
+  scenery(frame:paint(greece.BLUE):at(foot:move(0, height / 2, 0)))
 end
 
 -- The same with a round head.
@@ -55,9 +62,9 @@ end
 
 -- A panel in a room, which turns its back to the front. Gives the frames of its two faces.
 function town.revolving(name, pivot, width, height)
-  local panel = box(width - 0.002, height - 0.002, 0.008, 0):paint(greece.WHITE)
+  local panel = box(width - 0.002, height - 0.002, 0.012, 0):paint(greece.WHITE)
   door(name, { at = pivot, shape = panel, turn = { 0, 180, 0 }, time = 1.8 })
-  return pivot:move(0, 0, -0.004), pivot:turn(0, 180, 0):move(0, 0, -0.004)
+  return pivot:move(0, 0, -0.006), pivot:turn(0, 180, 0):move(0, 0, -0.006)
 end
 
 return town
