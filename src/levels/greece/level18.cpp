@@ -163,17 +163,10 @@ void Level18::tapToys() {
     }
     if (spendTap(inter5Click)) play(potDrop);
     if (spendTap(flagClick)) play(flagWaver, FLAG_SPEED);
-    replayOnTap(inter2Click, {inter3});
-    replayOnTap(inter1Click, {inter2, inter1});
-    replayOnTap(inter3Click, {inter4});
-    replayOnTap(inter4Click, {inter5});
-}
-
-// The toy's first part tells whether its last run is over.
-void Level18::replayOnTap(const Element* clickArea, AnimatedElements toy) {
-    if (!isTapped(clickArea) || toy[0]->current != 1) return;
-    for (auto* part : toy) play(part);
-    setCurrents(toy, 0);
+    swingOnTap(inter2Click, {inter3});
+    swingOnTap(inter1Click, {inter2, inter1});
+    swingOnTap(inter3Click, {inter4});
+    swingOnTap(inter4Click, {inter5});
 }
 
 // Six tiles on the church door trade places until their picture is whole.

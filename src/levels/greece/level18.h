@@ -23,7 +23,6 @@ private:
     void initDetents();
 
     void tapToys();
-    void replayOnTap(const Element* clickArea, AnimatedElements toy);
     void frontSwapperPuzzle();
     void restoreFrontSwapper();
     void vazaCode();
