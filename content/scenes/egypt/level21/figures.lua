@@ -8,13 +8,31 @@ local figures = {}
 function figures.paintedCat(coat, lines)
   local body = symmetric { { -0.015, 0.235 }, { -0.02, 0.2 }, { -0.027, 0.17 }, { -0.022, 0.125 }, { -0.024, 0.09 }, { -0.035, 0.055 },
                            { -0.036, 0.025 }, { -0.026, 0.01 }, { -0.04, 0 } }
-  local tail = painted(smoothed { { 0.025, 0.02 }, { 0.058, 0.035 }, { 0.06, 0.085 }, { 0.072, 0.115 } }, 0.011)
+  local tail = painted(smoothed({ { 0.025, 0.02 }, { 0.058, 0.035 }, { 0.06, 0.085 }, { 0.072, 0.115 } }, 3), 0.011)
   local details = group {
     decal(ellipse(0.015, 0.009, 8)):turn(0, 0, 18):move(0.014, 0.256, 0):mirrored(), symbol("triangle", 0.009):turn(0, 0, 180):move(0, 0.242, 0),
     painted({ { 0, 0.002 }, { 0, 0.085 } }, 0.0035), painted({ { 0.016, 0.002 }, { 0.015, 0.05 }, { 0.02, 0.07 } }, 0.0035):mirrored(),
     symbol("ankh", 0.032):move(0, 0.152, 0) }
   return group { (decal(body) + tail + symbol("cat", 0.076):move(0, 0.258, 0)):paint(coat), details:move(0, 0, -0.0007):paint(lines),
                  decal(sector(0.014, 0.03, 222, 318, 5), 0.0019):move(0, 0.206, 0):paint(TURQUOISE) }
+end
+
+-- Signs that are part of no code in this temple.
+local PRAYER = { "fish", "star", "vase", "diamond", "cat", "boat", "leaf" }
+
+-- A column of them from the `first` on, or with `across` a row.
+function figures.prayer(count, size, paint, first, across)
+  local names = times(count, function(i) return PRAYER[((first or 0) + i) % #PRAYER + 1] end)
+  return lineUp(symbols(names, size, paint or CLAY), across and size * 1.25 or 0, across and 0 or size * 1.25)
+end
+
+-- Papyrus that grows from y = 0 of a wall.
+function figures.papyrus(height)
+  return group(times(5, function(i)
+    local tip = vec((i - 3) * height * 0.2, height * (1 - 0.16 * math.abs(i - 3)))
+    local flower = decal(chain({ vec() }, arc(height * 0.19, 52, 128, 3)), 0.0018):turn(0, 0, (3 - i) * 14):move(tip)
+    return painted({ { tip.x * 0.3, 0 }, tip }, height * 0.025):paint(TURQUOISE) + flower:paint(i % 2 == 0 and TURQUOISE or LAPIS)
+  end))
 end
 
 -- A bent arrow over a wheel of about this radius: counterclockwise if `way` is 1, and clockwise if -1.

@@ -8,7 +8,7 @@ local wall = temple.gate.south
 local centre = wall:move(0, 0.505, 0)
 
 do
-  local function line(points, width) return painted(smoothed(points), width or 0.011) end
+  local function line(points, width) return painted(smoothed(points, 3), width or 0.011) end
   local eye = group {
     line { { -0.128, -0.006 }, { -0.06, 0.03 }, { 0, 0.046 }, { 0.06, 0.03 }, { 0.128, 0.004 } },
     line { { -0.128, -0.006 }, { -0.06, -0.026 }, { 0, -0.044 }, { 0.05, -0.03 }, { 0.1, 0.012 } },
@@ -19,13 +19,13 @@ do
   local surround = ring(0.109, 0.134, 0.01, 32):paint(LAPIS) + eye:cut(within(0.111)):move(0, 0, -0.01):paint(ACCENT_MARK)
   local sample = eye:scale(0.22, 0.22, 1):paint(LAPIS) + decal(circle(0.007)):paint(RECESS)
   scenery(group { surround, ring(0.134, 0.142, 0.014, 32):paint(GOLD), decal(circle(0.11, 32)):paint(RECESS), ring(0.029, 0.033, 0.011):paint(GOLD),
-                  sample:row(2, 0.26, 0, 0):move(0, -0.135, 0) }:at(centre))
+                  sample:row(2, 0.25, 0, 0):move(0, -0.14, 0) }:at(centre))
   pictureRings("rotatorsSphere_List", { at = centre, radii = { 0.108, 0.083, 0.058, 0.033 }, picture = eye:paint(ACCENT_MARK), speed = 1,
                                         askew = { 50, -55, 20 } })
   touch("placeSphere", centre:move(0, 0, -0.012), { 0.066, 0.066, 0.02 })
   node "placeSphere":sound("Usable", "mech/chime")
   view("cat13Zoom", "camCat13", { at = centre, size = { 0.31, 0.32 }, pitch = 5, area = { 0.3, 0.29, 0.08 } })
-  view("cat14Zoom", "camCat14", { at = centre, size = { 0.25, 0.25 }, pitch = 5, area = { 0.3, 0.29, 0.14 } })
+  view("cat14Zoom", "camCat14", { at = centre, size = { 0.28, 0.28 }, pitch = 5, area = { 0.3, 0.29, 0.14 } })
 end
 
 do
@@ -33,7 +33,7 @@ do
   local orb = centre:move(0, 0, -0.018 - APPROACH)
   node "placedSphere":place(orb):animate { move = { 0, 0, APPROACH }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
 
-  local arm = plate(0.056, 0.1, 0.003, 0.014):move(0, 0.05, 0):paint(LAPIS) + grooves({ { { 0, 0.03 }, { 0, 0.088 } } }, 0.009):move(0, 0, -0.003)
+  local arm = extrude(rectangle(0.056, 0.1, 0.014), 0.003):move(0, 0.05, 0):paint(LAPIS) + grooves({ { { 0, 0.03 }, { 0, 0.088 } } }, 0.009):move(0, 0, -0.003)
   local rails = node "openSphere":place(orb:move(0, 0, 0.004)):dress { arm:rosette(4), disc(0.034, 0.006):paint(GOLD) }
   rails.scale = 0.25
   rails:animate { scale = 1, time = 0.7, ease = ease.overshoot, sound = "mech/whoosh" }
@@ -65,15 +65,15 @@ do
   end
   for i = 1, 4 do
     local height = i * STEP
-    local carpet = block(0.07, height + 0.001, TREAD + 0.001, 0):paint(TURQUOISE)
+    local carpet = block(0.07, height + 0.001, TREAD + 0.001, 0):paint(function(_, normal) return darker(TURQUOISE, 0.3 - 0.3 * normal.y) end)
     raise(i, wall:move(0, -height - 0.012, -0.012 - (4.5 - i) * TREAD),
-          block(0.17, height + 0.018, TREAD - 0.001, 0.003):paint(PALE) + carpet:move(0, 0.018, 0), height - 0.006)
+          block(0.17, height + 0.018, TREAD - 0.001, 0):paint(function(_, normal) return mix(STONE, PALE, normal.y) end) + carpet:move(0, 0.018, 0), height - 0.006)
   end
   local DEPTH = 0.14
   raise(5, sill:move(0, -DEPTH, 0.06), cylinder(0.046, 0.006):paint(GOLD) + cushion(0.07, LAPIS):move(0, 0.005, 0), DEPTH)
   cat("alien_6", { at = sill:move(0, 0.016 - DEPTH, 0.056), coat = "ginger" })
   scenery { decal(circle(0.045)):turn(90, 0, 0):paint(RECESS):at(sill:move(0, 0, 0.06)), symbol("sun", 0.07):paint(GOLD):at(sill:move(0, 0.105, 0.12)),
-            egypt.inscription(4, 0.036, LAPIS):at(wall:move(-0.135, 0.2, 0)), egypt.inscription(4, 0.036, LAPIS):at(wall:move(0.135, 0.2, 0)),
+            symbol("chevron", 0.036):row(7, 0, 0.034, 0):row(2, 0.27, 0, 0):paint(TURQUOISE):at(wall:move(0, 0.18, 0)),
             egypt.frieze(0.2, 0.02):at(wall:move(0, 0.1, 0)), paving(0.19, 0.19, STONE):at(wall:move(0, 0, -0.335)) }
   view("cat16Zoom", "camCat16", { at = sill:move(0, 0.06, 0), size = { 0.22, 0.26 }, pitch = 10, area = { 0.2, 0.2, 0.08 } })
 end

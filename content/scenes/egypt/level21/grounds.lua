@@ -46,9 +46,10 @@ do
   local sill = hall.east:move(0, 0.031, 0)
   local eyes = decal(ellipse(0.014, 0.018, 8), 0.002):paint(unlit(0xFFD84A)) + decal(ellipse(0.004, 0.014, 6), 0.0028):paint(RECESS)
   node "blackiDoori":place(sill):dress { decal(rectangle(0.09, 0.15)):move(0, 0.075, 0):paint(unlit(0x1E1624)), eyes:row(2, 0.026, 0, 0):move(0, 0.085, 0) }
-  scenery { egypt.portal(0.09, 0.15):at(sill), egypt.inscription(4, 0.04):row(2, 0.29, 0, 0):at(hall.east:move(0, 0.17, 0)) }
+  scenery { egypt.portal(0.09, 0.15):at(sill), figures.papyrus(0.11):row(2, 0.29, 0, 0):at(hall.east:move(0, 0.032, 0)) }
+  local leaf = (block(0.044, 0.15, 0.006, 0):paint(TURQUOISE) + decal(rectangle(0.044, 0.008), 0.004):row(3, 0, 0.052, 0):move(0, 0.075, 0):paint(GOLD)):move(0.022, 0, 0)
   for i, side in ipairs { 1, -1 } do
-    node("dik" .. i):place(sill:move(-side * 0.045, 0, -0.008)):dress(shutterLeaf(0.045, 0.15, TURQUOISE):scale(side, 1, 1))
+    node("dik" .. i):place(sill:move(-side * 0.045, 0, -0.008)):dress(leaf:scale(side, 1, 1))
       :animate { turn = { 0, side * 100, 0 }, time = 2, ease = ease.thereAndBack, sound = i == 1 and "mech/creak" or nil }
   end
   touch("dooroClick", sill:move(0, 0.08, -0.03), { 0.13, 0.16, 0.06 })
@@ -59,7 +60,7 @@ do
   local altar = hall.west:move(0, 0.025, -0.055)
   scenery { group { block(0.1, 0.04, 0.05):paint(CLAY), block(0.125, 0.01, 0.066):move(0, 0.04, 0):paint(TURQUOISE),
                     sphere(0.009, 8):row(2, 0.1, 0, 0):move(0, 0.058, -0.018):paint(0xF5A63A) }:at(altar),
-            symbol("eye", 0.09):paint(LAPIS):at(hall.west:move(0, 0.2, 0)), egypt.inscription(4, 0.04):row(2, 0.29, 0, 0):at(hall.west:move(0, 0.17, 0)) }
+            egypt.wingedSun(0.15):at(hall.west:move(0, 0.18, 0)), figures.papyrus(0.11):row(2, 0.29, 0, 0):at(hall.west:move(0, 0.032, 0)) }
   postcard("post_egypt12", { at = altar:move(0, 0.05, 0):turn(16, 0, 0), view = { "cat28Zoom", "camCat28", at = altar:move(0, 0.03, 0), pitch = 8, area = { 0.14, 0.16, 0.2 } } })
 
   local wall = sanctuary.north
@@ -80,7 +81,7 @@ for name, palm in pairs { treeGo = { at(-0.655, 0, -0.285, 170), 0.6 }, treeGo2 
   node(name):place(palm[1]:move(top)):dress(crown):animate { turn = { 3, 5, 4 }, time = 3.5, ease = ease.swing }
 end
 scenery {
-  plant(0.11):move(-0.47, 0, 0.55), plant(0.1):move(0.48, 0, 0.54), plant(0.09):move(-0.68, 0, 0.12), plant(0.08):move(0.33, 0, -0.64),
+  plant(0.11):move(-0.47, 0, 0.55), plant(0.1):move(0.48, 0, 0.54), plant(0.08):move(0.33, 0, -0.64),
   egypt.drift(0.2, 0.035, 0.26):move(0.6, 0, 0.2), egypt.drift(0.2, 0.03, 0.2):move(-0.55, 0, -0.33),
   rug(0.15, 0.11, LAPIS, PALE):at(at(-0.49, temple.COLONNADE, 0.17, 90)), cushion(0.05, TURQUOISE):at(at(-0.49, temple.COLONNADE + 0.003, 0.14, 20)),
 }
@@ -94,5 +95,5 @@ local TALL, BLUE, LOW = { kind = "amphora", height = 0.09 }, { paint = TURQUOISE
 pots {
   jar(-0.38, 0, 0.59, TALL), jar(0.39, 0, 0.59, BLUE), jar(0.63, 0, 0.37, TALL), jar(0.68, 0, 0.27, LOW), jar(-0.63, 0, 0.37), jar(-0.66, 0, 0.22, LOW),
   jar(-0.5, temple.COLONNADE, 0.39, BLUE), jar(0.51, temple.COLONNADE, 0.09, TALL), jar(0.5, temple.COLONNADE, 0.24),
-  jar(-0.44, temple.PYLON, -0.12, BLUE), jar(0.1, 0.71, -0.22, LOW),
+  jar(-0.44, temple.PYLON, -0.12, BLUE), jar(0.46, temple.PYLON, -0.09, LOW),
 }

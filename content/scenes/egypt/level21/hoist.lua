@@ -3,7 +3,7 @@
 local egypt = require "kit.themes.egypt"
 local figures = require "figures"
 local temple = require "temple"
-local STONE, PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
+local PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local wall = temple.sanctuary.west
 local line = wall:move(-0.1, 0, 0)
@@ -25,7 +25,7 @@ do
 
   node "realStuff_2":place(behind(face)):dress { plate(0.04, 0.184, 0.026):paint(DARK_WOOD), plate(0.048, 0.012, 0.03):row(2, 0, 0.166, 0):paint(GOLD) }
   local axle = behind(face:move(0, 0, -0.028))
-  local wheel = group { ring(0.044, 0.06, 0.012), plate(0.012, 0.136, 0.009, 0.005):rosette(6), disc(0.018, 0.015) }:paint(ACCENT)
+  local wheel = group { ring(0.044, 0.06, 0.012, 18), plate(0.012, 0.14, 0.009):rosette(3), disc(0.018, 0.015, 12) }:paint(ACCENT)
   dial("gearMove", { at = axle, radius = 0.02, speed = -1, on = "realStuff_2", shape = wheel + disc(0.008, 0.019):paint(GOLD) })
     :collide { 0.14, 0.14, 0.03 }:sound("Usable", "mech/latch")
   node "realStuff_1":place(behind(face)):dress(figures.turnArrow(0.078, -1):turn(0, 0, -90):paint(PALE))
@@ -36,7 +36,7 @@ do
   node "empUdica":place(hook)
   local bend = chain({ vec(0, 0.01) }, arc(0.008, 90, 340, 6, { 0, -0.008 }))
   node "stoneDown":place(at(hook.position, 90)):dress((tube(bend, 0.0025):turn(0, 50, 0) + sphere(0.007, 8):move(0, 0.01, 0)):paint(metal(0xD9D4CC)))
-  view("cat19Zoom", "camCat19", { at = line:move(-0.02, 0.28, 0), size = { 0.24, 0.54 }, pitch = 8, areaAt = line:move(0, 0.37, 0), area = { 0.2, 0.35, 0.12 } })
+  view("cat19Zoom", "camCat19", { at = line:move(0, 0.28, 0), size = { 0.24, 0.52 }, pitch = 8, areaAt = line:move(0, 0.37, 0), area = { 0.2, 0.35, 0.12 } })
 end
 
 do

@@ -16,7 +16,7 @@ do
   local face = board { at = temple.sanctuary.south:move(0, 0.42, 0), size = { 0.13, 0.19 }, paint = LAPIS }
   slider("leverMover", { at = face:move(0, -0.062, 0), travel = { 0, 0.09 }, shape = knob(0.02, symbol("arrow", 0.022)), radius = 0.02, loop = "loop/gears" })
   scenery { symbol("triangle", 0.04):paint(GOLD):at(face:move(0, 0.07, 0)), symbol("chevron", 0.018):row(3, 0, 0.03, 0):row(2, 0.084, 0, 0):paint(TURQUOISE):at(face:move(0, -0.02, 0)),
-            egypt.inscription(4, 0.036):row(2, 0.24, 0, 0):at(temple.sanctuary.south:move(0, 0.42, 0)) }
+            figures.prayer(4, 0.036):row(2, 0.24, 0, 0):at(temple.sanctuary.south:move(0, 0.42, 0)) }
   view("cat10Zoom", "camCat10", { at = face, size = { 0.19, 0.26 }, area = { 0.18, 0.22, 0.06 } })
 
   local WIDTH, HEIGHT = 0.3, 0.235
@@ -25,7 +25,7 @@ do
   node "bejkniMe_1":place(summit):dress(group {
     tiers({ { 0, 0.29 }, { 0.13, 0.11 } }, 0.004):paint(PALE), tiers({ { 0.13, 0.11 }, { 0.21, 0 } }, 0.004):paint(GOLD),
     tiers({ { 0.03, 0.253 }, { 0.045, 0.232 } }, 0.004):paint(TURQUOISE) }:move(0, HEIGHT, 0))
-  node "bejkniMe_2":place(summit):dress(egypt.column(HEIGHT, 0.011):move(0.13, -HEIGHT + 0.002, 0.13):radial(4))
+  node "bejkniMe_2":place(summit):dress(cylinder(0.008, HEIGHT + 0.01, 8, 0):move(0.134, -HEIGHT, 0.134):radial(4):paint(GOLD))
   local stars = plate(0.22, 0.12, 0.008):paint(LAPIS) + (symbol("star", 0.04):row(2, 0.14, 0, 0) + symbol("ankh", 0.085)):move(0, 0, -0.008):paint(GOLD)
   node "bejkniMe_3":place(summit):dress(stars:move(0, 0.092, 0.005 - WIDTH / 2):radial(4))
 end
@@ -45,14 +45,14 @@ for i, key in ipairs(KEYS) do
   local drawer = front:move(side * 0.054, 0.042, 0)
   console = console:cut(hollow(rectangle(0.088, 0.058), 0.03, PALE):at(drawer))
   fix(border(rectangle(0.088, 0.058), 0.005, 0.004):paint(GOLD):at(drawer), "rtStuff_3")
-  door("keyD" .. i, { at = drawer:move(0, 0, 0.006), move = { 0, -0.06, 0 }, time = 0.8, sound = "mech/doorMetal",
+  door("keyD" .. i, { at = drawer:move(0, 0, 0.006), move = { 0, -0.074, 0 }, time = 0.8, sound = "mech/doorMetal",
                       shape = plate(0.088, 0.058, 0.004):paint(TURQUOISE) + symbol(key.emblem, 0.042):move(0, 0, -0.004):paint(GOLD) })
   item("key" .. i .. "Pickup", "itemKey" .. i, { at = drawer:move(0, 0, 0.026):turn(0, 0, 90), shape = KEY })
 
   local porch = building { at = at(side * 0.267, 0, -0.235), size = { 0.19, 0.3, 0.13 } }
-  local sill = porch.south:move(0, 0.03, 0)
+  local sill = porch.south:move(0, 0.032, 0)
   temple.niche(porch, sill, 0.12, 0.16, 0.125)
-  temple.towers[i]:carve(table.unpack(porch.hollows))
+  temple.towers[i]:carve(hollow(rectangle(0.13, 0.17), 0.128, PALE):at(sill:move(0, 0.08, 0)))
   local signs = each(key.detents, function(detent, n)
     return disc(0.023, 0.004):paint(PALE) + symbol(FACES[n][detent + 1], 0.031):move(0, 0, -0.004):paint(LAPIS)
   end)

@@ -3,16 +3,16 @@
 local egypt = require "kit.themes.egypt"
 local figures = require "figures"
 local temple = require "temple"
-local STONE, PALE, CLAY, SHADE = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.SHADE
+local STONE, PALE, CLAY = egypt.STONE, egypt.PALE, egypt.CLAY
 local TURQUOISE, LAPIS, GOLD = egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local WIDTH, HEIGHT, DEPTH = 0.38, 0.32, 0.14
 local floor = temple.hall.north:move(0, 0.032, 0)
-temple.hall:carve(hollow(rectangle(WIDTH, HEIGHT), DEPTH, lighter(SHADE, 0.25)):at(floor:move(0, HEIGHT / 2, 0)))
+temple.hall:carve(hollow(rectangle(WIDTH, HEIGHT), DEPTH, 0xFFDFA0):at(floor:move(0, HEIGHT / 2, 0)))
 scenery(group {
   block(0.8, 0.032, 0.05):move(0, -0.0325, -0.02):paint(PALE), stairs(0.36, 0.03, 0.06, 2):move(0, -0.032, -0.1):paint(PALE),
   block(0.8, 0.022, 0.034):move(0, HEIGHT + 0.004, -0.012):paint(PALE), egypt.wingedSun(0.3):move(0, HEIGHT + 0.04, -0.03),
-  egypt.inscription(5, 0.04):move(0.32, 0.165, 0), egypt.inscription(5, 0.04):move(-0.32, 0.165, 0),
+  figures.prayer(5, 0.04):row(2, 0.64, 0, 0):move(0, 0.165, 0),
   egypt.frieze(WIDTH, 0.02):move(0, HEIGHT - 0.02, DEPTH), paving(0.3, 0.13, STONE):move(0, -0.032, -0.175) }:at(floor))
 
 do
@@ -80,7 +80,7 @@ end
 
 -- The star's button drives its points out into the notches of the lock.
 do
-  local function point() return extrude({ { -0.007, 0.012 }, { 0.007, 0.012 }, { 0, 0.031 } }, 0.005):paint(GOLD) end
+  local point = extrude({ { -0.007, 0.012 }, { 0.007, 0.012 }, { 0, 0.031 } }, 0.005):paint(GOLD)
   local hub, cap = disc(0.018, 0.007):paint(GOLD), knob(0.012)
   local socket = extrude(starOutline(0.042, 0.021, 8), 0.02):move(0, 0, -0.003):paint(RECESS)
   node "rotateBook":place(lock):dress(disc(0.049, 0.009, 24):paint(ACCENT):cut(socket)):collide(0.002)
@@ -90,7 +90,7 @@ do
   local poised = lock:move(0, 0, -0.044)
   node "keyPlacedBook":place(poised):dress(hub):animate { move = { 0, 0, 0.04 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   for i, tooth in ipairs(nodes "keyOuters_List") do
-    tooth:place(poised:turn(0, 0, 45 * i)):dress(point() + plate(0.008, 0.012, 0.004):move(0, 0.008, 0):paint(GOLD))
+    tooth:place(poised:turn(0, 0, 45 * i)):dress(point + extrude(rectangle(0.008, 0.012), 0.004):move(0, 0.008, 0):paint(GOLD))
       :animate { move = { 0, 0.011, 0 }, time = 0.5, ease = ease.overshoot, sound = i == 1 and "mech/chime" or nil }
   end
   node "buttonBook":place(poised:move(0, 0, -0.007)):dress(cap):collide(0.004):animate { move = { 0, 0, 0.007 }, time = 0.25, sound = "mech/button" }
@@ -100,16 +100,21 @@ do
   local crown = pedestal:move(0, 0.3, -0.012)
   scenery(group { block(0.15, 0.03, 0.15):paint(CLAY), block(0.125, 0.06, 0.125):paint(STONE), figures.statue(0.21, gloss(TURQUOISE), 0.1, 0.2):move(0, 0.06, 0),
                   cylinder(0.004, 0.04, 6):move(0, 0.24, -0.009):paint(GOLD) }:at(pedestal))
-  local star = item("starPickup", "itemStarKey", { at = crown, shape = group { hub, point():rosette(8), cap:move(0, 0, -0.007) } })
+  local star = item("starPickup", "itemStarKey", { at = crown, shape = group { hub, point:rosette(8), cap:move(0, 0, -0.007) } })
   effect("twinkle", { on = star, size = 0.07, playing = true })
   view("cat25Zoom", "camCat25", { at = crown:move(0, -0.06, 0), size = { 0.2, 0.26 }, area = { 0.16, 0.26, 0.14 } })
 end
 
 -- This view's area also shields the book's lock from touches through the door.
-local basketAt = floor:move(-0.125, 0, 0.07)
-scenery(cushion(0.09, LAPIS):at(basketAt))
-cat("alien_9", { at = basketAt:move(0, 0.012, 0), coat = "ginger" })
-spot("cat21Zoom", "camCat21", { at = basketAt, pitch = 6, yaw = -8, areaAt = basketAt:move(0, 0.06, 0), area = { 0.125, 0.12, 0.125 } })
+local bed = floor:move(-0.125, 0, 0.07)
+local scrolls = each(grid(7, 3, 0.036), function(cell, i)
+  local roll = extrude(circle(0.0135, 9), 0.012):paint(i % 3 == 0 and ROPE or 0xFFF4DA) + decal(circle(0.0045, 6), 0.013):paint(CLAY)
+  return i % 5 ~= 0 and roll:move(cell) or nil
+end)
+local rack = group { decal(rectangle(0.26, 0.108)):paint(DARK_WOOD), box(0.264, 0.005, 0.018, 0):row(4, 0, 0.036, 0):move(0, 0.003, -0.009):paint(WOOD), scrolls }
+scenery { cushion(0.09, LAPIS):at(bed), rack:at(floor:move(-0.058, 0.054, DEPTH)), figures.papyrus(0.12):at(floor:move(-0.125, 0.125, DEPTH)) }
+cat("alien_9", { at = bed:move(0, 0.012, 0), coat = "ginger" })
+spot("cat21Zoom", "camCat21", { at = bed, pitch = 6, yaw = -8, areaAt = bed:move(0, 0.06, 0), area = { 0.125, 0.12, 0.125 } })
 node "cat21Zoom":collide({ 0.1, 0.1, 0.04 }, node "cat21Zoom":frame():inverse():point(lock:point(0, 0, -0.012)))
 
 local pivot = floor:move(0.135, 0, DEPTH - 0.003)

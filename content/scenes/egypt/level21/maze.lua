@@ -1,7 +1,7 @@
 -- The sanctuary's east wall. A scarab slides until something stops it; on its mark it raises a kiosk.
 local egypt = require "kit.themes.egypt"
 local temple = require "temple"
-local STONE, PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
+local PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local CELL, START, GOAL = 0.046, 12, 10
 local WALLS = { { 2, 3 }, { 4, 5 }, { 6, 10 }, { 13, 14 } }
@@ -18,7 +18,7 @@ scenery(group {
     return bar:move((cells[pair[1] + 1] + cells[pair[2] + 1]) / 2):paint(GOLD)
   end),
   goalMark(0.014):move(cells[GOAL + 1]),
-  symbol("wave", 0.04):row(2, 0.25, 0, 0):row(2, 0, 0.25, 0):move(0, 0, 0.006):paint(CLAY),
+  symbol("star", 0.04):row(2, 0.25, 0, 0):row(2, 0, 0.25, 0):move(0, 0, 0.006):paint(PALE),
   egypt.wingedSun(0.28):move(0, 0.2, 0.006),
 }:at(face))
 
@@ -45,8 +45,8 @@ effect("flame", { on = "pravaBaklja", at = hatch:move(0, 0.054, 0), size = 0.03,
 scenery(border(rectangle(0.12, 0.108), 0.01, 0.005):turn(90, 0, 0):paint(GOLD):at(hatch))
 spot("cat18Zoom", "camCat18", { at = hatch:move(0, 0.025, 0), size = { 0.19, 0.24 }, pitch = 10 })
 
-local ledge = wall:move(-0.15, 0.03, -0.022)
-scenery(block(0.1, 0.03, 0.04):paint(CLAY):at(wall:move(-0.15, 0, -0.02)))
+local ledge = wall:move(-0.135, 0.031, -0.022)
+scenery(block(0.1, 0.031, 0.04):paint(TURQUOISE):at(wall:move(-0.135, 0, -0.02)))
 postcard("post_egypt11", { at = ledge:move(0, 0, -0.004):turn(20, 0, 0) })
 spot(nil, "camCat29", { at = ledge:move(0, -0.02, 0) })
-temple.wallArea("cat29Zoom", wall:move(-0.085, 0.06, -0.01), 0.26, 0.13)
+temple.wallArea("cat29Zoom", wall:move(-0.075, 0.06, -0.01), 0.28, 0.13)

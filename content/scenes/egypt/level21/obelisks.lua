@@ -1,6 +1,7 @@
 -- Mend the snake on the left obelisk and both rise. The left one then shows the code for the drums of the right
 -- one, and gives up the sun sphere.
 local egypt = require "kit.themes.egypt"
+local figures = require "figures"
 local STONE, PALE, CLAY, SHADE = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.SHADE
 local TURQUOISE, LAPIS, GOLD = egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
@@ -15,8 +16,9 @@ local function course(i) return PEDESTAL + 0.002 + (4.5 - i) * COURSE end
 
 local function shaft(from)
   local lean = math.deg(math.atan((WIDTH - TOP_WIDTH) / 2, TOP - from))
+  local count = math.floor((TOP - from) / 0.08)
   local sides = times(4, function(side)
-    local text = egypt.inscription(8, 0.056, side % 2 == 0 and TURQUOISE or LAPIS):move(0, TOP - from - 0.33, -0.0004)
+    local text = figures.prayer(count, 0.06, side % 2 == 0 and TURQUOISE or LAPIS, side * 2):move(0, (TOP - from) / 2, -0.0004)
     return text:turn(lean, 0, 0):move(0, from, -WIDTH / 2):turn(0, 90 * side, 0)
   end)
   return group { tiers({ { from, WIDTH }, { TOP, TOP_WIDTH } }, 0.005):paint(PALE), sides, egypt.capstone(TOP_WIDTH + 0.004):move(0, TOP, 0) }
@@ -35,22 +37,24 @@ end
 
 -- The snake's body crosses each joint at one of three places. Only one side of each ring carries it on.
 do
-  local LANE, BODY = 0.04, 0.017
+  local LANE, BODY = 0.036, 0.015
   local JOINTS = { -1, 1, 0, -1, 1 }
   local function bend(from, to)
     return painted(times(9, function(i)
       local t = (i - 1) / 8
-      return { LANE * lerp(from, to, ease.smooth(t)), (0.5 - t) * (COURSE - 0.012) }
-    end), BODY * 0.8):clip(box(0.2, COURSE - 0.005, 0.1, 0))
+      return { LANE * lerp(from, to, ease.smooth(t)), (0.5 - t) * COURSE }
+    end), BODY):clip(box(0.2, COURSE - 0.003, 0.1, 0))
   end
   local function otherLane(lane, turns) return (lane + 1 + turns) % 3 - 1 end
 
   local function cobra(lane)
-    local neck = painted(smoothed { { lane * LANE, 0.006 }, { lane * LANE * 0.7, 0.022 }, { 0, 0.04 }, { 0, 0.06 } }, BODY * 0.8)
-    local hood = decal(symmetric { { 0, 0.098 }, { -0.012, 0.094 }, { -0.026, 0.078 }, { -0.024, 0.06 }, { -0.008, 0.04 } })
-    return (neck + hood):paint(ACCENT_MARK) + decal(circle(0.0035, 8), 0.002):move(0.008, 0.083, 0):mirrored():paint(RECESS)
+    local neck = painted(smoothed { { lane * LANE, 0.006 }, { lane * LANE * 0.7, 0.022 }, { 0, 0.04 }, { 0, 0.06 } }, BODY)
+    local hood = decal(symmetric { { 0, 0.102 }, { -0.016, 0.098 }, { -0.03, 0.082 }, { -0.027, 0.06 }, { -0.007, 0.04 } })
+    local face = decal(ellipse(0.026, 0.024, 10), 0.0018):move(0, 0.086, 0) + painted({ { 0, 0.08 }, { 0, 0.04 } }, BODY, 0.0018)
+    local marks = decal(circle(0.003, 6), 0.0024):move(0.006, 0.088, 0):mirrored() + decal(rectangle(0.013, 0.002), 0.0024):row(3, 0, 0.009, 0):move(0, 0.058, 0)
+    return group { hood:paint(GOLD), (neck + face):paint(ACCENT_MARK), marks:paint(RECESS) }
   end
-  local tail = painted(smoothed { { JOINTS[5] * LANE, 0.025 }, { 0.03, 0.002 }, { -0.005, -0.012 }, { -0.03, 0.004 }, { -0.05, -0.012 } }, BODY * 0.8)
+  local tail = painted(smoothed { { JOINTS[5] * LANE, 0.025 }, { 0.03, 0.002 }, { -0.005, -0.012 }, { -0.03, 0.004 }, { -0.05, -0.012 } }, BODY)
   scenery((plate(0.14, 0.066, 0.003):paint(LAPIS) + tail:move(0, 0, -0.003):paint(ACCENT_MARK)):at(left:move(0, 0.072, -0.086)))
 
   for i, ring in ipairs(nodes "rotateStecak_List") do
@@ -85,8 +89,8 @@ do
   node "stecakHints_2":place(inner):dress(code)
   view("cat7Zoom", "camCat7", { at = inner, size = { 0.16, 0.25 }, yaw = 22, areaAt = inner:move(0, 0, 0.008), area = { 0.108, 0.2, 0.022 } })
 
-  local seams = torus(0.026, 0.0018, 16, 4):turn(0, 0, 90):radial(4):turn(90, 0, 0):turn(0, 0, 45):paint(GOLD)
-  local orb = item("spherePickup", "itemKugla", { at = niche:move(0, 0.038, 0.034), shape = sphere(0.026, 16):paint(gloss(ACCENT)) + seams, margin = 0.002 })
+  local seams = torus(0.026, 0.0018, 12, 4):turn(0, 0, 45):mirrored():paint(GOLD)
+  local orb = item("spherePickup", "itemKugla", { at = niche:move(0, 0.038, 0.034), shape = sphere(0.026, 12):paint(gloss(ACCENT)) + seams, margin = 0.002 })
   effect("twinkle", { on = orb, size = 0.04, playing = true })
   view("cat15Zoom", "camCat15", { at = niche:move(0, 0.045, 0), size = { 0.16, 0.2 }, yaw = -8,
                                   areaAt = left:turn(0, 90, 0):move(0, course(2.5), -0.014), area = { 0.108, 0.2, 0.074 } })
@@ -99,7 +103,7 @@ do
   local lotuses = symbol("lotus", 0.07):move(0, 0.056, -0.075):radial(4):paint(GOLD)
   rise("stecak2Holder", right, RISE):dress {
     (block(0.15, COLLAR, 0.15, 0.003):paint(LAPIS) + lotuses + band(COLLAR - 0.011)):move(0, PEDESTAL, 0),
-    cylinder(0.007, RISE + 0.01, 8, 0):move(0.064, PEDESTAL - RISE - 0.005, 0.064):radial(4):paint(GOLD) }
+    cylinder(0.007, RISE + 0.01, 6, 0):move(0.064, PEDESTAL - RISE - 0.005, 0.064):radial(4):paint(GOLD) }
   rise("stecak2Riser", right, COLLAR, "mech/rise"):dress(cylinder(0.045, 0.4, 12, 0):move(0, -0.27, 0):paint(PALE))
 
   for i, roller in ipairs(nodes "columnRotators_List") do
