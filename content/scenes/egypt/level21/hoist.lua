@@ -60,7 +60,7 @@ do
                      shape = plate(0.11, 0.135, 0.005):paint(TURQUOISE) + symbol("paw", 0.05):move(0, 0, -0.005):paint(GOLD) })
   cat("alien_8", { at = sill:move(0, 0, 0.052), coat = "white" })
   scenery(rod(centre:point(0.08, -0.04, -0.002), centre:point(0.16, -0.04, -0.002), 0.004):paint(GOLD))
-  view(nil, "camZmijica", { at = wall:move(0.005, 0.11, 0), size = { 0.39, 0.2 }, pitch = 10 })
+  view(nil, "camZmijica", { at = wall:move(0.008, 0.11, 0), size = { 0.365, 0.2 }, pitch = 10 })
   temple.wallArea("zmijicaZoom", wall:move(0, 0.098, -0.002), 0.41, 0.19)
 end
 

@@ -46,7 +46,7 @@ do
     for n, side in ipairs { -1, 1 } do node("empBackDoorRotators_" .. 2 * i - 2 + n):place(axle):dress(wheel:clip(half(side))) end
     touch("backDoorRots_" .. i, axle, { 2 * RADIUS, 2 * RADIUS, 0.02 })
   end
-  view("cat26Zoom", "camCat26", { at = floor:move(0, HEIGHT / 2, 0), size = { 0.38, 0.36 }, pitch = 6, area = { 0.4, 0.34, 0.13 } })
+  view("cat26Zoom", "camCat26", { at = floor:move(0, HEIGHT / 2, 0), size = { 0.38, 0.36 }, distance = 0.86, pitch = 6, area = { 0.4, 0.34, 0.13 } })
 end
 
 local PAGE = { width = 0.13, height = 0.16 }
