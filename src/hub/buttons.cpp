@@ -1,9 +1,10 @@
 // Where each of the menu's buttons leads, and the popups that lie over the rest.
 
+#include "engine/input/input.h"
 #include "hub/level6.h"
-#include "hub/visibility.h"
 #include "level/ar/zelm_ar.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 #include "services/settings.h"
 
 namespace tambrel {
@@ -19,10 +20,14 @@ void Level6::buttonClick(Button* button) {
     // A finger that slips a little on a button is not to fling the strip.
     lastFrameChanges = {};
 
-    const bool backKey = !button;
-    if (button == menu->ExitGameButton || (backKey && mainCanvasGroup->alpha == 0)) exitGamePopup();
-    if (button == menu->MainGroup_S2_BackAndSettinsGroup_BackButton || backKey) goBack();
-    if (backKey) return;
+    if (!button) {
+        const bool atMachine = mainCanvasGroup->alpha == 0;
+        if (atMachine) exitGamePopup();
+        if (atMachine || goBack()) Input::spend(Key::Escape);
+        return;
+    }
+    if (button == menu->ExitGameButton) exitGamePopup();
+    if (button == menu->MainGroup_S2_BackAndSettinsGroup_BackButton) goBack();
 
     if (const auto level = std::ranges::find(levelButtons, button, &LevelButton::button);
         level != levelButtons.end()) {
@@ -45,12 +50,16 @@ void Level6::buttonClick(Button* button) {
     clickPopups(button);
 }
 
-void Level6::goBack() {
+// Whether there was a screen to go back from.
+bool Level6::goBack() {
     if (levelMenuState == LevelMenuState::LevelSelect && controlsGroup->alpha == 0) {
         leaveLevelSelect();
     } else if (levelMenuState == LevelMenuState::Settings && settingsGroup->alpha == 1) {
         closeSettings();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Level6::clickContinueDialog(const Button* button) {

@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "hub/level6.h"
-#include "hub/visibility.h"
 #include "level/menus/game_ui.h"
 #include "level/quests/professor.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {

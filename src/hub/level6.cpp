@@ -5,9 +5,9 @@
 #include "engine/math/random.h"
 #include "engine/render/animator.h"
 #include "engine/render/particles.h"
-#include "hub/visibility.h"
 #include "level/elements/element_flags.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 #include "services/social_platform.h"
 
 namespace tambrel {

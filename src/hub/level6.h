@@ -188,7 +188,7 @@ private:
 
     /// Runs after `Level::buttonClick`. `button` is none for the back key.
     void buttonClick(Button* button);
-    void goBack();
+    bool goBack();
     void clickContinueDialog(const Button* button);
     void clickStatistics(const Button* button);
     void clickPopups(const Button* button);

@@ -4,7 +4,7 @@
 #include "engine/render/environment.h"
 #include "engine/scene/scene.h"
 #include "hub/level6.h"
-#include "hub/visibility.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "hub/level6.h"
-#include "hub/visibility.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "hub/level6.h"
-#include "hub/visibility.h"
 #include "level/elements/element_flags.h"
 #include "level/menus/game_ui.h"
 #include "level/quests/professor.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/quality.h"
 #include "engine/ui/column_layout.h"
 #include "hub/level6.h"
-#include "hub/visibility.h"
+#include "level/visibility.h"
 #include "services/rate.h"
 #include "services/social_platform.h"
 

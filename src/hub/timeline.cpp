@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "hub/level6.h"
-#include "hub/visibility.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {

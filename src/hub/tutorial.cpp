@@ -6,10 +6,10 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "hub/level6.h"
-#include "hub/visibility.h"
 #include "level/elements/element_flags.h"
 #include "level/menus/game_ui.h"
 #include "level/quests/professor.h"
+#include "level/visibility.h"
 #include "services/analytics.h"
 
 namespace tambrel {

@@ -203,7 +203,7 @@ public:
 
     // ---- Touch (touch/). Screen points are in the screen's pixels, whatever the render scale.
 
-    /// No fade, dialogue or unplaced AR model keeps touches away.
+    /// No fade, dialogue, unplaced AR model or idle recorder keeps touches away.
     bool acceptsInput() const;
     /// The release frame of a touch that hardly moved.
     bool isTap() const { return eventUp && totalDragOnUp < TAP_DRAG_LIMIT; }

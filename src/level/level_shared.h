@@ -52,6 +52,7 @@ public:
     /// Optional, and only for AR mode.
     RawImage* arRawImage = nullptr;
     Object* arBase = nullptr;
+    /// Behind the model: its colour, until the device's camera has a picture.
     std::shared_ptr<Material> drawBackgroundMaterial;
 
     AudioEmitter* audioSource = nullptr;

@@ -61,6 +61,21 @@ TEST_F(InputTest, OnlyTheLeftButtonIsAFinger) {
     EXPECT_TRUE(Input::wentUp(MouseButton::Left));
 }
 
+TEST_F(InputTest, ASpentKeyCountsAsUpThroughItsRepeatsUntilTheNextPress) {
+    queue({KeyDown{Key::Escape}});
+    frame();
+    Input::spend(Key::Escape);
+    EXPECT_FALSE(Input::isKeyHeld(Key::Escape) || Input::wentDown(Key::Escape));
+    queue({KeyDown{Key::Escape}});
+    frame();
+    EXPECT_FALSE(Input::isKeyHeld(Key::Escape));
+
+    queue({KeyUp{Key::Escape}, KeyDown{Key::Escape}});
+    frame();
+    frame();
+    EXPECT_TRUE(Input::isKeyHeld(Key::Escape) && Input::wentDown(Key::Escape));
+}
+
 TEST_F(InputTest, AQuickKeyIsHeldForOneFrameAndARepeatIsNoNewPress) {
     queue({KeyDown{Key::Escape}, KeyUp{Key::Escape}, KeyDown{Key::A}});
     frame();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
 #include "engine/render/animator.h"
@@ -144,6 +145,52 @@ TEST_F(ArMode, ACatThatIsPointedAtDancesOnceInThreeSeconds) {
     EXPECT_EQ(animator->currentState(), "Idle");
     player.wait(0.7f);
     EXPECT_EQ(animator->currentState(), "Dance");
+}
+
+TEST_F(ArMode, TheSimulatedDeviceIsFlownOnlyWithTheRightButtonHeld) {
+    player.enter();
+    const Object* eye = player->sceneCamera->object();
+    Input::queue(InputEvents::KeyDown{Key::W});
+    player.wait(0.5f);
+    EXPECT_EQ(eye->position(), Vec3(0, 1.3f, 0));
+
+    Input::queue(InputEvents::MouseDown{MouseButton::Right});
+    player.wait(0.5f);
+    EXPECT_NEAR(eye->position().z, 1, 1e-3);
+    Input::queue(InputEvents::MouseMove{Input::mousePosition() - Vec2{900, 0}});
+    player.wait(0.5f);
+    EXPECT_NEAR(glm::distance(eye->position(), Vec3(1, 1.3f, 1)), 0, 1e-3);
+}
+
+TEST_F(ArMode, TheRoomLiesBehindTheModelAndPeopleWhoAreNearerOverIt) {
+    const auto halves = [](Pixel left, Pixel right) {
+        Bitmap bitmap(8, 1, left);
+        std::fill_n(&bitmap.at(4, 0), 4, right);
+        return std::make_shared<Texture>(bitmap);
+    };
+    player.enter();
+    place();
+
+    // Red on the sensor's left and grey on its right, shown mirrored. People are everywhere, but only on the
+    // red side nearer than the model.
+    ZelmARState& device = ZelmAR::state;
+    device.cameraPosition = {0, 1.3f, -2};
+    device.displayTransform[0].x = -1;
+    device.displayTransform[3].x = 1;
+    device.textureY = halves({76, 0, 0, 255}, {100, 0, 0, 255});
+    device.textureCbCr = halves({85, 255, 0, 255}, {128, 128, 0, 255});
+    device.textureStencil = halves(Pixel{255}, Pixel{255});
+    device.textureDepth = halves({50, 0, 0, 255}, {80, 0, 0, 255});
+    player.frames();
+    player->sceneCamera->render();
+
+    const Bitmap picture = player->sceneCamera->targetTexture->read();
+    const Bitmap overlay = player->depthTexture->read();
+    EXPECT_EQ(picture.at(20, 1200), Pixel(100, 100, 100, 255));
+    EXPECT_LT(glm::distance(Vec4{picture.at(700, 1200)}, Vec4(255, 0, 0, 255)), 3);
+    EXPECT_EQ(overlay.at(20, 1200).a, 0);
+    EXPECT_EQ(overlay.at(700, 1200), picture.at(700, 1200));
+    EXPECT_THAT(player.log.problems, IsEmpty());
 }
 
 TEST(HandCheck, TheFingertipIsTheStartOfTheLineThatStartsFurthestLeft) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/post_volume.h"
 #include "level/camera/camera_geometry.h"
 #include "level/menus/game_ui.h"
 #include "player.h"
@@ -61,6 +63,81 @@ TEST(Camera, DraggingOrbitsTheShortWayWithinTheHeightLimits) {
     EXPECT_NEAR(glm::distance(eye(player).position(), polarToCartesian({angle, 1.3f, 3.65f}, {})), 0, 0.001f);
     player.drag({360, 900}, FREE_POINT);
     EXPECT_EQ(player->normalCameraHeightTarget, 1.7f);
+}
+
+TEST(Camera, TheWheelMovesTheOrbitWithinItsLimitsAndACloseUpReturnsToIt) {
+    Player player;
+    player.enter();
+    const auto roll = [&](float notches) {
+        Input::queue(InputEvents::Wheel{notches});
+        player.wait(3);
+    };
+    for (const auto& [notches, distance] : {std::pair{-100.f, 4.45f}, {100, 2.4f}, {-6, 3}}) {
+        roll(notches);
+        EXPECT_NEAR(player->normalCameraDistance, distance, 0.001f) << notches;
+    }
+
+    player.zoomInto("loneZoom");
+    roll(5);
+    player.zoomOut();
+    EXPECT_NEAR(player->normalCameraDistance, 3, 0.001f);
+
+    player.enter(LevelOrder::MENU_LEVEL_ID);
+    roll(-5);
+    EXPECT_NEAR(player->normalCameraDistance, 2.65f, 0.001f);
+}
+
+TEST(Camera, AnIntroWaitsFliesItsCurvesAndKeepsTheFingerOut) {
+    Player player;
+    player.script.build = [](FixtureLevel& level) {
+        level.cameraInIntroModeTime = 504;
+        level.introCameraAngleAnimation.keys = {{0, PI, 0, 50.4f}, {1, PI + 50.4f, 50.4f, 0}};
+        level.introCameraHeightAnimation.keys = {{0, 1.625f}};
+        level.introCameraDistanceAnimation.keys = {{0, 3}};
+    };
+    player.load();
+    player.wait(2.4f);
+    EXPECT_EQ(eye(player).position(), Vec3{});
+
+    // A tenth of a radian a second. The height is a quarter of the way up the sphere, the pitch an eighth.
+    player.wait(2.1f);
+    EXPECT_NEAR(player->normalCameraAngle, PI + 0.2f, 0.01f);
+    EXPECT_NEAR(eulerDegrees(eye(player).rotation()).x, 10 + 70 / 8.f, 0.01f);
+
+    player.wait(3);
+    player.drag(FREE_POINT, {100, 200});
+    player.tap("loneZoom");
+    EXPECT_TRUE(player->isCamInIntroMode());
+    EXPECT_EQ(player->normalCameraAngleTarget, PI);
+    EXPECT_FALSE(player->cameraZoomed);
+}
+
+TEST(Camera, TheBackgroundIsSharpInACloseUpAndSoftFromTheOrbit) {
+    Player player;
+    PostVolume* volume = nullptr;
+    player.script.build = [&](FixtureLevel& level) {
+        volume = level.scene().find("PostMedium")->add<PostVolume>();
+        volume->depthOfField.emplace();
+    };
+    player.enter();
+    player.tap("loneZoom");
+    player.wait(0.5f);
+    EXPECT_NEAR(volume->depthOfField->focalLength, 15, 0.01f);
+    player.wait(1);
+    player.tap(player->gameUI->NormalMode_Back);
+    player.wait(0.5f);
+    EXPECT_NEAR(volume->depthOfField->focalLength, 30, 1.1f);
+}
+
+TEST(Camera, OnePressOfTheBackKeyLeavesByWayOfThePathCamera) {
+    Player player;
+    routeLoneViewThroughAGate(player);
+    player.enter();
+    player.tap("loneZoom");
+    player.wait(6);
+    player.holdBackKey(6);
+    EXPECT_EQ(player->currentZoomCamera, player->element("camGate"));
+    player.waitUntil([&] { return !player->cameraZoomed; });
 }
 
 TEST(Camera, ARestrictedOrbitTurnsOneWayUntilItSnaps) {

@@ -277,6 +277,51 @@ TEST_F(Hints, TheGameComesBackAsItWasHoweverTheHintIsLeft) {
     EXPECT_THAT(player.achievements, testing::Contains("ACHIEVEMENT_PUZZLE_ROOKIE"));
 }
 
+TEST_F(Hints, TheBackKeyThatEndsAHintLeavesTheCloseUpAndItsWayOut) {
+    // Only the script opens this view, so it has no area.
+    player.script.build = [](FixtureLevel& level) { level.addMarker("camNook", {0, 0.8f, -0.7f}); };
+    player.script.init = [](FixtureLevel& level) {
+        level.registerZoomArea(nullptr, level.element("camNook"));
+    };
+    player.enter();
+    record({});
+    player->switchZoomCamera(player->element("camNook"));
+
+    // While the screen darkens the key closes no panel.
+    pressWatch();
+    player.holdBackKey(6);
+    EXPECT_FALSE(player->levelGO->activeSelf());
+    player.waitUntil([&] { return walkthrough().replayStart > 0; });
+
+    player.holdBackKey(150);
+    EXPECT_FALSE(player->isReplayInProgress());
+    EXPECT_TRUE(player->cameraZoomed);
+    player.zoomOut();
+    EXPECT_FALSE(player->cameraZoomed);
+}
+
+TEST_F(Hints, TheRecordingViewLetsTouchesThroughOnlyWhileItRecords) {
+    player.enter();
+    walkthrough().recordingViewShown = true;
+    player.tap("keyPickup");
+    EXPECT_THAT(player->inventory, IsEmpty());
+    record({[&] { player.tap("keyPickup"); }});
+    EXPECT_EQ(player->inventory.size(), 1u);
+}
+
+TEST_F(Hints, FastForwardRunsOnPastTheStartOfTheClock) {
+    player.enter();
+    record({[&] { player.wait(2); }});
+    watch();
+    const auto replayTime = [&] {
+        return repeat(Time::now() - walkthrough().replayStart, walkthrough().replay->duration);
+    };
+    const float expected = repeat(replayTime() + 100, walkthrough().replay->duration);
+    player->fastForward(100 / Time::deltaTime());
+    EXPECT_GT(walkthrough().replayStart, 0);
+    EXPECT_NEAR(replayTime(), expected, 0.001f);
+}
+
 TEST_F(Hints, TheBarShowsTheRecordedItemsAndNotThePlayers) {
     player.enter();
     record({[&] { player.tap("keyPickup"); },

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/haptics.h"
@@ -102,6 +105,83 @@ TEST_F(Menus, BackRetracesTheWayThroughThePanels) {
     EXPECT_THAT(player.log.problems, IsEmpty());
 }
 
+TEST_F(Menus, TheButtonsThatPhonesHideLeadToTheSettingsUnlessTheDialogIsUp) {
+    player.enter();
+    for (const Button* button : {ui().CatCountBack, ui().SettingsButton}) {
+        SCOPED_TRACE(button->object()->name);
+        button->object()->setActive(true);
+        click(button);
+        EXPECT_EQ(view(), "settings");
+        EXPECT_EQ(player->settingsButtonGroup->alpha, 0);
+        back();
+        EXPECT_EQ(view(), "hint");
+        back();
+
+        // The buttons are still there in the frame in which the dialog begins to unfold.
+        player.press(player.pointOf(button));
+        ui().NextLevelDialogue->object()->setLocalScale(Vec3{0.1f});
+        player.release();
+        player.wait(0.9f);
+        EXPECT_EQ(view(), "game");
+        ui().NextLevelDialogue->object()->setLocalScale({0, 0, 1});
+    }
+}
+
+TEST_F(Menus, TheExitPopupQuitsOnlyOnYes) {
+    player.enter();
+    player->exitGamePopup();
+    player.frames();
+    click(ui().ExitGamePopup_NoExitButton);
+    EXPECT_FALSE(shown(ui().ExitGamePopup));
+    EXPECT_FALSE(Application::isQuitting());
+
+    player->exitGamePopup();
+    player.frames();
+    player.tap(ui().ExitGamePopup_YesExitButton);
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(Menus, TheMenuButtonWigglesForAPlayerWhoFindsNoCat) {
+    player.enter();
+    const auto nextWiggle = [&] {
+        player.wait(0.5f);
+        player.waitUntil([&] { return ui().ExitToMenuButton->object()->localScale().x > 1; }, 60);
+        return Time::now();
+    };
+    player.zoomInto("catsZoom");
+    player.wait(20);
+    takeCats(1, 1);
+    const float lastCat = Time::now();
+    EXPECT_NEAR(nextWiggle() - lastCat, 35, 0.1f);
+    EXPECT_NEAR(nextWiggle() - lastCat, 45, 0.1f);
+
+    player.wait(0.5f);
+    EXPECT_EQ(ui().ExitToMenuButton->object()->localScale(), Vec3{1});
+    EXPECT_EQ(angleBetween(ui().ExitToMenuButton->object()->localRotation(), NO_ROTATION), 0);
+}
+
+TEST_F(Menus, TheDesktopEditionShowsTheCatCounterAndStepsThroughScreenModes) {
+    Level::steamVersion = true;
+    player.enter();
+    EXPECT_TRUE(shown(ui().CatCountBack));
+    EXPECT_EQ(player->cameraMinHeight, 1.5f);
+
+    player->swapFullscreenMode();
+    player.frames(4);
+    EXPECT_EQ(Level::getFullscreenStateText(), "FullScreen");
+    EXPECT_EQ(player->screenSizeChanges, 1);
+
+    const std::vector<Resolution> offered = Screen::resolutions();
+    player->nextResolution = offered.front();
+    player->changeResolution(-1);
+    player->applyResolution();
+    player.frames(4);
+    EXPECT_EQ(Screen::size(), Vec2i(offered.back().width, offered.back().height));
+
+    player->swapFullscreenMode();
+    EXPECT_EQ(Level::getFullscreenStateText(), "Windowed");
+}
+
 TEST_F(Menus, KidsModeHasNoHintScreen) {
     player.save().settings.kidsMode = true;
     player.enter();
@@ -111,12 +191,19 @@ TEST_F(Menus, KidsModeHasNoHintScreen) {
     EXPECT_EQ(view(), "game");
 }
 
-TEST_F(Menus, TheBackKeyClosesAPanelBeforeItZoomsOut) {
+TEST_F(Menus, APressOfTheBackKeyIsOneStepHoweverLongItLasts) {
     player.enter();
     player.zoomInto("catsZoom");
-    click(ui().ExitToMenuButton);
-    player.holdBackKey(6);
-    player.wait(1);
+    openSettings();
+    click(ui().BackgroundGroup_PauseMenuGroup_FeedbackButton);
+    for (const char* expected : {"settings", "hint", "game"}) {
+        player.holdBackKey(90);
+        EXPECT_EQ(view(), expected);
+    }
+
+    // It waits for a panel that is still coming in.
+    player.tap(ui().ExitToMenuButton);
+    player.holdBackKey(90);
     EXPECT_EQ(view(), "game");
     EXPECT_TRUE(player->cameraZoomed);
 
@@ -256,7 +343,15 @@ TEST_F(Menus, InKidsModeAFinishedLevelMovesOnByItself) {
 TEST_F(Menus, FeedbackGoesOutWithAScreenshotAndCanBeSentAgainAfterAFailure) {
     LoopbackServer server;
     Settings::current().feedback = {server.url("/1/cards"), server.url("/1"), "KEY", "TOKEN", "LIST"};
-    const auto await = [&](const Component* popup) { player.waitUntil([&] { return shown(popup); }, 10000); };
+    const auto await = [&](const Component* popup) {
+        // The server answers in real time, which frames without drawing hardly take.
+        player.waitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return shown(popup);
+            },
+            600);
+    };
     player.enter();
     click(ui().ExitToMenuButton);
     click(ui().BackgroundGroup_HintScreenGroup_FeedbackButton);
@@ -272,6 +367,8 @@ TEST_F(Menus, FeedbackGoesOutWithAScreenshotAndCanBeSentAgainAfterAFailure) {
     server.serve("/1/cards/c1/attachments", {"{}"});
     typeAndSend("!");
     await(ui().BackgroundGroup_PopupBackground_FeedbackSentScreen);
+    // The key must not change the panels under the popup.
+    player.holdBackKey(30);
     click(ui().BackgroundGroup_PopupBackground_FeedbackSentScreen_FeedbackSentButton);
     EXPECT_EQ(view(), "settings");
     EXPECT_FALSE(shown(ui().BackgroundGroup_PopupBackground));
@@ -290,6 +387,14 @@ TEST_F(Menus, TheRatingPromptsYesOpensTheStore) {
     awaitRatingPrompt();
     click(ui().TutorialTextBack_YesButton);
     EXPECT_THAT(Application::openedUrls(), ElementsAre("https://store.example/tambrel"));
+    EXPECT_EQ(view(), "game");
+}
+
+TEST_F(Menus, TheRatingPromptCanBeClosedWithoutAnAnswer) {
+    awaitRatingPrompt();
+    click(ui().TutorialTextBack_ExitRate);
+    EXPECT_THAT(Application::openedUrls(), IsEmpty());
+    EXPECT_FALSE(shown(ui().TutorialTextBack));
     EXPECT_EQ(view(), "game");
 }
 

@@ -56,6 +56,26 @@ TEST(TutorialPrompts, AMessageFadesOutBeforeTheNextFadesIn) {
     EXPECT_EQ(message->color.a, 1);
 }
 
+TEST(TutorialPrompts, AGhostDragCrossesItsWayAndStartsOver) {
+    Player player;
+    player.enter();
+    const Image* ghost = player->gameUI->TutorialDrag;
+    const auto run = [&](int frames, auto step) {
+        for (int frame = 0; frame < frames; ++frame) step();
+        return Vec2{ghost->object()->position()};
+    };
+    const auto swipe = [&](DirectionRestriction way) {
+        return [&player, way] { player->processRotateCamGhost(way); };
+    };
+    EXPECT_NEAR(glm::distance(run(30, swipe(DirectionRestriction::OnlyRight)), Vec2(420, 320)), 0, 0.5f);
+    EXPECT_EQ(ghost->color.a, 1);
+    EXPECT_NEAR(glm::distance(run(90, swipe(DirectionRestriction::OnlyLeft)), Vec2(300, 320)), 0, 0.5f);
+
+    const Vec2 halfway = run(
+        90, [&] { player->processFingerGhostItemPlace(player->element("slider"), player->element("dial")); });
+    EXPECT_NEAR(glm::distance(halfway, (player.pointOf("slider") + player.pointOf("dial")) / 2.0f), 0, 0.5f);
+}
+
 TEST(TutorialPrompts, TheHandPointsTrueAtAReducedRenderScale) {
     Player player;
     player.runtime->resize({1440, 2560});

@@ -98,10 +98,8 @@ public:
         action("move", [this](Value& in) { touch<InputEvents::FingerMove>(in); });
         action("up", [this](Value& in) { touch<InputEvents::FingerUp>(in); });
         action("type", [](Value& in) { Input::queue(InputEvents::Text{in[0]}); });
-        action("backKey", [](Value&) {
-            Input::queue(InputEvents::KeyDown{Key::Escape});
-            Input::queue(InputEvents::KeyUp{Key::Escape});
-        });
+        action("backKeyDown", [](Value&) { Input::queue(InputEvents::KeyDown{Key::Escape}); });
+        action("backKeyUp", [](Value&) { Input::queue(InputEvents::KeyUp{Key::Escape}); });
 
         action("startRecording", [this](Value& in) { session_.level().startRecording(in[0]); });
         action("endRecording", [this](Value&) { session_.level().endRecording(Folders::current().content); });

@@ -55,6 +55,14 @@ end)
 
 once("every screen of the menu", menu.tour)
 
+case("the back key that leaves a close-up does not offer to quit as well", function()
+  upTo "the battery"
+  take "batteryPickup"
+  wait(1)
+  backKey(1)
+  expect(view() ~= "camSide" and not shown "ExitGamePopup", "the whole machine")
+end)
+
 case("the back key does not leave the lever's view before the battery is taken", function()
   upTo "the battery"
   backKey()

@@ -149,9 +149,11 @@ function verbs.typeText(text)
   hand.wait(0.25)
 end
 
-function verbs.backKey()
-  native.backKey()
-  hand.wait(0.25)
+function verbs.backKey(heldFor)
+  native.backKeyDown()
+  hand.wait(heldFor or 0.1)
+  native.backKeyUp()
+  hand.wait(0.15)
 end
 
 function verbs.pinch()

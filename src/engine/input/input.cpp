@@ -49,6 +49,7 @@ struct State {
     std::vector<Touch> touches;
     Switches<Key> keys;
     std::set<Key> typedKeys;
+    std::set<Key> spentKeys;
     Switches<MouseButton> buttons;
     Vec2 mousePosition{};
     float wheel = 0;
@@ -100,6 +101,7 @@ struct State {
         if (isEditing(event.key) && (!text.empty() || std::ranges::any_of(typedKeys, isEditing)))
             return false;
         if (!keys.press(event.key)) return false;
+        if (keys.down.contains(event.key)) spentKeys.erase(event.key);
         typedKeys.insert(event.key);
         return true;
     }
@@ -157,11 +159,15 @@ std::span<const Touch> touches() {
 }
 
 bool isKeyHeld(Key key) {
-    return state.keys.held.contains(key);
+    return state.keys.held.contains(key) && !state.spentKeys.contains(key);
 }
 
 bool wentDown(Key key) {
-    return state.keys.down.contains(key);
+    return state.keys.down.contains(key) && !state.spentKeys.contains(key);
+}
+
+void spend(Key key) {
+    state.spentKeys.insert(key);
 }
 
 bool anyKeyWentDown() {

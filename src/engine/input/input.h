@@ -57,6 +57,8 @@ bool isKeyHeld(Key key);
 /// Only in the frame in which it was pressed.
 bool wentDown(Key key);
 bool anyKeyWentDown();
+/// Ends a press that has done its work: the key counts as up until it is let go and pressed again.
+void spend(Key key);
 /// Pressed in this frame, or repeated by the keyboard: for editing text.
 bool wasTyped(Key key);
 

@@ -151,8 +151,7 @@ int sphereCastAll(Scene& scene, const Ray& ray, float radius, std::span<RaycastH
         const auto hit = sphere ? castAtSphere(cast, *sphere) : castAtTriangles(cast, *collider, entry);
         if (!hit || !(hit->distance <= cast.maxDistance)) continue;
 
-        const auto place =
-            std::ranges::upper_bound(hits.first(count), hit->distance, {}, &RaycastHit::distance);
+        const auto place = std::ranges::upper_bound(hits.first(count), *hit, RaycastHitComparer{});
         if (place == hits.end()) continue;
         count = std::min(count + 1, hits.size());
         std::shift_right(place, hits.begin() + count, 1);

@@ -15,6 +15,11 @@ struct RaycastHit {
     float distance = 0;
 };
 
+/// Nearest first.
+struct RaycastHitComparer {
+    bool operator()(const RaycastHit& a, const RaycastHit& b) const { return a.distance < b.distance; }
+};
+
 /// Bit n stands for layer n.
 using LayerMask = int;
 

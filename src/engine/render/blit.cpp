@@ -42,11 +42,4 @@ void blit(const Texture& source, RenderTexture& destination, const Material& blu
     destination.setOpaque(source.isOpaque());
 }
 
-void blitBackground(const Material& background, RenderTexture& destination) {
-    if (background.texture) return blit(*background.texture, destination);
-    Gpu::bindTarget(destination);
-    Gpu::clearColor(Gpu::premultiplied(background.color));
-    destination.setOpaque(background.color.a >= 1);
-}
-
 }  // namespace tambrel

@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_feed.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 #include "level/ar/ar_base.h"
@@ -7,6 +8,7 @@
 #include "level/ar/zelm_ar.h"
 #include "level/level.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {
@@ -34,6 +36,29 @@ void beginSession(Level& level) {
     if (level.shared->arRawImage) level.shared->arRawImage->texture = level.depthTexture;
 }
 
+// The room goes behind the model, and the people who stand before the model go over it once more.
+void showRoom(Level& level, const ZelmARState& device) {
+    Camera& camera = *level.sceneCamera;
+    const Pose eye = camera.object()->pose();
+    const CameraFeed feed{
+        .luma = device.textureY.get(),
+        .chroma = device.textureCbCr.get(),
+        .stencil = device.textureStencil.get(),
+        .depth = device.textureDepth.get(),
+        .displayTransform = device.displayTransform,
+        .cameraTransform = glm::translate(Mat4{1}, eye.position) * glm::mat4_cast(eye.rotation)};
+
+    const Vec2i size = camera.pixelSize();
+    if (!level.cameraPicture || level.cameraPicture->size() != size) {
+        level.cameraPicture = std::make_shared<RenderTexture>(size.x, size.y);
+    }
+    drawFeed(feed, *level.cameraPicture);
+    drawPeopleBefore(level.levelGO->position(), feed, *level.depthTexture);
+
+    if (!camera.background) camera.background = std::make_shared<Material>();
+    camera.background->texture = level.cameraPicture;
+}
+
 void lookThroughDevice(Level& level) {
     Camera& camera = *level.sceneCamera;
     ZelmAR::setNearAndFarZPlanes(camera.nearClip, camera.farClip);
@@ -44,7 +69,7 @@ void lookThroughDevice(Level& level) {
     camera.object()->setPose({device.cameraPosition + UP * level.floorY, device.cameraRotation});
     camera.clearMode = ClearMode::Solid;
     camera.background = level.shared->drawBackgroundMaterial;
-    if (camera.background) camera.background->texture = device.textureY;
+    if (device.textureY) showRoom(level, device);
 }
 
 // A hint was recorded in the plain view.
@@ -86,7 +111,7 @@ void ArState::resetPlacementStatics() {
 }
 
 void Level::startArMode() {
-    gameUI->ResetArButton->object()->setActive(false);
+    hide(gameUI->ResetArButton);
     if (inArMode() && !inHub()) {
         beginSession(*this);
     } else {
@@ -99,7 +124,7 @@ void Level::startArMode() {
 
 void Level::syncArMode() {
     const bool active = inArMode() && !inHub() && !isReplayInProgress();
-    if (shared->arRawImage) shared->arRawImage->object()->setActive(active);
+    if (shared->arRawImage) show(shared->arRawImage, active);
     if (!active) {
         if (inArMode() && isReplayInProgress()) lookAtSky(*sceneCamera);
         return;
@@ -124,7 +149,7 @@ void Level::cameraPermissionCallback(std::string_view hasCamPermission) {
 }
 
 void Level::showArCenterObject(bool shown) {
-    if (arCenterObject) arCenterObject->object()->setActive(shown);
+    if (arCenterObject) show(arCenterObject, shown);
 }
 
 }  // namespace tambrel

@@ -51,6 +51,8 @@ struct ArState {
     Object* debugPlaneContainer = nullptr;
     bool rotatorColliderFocused = false;
 
+    /// What the device's camera sees; none while it has shown nothing, as in the simulation.
+    std::shared_ptr<RenderTexture> cameraPicture;
     /// Lies over the picture, for the people in front of the model. The simulation leaves it clear.
     std::shared_ptr<RenderTexture> depthTexture;
     std::shared_ptr<RenderTexture> cvLegsRenderTexture;

@@ -10,6 +10,7 @@
 #include "level/ar/zelm_ar.h"
 #include "level/level.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 
@@ -26,9 +27,9 @@ constexpr float RISING_TIME = 2;
 constexpr float TURNTABLE_GAIN = -40;
 
 void showAdjusters(const GameUI& ui, bool shown) {
-    ui.ARHeightSlider->object()->setActive(shown);
-    ui.ARSizeSlider->object()->setActive(shown);
-    ui.ARSTartButton->object()->setActive(shown);
+    show(ui.ARHeightSlider, shown);
+    show(ui.ARSizeSlider, shown);
+    show(ui.ARSTartButton, shown);
 }
 
 bool findFloor() {
@@ -111,7 +112,7 @@ void turnTurntable(Level& level) {
 }
 
 void holdInPlace(Level& level) {
-    level.gameUI->ResetArButton->object()->setActive(true);
+    show(level.gameUI->ResetArButton);
     level.levelGO->setLocalScale(Vec3{Level::levelScale});
     level.levelGO->setPosition(Level::levelContainerPose.position);
     turnTurntable(level);
@@ -165,7 +166,7 @@ void resetArPlacement(Level& level) {
     Level::arPlaced = false;
     level.arSetupState = ARSetupState::NotPlaced;
     if (ARBase* base = std::exchange(level.arCenterObject, nullptr)) level.scene().destroy(base->object());
-    level.gameUI->ResetArButton->object()->setActive(false);
+    hide(level.gameUI->ResetArButton);
 }
 
 }  // namespace tambrel

@@ -155,6 +155,12 @@ void orbit(CameraState& camera, float deltaTime) {
     placeOnOrbit(camera, 1);
 }
 
+void useDesktopHeights(CameraTuning& tuning) {
+    tuning.cameraMinHeight = 1.5f;
+    tuning.cameraMaxHeight = 2.4f;
+    tuning.cameraHeightClamp = 1.7f;
+}
+
 }  // namespace
 
 void Steps::placeCameraAtStart(Level& level) {
@@ -164,6 +170,7 @@ void Steps::placeCameraAtStart(Level& level) {
         level.cameraUnzoomedDistance = 2.65f;
     } else {
         level.cameraZoomed = false;
+        if (Level::steamVersion) useDesktopHeights(level);
     }
     level.normalCameraAngleTarget = level.startCameraAngle;
     level.normalCameraAngle = level.startCameraAngle - START_SWEEP;

@@ -2,16 +2,13 @@
 #include "level/camera/camera_geometry.h"
 #include "level/lifecycle/steps.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {
 
 constexpr float FOLLOW_TIME = 0.2f;
 constexpr float HUB_HEIGHT_AFTER_ZOOM = 1.3f;
-
-void showBack(Level& level, bool shown) {
-    level.gameUI->NormalMode_Back->object()->setActive(shown);
-}
 
 // The area that is being looked into must not catch the touches that are meant for what lies inside it.
 void enterView(Level& level, Element* zoomCamera) {
@@ -70,7 +67,7 @@ void Level::switchZoomCamera(Element* newZoomCamera, float zoomTimeOverride, flo
     const bool follows = currentZoomElement && Elements(followZoomElements).contains(currentZoomElement);
     cameraTranslationTimeOverride = follows ? FOLLOW_TIME : zoomTimeOverride;
     cameraRotationTimeOverride = rotationTimeOverride;
-    if (!inHub() && !inKidsMode()) showBack(*this, true);
+    if (!inHub() && !inKidsMode()) show(gameUI->NormalMode_Back);
 }
 
 void Level::switchZoomCamera(Elements cameraPath) {
@@ -111,7 +108,7 @@ void Level::zoomOutCamera() {
     cameraCurrentVelocity = {};
     cameraCurrentAngleVelocity = 0;
     cameraZoomed = false;
-    showBack(*this, false);
+    hide(gameUI->NormalMode_Back);
     rejoinOrbit(*this);
     Audio::playOneShot(shared->zoomSound);
 }
@@ -137,12 +134,12 @@ bool Level::isCamInIntroMode() const {
 void Level::setCameraRestrictions(std::optional<MoveRestriction> move, bool noZoom, Element* zoomArea,
                                   bool noBack) {
     cameraRestrictions = {move, noZoom, zoomArea, noBack};
-    showBack(*this, cameraZoomed && !noBack);
+    show(gameUI->NormalMode_Back, cameraZoomed && !noBack);
 }
 
 void Level::clearCameraRestrictions() {
     cameraRestrictions = {};
-    if (cameraZoomed) showBack(*this, true);
+    if (cameraZoomed) show(gameUI->NormalMode_Back);
 }
 
 bool Level::isRestrictedCameraSnapped() const {

@@ -1,6 +1,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "level/collecting/cat_detail.h"
 #include "level/effects.h"
 #include "level/lifecycle/steps.h"
 #include "level/progress/reports.h"
@@ -92,6 +93,11 @@ void Level::showCatPickupAnim(int index) {
     });
 }
 
+void showDetail(const CatController& cat, CatDetail detail) {
+    showParts(cat.lowPoly, detail == CatDetail::Low);
+    showParts(cat.highPoly, detail == CatDetail::High);
+}
+
 void Steps::chooseCatDetail(Level& level) {
     const Vec3 eye = level.sceneCamera->object()->position();
     for (std::size_t i = 0; i < level.cats.size(); ++i) {
@@ -99,8 +105,7 @@ void Steps::chooseCatDetail(Level& level) {
         if (!controller || Elements(level.collectedCats).contains(level.cats[i])) continue;
 
         const bool isFar = glm::distance(eye, level.cats[i]->position()) >= LOW_DETAIL_DISTANCE;
-        showParts(controller->lowPoly, isFar);
-        showParts(controller->highPoly, !isFar);
+        showDetail(*controller, isFar ? CatDetail::Low : CatDetail::High);
     }
 }
 

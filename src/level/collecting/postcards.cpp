@@ -1,6 +1,7 @@
 #include "level/effects.h"
 #include "level/level.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 #include "services/social_platform.h"
 
 namespace tambrel {
@@ -29,7 +30,7 @@ void showCounter(Level& level) {
     const std::size_t count = std::min(level.collectedCollectables.size(), icons.size());
     if (count == 0) return;
 
-    for (std::size_t i = 0; i < count; ++i) icons[i]->object()->setActive(true);
+    for (std::size_t i = 0; i < count; ++i) show(icons[i]);
     tweenCanvasGroupAlpha(level.twPlayer, level.collectablesGroup, 1, 0.3f,
                           [&level, newest = icons[count - 1]->object()] { popIcon(level, newest); });
 }

@@ -2,10 +2,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "level/collecting/cat_detail.h"
 #include "level/hints/walkthrough.h"
 #include "level/level.h"
-#include "level/menus/game_ui.h"
+#include "level/menus/next_level_dialog.h"
+#include "level/menus/pause_layer.h"
 #include "level/menus/top_ui.h"
+#include "level/visibility.h"
 #include "services/social_platform.h"
 #include "state/byte_stream.h"
 
@@ -15,9 +18,6 @@ namespace {
 using Phase = Walkthrough::Phase;
 
 constexpr float FADE_SECONDS = 1;
-constexpr float PANEL_SECONDS = 0.15f;
-// With more cats than this the player may go on to the next level.
-constexpr std::size_t CATS_TO_STAY = 5;
 
 void fadeTo(Level& level, Color color, ZelmTween::Callback then = {}) {
     ZelmTween::tweenCol(level.twPlayer, level.topUI->Fader, color, FADE_SECONDS, {{}, std::move(then)});
@@ -33,14 +33,8 @@ Object* makeClone(Object& original) {
     // The script runs on during a replay, and its beams and sweeps must not meet the clone.
     for (Collider* collider : clone->getAllInChildren<Collider>()) collider->enabled = false;
     // Nothing chooses the detail of these cats, and hints look at them closely.
-    for (const CatController* cat : clone->getAllInChildren<CatController>()) {
-        for (Object* part : cat->lowPoly) {
-            if (part) part->setActive(false);
-        }
-        for (Object* part : cat->highPoly) {
-            if (part) part->setActive(true);
-        }
-    }
+    for (const CatController* cat : clone->getAllInChildren<CatController>())
+        showDetail(*cat, CatDetail::High);
     return clone;
 }
 
@@ -58,9 +52,10 @@ void switchToHint(Level& level) {
     dropMenus(level, false);
     level.camPosBeforeHint = level.sceneCamera->object()->position();
     level.camRotBeforeHint = level.sceneCamera->object()->rotation();
+    level.walkthrough->backWasShown = isShown(level.gameUI->NormalMode_Back);
     level.prepareWalkthroughLevel();
-    level.gameUI->NormalMode_Back->object()->setActive(true);
-    level.gameUI->ExitToMenuButton->object()->setActive(false);
+    show(level.gameUI->NormalMode_Back);
+    hide(level.gameUI->ExitToMenuButton);
 
     fadeTo(level, CLEAR, [&level] {
         level.inGameButtonsGroup->interactable = true;
@@ -72,12 +67,14 @@ void switchToGame(Level& level) {
     level.walkthrough->phase = Phase::Idle;
     dropMenus(level, true);
     level.backAndSettingsGroup->alpha = 0;
-    if (level.collectedCats.size() > CATS_TO_STAY) level.gameUI->NextLevelButton->object()->setActive(true);
+    if (std::ssize(level.collectedCats) >= ENOUGH_CATS) show(level.gameUI->NextLevelButton);
     level.stopReplay();
     level.showArCenterObject(true);
     level.sceneCamera->object()->setPose({level.camPosBeforeHint, level.camRotBeforeHint});
-    level.gameUI->NormalMode_Back->object()->setActive(level.currentZoomElement != nullptr);
-    level.gameUI->ExitToMenuButton->object()->setActive(true);
+    // A view that the script opened has no area, and without Back a finger could not leave it.
+    show(level.gameUI->NormalMode_Back,
+         level.currentZoomElement || (level.cameraZoomed && level.walkthrough->backWasShown));
+    show(level.gameUI->ExitToMenuButton);
     fadeTo(level, CLEAR);
 }
 
@@ -122,8 +119,8 @@ void Level::watchHint() {
     SocialPlatform::saveAchievement(SocialPlatform::ACHIEVEMENT_PUZZLE_ROOKIE);
     Log::info("Loading next quest '" + quest->name + "'");
 
-    gameUI->NextLevelButton->object()->setActive(false);
-    ZelmTween::tweenCanvasGroupAlpha(twPlayer, backgroundGroup, 1, PANEL_SECONDS);
+    hide(gameUI->NextLevelButton);
+    ZelmTween::tweenCanvasGroupAlpha(twPlayer, backgroundGroup, 1, PauseLayer::PANEL_FADE);
     hintScreenGroup->interactable = false;
     backgroundGroup->interactable = false;
     fadeTo(*this, BLACK, [this] { switchToHint(*this); });

@@ -6,6 +6,7 @@
 #include "level/hints/walkthrough.h"
 #include "level/level.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {
@@ -145,7 +146,7 @@ void Level::syncWalkthroughPointer(Vec2 fingerPosition, FingerState state) {
     const float alpha =
         moveTowards(pointer->color.a, touching ? 1.0f : 0.0f, POINTER_FADE_SPEED * Time::deltaTime());
     pointer->color = {1, 1, 1, alpha};
-    pointer->object()->setActive(alpha >= FAINTEST_POINTER);
+    show(pointer, alpha >= FAINTEST_POINTER);
     pointer->object()->setPosition({fingerPosition, 0});
 }
 

@@ -21,6 +21,8 @@ struct Walkthrough {
     /// The level as `init` left it.
     Object* levelCloneGO = nullptr;
 
+    /// A tool is showing its controls for the recorder. Touches then reach the level only while it records.
+    bool recordingViewShown = false;
     Recording recording;
     /// The originals of `replayElements`, in the same order wherever play has moved them since.
     std::vector<Element*> recordingElements;
@@ -45,6 +47,8 @@ struct Walkthrough {
     float replaySpeed = 1;
     Signal replaySignal = Signal::None;
     Phase phase = Phase::Idle;
+    /// The Back button, as the hint found it.
+    bool backWasShown = false;
 };
 
 }  // namespace tambrel

@@ -3,6 +3,7 @@
 #include "level/lifecycle/steps.h"
 #include "level/menus/game_ui.h"
 #include "level/progress/reports.h"
+#include "level/visibility.h"
 #include "services/cross_promo.h"
 #include "services/new_content_checker.h"
 
@@ -33,7 +34,7 @@ void updateInterface(Level& level) {
         level.prevPauseState = std::exchange(level.lastFamePauseState, level.levelPauseState);
     }
     Steps::refreshFrameRate(level);
-    level.gameUI->Pointer->object()->setActive(false);
+    hide(level.gameUI->Pointer);
 }
 
 void updateSound(Level& level) {
@@ -45,7 +46,7 @@ void updateSound(Level& level) {
 // The frame around the Back button.
 void showNormalMode(const Level& level) {
     const bool playing = !level.isAnyMenuOpen() && (!level.inArMode() || level.inHub());
-    level.gameUI->NormalMode->object()->setActive(playing || level.isReplayInProgress());
+    show(level.gameUI->NormalMode, playing || level.isReplayInProgress());
 }
 
 }  // namespace

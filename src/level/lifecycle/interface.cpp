@@ -1,8 +1,9 @@
 #include "engine/core/time.h"
 #include "engine/render/quality.h"
 #include "level/lifecycle/steps.h"
-#include "level/menus/game_ui.h"
+#include "level/menus/pause_layer.h"
 #include "level/menus/top_ui.h"
+#include "level/visibility.h"
 #include "services/trello.h"
 
 namespace tambrel {
@@ -16,16 +17,8 @@ constexpr float NAG_DELAY = 25;
 constexpr float NAG_INTERVAL = 10;
 constexpr float FRAME_RATE_INTERVAL = 0.15f;
 
-void show(const Component* part, bool shown) {
-    part->object()->setActive(shown);
-}
-
 void takeTouches(CanvasGroup* group, bool takes) {
     group->interactable = group->blocksRaycasts = takes;
-}
-
-bool isOpen(const CanvasGroup* group) {
-    return group->alpha == 1;
 }
 
 std::string onOrOff(bool on) {
@@ -61,15 +54,15 @@ void Steps::prepareInterface(Level& level) {
         Level::applySafeArea(frame->object()->get<RectTransform>());
     }
 
-    for (const RectTransform* fill : level.shared->catSlotsFill) show(fill, false);
+    for (const RectTransform* fill : level.shared->catSlotsFill) hide(fill);
     for (const RectTransform* flash : level.shared->catSlotsEffect) {
-        show(flash, false);
+        hide(flash);
         flash->object()->setLocalScale(Vec3{0});
     }
-    show(ui.TutorialTextBack_YesButton, false);
-    show(ui.TutorialTextBack_NoButton, false);
-    show(ui.TutorialTextBack_ExitRate, false);
-    show(ui.SettingsButton, false);
+    hide(ui.TutorialTextBack_YesButton);
+    hide(ui.TutorialTextBack_NoButton);
+    hide(ui.TutorialTextBack_ExitRate);
+    hide(ui.SettingsButton);
 }
 
 void Steps::preparePanels(Level& level) {
@@ -95,13 +88,18 @@ void Steps::preparePanels(Level& level) {
     level.levelPauseState = LevelPauseState::HintScreen;
 
     level.topUI->Fader->color = BLACK;
-    show(ui.NormalMode_Back, false);
-    show(ui.CatCountBack, false);
+    hide(ui.NormalMode_Back);
+    show(ui.CatCountBack, Level::steamVersion && !level.inHub());
     if (level.levelId == LevelOrder::SECRET_LEVEL_ID)
-        show(ui.BackgroundGroup_PauseMenuGroup_CollectablesHolder, false);
+        hide(ui.BackgroundGroup_PauseMenuGroup_CollectablesHolder);
     ui.BackgroundGroup_PauseMenuGroup_Version->text =
         "v" + level.shared->gameVersion.getFormattedBundleVersion();
     level.refreshHapticLabel();
+}
+
+void Level::refreshHapticLabel() const {
+    gameUI->BackgroundGroup_PauseMenuGroup_MobileSettings_HapticButton_HapticText->text =
+        Localization::getEntry("Haptic") + " " + onOrOff(save->settings.hapticFeedback);
 }
 
 void Steps::greyOutHintButton(Level& level) {
@@ -134,7 +132,7 @@ void Steps::pollFeedback(Level& level) {
     const std::optional<TrelloSubmitResult> result = Trello::update();
     if (!result) return;
 
-    show(level.gameUI->BackgroundGroup_PopupBackground_WaitingScreen, false);
+    hide(level.gameUI->BackgroundGroup_PopupBackground_WaitingScreen);
     show(level.gameUI->BackgroundGroup_PopupBackground_FeedbackSentScreen, result->success);
     show(level.gameUI->BackgroundGroup_PopupBackground_FailedScreen, !result->success);
     if (!result->success) {

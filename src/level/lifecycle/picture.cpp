@@ -1,6 +1,8 @@
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/quality.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -16,6 +18,7 @@ constexpr float FULL_SIZE_LIMIT = 1280;
 constexpr std::array SMALLEST_RENDER_SCALES{0.5f, 0.75f, 1.0f};
 constexpr int DEPTH_BITS = 24;
 constexpr int SAMPLES = 2;
+constexpr int FRAME_RATE = 60;
 
 void showIfPresent(Object* object, bool shown) {
     if (object) object->setActive(shown);
@@ -63,6 +66,14 @@ void Level::setQualityObjects() {
 void Level::applySafeArea(RectTransform* rect) {
     const Rect area = Screen::safeArea();
     rect->setAnchors(area.min / Vec2{Screen::size()}, area.max() / Vec2{Screen::size()});
+}
+
+void Steps::applyQuality(Level& level) {
+    const bool showsAr = level.inArMode() && !level.inHub();
+    Quality::setLevel(showsAr ? QualityLevel::Medium : static_cast<QualityLevel>(level.storedQuality()));
+    level.setQualityObjects();
+    Application::setTargetFrameRate(FRAME_RATE);
+    Level::screenPercentage = Level::screenScaleForQualityLevel(level.storedQuality());
 }
 
 void Steps::followScreenSize(Level& level) {

@@ -3,7 +3,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "level/lifecycle/steps.h"
@@ -18,7 +17,6 @@ namespace tambrel {
 namespace {
 
 constexpr std::size_t UNDERWATER_HAT = 6;
-constexpr int FRAME_RATE = 60;
 
 void startServices(Level& level) {
     Localization::init(Level::supportedLanguages, static_cast<SystemLanguage>(level.save->settings.language));
@@ -152,14 +150,6 @@ void findScenery(Level& level) {
     findRenderer("beamsRoto#toggleGI", level.beamsRoto);
 }
 
-void applyQuality(Level& level) {
-    const bool showsAr = level.inArMode() && !level.inHub();
-    Quality::setLevel(showsAr ? QualityLevel::Medium : static_cast<QualityLevel>(level.storedQuality()));
-    level.setQualityObjects();
-    Application::setTargetFrameRate(FRAME_RATE);
-    Level::screenPercentage = Level::screenScaleForQualityLevel(level.storedQuality());
-}
-
 // A snapshot that is not restored here is dropped by the next save, along with the cats that it goes with.
 void continueWhereLeft(Level& level) {
     const bool restarts = std::exchange(Level::levelParams.restartLevel, false);
@@ -207,7 +197,7 @@ void Level::setUpScene() {
     playMusic(*this);
     Steps::preparePanels(*this);
     findScenery(*this);
-    applyQuality(*this);
+    Steps::applyQuality(*this);
 
     continueWhereLeft(*this);
     Steps::fadeIn(*this);

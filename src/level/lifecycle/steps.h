@@ -48,6 +48,8 @@ void preparePanels(Level& level);
 void greyOutHintButton(Level& level);
 /// From black: in a level by way of its title and, once, the rating prompt.
 void fadeIn(Level& level);
+/// Brings the engine, the scene and the render scale in line with the stored quality.
+void applyQuality(Level& level);
 void followScreenSize(Level& level);
 void refreshPanels(Level& level);
 void pollFeedback(Level& level);

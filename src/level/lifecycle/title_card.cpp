@@ -2,6 +2,8 @@
 #include "level/lifecycle/steps.h"
 #include "level/menus/game_ui.h"
 #include "level/menus/top_ui.h"
+#include "level/quests/professor.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {
@@ -13,9 +15,6 @@ constexpr float FADE_TIME = 1;
 constexpr float TITLE_LINGER = 1;
 constexpr float TITLE_FADE_OUT_TIME = 0.6f;
 
-constexpr Vec2 PROFESSOR_POSITION{-70, 0};
-constexpr float SPEECH_BOX_X = -343.2001f;
-
 bool ratingIsDue(const Level& level) {
     const std::vector<LevelPack>& packs = level.levelOrder->packs;
     const bool isSecondLevel =
@@ -23,15 +22,17 @@ bool ratingIsDue(const Level& level) {
     return isSecondLevel && !level.save->settings.askedForRating && !level.inArMode() && !Level::steamVersion;
 }
 
+void showRatingQuestion(Level& level) {
+    const GameUI& ui = *level.gameUI;
+    level.blurCameraView(true);
+    level.showTutorialTextBack();
+    ui.TutorialTextBack->rectTransform()->setAnchoredPosition({SPEECH_BOX_PLACE.x, -ui.root->size().y / 2});
+}
+
 void askForRating(Level& level) {
     level.save->settings.askedForRating = true;
-    ZelmTween::tweenAnchorPos(level.twPlayer, level.gameUI->Prof->rectTransform(), PROFESSOR_POSITION, 0.5f,
-                              [&level] {
-                                  level.blurCameraView(true);
-                                  level.showTutorialTextBack();
-                                  level.gameUI->TutorialTextBack->rectTransform()->setAnchoredPosition(
-                                      {SPEECH_BOX_X, -0.5f * level.gameUI->root->size().y});
-                              });
+    ZelmTween::tweenAnchorPos(level.twPlayer, level.gameUI->Prof->rectTransform(), Vec2{PROF_PRESENT.x, 0},
+                              PROF_SLIDE_TIME, [&level] { showRatingQuestion(level); });
 }
 
 void afterTitle(Level& level) {
@@ -42,7 +43,7 @@ void afterTitle(Level& level) {
     const GameUI& ui = *level.gameUI;
     for (const Button* answer :
          {ui.TutorialTextBack_YesButton, ui.TutorialTextBack_NoButton, ui.TutorialTextBack_ExitRate}) {
-        answer->object()->setActive(true);
+        show(answer);
     }
 }
 

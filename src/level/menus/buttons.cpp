@@ -1,8 +1,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "level/ar/placement.h"
+#include "level/menus/next_level_dialog.h"
 #include "level/menus/pause_layer.h"
+#include "level/menus/top_ui.h"
 #include "level/quests/professor.h"
+#include "level/visibility.h"
 #include "services/rate.h"
 
 namespace tambrel {
@@ -11,46 +14,51 @@ using namespace ZelmTween;
 
 namespace {
 
-/// Its tutorial has its own use for the speech box.
-constexpr int FIRST_LEVEL_ID = 8;
-
 void playClickEvents(const Button& button) {
     for (const AudioEvent* event : button.object()->getAll<AudioEvent>()) {
         if (event->playEvent == PlayEvent::Play) Audio::playOneShot(event->Event);
     }
 }
 
-void backInGame(Level& level, bool isRepeat) {
-    if (level.insideLevelMenu) return;
+// Whether there was anything to go back from.
+bool backInGame(Level& level) {
+    if (level.insideLevelMenu) return false;
     if (level.isReplayInProgress()) {
-        if (!isRepeat) level.endHint();
-    } else if (level.cameraZoomed) {
-        level.cursorToNormal();
-        level.zoomOutCamera();
+        level.endHint();
+        return true;
     }
+    if (!level.cameraZoomed) return false;
+
+    level.cursorToNormal();
+    level.zoomOutCamera();
+    return true;
 }
 
 // The tutorial hides Back where leaving the view would leave the player with no way back into it.
 bool isHeldByHubTutorial(const Level& level) {
     return level.inHub() && level.levelMenuState == LevelMenuState::Tutorial &&
-           !level.gameUI->NormalMode_Back->object()->activeSelf();
+           !isShown(level.gameUI->NormalMode_Back);
 }
 
-// The key is reported in every frame in which it is held.
+// What keeps a finger from the panels' Back button keeps the key from it too.
+bool arePanelsCovered(const Level& level) {
+    return level.topUI->Fader->color.a > 0 || isShown(level.gameUI->BackgroundGroup_PopupBackground);
+}
+
+// The key is reported in every frame in which it is held, so a press waits for a panel that is still coming
+// in. It takes one step at most.
 void backKey(Level& level) {
-    if (level.isAnyMenuOpen()) {
-        PauseLayer(level).back();
-    } else if (!isHeldByHubTutorial(level)) {
-        backInGame(level, !Input::wentDown(Key::Escape));
-    }
+    const bool wentBack = level.isAnyMenuOpen() ? !arePanelsCovered(level) && PauseLayer(level).back()
+                                                : !isHeldByHubTutorial(level) && backInGame(level);
+    if (wentBack) Input::spend(Key::Escape);
 }
 
 void clickInGame(Level& level, const Button* button) {
     const GameUI& ui = *level.gameUI;
-    const bool dialogClosed = ui.NextLevelDialogue->object()->localScale().x == 0;
+    const bool dialogClosed = !isNextLevelDialogShown(ui);
 
     if (button == ui.NormalMode_Back) {
-        backInGame(level, false);
+        backInGame(level);
     } else if (button == ui.CatCountBack) {
         if (dialogClosed && !level.inHub() && !level.isReplayInProgress()) PauseLayer(level).openMenuSteam();
     } else if (button == ui.ExitToMenuButton) {
@@ -124,7 +132,7 @@ void clickInDialog(Level& level, const Button* button) {
     } else if (button == ui.NextLevelDialogue_NextLevelButton) {
         level.fadeScreen(OnFadeComplete::LoadNextLevel);
     } else if (button == ui.ExitGamePopup_NoExitButton) {
-        ui.ExitGamePopup->object()->setActive(false);
+        hide(ui.ExitGamePopup);
     } else if (button == ui.ExitGamePopup_YesExitButton) {
         Application::quit();
     }
@@ -162,7 +170,8 @@ void Level::buttonClick(Button* button) {
     clickInPauseLayer(*this, button);
     clickInSettings(*this, button);
     clickInDialog(*this, button);
-    if (levelId != FIRST_LEVEL_ID && !inHub()) clickInRatingPrompt(*this, button);
+    // The tutorials have their own use for the speech box.
+    if (levelId != TUTORIAL_LEVEL_ID && !inHub()) clickInRatingPrompt(*this, button);
 }
 
 // A held item's button has the item's name.
@@ -184,7 +193,7 @@ void Level::returnToGame() {
 }
 
 void Level::exitGamePopup() {
-    gameUI->ExitGamePopup->object()->setActive(true);
+    show(gameUI->ExitGamePopup);
 }
 
 void Level::unselectButton() {

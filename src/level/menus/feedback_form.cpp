@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "level/menus/pause_layer.h"
+#include "level/visibility.h"
 #include "services/trello.h"
 
 namespace tambrel {
@@ -41,14 +42,14 @@ void PauseLayer::submitFeedback() const {
                        "v" + level_.shared->gameVersion.getFormattedBundleVersion(), level_.levelId,
                        level_.log, encodePng(level_.feedbackTexture->read()), level_.save);
     closePopups();
-    ui_.BackgroundGroup_PopupBackground->object()->setActive(true);
-    ui_.BackgroundGroup_PopupBackground_WaitingScreen->object()->setActive(true);
+    show(ui_.BackgroundGroup_PopupBackground);
+    show(ui_.BackgroundGroup_PopupBackground_WaitingScreen);
 }
 
 void PauseLayer::closePopups() const {
-    ui_.BackgroundGroup_PopupBackground->object()->setActive(false);
-    ui_.BackgroundGroup_PopupBackground_FailedScreen->object()->setActive(false);
-    ui_.BackgroundGroup_PopupBackground_FeedbackSentScreen->object()->setActive(false);
+    hide(ui_.BackgroundGroup_PopupBackground);
+    hide(ui_.BackgroundGroup_PopupBackground_FailedScreen);
+    hide(ui_.BackgroundGroup_PopupBackground_FeedbackSentScreen);
 }
 
 }  // namespace tambrel

@@ -1,4 +1,6 @@
+#include "level/menus/next_level_dialog.h"
 #include "level/menus/pause_layer.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 
@@ -10,8 +12,7 @@ constexpr Vec3 FOLDED{0, 0, 1};
 constexpr float UNFOLD_TIME = 0.3f;
 constexpr float KIDS_MODE_WAIT = 4;
 
-/// With this many cats a level may be left; the marks count those beyond.
-constexpr int ENOUGH_CATS = 6;
+// By the number of cats beyond enough, which is also what the marks count.
 constexpr std::array OFFERS{
     "Do you want to leave 4 cats and skip to the next level?",
     "Do you want to leave 3 cats and skip to the next level?",
@@ -22,8 +23,8 @@ constexpr std::array OFFERS{
 void showMarks(const GameUI& ui, int cats) {
     for (int i = 0; i < std::ssize(ui.NextLevelDialogue_Cats_Missing_List); ++i) {
         const bool won = i < cats - ENOUGH_CATS || cats >= Level::CAT_FINISH_COUNT;
-        ui.NextLevelDialogue_Cats_Missing_List[i]->object()->setActive(!won);
-        ui.NextLevelDialogue_Cats_Win_List.at(i)->object()->setActive(won);
+        show(ui.NextLevelDialogue_Cats_Missing_List[i], !won);
+        show(ui.NextLevelDialogue_Cats_Win_List.at(i), won);
     }
 }
 
@@ -53,9 +54,9 @@ void Level::openNextLevelDialog() {
 
     showMarks(*gameUI, found);
     writeTexts(*gameUI, found);
-    gameUI->NextLevelDialogue_Cats_WinConfeti->object()->setActive(complete);
-    gameUI->NextLevelDialogue_NextLevelButton->object()->setActive(!movesOnAlone);
-    gameUI->NextLevelDialogue_StayButton->object()->setActive(!movesOnAlone);
+    show(gameUI->NextLevelDialogue_Cats_WinConfeti, complete);
+    show(gameUI->NextLevelDialogue_NextLevelButton, !movesOnAlone);
+    show(gameUI->NextLevelDialogue_StayButton, !movesOnAlone);
     if (movesOnAlone)
         tweenTime(twPlayer, KIDS_MODE_WAIT, [this] { fadeScreen(OnFadeComplete::LoadNextLevel); });
     blurCameraView(true);

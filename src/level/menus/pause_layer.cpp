@@ -3,6 +3,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/ui/column_layout.h"
 #include "level/menus/top_ui.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 
@@ -17,10 +18,6 @@ constexpr float BOUNCE_STAGGER = 0.04f;
 constexpr float BOUNCE_FLIGHT = 0.15f;
 constexpr float BOUNCE_SETTLING = 0.085f;
 constexpr Vec2 AR_SETTINGS_POSITION{0, 289};
-
-bool isOpen(const CanvasGroup* panel) {
-    return panel->alpha == 1;
-}
 
 std::string nameOf(LevelPauseState state) {
     switch (state) {
@@ -56,8 +53,11 @@ void PauseLayer::openSettings() const {
 
 void PauseLayer::openMenuSteam() const {
     level_.unselectButton();
-    if (ui_.ExitGamePopup->object()->activeSelf()) return;
-    if (!isOpen(level_.inGameButtonsGroup)) return back();
+    if (isShown(ui_.ExitGamePopup)) return;
+    if (!isOpen(level_.inGameButtonsGroup)) {
+        back();
+        return;
+    }
 
     dim();
     level_.levelPauseState = LevelPauseState::Settings;
@@ -88,20 +88,21 @@ void PauseLayer::switchToFeedback() const {
     prepareFeedbackForm();
 }
 
-void PauseLayer::back() const {
+bool PauseLayer::back() const {
     Log::info(nameOf(level_.levelPauseState));
-    switch (level_.levelPauseState) {
-        case LevelPauseState::HintScreen:
-            if (isOpen(level_.hintScreenGroup)) closeAll(level_.hintScreenGroup, LAYER_FADE);
-            break;
-        case LevelPauseState::SendFeedback:
-            if (isOpen(level_.feedbackGroup)) backFromFeedback();
-            break;
-        case LevelPauseState::Settings:
-            if (isOpen(level_.pauseMenuGroup)) backFromSettings();
-            break;
-        case LevelPauseState::Controls: break;
+    const auto isAt = [this](LevelPauseState state, const CanvasGroup* panel) {
+        return level_.levelPauseState == state && isOpen(panel);
+    };
+    if (isAt(LevelPauseState::HintScreen, level_.hintScreenGroup)) {
+        closeAll(level_.hintScreenGroup, LAYER_FADE);
+    } else if (isAt(LevelPauseState::SendFeedback, level_.feedbackGroup)) {
+        backFromFeedback();
+    } else if (isAt(LevelPauseState::Settings, level_.pauseMenuGroup)) {
+        backFromSettings();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void PauseLayer::backFromFeedback() const {
@@ -159,7 +160,7 @@ void PauseLayer::showHintScreen() const {
 }
 
 void PauseLayer::hintScreenAnimation() const {
-    ui_.BackgroundGroup_HintScreenGroup_HintReadyScreen->object()->setActive(true);
+    show(ui_.BackgroundGroup_HintScreenGroup_HintReadyScreen);
     bounce({ui_.BackgroundGroup_HintScreenGroup_HintReadyScreen_WatchHint}, HINT_BOUNCE);
 }
 
@@ -169,18 +170,18 @@ void PauseLayer::openSettingsAnimation() const {
     const Image* quality = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_QualityButton;
     const Button* haptic = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_HapticButton;
     const Button* rateNow = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_RateNowButton;
-    quality->object()->setActive(!level_.inArMode());
-    haptic->object()->setActive(Haptics::isSupported());
-    rateNow->object()->setActive(!Haptics::isSupported());
+    show(quality, !level_.inArMode());
+    show(haptic, Haptics::isSupported());
+    show(rateNow, !Haptics::isSupported());
 
     // The bounce remembers where the buttons are, so they must be in their places first.
     RectTransform* panel = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings;
     if (auto* layout = panel->object()->get<ColumnLayout>()) layout->rebuild();
     if (level_.inArMode()) panel->setAnchoredPosition(AR_SETTINGS_POSITION);
 
-    panel->object()->setActive(true);
-    ui_.BackgroundGroup_PauseMenuGroup_SteamSettings->object()->setActive(false);
-    level_.pauseMenuGroup->object()->setActive(true);
+    show(panel);
+    hide(ui_.BackgroundGroup_PauseMenuGroup_SteamSettings);
+    show(level_.pauseMenuGroup);
     level_.pauseMenuGroup->blocksRaycasts = true;
 
     bounce({ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_RestartLevelButton, quality,
@@ -199,7 +200,7 @@ void PauseLayer::showProgress() const {
     }
     const auto& postcards = ui_.BackgroundGroup_PauseMenuGroup_CollectablesHolder_SecretFull_List;
     for (std::size_t i = 0; i < std::min(postcards.size(), level_.collectedCollectables.size()); ++i) {
-        postcards[i]->object()->setActive(true);
+        show(postcards[i]);
     }
     ui_.BackgroundGroup_PauseMenuGroup_LevelName->text = level_.topUI->Fader_LevelName->text;
 }

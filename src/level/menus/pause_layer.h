@@ -5,6 +5,11 @@
 
 namespace tambrel {
 
+/// Wholly in. Only then does a panel take touches.
+inline bool isOpen(const CanvasGroup* panel) {
+    return panel->alpha == 1;
+}
+
 /// The ways between the game and the panels behind the dimmed background. Outside kids mode the hint screen
 /// is the first panel, with the settings below it; the feedback form can be reached from both.
 ///
@@ -29,8 +34,8 @@ public:
 
     void switchToSettings(CanvasGroup* from) const;
     void switchToFeedback() const;
-    /// One step toward the game. Does nothing while the panel is not wholly in.
-    void back() const;
+    /// One step toward the game. False, and nothing done, while the panel is not wholly in.
+    bool back() const;
 
     void submitFeedback() const;
     void closePopups() const;

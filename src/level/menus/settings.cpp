@@ -4,8 +4,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/quality.h"
-#include "level/level.h"
-#include "level/menus/game_ui.h"
+#include "level/lifecycle/steps.h"
 
 namespace tambrel {
 namespace {
@@ -47,19 +46,10 @@ void Level::toggleHapticFeedback() {
     if (save->settings.hapticFeedback) Haptics::heavy();
 }
 
-void Level::refreshHapticLabel() const {
-    gameUI->BackgroundGroup_PauseMenuGroup_MobileSettings_HapticButton_HapticText->text =
-        Localization::getEntry("Haptic") + " " +
-        Localization::getEntry(save->settings.hapticFeedback ? "On" : "Off");
-}
-
 void Level::toggleQuality(int diff) {
     const int level = stepAround(static_cast<int>(Quality::level()), diff, QUALITY_LEVELS);
-    Quality::setLevel(static_cast<QualityLevel>(level));
     save->settings.qualityLevel = static_cast<GraphicsQualityLevel>(level);
-    setQualityObjects();
-    Application::setTargetFrameRate(60);
-    screenPercentage = screenScaleForQualityLevel(save->settings.qualityLevel);
+    Steps::applyQuality(*this);
     PlayerSave::flush();
 }
 

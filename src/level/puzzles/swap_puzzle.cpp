@@ -127,16 +127,11 @@ bool exchange(SwapPuzzle& puzzle, Vec3 lift, Vec3 partnerLift) {
     return true;
 }
 
-// The positions were noted before AR mode placed the model.
-Vec3 whereArPut(Vec3 position) {
-    return angleAxis(Level::rotatorRotation, UP) * (position * Level::levelScale) +
-           Level::levelContainerPose.position;
-}
-
 bool isInOrder(const Level& level, const SwapPuzzle& puzzle) {
     for (int piece = 0; piece < countOf(puzzle); ++piece) {
         Vec3 home = puzzle.correctPositions[piece];
-        if (level.inArMode() && !puzzle.localPos) home = whereArPut(home);
+        // It was noted before AR mode placed the model.
+        if (!puzzle.localPos) home = level.NormalModeToARRatio(home);
         if (glm::distance(puzzle.positionOf(piece), home) > SOLVED_DISTANCE) return false;
     }
     return true;
@@ -184,8 +179,7 @@ void SwapPuzzle::place(int piece, Vec3 position) const {
     localPos ? object->setLocalPosition(position) : object->setPosition(position);
 }
 
-void Level::updateSwapPuzzle(SwapPuzzle& swapPuzzle) {
-    SwapPuzzle& puzzle = swapPuzzle;
+void Level::updateSwapPuzzle(SwapPuzzle& puzzle) {
     if (!inArMode() && !puzzle.finished) puzzle.saveInit = true;
     dropUnwantedSelection(*this, puzzle);
     if (puzzle.finished) return;

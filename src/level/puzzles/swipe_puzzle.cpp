@@ -73,8 +73,7 @@ bool isSolved(const Level& level, const SwipePuzzle& puzzle) {
 
 }  // namespace
 
-void Level::updateSwipePuzzle(SwipePuzzle& swipePuzzle) {
-    SwipePuzzle& puzzle = swipePuzzle;
+void Level::updateSwipePuzzle(SwipePuzzle& puzzle) {
     if (!puzzle.init) setUp(puzzle);
     if (currentEvent == InteractionEvent::Up) puzzle.resetMove = false;
     if (puzzle.finished) return;

@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "level/lifecycle/steps.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 namespace {
@@ -37,7 +38,7 @@ void showGhost(Image* ghost, Vec2 from, Vec2 to, float phase) {
 }  // namespace
 
 void Level::setTutorialState(TutorialState state) {
-    gameUI->TutorialClick->object()->setActive(false);
+    hide(gameUI->TutorialClick);
     if (state == tutorialState) return;
 
     nextTutorialText = MESSAGES.at(static_cast<std::size_t>(state));

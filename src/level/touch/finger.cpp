@@ -2,8 +2,10 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "level/hints/walkthrough.h"
 #include "level/lifecycle/steps.h"
 #include "level/menus/game_ui.h"
+#include "level/menus/next_level_dialog.h"
 #include "level/menus/top_ui.h"
 
 namespace tambrel {
@@ -87,8 +89,10 @@ void measureDrag(Level& level) {
 }  // namespace
 
 bool Level::acceptsInput() const {
-    return topUI->Fader->color.a == 0 && gameUI->NextLevelDialogue->object()->localScale().x == 0 &&
-           (!inArMode() || inHub() || arPlaced);
+    const bool covered = topUI->Fader->color.a != 0 || isNextLevelDialogShown(*gameUI);
+    const bool awaitsPlacing = inArMode() && !inHub() && !arPlaced;
+    const bool awaitsRecording = walkthrough && walkthrough->recordingViewShown && !isRecordingInProgress();
+    return !covered && !awaitsPlacing && !awaitsRecording;
 }
 
 FrameTouch Steps::readTouch(Level& level) {

@@ -3,6 +3,7 @@
 #include "level/effects.h"
 #include "level/lifecycle/steps.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 #include "services/social_platform.h"
 
 namespace tambrel {
@@ -41,7 +42,7 @@ void tapZoomArea(Level& level, const Element* area) {
     } else {
         level.switchZoomCamera(zoomCamera, -1, -1, true);
     }
-    if (!level.inKidsMode()) level.gameUI->NormalMode_Back->object()->setActive(true);
+    if (!level.inKidsMode()) show(level.gameUI->NormalMode_Back);
 }
 
 void removeClickEffect(Level& level, std::vector<ClickEffect>::iterator effect) {

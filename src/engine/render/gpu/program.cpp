@@ -71,6 +71,11 @@ int Program::locate(const char* uniform) {
     return locations_.emplace_back(uniform, glGetUniformLocation(name_, uniform)).second;
 }
 
+void Program::setTexture(const char* uniform, int unit, const Texture* texture) {
+    bindTexture(unit, texture);
+    glUniform1i(locate(uniform), unit);
+}
+
 void Program::set(const char* uniform, float value) {
     glUniform1f(locate(uniform), value);
 }

@@ -26,6 +26,8 @@ public:
     void set(const char* uniform, Vec4 value);
     void set(const char* uniform, const glm::mat3& value);
     void set(const char* uniform, const Mat4& value);
+    /// Binds the texture to that unit, for a sampler of another name than the usual two.
+    void setTexture(const char* uniform, int unit, const Texture* texture);
 
 private:
     int locate(const char* uniform);
