@@ -52,7 +52,9 @@ void Level6::buttonClick(Button* button) {
 
 // Whether there was a screen to go back from.
 bool Level6::goBack() {
-    if (levelMenuState == LevelMenuState::LevelSelect && controlsGroup->alpha == 0) {
+    // Turning round during the flight to the level select would end at the machine, with its button dead.
+    const bool hasArrived = mainCanvasGroup->alpha == 1;
+    if (levelMenuState == LevelMenuState::LevelSelect && hasArrived && controlsGroup->alpha == 0) {
         leaveLevelSelect();
     } else if (levelMenuState == LevelMenuState::Settings && settingsGroup->alpha == 1) {
         closeSettings();

@@ -162,6 +162,22 @@ TEST_F(Toolkit, AWheelSeenFromTheSideTurnsWithItsRim) {
     EXPECT_NEAR(part()->current, 0.125f, NEAR);
 }
 
+TEST_F(Toolkit, ATurnedPartSnapsLikeADraggedOne) {
+    int snaps = 0;
+    const auto expectSnapAtSecond = [&](auto quarterTurn) {
+        for (const int expected : {0, 1}) {
+            quarterTurn();
+            player.wait(1);
+            EXPECT_EQ(std::exchange(snaps, 0), expected);
+        }
+        EXPECT_EQ(part()->current, 1);
+    };
+    enterWithWheel(FORWARD, [&](Level& level) { snaps += level.rotateAboveSnapToEnd(part(), -1, 0.4f); });
+    expectSnapAtSecond([&] { circle(-90); });
+    enterWithWheel(UP, [&](Level& level) { snaps += level.rotateFacingSnapToEnd(part(), UP, 2, 0.4f); });
+    expectSnapAtSecond([&] { player.drag(at(0), at(-0.025f * PI)); });
+}
+
 TEST_F(Toolkit, RotateCirclesBackwardsAboutAnAxisThatPointsAtTheCamera) {
     enterWithWheel(FORWARD, [this](Level& level) { level.rotate(part(), -FORWARD); });
     circle(-90);

@@ -322,6 +322,14 @@ case("the credits open and close, and the back key leads out step by step", func
   expect(game().quitting, "the game to end")
 end, { save = regular() })
 
+case("the back key does not break the flight to the level select", function()
+  awaitScene(6)
+  tap "playZoom"
+  backKey()
+  wait(2)
+  expect(shown "LevelSelectGroup" and not shown "ExitGamePopup", "the level select")
+end, { save = regular() })
+
 for _, ending in ipairs { { missing = 0, texts = 3, first = "You did it!" }, { missing = 1, texts = 5, first = "Welcome back!" } } do
   case(("the ending of %d texts, with %d cats"):format(ending.texts, 330 - ending.missing), function()
     awaitScene(6)
