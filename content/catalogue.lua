@@ -12,7 +12,9 @@ local PACKS = {
   { name = "Atlantis", postcards = "atlantis", { 26 }, { 27 }, { 28 }, { 29 } },
   { name = "Seasons", { 30 }, { 31 }, { 32 }, { 33 } },
 }
-local SEASONAL_POSTCARDS = { "Hal", "X", "china", "summer" }
+-- A pack's postcards are numbered through, but each seasonal level's on their own.
+local POSTCARD_SETS = chain(each(PACKS, function(pack) return pack.postcards and { word = pack.postcards, count = 12 } end),
+                            each({ "Hal", "X", "china", "summer" }, function(word) return { word = word, count = 3 } end))
 local CATS_NEEDED_PER_LEVEL = 6
 local OUT_OF_REACH = 9999
 
@@ -32,14 +34,13 @@ catalogue.levelOrder = {
 
 catalogue.gameVersion = { version = 1, buildNumber = 1, track = 0 }
 
--- The saved id of a postcard such as "egypt4": 1 to 96 through the game.
+-- The saved id of a postcard such as "egypt4": 1 to 96 through the game. Nil for a name that has no id of its own.
 function catalogue.postcardId(name)
-  local word, number = name:match("^(%a+)(%d+)$")
-  for p, pack in ipairs(PACKS) do
-    if pack.postcards == word then return (p - 1) * 12 + tonumber(number) end
-  end
-  for i, season in ipairs(SEASONAL_POSTCARDS) do
-    if season == word then return 84 + (i - 1) * 3 + tonumber(number) end
+  local word, digits = name:match("^(%a+)([1-9]%d*)$")
+  local last = 0
+  for _, set in ipairs(POSTCARD_SETS) do
+    if set.word == word and tonumber(digits) <= set.count then return last + tonumber(digits) end
+    last = last + set.count
   end
 end
 

@@ -1,5 +1,6 @@
 -- Runs one scene script with the kit as its vocabulary, checks the result and writes it.
 local native = require "native"
+local inputs = require "kit.inputs"
 
 local VOCABULARY = { "space", "paints", "outlines", "shapes", "node", "motion", "symbols", "effects", "views",
                      "mechanisms", "cats", "finds", "props", "level" }
@@ -38,19 +39,22 @@ return function(script, sources, output)
   setmetatable(_G, { __index = function(_, name) error("'" .. name .. "' is not defined", 2) end })
   package.path = script:gsub("%.lua$", "/?.lua;") .. package.path
   math.randomseed(1)
-  dofile(script)
+  dofile(inputs.note(script))
   mergeStill "scenery"
   mergeStill "backdrop"
 
   local all = {}
   for _, top in ipairs(sceneRoots()) do top:walk(function(visited) all[#all + 1] = visited end) end
   checks.kinds(all)
+  checks.restPoses(all)
   checks.names(all, sources, output)
 
   local scene, triangleCount = export.scene(sceneRoots())
   local animated = each(all, function(candidate) return candidate.timeline and candidate end)
   native.write(("%s/Animations/%s.bytes"):format(output, baking.name), export.animations(animated))
   for path, bytes in pairs(baking.files) do native.write(output .. "/" .. path, bytes) end
-  native.write(("%s/scenes/%s.glb"):format(output, baking.name), scene)
+  local sceneFile, depfile = ("%s/scenes/%s.glb"):format(output, baking.name), os.getenv "TAMBREL_DEPFILE"
+  native.write(sceneFile, scene)
+  if depfile then native.write(depfile, inputs.rule(sceneFile)) end
   return ("%s: %d objects, %d timelines, %d triangles"):format(baking.name, #all, #animated, triangleCount)
 end

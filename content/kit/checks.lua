@@ -1,11 +1,8 @@
 -- What a scene must hold before it is written. What only the game can tell, such as an unset reference or a
 -- zoom area without a collider, `tambrel-dev bake` finds when it opens the scene.
-local checks = {}
+local inputs = require "kit.inputs"
 
-local function readFile(path)
-  local file <close> = io.open(path, "rb")
-  return file and file:read("a")
-end
+local checks = {}
 
 -- The game tells an animated element from a plain one by its name alone.
 function checks.kinds(all)
@@ -23,15 +20,35 @@ function checks.kinds(all)
   end
 end
 
+-- The game gives an element the first timeline of its name, and that must begin where the element rests.
+function checks.restPoses(all)
+  local owners = {}
+  for _, each in ipairs(all) do
+    if each.timeline and owners[each.name] then each:refuse("has a second timeline of that name") end
+    if each.timeline then owners[each.name] = each end
+  end
+
+  for _, each in ipairs(all) do
+    local owner = each.binding and owners[each.name]
+    if owner then
+      local first = owner.timeline.keys[1]
+      local isInPlace = each:localFrame():isNear(owner:localFrame() * first.offset)
+      if not isInPlace or (first.scale - scaleVector(each.scale)):length() > 1e-5 then
+        each:refuse("has a timeline that does not start at its rest pose")
+      end
+    end
+  end
+end
+
 -- Every sound, sprite and text key that a field names must exist.
 function checks.names(all, sources, output)
-  local events = readFile(output .. "/Sounds/events.json") or ""
-  local english = "\n" .. (readFile(sources .. "/languages/English.txt") or "")
+  local events = inputs.read(output .. "/Sounds/events.json") or ""
+  local english = "\n" .. (inputs.read(sources .. "/languages/English.txt") or "")
 
   local function problemWith(text)
     local art, key = text:match("^Sprites/(.*)"), text:match("^%%(.+)%%$")
     if text:match("^event:/") and not events:find('"' .. text .. '"', 1, true) then return "sound" end
-    if art and not readFile(sources .. "/art/" .. art .. ".svg") then return "sprite" end
+    if art and not inputs.hasArt(art) then return "sprite" end
     if key and not (english:find("\n" .. key .. ",", 1, true) or english:find('\n"' .. key .. '",', 1, true)) then
       return "text key"
     end

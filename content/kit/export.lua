@@ -98,7 +98,7 @@ function Writer:plain(value, isTop)
     return value
   end
   local copy = {}
-  for key, member in pairs(value) do copy[key] = self:plain(member) end
+  for _, key in ipairs(sortedKeys(value)) do copy[key] = self:plain(value[key]) end
   return copy
 end
 
@@ -109,7 +109,7 @@ function Writer:node(from, isShown)
     name = from.name,
     translation = mirroredPosition(frame.position),
     rotation = mirroredRotation(frame.rotation),
-    scale = type(from.scale) == "number" and { from.scale, from.scale, from.scale } or from.scale,
+    scale = from.scale and scaleVector(from.scale),
     children = from.children[1] and each(from.children, function(child) return self.indexes[child] end),
     extras = { active = from.active, layer = from.layer, renderer = from.renderer, source = from.source,
                components = each(from.components, function(component) return self:plain(component, true) end) },

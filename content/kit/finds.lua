@@ -1,5 +1,6 @@
 -- What is taken or broken: postcards, items and pots.
 local native = require "native"
+local inputs = require "kit.inputs"
 
 local CARD_WIDTH, CARD_HEIGHT, CARD_MARGIN = 0.078, 0.056, 0.004
 local ICON_SIDE = 200
@@ -12,14 +13,14 @@ local ICON_SIDE = 200
 function postcard(name, options)
   local self = node(name):place(options.at)
   local title = self:cleanName():match("^post_(.*)")
+  local id = title and require("catalogue").postcardId(title) or self:refuse("is no postcard of the catalogue")
   local card = box(CARD_WIDTH, CARD_HEIGHT, 0.0016, 0):paint(0xFFFCF2)
-  local drawing <close> = io.open(("%s/art/postcards/%s.svg"):format(baking.sources, title))
-  if drawing then
+  if inputs.hasArt("postcards/" .. title) then
     card = card + picture(CARD_WIDTH - 2 * CARD_MARGIN, CARD_HEIGHT - 2 * CARD_MARGIN):move(0, 0, -0.0014):paint(sprite("postcards/" .. title))
   elseif not options.onShow then
     self:refuse("names the unknown sprite 'Sprites/postcards/" .. title .. "'")
   end
-  self:dress(card:move(0, CARD_HEIGHT / 2, 0):scale(options.size or 1)):add("PostId", { id = require("catalogue").postcardId(title) })
+  self:dress(card:move(0, CARD_HEIGHT / 2, 0):scale(options.size or 1)):add("PostId", { id = id })
   if options.view then spot(options.view[1], options.view[2], merged({ at = options.at }, options.view)) end
   return options.onShow and self or self:collide(0.005)
 end

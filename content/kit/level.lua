@@ -1,6 +1,7 @@
 -- What every level scene has: the binding's tree, the camera and light, the shared effects and interface, the
 -- round base and the world around it.
 local native = require "native"
+local inputs = require "kit.inputs"
 
 -- The base's top is at y = 0 and the world's ground `BASE_HEIGHT` below.
 BASE_RADIUS, BASE_HEIGHT = 0.78, 0.09
@@ -133,7 +134,7 @@ function level(options)
   FIELD_OF_VIEW = options.fieldOfView or FIELD_OF_VIEW
 
   local levelRoot, list = root("Level" .. id), ("bindings/LevelBase%d.txt"):format(id)
-  levelRoot:bind(native.bindings(baking.sources .. "/" .. list), list)
+  levelRoot:bind(native.bindings(inputs.note(baking.sources .. "/" .. list)), list)
   local rotatorMain = turntable(levelRoot)
   baking.scenery, baking.backdrop = rotatorMain:child("Scenery"), root "LevelExtraStaticNOGI"
   scenery(options.base or theme.base())

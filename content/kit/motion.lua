@@ -18,9 +18,6 @@ ease = {
 }
 
 local SAMPLES = 32
-local ONE = vec(1, 1, 1)
-
-local function uniform(scale) return type(scale) == "number" and ONE * scale or vec(scale) end
 
 -- Gives the node its timeline; a further call adds a split, which goes on from where the last ended.
 --   time   seconds; 1 if left out
@@ -34,12 +31,12 @@ function Node:animate(motion)
   motion = motion or {}
   local timeline = self.timeline or { duration = 0, splits = {}, keys = {} }
   local last = timeline.keys[#timeline.keys]
-  local from, fromScale = last and last.offset or ORIGIN, last and last.scale or uniform(self.scale or 1)
+  local from, fromScale = last and last.offset or ORIGIN, last and last.scale or scaleVector(self.scale)
   if last then table.insert(timeline.splits, timeline.duration) end
 
-  local move = vec(motion.move) + self:frame():inverse():direction(motion.shift)
+  local move = vec(motion.move) + (self:frame() * from):inverse():direction(motion.shift)
   local pose = motion.pose or function(t)
-    local scale = motion.scale and lerp(fromScale, uniform(motion.scale), t)
+    local scale = motion.scale and lerp(fromScale, scaleVector(motion.scale), t)
     return ORIGIN:move(move * t):turn(vec(motion.turn) * t), scale
   end
   local isStraight = not (motion.pose or motion.turn or motion.ease)
@@ -48,18 +45,13 @@ function Node:animate(motion)
   for i = last and 1 or 0, samples do
     local offset, scale = pose((motion.ease or ease.linear)(i / samples))
     table.insert(timeline.keys, { time = timeline.duration + time * i / samples, offset = from * offset,
-                                  scale = scale and uniform(scale) or fromScale })
+                                  scale = scale and scaleVector(scale) or fromScale })
   end
 
   if motion.sound then self:sound("Play", motion.sound, #timeline.splits) end
   if motion.loop then self:sound("Animate", motion.loop, #timeline.splits) end
   timeline.duration = timeline.duration + time
   self.timeline = timeline
-
-  local first = timeline.keys[1]
-  if not first.offset:isNear(ORIGIN) or (first.scale - uniform(self.scale or 1)):length() > 1e-5 then
-    self:refuse("has a timeline that does not start at its rest pose")
-  end
   return self
 end
 

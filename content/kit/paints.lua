@@ -51,7 +51,10 @@ function glowing(color, light)
 end
 
 -- Shows a sprite on a shape that has picture coordinates, such as `picture`.
-function sprite(path) return finish(0xFFFFFF, material { name = path, texture = "Sprites/" .. path }) end
+function sprite(path)
+  if not require("kit.inputs").hasArt(path) then error(("%s: unknown sprite 'Sprites/%s'"):format(callerLine(), path), 0) end
+  return finish(0xFFFFFF, material { name = path, texture = "Sprites/" .. path })
+end
 
 -- Seen by the id pass alone.
 HIDDEN = finish(0xFFFFFF, material { name = "hidden", hidden = true })

@@ -30,6 +30,14 @@ function merged(...)
   return all
 end
 
+-- In an order that, unlike that of `pairs`, is the same at every bake.
+function sortedKeys(fields)
+  local keys = {}
+  for key in pairs(fields) do keys[#keys + 1] = key end
+  table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+  return keys
+end
+
 -- A number between `least` and `most`, the same at every bake.
 function chance(least, most) return lerp(least, most, math.random()) end
 
@@ -59,6 +67,9 @@ function Vector.cross(a, b)
 end
 function Vector.length(v) return math.sqrt(v:dot(v)) end
 function Vector.unit(v) return v / math.max(v:length(), 1e-12) end
+
+-- Of a number, a vector, or nil for 1.
+function scaleVector(scale) return type(scale) == "table" and vec(scale) or vec(1, 1, 1) * (scale or 1) end
 
 -- The point of a circle in the x-y plane, counterclockwise from the right.
 function polar(radius, degrees) return vec(radius * cos(degrees), radius * sin(degrees), 0) end

@@ -9,9 +9,9 @@ local function catSlots(frame)
     anchor = "topLeft", pivot = { 0, 0.5 }, at = { 18, -62 }, size = { 564, 72 }, color = ui.SHADE })
   return times(CAT_COUNT, function(i)
     local slot = ui.image(holder, "CatSlot" .. i, "marks/cat_empty", {
-      at = ui.inRow(i, CAT_COUNT, 53), size = { 52, 52 }, color = ui.rgb(0xfff4dc, 0.5) })
+      at = ui.inRow(i, CAT_COUNT, 53), size = { 52, 52 }, color = rgba(0xfff4dc, 0.5) })
     ui.image(slot, "Cat" .. i, "marks/cat", { fill = -3, active = false })
-    ui.image(slot, "Effect" .. i, "marks/burst", { fill = -18, color = ui.rgb(0xffffff, 0.8), active = false })
+    ui.image(slot, "Effect" .. i, "marks/burst", { fill = -18, color = rgba(0xffffff, 0.8), active = false })
     return slot
   end)
 end
@@ -30,7 +30,7 @@ local function postcards(frame)
   ui.fading(holder, true)
   local function place(i) return { at = ui.inRow(i, POSTCARD_COUNT, 126, 6), size = { 114, 88 } } end
   for i = 1, POSTCARD_COUNT do
-    ui.image(holder, "SecretEmpty" .. i, "marks/postcard_empty", merged(place(i), { color = ui.rgb(0xd6b986) }))
+    ui.image(holder, "SecretEmpty" .. i, "marks/postcard_empty", merged(place(i), { color = rgba(0xd6b986) }))
   end
   for i = 1, POSTCARD_COUNT do
     ui.image(holder, "SecretFull" .. i, "marks/postcard", merged(place(i), { scale = ui.FOLDED }))
@@ -41,7 +41,7 @@ end
 local function menuButton(frame)
   local button = ui.cornerButton(frame, "ExitToMenuButton", "orange", "menu", "topRight", { iconName = "BackImage" })
   local badge = ui.image(button, "Badge", "frames/disc", { at = { 36, -34 }, size = { 46, 46 }, color = ui.INK })
-  ui.image(badge, "Bulb", "icons/bulb", { size = { 32, 32 }, color = ui.rgb(0xffd84d) })
+  ui.image(badge, "Bulb", "icons/bulb", { size = { 32, 32 }, color = rgba(0xffd84d) })
 end
 
 local function arControls(frame)

@@ -23,7 +23,7 @@ local function topCanvas(parent)
   local frame = ui.box(canvas, "SA", { fill = 0 })
   ui.label(frame, "FrameRateCounter", "", {
     anchor = "bottom", at = { 0, 30 }, size = { 200, 40 }, fontSize = 28, outline = 3, active = false })
-  local fader = ui.image(canvas, "Fader", nil, { fill = 0, color = ui.rgb(0x000000), solid = true })
+  local fader = ui.image(canvas, "Fader", nil, { fill = 0, color = rgba(0x000000), solid = true })
   ui.label(fader, "LevelName", "", { size = { 640, 300 }, fontSize = 64, color = ui.CLEAR })
   ui.image(canvas, "DebugUIBlocker", nil, { fill = 0, color = ui.SHADE, solid = true, enabled = false })
   return canvas:add("TopUI")

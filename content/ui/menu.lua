@@ -5,7 +5,7 @@ local popups = require "ui.menu.popups"
 
 -- The controller fades them by turns, and until it first does the topmost shows.
 local function backgrounds(main)
-  local holder = ui.image(main, "Backgrounds", nil, { fill = 0, color = ui.rgb(0xffe9c4), active = false })
+  local holder = ui.image(main, "Backgrounds", nil, { fill = 0, color = rgba(0xffe9c4), active = false })
   for i = #ERAS, 1, -1 do
     ui.image(holder, "BlurBack" .. i, "skies/" .. ERAS[i].art, { size = { 3240, 1280 }, color = i == 1 and ui.WHITE or ui.CLEAR })
   end

@@ -20,7 +20,7 @@ local function progress(menu)
   local postcards = ui.fading(ui.box(menu, "CollectablesHolder", { at = { 0, 378 }, size = { 300, 64 } }))
   local function place(i) return { at = ui.inRow(i, POSTCARD_COUNT, 98), size = { 84, 64 } } end
   for i = 1, POSTCARD_COUNT do
-    ui.image(postcards, "SecretEmpty" .. i, "marks/postcard_empty", merged(place(i), { color = ui.rgb(0xd6b986) }))
+    ui.image(postcards, "SecretEmpty" .. i, "marks/postcard_empty", merged(place(i), { color = rgba(0xd6b986) }))
   end
   for i = 1, POSTCARD_COUNT do
     ui.image(postcards, "SecretFull" .. i, "marks/postcard", merged(place(i), { active = false }))
@@ -69,7 +69,7 @@ local function pauseMenu(layer)
   progress(menu)
   ui.label(menu, "LevelName", "", { at = { 0, 568 }, size = { 460, 84 }, fontSize = 46, outline = 4 })
   ui.label(menu, "Version", "", { anchor = "bottom", at = { 0, 44 }, size = { 300, 40 }, fontSize = 24,
-                                  color = ui.rgb(0xfff4dc, 0.8) })
+                                  color = rgba(0xfff4dc, 0.8) })
   settings(menu)
   desktopSettings(menu)
 end

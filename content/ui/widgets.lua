@@ -14,17 +14,14 @@
 -- A canvas's binding knows a widget by the names on its path, so a holder cannot be added or renamed freely.
 local ui = {}
 
-local function rgb(hex, alpha) return { (hex >> 16) / 255, (hex >> 8 & 255) / 255, (hex & 255) / 255, alpha or 1 } end
-ui.rgb = rgb
-
-ui.INK = rgb(0x5a3518)
-ui.SOFT_INK = rgb(0x96703f)
-ui.SAND = rgb(0xe6d0a6)
-ui.WHITE = rgb(0xffffff)
-ui.CLEAR = rgb(0xffffff, 0)
+ui.INK = rgba(0x5a3518)
+ui.SOFT_INK = rgba(0x96703f)
+ui.SAND = rgba(0xe6d0a6)
+ui.WHITE = rgba(0xffffff)
+ui.CLEAR = rgba(0xffffff, 0)
 -- Behind a panel, and behind what lies directly on the scene.
-ui.DIM = rgb(0x2b1a0e, 0.5)
-ui.SHADE = rgb(0x2b1a0e, 0.36)
+ui.DIM = rgba(0x2b1a0e, 0.5)
+ui.SHADE = rgba(0x2b1a0e, 0.36)
 
 -- The scale of a panel that pops up.
 ui.FOLDED = { 0, 0, 1 }
@@ -166,7 +163,7 @@ end
 function ui.caption(button, name, text, left, right, fontSize)
   local onColour = button.inkColor == ui.WHITE
   return ui.label(button, name, text, { fill = { left, 12 + FACE, right, 12 - FACE }, fontSize = fontSize or 36,
-                                        outline = onColour and 1.5 or nil, outlineColor = rgb(0x3a2210, 0.3) })
+                                        outline = onColour and 1.5 or nil, outlineColor = rgba(0x3a2210, 0.3) })
 end
 
 -- A button whose label is named `textName`. More options: `fontSize`, and `icon` with `iconName` as above.
@@ -205,7 +202,7 @@ function ui.slider(parent, name, options)
   local slider = ui.image(parent, name, nil, merged({ size = { 460, 76 }, color = ui.CLEAR, solid = true }, options))
   ui.image(slider, "Background", "frames/pill", { fill = { 0, 20, 0, 20 }, color = ui.DIM })
   local fillArea = ui.box(slider, "Fill Area", { fill = { 30, 26, 30, 26 } })
-  local fill = ui.image(fillArea, "Fill", "frames/pill", { fill = { -24, 0, 0, 0 }, color = rgb(0xf59b30) })
+  local fill = ui.image(fillArea, "Fill", "frames/pill", { fill = { -24, 0, 0, 0 }, color = rgba(0xf59b30) })
   local track = ui.box(slider, "Handle Slide Area", { fill = { 30, 0, 30, 0 } })
   local handle = ui.image(track, "Handle", "frames/button_cream", { size = { 76, 80 } })
   if options.icon then

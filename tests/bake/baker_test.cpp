@@ -106,6 +106,8 @@ TEST_F(Baker, RefusesWithFileLineAndObject) {
         {still + "node 'knob':animate()", "bad.lua:3: 'knob' has a timeline but is not bound as animated"},
         {"node 'door':animate { pose = function(t) return at(1 + t, 0, 0) end }",
          "bad.lua:2: 'door#collisionBox' has a timeline that does not start at its rest pose"},
+        {still + "node 'door'.scale = 2", "bad.lua:3: 'door#collisionBox' has a timeline that does not start"},
+        {still + "sprite 'moo'", "bad.lua:3: unknown sprite 'Sprites/moo'"},
         {still + "node 'knob':sound('Play', 'mech/moo')",
          "bad.lua:3: 'knob' names the unknown sound 'event:/mech/moo'"},
         {still + "node 'knob':add('Image', { sprite = 'Sprites/moo' })",
@@ -119,6 +121,40 @@ TEST_F(Baker, RefusesWithFileLineAndObject) {
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
     }
     EXPECT_FALSE(Scenes::exists("Bad"));
+}
+
+TEST_F(Baker, RefusesNamesakesThatOneTimelineCannotServe) {
+    write(sources / "bindings.txt", "A \"house/door\"\nA \"shed/door\"\n");
+    const auto refusal = [](const char* text) { return testing::ThrowsMessage<std::runtime_error>(HasSubstr(text)); };
+
+    bake("twins", "still 'house/door'");
+    EXPECT_THAT([&] { bake("twins", "still('house/door', 'shed/door')"); }, refusal("a second timeline"));
+    EXPECT_THAT([&] { bake("twins", "still 'house/door'\nnode 'shed/door':place(at(1, 0, 0))"); },
+                refusal("twins.lua:3: 'door' has a timeline that does not start at its rest pose"));
+}
+
+TEST_F(Baker, AShiftKeepsToTheWorldsAxesAfterATurn) {
+    bake("late", "node 'door':animate { turn = { 0, 90, 0 } }:animate { shift = { 1, 0, 0 } }");
+    load("Late");
+    Object* door = Scenes::current()->find("door#collisionBox");
+
+    const auto animations = AnimationSystem::loadAnimationFromBytes(*Resources::loadBytes("Animations/Late"));
+    AnimationSystem::animateTransform(animations, door, 2, door->name, AnimationClamp::Clamp);
+    EXPECT_LT(glm::distance(door->position(), RIGHT), 1e-4f);
+}
+
+TEST_F(Baker, TellsTheBuildWhatItReadAndWhereItFoundNothing) {
+    write(sources / "listed/a piece.lua", "still 'door'");
+    write(sources / "listed/unused.lua", "");
+    write(sources / "art/marks/cat.svg", "");
+    ::setenv("TAMBREL_DEPFILE", (output / "rule").c_str(), 1);
+    bake("listed", "require 'a piece'\nsprite 'marks/cat'\nrequire('kit.inputs').hasArt 'eras/future'");
+    ::unsetenv("TAMBREL_DEPFILE");
+
+    EXPECT_THAT(*Resources::loadText("rule", ""),
+                AllOf(HasSubstr("/Listed.glb: "), HasSubstr("/listed.lua"), HasSubstr("/listed/a\\ piece.lua"),
+                      HasSubstr("/kit/shapes.lua"), HasSubstr("/art/marks/cat.svg"), HasSubstr("/art/eras "),
+                      testing::Not(HasSubstr("unused"))));
 }
 
 TEST_F(Baker, ASceneThatCannotLoadSaysWhyAndLeavesTheCurrentOneRunning) {

@@ -1,4 +1,5 @@
 -- The strip of pages and the timeline under it. The controller spreads both out to suit the screen.
+local inputs = require "kit.inputs"
 local ui = require "ui.widgets"
 local ERAS = require "ui.menu.eras"
 local PACKS = require("catalogue").levelOrder.packs
@@ -9,18 +10,13 @@ local PICTURE_X, TEXT_X, TEXT_WIDTH, UPPER_Y, LOWER_Y = -256, 66, 480, 36, -22
 -- Where the controller's numbers put the dots, from the bottom.
 local TIMELINE_Y = 127
 
-local function hasArt(name)
-  local file = io.open(("%s/art/%s.svg"):format(baking.sources, name))
-  return file and file:close()
-end
-
 -- A level has its own picture once art/eras/level<id>.svg is drawn, and until then its era's.
 local function levelPicture(row, entry, era)
   local place = { at = { PICTURE_X, 6 }, size = { 112, 112 } }
-  if hasArt("eras/level" .. entry.id) then return ui.image(row, "Picture", "eras/level" .. entry.id, place) end
+  if inputs.hasArt("eras/level" .. entry.id) then return ui.image(row, "Picture", "eras/level" .. entry.id, place) end
 
-  local tile = ui.image(row, "Picture", "frames/rounded", merged(place, { color = ui.rgb(era.colour, 0.45) }))
-  ui.image(tile, "Era", "eras/" .. era.art, { fill = 3, color = entry.id == 0 and ui.rgb(0x5a3518, 0.3) or nil })
+  local tile = ui.image(row, "Picture", "frames/rounded", merged(place, { color = rgba(era.colour, 0.45) }))
+  ui.image(tile, "Era", "eras/" .. era.art, { fill = 3, color = entry.id == 0 and rgba(0x5a3518, 0.3) or nil })
   return tile
 end
 
@@ -44,7 +40,7 @@ end
 -- Lies over the cat marks, and says how many cats are still to be saved.
 local function lock(row)
   local bar = ui.image(row, "Lock", "frames/pill", {
-    at = { TEXT_X, LOWER_Y }, size = { TEXT_WIDTH + 4, 54 }, color = ui.rgb(0x8a6a48), active = false })
+    at = { TEXT_X, LOWER_Y }, size = { TEXT_WIDTH + 4, 54 }, color = rgba(0x8a6a48), active = false })
   ui.image(bar, "Padlock", "marks/padlock", { at = { -84, 4 }, size = { 60, 60 } })
   ui.image(bar, "Cat", "marks/cat", { at = { 80, 1 }, size = { 48, 48 } })
   return bar, ui.label(bar, "requiredCats", "", { size = { 100, 50 }, fontSize = 38, color = ui.WHITE })
@@ -54,7 +50,7 @@ local function levelButton(list, i, entry, era)
   local isBuilt = entry.id ~= 0
   local row = ui.button(list, "Level" .. i, "cream", { at = { 0, FIRST_ROW_Y - (i - 1) * ROW_PITCH }, size = ROW })
   local picture = levelPicture(row, entry, era)
-  local badge = ui.image(row, "Badge", "marks/bead", { at = { PICTURE_X - 48, 48 }, size = { 52, 52 }, color = ui.rgb(era.colour) })
+  local badge = ui.image(row, "Badge", "marks/bead", { at = { PICTURE_X - 48, 48 }, size = { 52, 52 }, color = rgba(era.colour) })
   local slots, cats = catMarks(row, isBuilt)
   local bar, missing = lock(row)
   if not isBuilt then
@@ -81,14 +77,14 @@ end
 
 local function timeline(screen)
   local function onLine(size) return { anchor = "bottom", at = { 0, TIMELINE_Y }, size = size } end
-  local ribbon = ui.image(screen, "Lenta", nil, merged(onLine { 20000, 16 }, { color = ui.rgb(0x6b3d1c) }))
-  ui.image(ribbon, "Thread", nil, { fill = { 0, 4, 0, 4 }, color = ui.rgb(0xfff4dc) })
+  local ribbon = ui.image(screen, "Lenta", nil, merged(onLine { 20000, 16 }, { color = rgba(0x6b3d1c) }))
+  ui.image(ribbon, "Thread", nil, { fill = { 0, 4, 0, 4 }, color = rgba(0xfff4dc) })
   ui.image(screen, "CurrentPoint", "marks/marker", onLine { 70, 70 }):sound("Play", "ui/tick")
 
   local points = ui.box(screen, "TimelinePoints", { anchor = "bottom" })
   for i, era in ipairs(ERAS) do
     ui.label(points, "Year" .. i, era.year, { size = { 360, 56 }, fontSize = 38, outline = 4 })
-    ui.image(points, "TimelinePoint" .. i, "marks/bead", { size = { 30, 30 }, color = ui.rgb(era.colour) })
+    ui.image(points, "TimelinePoint" .. i, "marks/bead", { size = { 30, 30 }, color = rgba(era.colour) })
   end
 
   local tabs = ui.unseen(screen, "SteamTimelinePoints")

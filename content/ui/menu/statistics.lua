@@ -49,7 +49,7 @@ local function credits(page)
   for i, text in ipairs(CREDITS) do
     local isHeading = i % 2 == 1 and i < #CREDITS - 1
     ui.label(lines, "Credits" .. i, text, { size = { 590, 50 }, wrap = false, fontSize = isHeading and 21 or 27,
-                                           color = isHeading and ui.SOFT_INK or i >= #CREDITS - 1 and ui.rgb(0xc26a18) or nil })
+                                           color = isHeading and ui.SOFT_INK or i >= #CREDITS - 1 and rgba(0xc26a18) or nil })
   end
 end
 
