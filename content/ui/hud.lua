@@ -1,16 +1,14 @@
 -- What lies over the level while it is played. Returns the cat slots.
 local ui = require "ui.widgets"
 
-local CAT_COUNT, POSTCARD_COUNT, ITEM_POINTER_COUNT = 10, 3, 5
+local CAT_COUNT, ITEM_POINTER_COUNT = 10, 5
 local BAR_HEIGHT = 115
 
 local function catSlots(frame)
   local holder = ui.image(frame, "CatSlotHolder", "frames/pill", {
     anchor = "topLeft", pivot = { 0, 0.5 }, at = { 18, -62 }, size = { 564, 72 }, color = ui.SHADE })
   return times(CAT_COUNT, function(i)
-    local slot = ui.image(holder, "CatSlot" .. i, "marks/cat_empty", {
-      at = ui.inRow(i, CAT_COUNT, 53), size = { 52, 52 }, color = rgba(0xfff4dc, 0.5) })
-    ui.image(slot, "Cat" .. i, "marks/cat", { fill = -3, active = false })
+    local slot = ui.catSlot(holder, i, CAT_COUNT, { pitch = 53, side = 52, color = rgba(0xfff4dc, 0.5) })
     ui.image(slot, "Effect" .. i, "marks/burst", { fill = -18, color = rgba(0xffffff, 0.8), active = false })
     return slot
   end)
@@ -28,13 +26,7 @@ local function postcards(frame)
   local holder = ui.card(frame, "CollectablesHolder", { anchor = "top", at = { 0, -210 }, size = { 450, 176 } })
   holder:get("Image").raycastTarget = false
   ui.fading(holder, true)
-  local function place(i) return { at = ui.inRow(i, POSTCARD_COUNT, 126, 6), size = { 114, 88 } } end
-  for i = 1, POSTCARD_COUNT do
-    ui.image(holder, "SecretEmpty" .. i, "marks/postcard_empty", merged(place(i), { color = rgba(0xd6b986) }))
-  end
-  for i = 1, POSTCARD_COUNT do
-    ui.image(holder, "SecretFull" .. i, "marks/postcard", merged(place(i), { scale = ui.FOLDED }))
-  end
+  ui.postcardSlots(holder, { pitch = 126, y = 6, size = { 114, 88 }, hidden = { scale = ui.FOLDED } })
 end
 
 -- The badge tells that hints are behind it too.

@@ -1,7 +1,7 @@
 -- The pause layer: the dimmed background and every panel on it.
 local ui = require "ui.widgets"
 
-local CAT_COUNT, POSTCARD_COUNT = 10, 3
+local CAT_COUNT = 10
 local ROW = { 520, 102 }
 
 local function feedbackButton(panel)
@@ -11,20 +11,10 @@ end
 local function progress(menu)
   ui.card(menu, "Progress", { at = { 0, 406 }, size = { 660, 210 } })
   local cats = ui.box(menu, "CatSlotHolder", { at = { 0, 448 }, size = { 600, 60 } })
-  for i = 1, CAT_COUNT do
-    local slot = ui.image(cats, "CatSlot" .. i, "marks/cat_empty", {
-      at = ui.inRow(i, CAT_COUNT, 58), size = { 56, 56 }, color = ui.SAND })
-    ui.image(slot, "Cat" .. i, "marks/cat", { fill = -3, active = false })
-  end
+  for i = 1, CAT_COUNT do ui.catSlot(cats, i, CAT_COUNT, { pitch = 58, side = 56, color = ui.SAND }) end
 
   local postcards = ui.fading(ui.box(menu, "CollectablesHolder", { at = { 0, 378 }, size = { 300, 64 } }))
-  local function place(i) return { at = ui.inRow(i, POSTCARD_COUNT, 98), size = { 84, 64 } } end
-  for i = 1, POSTCARD_COUNT do
-    ui.image(postcards, "SecretEmpty" .. i, "marks/postcard_empty", merged(place(i), { color = rgba(0xd6b986) }))
-  end
-  for i = 1, POSTCARD_COUNT do
-    ui.image(postcards, "SecretFull" .. i, "marks/postcard", merged(place(i), { active = false }))
-  end
+  ui.postcardSlots(postcards, { pitch = 98, size = { 84, 64 }, hidden = { active = false } })
 end
 
 -- The controller puts the column at this very position in AR mode.

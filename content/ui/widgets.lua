@@ -198,6 +198,26 @@ end
 -- Where the i-th of `count` things lies in a centred row.
 function ui.inRow(i, count, pitch, y) return { (i - (count + 1) / 2) * pitch, y or 0 } end
 
+-- The place of the i-th cat in a row of `count`, with the cat itself still hidden. Options: `pitch`, `side`, `color`.
+function ui.catSlot(row, i, count, options)
+  local slot = ui.image(row, "CatSlot" .. i, "marks/cat_empty", {
+    at = ui.inRow(i, count, options.pitch), size = { options.side, options.side }, color = options.color })
+  ui.image(slot, "Cat" .. i, "marks/cat", { fill = -3, active = false })
+  return slot
+end
+
+-- The places of a level's three postcards, and over them the postcards, which start with the options `hidden`.
+-- More options: `pitch`, `y` and `size`.
+function ui.postcardSlots(row, options)
+  local function layer(name, sprite, look)
+    for i = 1, 3 do
+      ui.image(row, name .. i, sprite, merged(look, { at = ui.inRow(i, 3, options.pitch, options.y), size = options.size }))
+    end
+  end
+  layer("SecretEmpty", "marks/postcard_empty", { color = rgba(0xd6b986) })
+  layer("SecretFull", "marks/postcard", options.hidden)
+end
+
 function ui.slider(parent, name, options)
   local slider = ui.image(parent, name, nil, merged({ size = { 460, 76 }, color = ui.CLEAR, solid = true }, options))
   ui.image(slider, "Background", "frames/pill", { fill = { 0, 20, 0, 20 }, color = ui.DIM })

@@ -106,7 +106,8 @@ TEST_F(Baker, RefusesWithFileLineAndObject) {
         {still + "node 'knob':animate()", "bad.lua:3: 'knob' has a timeline but is not bound as animated"},
         {"node 'door':animate { pose = function(t) return at(1 + t, 0, 0) end }",
          "bad.lua:2: 'door#collisionBox' has a timeline that does not start at its rest pose"},
-        {still + "node 'door'.scale = 2", "bad.lua:3: 'door#collisionBox' has a timeline that does not start"},
+        {still + "node 'door'.scale = 2",
+         "bad.lua:3: 'door#collisionBox' has a timeline that does not start"},
         {still + "sprite 'moo'", "bad.lua:3: unknown sprite 'Sprites/moo'"},
         {still + "node 'knob':sound('Play', 'mech/moo')",
          "bad.lua:3: 'knob' names the unknown sound 'event:/mech/moo'"},
@@ -125,7 +126,9 @@ TEST_F(Baker, RefusesWithFileLineAndObject) {
 
 TEST_F(Baker, RefusesNamesakesThatOneTimelineCannotServe) {
     write(sources / "bindings.txt", "A \"house/door\"\nA \"shed/door\"\n");
-    const auto refusal = [](const char* text) { return testing::ThrowsMessage<std::runtime_error>(HasSubstr(text)); };
+    const auto refusal = [](const char* text) {
+        return testing::ThrowsMessage<std::runtime_error>(HasSubstr(text));
+    };
 
     bake("twins", "still 'house/door'");
     EXPECT_THAT([&] { bake("twins", "still('house/door', 'shed/door')"); }, refusal("a second timeline"));
@@ -151,10 +154,11 @@ TEST_F(Baker, TellsTheBuildWhatItReadAndWhereItFoundNothing) {
     bake("listed", "require 'a piece'\nsprite 'marks/cat'\nrequire('kit.inputs').hasArt 'eras/future'");
     ::unsetenv("TAMBREL_DEPFILE");
 
-    EXPECT_THAT(*Resources::loadText("rule", ""),
-                AllOf(HasSubstr("/Listed.glb: "), HasSubstr("/listed.lua"), HasSubstr("/listed/a\\ piece.lua"),
-                      HasSubstr("/kit/shapes.lua"), HasSubstr("/art/marks/cat.svg"), HasSubstr("/art/eras "),
-                      testing::Not(HasSubstr("unused"))));
+    EXPECT_THAT(
+        *Resources::loadText("rule", ""),
+        AllOf(HasSubstr("/Listed.glb: "), HasSubstr("/listed.lua"), HasSubstr("/listed/a\\ piece.lua"),
+              HasSubstr("/kit/shapes.lua"), HasSubstr("/art/marks/cat.svg"), HasSubstr("/art/eras "),
+              testing::Not(HasSubstr("unused"))));
 }
 
 TEST_F(Baker, ASceneThatCannotLoadSaysWhyAndLeavesTheCurrentOneRunning) {

@@ -52,6 +52,7 @@ TEST(BindingList, AFaultNamesItsFileAndLine) {
         {R"(E "a0" .. "a4294967295")", "too long"},
         {R"(E "first1" .. "first3")", "already listed in line 1"},
         {R"(E "Cube.002")", "cannot name a field"},
+        {R"(E "wall/switch#area")", "\"switch\" cannot name a field"},
         {R"(E "#area")", "cannot name a field"},
         {R"(E "first2#area")", "\"first2\" is taken"},
         {R"(E "Element")", "is taken"},

@@ -67,9 +67,19 @@ std::vector<Binding::Array> gatherArrays(const std::vector<Binding::Field>& fiel
     return arrays;
 }
 
+constexpr std::string_view KEYWORDS =
+    " alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t"
+    " class co_await co_return co_yield compl concept const const_cast consteval constexpr constinit continue"
+    " decltype default delete do double dynamic_cast else enum explicit export extern false float for friend"
+    " goto if inline int long mutable namespace new noexcept not not_eq nullptr operator or or_eq private"
+    " protected public register reinterpret_cast requires return short signed sizeof static static_assert"
+    " static_cast struct switch template this thread_local throw true try typedef typeid typename union"
+    " unsigned using virtual void volatile wchar_t while xor xor_eq ";
+
 bool isIdentifier(std::string_view name) {
     return !name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
-           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; }) &&
+           KEYWORDS.find(' ' + std::string(name) + ' ') == KEYWORDS.npos;
 }
 
 void checkNames(const Binding& binding, const std::string& file) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/runtime.h"
@@ -16,14 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* resource) const { release(resource); }
-};
-
-template <class T, auto release>
-using Owned = std::unique_ptr<T, Releaser<release>>;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "engine/core/owned.h"
 #include "engine/ui/rich_text.h"
 
 namespace tambrel::Typesetter {
@@ -10,13 +11,6 @@ namespace {
 // The fallback fonts differ widely in their own line heights, so one is imposed on all.
 constexpr float LINE_HEIGHT = 1.28f;
 constexpr int LARGEST_SIDE = 4096;
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* pointer) const { release(pointer); }
-};
-template <class T, auto release>
-using Owned = std::unique_ptr<T, Releaser<release>>;
 
 std::string languageTag = "en";
 
