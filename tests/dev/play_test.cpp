@@ -45,7 +45,7 @@ class Play : public testing::Test {
 protected:
     /// The outcome, or the text of the failure.
     std::string play(const std::string& text, Script script = {}, PlayOptions options = {}, int fps = 30) {
-        options.script = files_.root() / "level.lua";
+        options.script = files_.root() / "level15.lua";
         options.pictureFolder = pictures();
         std::ofstream(options.script) << text;
         Scenes::define("Level" + std::to_string(FixtureLevel::ID), [script](Scene& scene) {
@@ -148,7 +148,7 @@ TEST_F(Play, OrbitsToWhatIsOnTheFarSide) {
 
 TEST_F(Play, AFailureNamesItsLineAndStepAndLeavesAPicture) {
     EXPECT_THAT(play("\nquest('openVault', function()\n zoom 'vaultZoom'\n take 'alien_10'\nend)"),
-                AllOf(HasSubstr("level.lua:4: quest \"openVault\" > take(\"alien_10\")"),
+                AllOf(HasSubstr("level15.lua:4: quest \"openVault\" > take(\"alien_10\")"),
                       HasSubstr("from camVault: it is not usable")));
     EXPECT_TRUE(std::filesystem::exists(pictures() / "level15-failure.png"));
 }

@@ -17,6 +17,7 @@ public:
         require_subcommand(1);
         addLook();
         addPlay();
+        addJourney();
         addBake();
         addShots();
         addOpen();
@@ -27,8 +28,12 @@ private:
     CLI::App* addLevelCommand(const std::string& name, const std::string& description) {
         CLI::App* command = add_subcommand(name, description);
         command->add_option("id", game_.levelId, "The level; the hub is 6")->required();
-        command->add_option("--seed", game_.seed, "Of the random starts")->capture_default_str();
+        addSeed(command);
         return command;
+    }
+
+    void addSeed(CLI::App* command) {
+        command->add_option("--seed", game_.seed, "Of the random starts")->capture_default_str();
     }
 
     void addPictureOptions(CLI::App* command) {
@@ -73,20 +78,35 @@ private:
         });
     }
 
-    void addPlay() {
-        CLI::App* command = addLevelCommand("play", "Plays a level headless, by touches");
-        command->add_flag("--kids", game_.kids, "In kids mode");
+    void addPlayOptions(CLI::App* command) {
         command->add_option("--fps", game_.fps, "Frames a second")
             ->capture_default_str()
             ->check(CLI::Range(10, 240));
+        command->add_flag("-v,--verbose", play_.verbose, "Print each step, and write each shot");
+    }
+
+    void addPlay() {
+        CLI::App* command = addLevelCommand("play", "Plays a level headless, by touches");
+        addPlayOptions(command);
+        command->add_flag("--kids", game_.kids, "In kids mode");
         command->add_flag("--resume", play_.resume, "Quit after every take, and continue from the files");
         command->add_flag("--hints", play_.hints, "Watch the hint before each quest");
         command->add_flag_callback(
             "--cases", [this] { play_.cases = ""; }, "Run the script's cases");
         command->add_option("--case", play_.cases, "Run the cases whose names contain this");
         command->add_option("--script", play_.script, "In place of the level's own play-through");
-        command->add_flag("-v,--verbose", play_.verbose, "Print each step");
         command->callback([this] { Commands::play(game_, play_); });
+    }
+
+    void addJourney() {
+        CLI::App* command = add_subcommand("journey", "Plays the whole game headless, as a new player");
+        addSeed(command);
+        addPlayOptions(command);
+        command->callback([this] {
+            game_.levelId = LevelOrder::MENU_LEVEL_ID;
+            play_.script = journeyScript();
+            Commands::play(game_, play_);
+        });
     }
 
     void addBake() {

@@ -106,7 +106,6 @@ public:
         action("copyHint", [this](Value& in) {
             fs::copy(hintFile(in[0]), hintFile(in[1]), fs::copy_options::overwrite_existing);
         });
-        action("shot", [this](Value& in) { shoot(in[0]); });
         action("shotIfTouched", [this](Value& in) {
             if (isTouchedSinceShot_) shoot(in[0]);
         });
@@ -115,9 +114,10 @@ public:
         native["aimAtControl"] = [this](Value& in) {
             return remember(aimAt(controlNamed(in[0], in[1].is_null() ? "" : in[1])));
         };
-        native["picture"] = [this](Value& in) {
-            if (options_.onShot) shoot(in[0]);
-            return writePicture(in[0], session_.runtime().screenshot());
+        native["scriptOf"] = [](Value& in) { return scriptOf(in[0]).string(); };
+        native["shot"] = [this](Value& in) {
+            shoot(in[0]);
+            return options_.verbose ? writePicture(in[0], session_.runtime().screenshot()) : Value();
         };
         native["failurePicture"] = [this](Value& in) { return writeFailurePicture(in[0]); };
         return native;
@@ -221,18 +221,19 @@ private:
 
 std::string play(Session& session, const PlayOptions& options) {
     const SessionOptions& game = session.options();
-    const Value run{{"script", (options.script.empty() ? scriptOf(game.levelId) : options.script).string()},
-                    {"levelId", game.levelId},
-                    {"kids", game.kids},
-                    {"seed", game.seed},
-                    {"fps", game.fps},
-                    {"resume", options.resume},
-                    {"hints", options.hints},
-                    {"record", options.record},
-                    {"cases", options.cases ? Value(*options.cases) : Value()},
+    const fs::path script = options.script.empty() ? scriptOf(game.levelId) : options.script;
+    const Value run{{"script", script.string()}, {"name", script.stem().string()},
+                    {"levelId", game.levelId},   {"kids", game.kids},
+                    {"seed", game.seed},         {"fps", game.fps},
+                    {"resume", options.resume},  {"hints", options.hints},
+                    {"record", options.record},  {"cases", options.cases ? Value(*options.cases) : Value()},
                     {"verbose", options.verbose}};
     Driver driver(session, options);
     return runLua(PLAYTHROUGH_DIR, "lib.run", driver.module(), run);
+}
+
+fs::path journeyScript() {
+    return PLAYTHROUGH_DIR "/journey.lua";
 }
 
 std::vector<int> playableLevels() {

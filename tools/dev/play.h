@@ -27,6 +27,9 @@ struct PlayOptions {
 /// `std::runtime_error` that names the step which failed.
 std::string play(Session& session, const PlayOptions& options);
 
+/// The script that leads from the hub through every level.
+std::filesystem::path journeyScript();
+
 /// The ids of the levels that have a play-through, in order.
 std::vector<int> playableLevels();
 

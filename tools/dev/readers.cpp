@@ -1,12 +1,14 @@
 #include "dev/readers.h"
 
 #include "dev/aim.h"
+#include "engine/core/files.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_file.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -155,22 +157,34 @@ Value contentsOf(const Level& level) {
     return contents;
 }
 
-// A line for all that a player's progress consists of, by what it is about.
+// All that a player's progress consists of, by what it is about: a line, and the place of what has no
+// timeline.
 Value fingerprintOf(const Level& level) {
     Value lines{{"the inventory", namesOf(level.inventory).dump()},
                 {"the view", nameOf(level.currentZoomCamera).dump()},
                 {"the model", level.levelGO->activeSelf() ? "shown" : "hidden"}};
     for (const LevelQuest& quest : level.quests)
         lines["quest " + quest.name] = quest.finished ? "done" : "open";
+    Value places = Value::object();
     for (Element* element : level.elements) {
-        const AnimatedElement* animated = element->animated();
-        const Value pose = !animated ? valueOf(glm::round(element->object()->localPosition() * 1000.0f))
-                           : animated->playing ? Value("playing")
-                                               : Value(animated->current);
-        lines[element->object()->path()] =
-            Value{{"usable", element->usable}, {"visible", element->visible}, {"pose", pose}}.dump();
+        const std::string path = element->object()->path();
+        Value state{{"usable", element->usable}, {"visible", element->visible}};
+        if (const AnimatedElement* animated = element->animated()) {
+            state["current"] = animated->playing ? Value("playing") : Value(animated->current);
+        } else {
+            places[path] = valueOf(element->object()->localPosition());
+        }
+        lines[path] = state.dump();
     }
-    return lines;
+    return {{"lines", lines}, {"places", places}};
+}
+
+// The line that made the element, or else the name of its scene.
+std::string sourceOf(const Element& element) {
+    const std::string& scene = element.object()->scene().name();
+    const std::optional<Bytes> file = Files::read(Scenes::fileOf(scene));
+    const std::string source = file ? SceneFile(*file).sourceOf(element.object()->name) : "";
+    return source.empty() ? scene : source;
 }
 
 Value touchedAt(const Level& level, Vec2 point) {
@@ -222,6 +236,7 @@ NativeModule readers(Session& session) {
         {"fingerprint", [&](Value&) { return fingerprintOf(session.level()); }},
         {"element", [&, element](Value& in) { return stateOf(session.level(), element(in[0])); }},
         {"home", [&, element](Value& in) { return valueOf(session.homeOf(element(in[0]))); }},
+        {"sourceOf", [element](Value& in) { return sourceOf(element(in[0])); }},
         {"sees", [&, element](Value& in) { return isSeen(session.level(), element(in[0])); }},
         {"hintLength", [&](Value& in) { return hintLength(session.level(), in[0]); }},
         {"inventory", [&](Value&) { return namesOf(session.level().inventory); }},

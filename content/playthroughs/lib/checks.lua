@@ -8,12 +8,13 @@ local checks = {}
 
 local fail = hand.fail
 local CATS, POSTCARDS = 10, 3
+local SAME_PLACE = 0.001
 
 function checks.zoomAreas(script)
   for _, view in ipairs(read.contents().views) do
     if view.area and not read.indexOf(script.unreachable, view.area) then
-      if not view.hasCollider then fail("the zoom area %s has no collider", view.area) end
-      if not view.hasRenderer then fail("the zoom area %s has no renderer that is active at the start", view.area) end
+      local lack = not view.hasCollider and "collider" or not view.hasRenderer and "renderer that is active at the start"
+      if lack then fail("%s: the zoom area %s has no %s", native.sourceOf(view.area), view.area, lack) end
     end
   end
 end
@@ -67,17 +68,23 @@ function checks.nothingThroughWalls()
   end
 end
 
--- Entries that change by themselves, as with ambient motion, are left out.
+local function showPlace(place) return ("(%.4f, %.4f, %.4f)"):format(place.x, place.y, place.z) end
+
+-- Whatever changes by itself is left out, however slightly it moves.
 local function steadyFingerprint()
   hand.wait(3)
-  local lines = native.fingerprint()
+  local steady = native.fingerprint()
   for _ = 1, 3 do
     hand.wait(0.7)
-    for key, line in pairs(native.fingerprint()) do
-      if lines[key] ~= line then lines[key] = nil end
+    local now = native.fingerprint()
+    for key, line in pairs(steady.lines) do
+      if now.lines[key] ~= line then steady.lines[key] = nil end
+    end
+    for key, place in pairs(steady.places) do
+      if not now.places[key] or read.distance(now.places[key], place) > 0 then steady.places[key] = nil end
     end
   end
-  return lines
+  return steady
 end
 
 -- Watches the hint that the pause menu offers, all through, and gives the name of its quest.
@@ -101,8 +108,14 @@ function checks.watchHint()
 
   if not native.game().pictureIsLive then fail("the picture stands still after the hint for %s", quest) end
   local after = native.fingerprint()
-  for key, line in pairs(before) do
-    if after[key] ~= line then fail("the hint for %s changed %s from %s to %s", quest, key, line, after[key]) end
+  for key, line in pairs(before.lines) do
+    if after.lines[key] ~= line then fail("the hint for %s changed %s from %s to %s", quest, key, line, after.lines[key]) end
+  end
+  for key, place in pairs(before.places) do
+    local now = after.places[key]
+    if now and read.distance(now, place) > SAME_PLACE then
+      fail("the hint for %s moved %s from %s to %s", quest, key, showPlace(place), showPlace(now))
+    end
   end
   return quest
 end

@@ -3,6 +3,7 @@ local native = require "native"
 local checks = require "lib.checks"
 local hand = require "lib.hand"
 local read = require "lib.readers"
+local readScript = require "lib.script"
 local solvers = require "lib.solvers"
 local verbs = require "lib.verbs"
 
@@ -10,7 +11,7 @@ local fail = hand.fail
 -- Thrown to leave the script when the game is to be quit and continued.
 local INTERRUPTION = {}
 
-local options, script
+local options, script, words
 -- The case, the block and the verbs that are running, outermost first.
 local trail = {}
 local done, recorded, watched, takesAtOpening
@@ -61,12 +62,16 @@ local function arrive()
   takesAtOpening = takes()
 end
 
-local function start(save)
+local function enter()
   done, recorded, watched = {}, {}, {}
   read.forgetItems()
-  native.start(save or script.save)
   if script.catLevel then checks.zoomAreas(script) end
   arrive()
+end
+
+local function start(save)
+  native.start(save or script.save)
+  enter()
 end
 
 local function reopen()
@@ -188,21 +193,21 @@ end
 
 local function describeFailure(problem)
   if problem == INTERRUPTION or type(problem) == "table" then return problem end
-  local line = script and script.line
+  local line = script.line
   for level = 2, 60 do
     local frame = debug.getinfo(level, "Sl")
-    if frame and frame.source == "@" .. options.script then
+    if frame and frame.source == "@" .. script.path then
       line = frame.currentline
       break
     end
   end
-  return { text = ("%s:%s %s\n  %s"):format(options.script, line and line .. ":" or "", table.concat(trail, " > "), problem) }
+  return { text = ("%s:%s %s\n  %s"):format(script.path, line and line .. ":" or "", table.concat(trail, " > "), problem) }
 end
 
 local function modeName()
-  local words = { "level" .. options.levelId }
-  for _, mode in ipairs { "kids", "resume", "hints", "record" } do words[#words + 1] = options[mode] and mode or nil end
-  return table.concat(words, "-")
+  local parts = { options.name }
+  for _, mode in ipairs { "kids", "resume", "hints", "record" } do parts[#parts + 1] = options[mode] and mode or nil end
+  return table.concat(parts, "-")
 end
 
 -- Gives nothing, `INTERRUPTION` or the text of a failure.
@@ -225,6 +230,15 @@ local function finish()
   if unrecorded then
     fail("no hint was recorded for %s, which another block finished; give each a block before that, or name both: quest({ a, b }, ...)", unrecorded)
   end
+end
+
+local function playThrough(stopAt)
+  local outer, doneOutside = script, done
+  script = readScript(native.scriptOf(native.game().levelId), words)
+  enter()
+  playBlocks(stopAt)
+  if not stopAt then finish() end
+  script, done = outer, doneOutside
 end
 
 local function possessions()
@@ -281,19 +295,21 @@ local function runCases()
 end
 
 local function vocabulary()
-  local words = { search = solvers.search, gridLinks = solvers.gridLinks, detent = verbs.detent, by = verbs.by, mode = options }
-  local others = { upTo = playBlocks, playOn = function() playBlocks() end, reopen = reopen, startFrom = start, expectOutOfReach = checks.expectOutOfReach }
+  local all = { search = solvers.search, gridLinks = solvers.gridLinks, detent = verbs.detent, by = verbs.by, mode = options }
+  local others = { upTo = playBlocks, playOn = function() playBlocks() end, playThrough = playThrough,
+                   reopen = reopen, startFrom = start, expectOutOfReach = checks.expectOutOfReach }
   for _, module in ipairs { verbs, solvers, others } do
     for name, verb in pairs(module) do
-      module[name] = words[name] or asStep(name, verb)
-      words[name] = module[name]
+      module[name] = all[name] or asStep(name, verb)
+      all[name] = module[name]
     end
   end
-  return words
+  return all
 end
 
 return function(given)
   options = given
-  script = require "lib.script"(options.script, vocabulary())
+  words = vocabulary()
+  script = readScript(options.script, words)
   return options.cases and runCases() or runMain()
 end

@@ -130,7 +130,10 @@ function verbs.letGo(pause) hand.up(pause) end
 
 function verbs.press(control, text) hand.press(control, text) end
 
-function verbs.shot(label) native.shot(label) end
+function verbs.shot(label)
+  local file = native.shot(label)
+  if file then print(file) end
+end
 
 function verbs.tapScreen(x, y)
   hand.beforeTouch()
@@ -182,8 +185,6 @@ function verbs.waitFor(part, value)
     fail("%s stays at %.3f", part, read.current(part))
   end
 end
-
-function verbs.picture(name) print(native.picture(name)) end
 
 function verbs.expect(condition, what)
   if not condition then fail("expected %s", what or "otherwise") end

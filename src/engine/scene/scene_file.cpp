@@ -366,4 +366,10 @@ void SceneFile::build(Scene& scene, const ComponentTypes& types) const {
     Builder(contents_->model, scene, types).build(contents_->meshes);
 }
 
+std::string SceneFile::sourceOf(std::string_view objectName) const {
+    const auto& nodes = contents_->model.nodes;
+    const auto node = std::ranges::find(nodes, objectName, &tinygltf::Node::name);
+    return node == nodes.end() ? "" : textOf(member(node->extras, "source"));
+}
+
 }  // namespace tambrel

@@ -9,10 +9,10 @@ namespace tambrel {
 
 /// A scene as binary glTF 2.0, mirrored in x because that format is right-handed.
 ///
-/// A node's `extras` hold "active", "layer", "renderer" (the fields of the renderer that a node with a mesh
-/// gets) and "components": a list of the components' fields, each with its "type" and the "source" line that
-/// made it. A material's `extras` hold its fields. References are indexes: of a node for an object or for the
-/// first fitting component on it, and of a mesh or a material; -1 is none.
+/// A node's `extras` hold "active", "layer", "source", "renderer" (the fields of the renderer that a node
+/// with a mesh gets) and "components": a list of the components' fields, each with its "type" and the
+/// "source" line that made it. A material's `extras` hold its fields. References are indexes: of a node for
+/// an object or for the first fitting component on it, and of a mesh or a material; -1 is none.
 ///
 /// Both steps throw `std::runtime_error` with a line that says what is wrong and where.
 class SceneFile {
@@ -24,6 +24,9 @@ public:
 
     /// Adds the file's objects to a scene that has not begun.
     void build(Scene& scene, const ComponentTypes& types) const;
+
+    /// The line that made the first object of that name, as "file:line"; empty if the file does not say.
+    std::string sourceOf(std::string_view objectName) const;
 
 private:
     struct Contents;

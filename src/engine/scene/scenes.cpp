@@ -24,10 +24,6 @@ std::unique_ptr<Scene> running;
 std::optional<Request> request;
 std::map<std::string, Build, std::less<>> definitions;
 
-std::filesystem::path fileOf(std::string_view name) {
-    return Folders::current().content / "scenes" / (std::string(name) + ".glb");
-}
-
 Build read(const std::filesystem::path& path) {
     const auto bytes = Files::read(path);
     if (!bytes) throw std::runtime_error("there is no file " + path.string());
@@ -62,6 +58,10 @@ void replaceScene(Request due) {
 
 Scene* current() {
     return running.get();
+}
+
+std::filesystem::path fileOf(std::string_view name) {
+    return Folders::current().content / "scenes" / (std::string(name) + ".glb");
 }
 
 bool exists(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/scene/component_types.h"
@@ -24,6 +25,8 @@ namespace Scenes {
 /// None before the first load.
 Scene* current();
 
+/// "scenes/<name>.glb" in the content folder.
+std::filesystem::path fileOf(std::string_view name);
 /// Whether there is a scene of this name to load.
 bool exists(std::string_view name);
 /// Replaces the current scene at the end of this frame.
@@ -32,7 +35,7 @@ std::shared_ptr<SceneLoad> loadInBackground(std::string name);
 
 /// The classes that scene files may name. The program fills it before the first load.
 ComponentTypes& componentTypes();
-/// Makes `name` a scene built by code, in place of "scenes/<name>.glb" in the content folder.
+/// Makes `name` a scene built by code, in place of its file.
 void define(std::string name, std::function<void(Scene&)> build);
 
 // For the main loop
