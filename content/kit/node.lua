@@ -16,9 +16,8 @@ function callerLine()
   for depth = 2, 60 do
     local info = debug.getinfo(depth, "Sl")
     if not info then break end
-    if info.currentline > 0 and info.source:match("^@") and not info.source:match("/kit/") then
-      return (info.source:match(".*/content/(.*)") or info.source:sub(2)) .. ":" .. info.currentline
-    end
+    local file = info.source:match("^@.*/content/(.*)") or info.source:match("^@(.*)")
+    if info.currentline > 0 and file and not file:match("^kit/") then return file .. ":" .. info.currentline end
   end
 end
 

@@ -63,7 +63,8 @@ protected:
     }
 
     ScratchFolders folders;
-    std::filesystem::path sources = folders.root() / "content";
+    // A checkout may lie below a folder that is named like the kit's.
+    std::filesystem::path sources = folders.root() / "kit/content";
     std::filesystem::path output = folders.root() / "baked";
     LogCapture log;
     Runtime runtime;
