@@ -3,6 +3,7 @@ local ui = require "ui.widgets"
 
 local dialogs = {}
 
+-- One for each of the four cats that may be left behind, and a star for leaving none.
 local MARK_COUNT = 5
 
 function dialogs.nextLevel(canvas)
@@ -17,8 +18,10 @@ function dialogs.nextLevel(canvas)
   local cats = ui.box(card, "Cats", { anchor = "top", at = { 0, -228 }, size = { 560, 110 } })
   for i = 1, MARK_COUNT do
     local place = { at = ui.inRow(i, MARK_COUNT, 110), size = { 106, 106 } }
-    ui.image(cats, "Missing" .. i, "marks/cat_missing", place)
-    ui.image(cats, "Win" .. i, "marks/cat", merged(place, { active = false }))
+    local missing, won = "marks/cat_missing", "marks/cat"
+    if i == MARK_COUNT then missing, won = "marks/star_missing", "marks/star" end
+    ui.image(cats, "Missing" .. i, missing, place)
+    ui.image(cats, "Win" .. i, won, merged(place, { active = false }))
   end
   ui.image(cats, "WinConfeti", "marks/confetti", { at = { 0, 350 }, size = { 700, 320 }, active = false })
 end

@@ -52,6 +52,9 @@ void Level6::buttonClick(Button* button) {
 
 // Whether there was a screen to go back from.
 bool Level6::goBack() {
+    // The key only advances the professor's speech, which would otherwise go on unread over the machine.
+    if (levelParams.ending) return false;
+
     // Turning round during the flight to the level select would end at the machine, with its button dead.
     const bool hasArrived = mainCanvasGroup->alpha == 1;
     if (levelMenuState == LevelMenuState::LevelSelect && hasArrived && controlsGroup->alpha == 0) {
@@ -74,37 +77,6 @@ void Level6::clickContinueDialog(const Button* button) {
     } else if (button == dialog ||
                button == menu->MainGroup_S2_ContinueRestartBackground_ExitContinueOrRestart) {
         hide(dialog);
-    }
-}
-
-void Level6::clickStatistics(const Button* button) {
-    const MenuUI& ui = *menu;
-    const auto& links = Settings::current().links;
-    const std::pair<const Button*, const std::string&> linkButtons[]{
-        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_SavedCatsInfo_FindOutMore,
-         links.article},
-        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_MoreGamesButton,
-         links.developerPage},
-        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_JoinDiscordButton,
-         links.privacyPolicy},
-        {ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_CreditsGroup_ZelmLogo, links.makerSite},
-    };
-    for (const auto& [linkButton, address] : linkButtons) {
-        if (button == linkButton) openLink(address);
-    }
-
-    const auto crossFade = [this](CanvasGroup* from, CanvasGroup* to) {
-        tweenCanvasGroupAlpha(twPlayer, from, 0, FADE_TIME);
-        tweenCanvasGroupAlpha(twPlayer, to, 1, FADE_TIME);
-    };
-    if (button == ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_InviteFriendsButton) {
-        if (!isProcessing) startRoutine(ShareTextInAnroid());
-    } else if (button ==
-               ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_CreditsButton) {
-        crossFade(statsGroup, creditsGroup);
-    } else if (button ==
-               ui.MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_CreditsGroup_BackToStats) {
-        crossFade(creditsGroup, statsGroup);
     }
 }
 

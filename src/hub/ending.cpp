@@ -69,6 +69,7 @@ void Level6::closeEnding() {
     ZelmTween::tweenAnchorPos(twPlayer, prof, halfwayDown(*gameUI, PROF_AWAY), PROF_SLIDE_TIME);
     turnOnArButtons();
     levelParams.ending = false;
+    Input::spend(Key::Escape);
 }
 
 }  // namespace tambrel

@@ -4,6 +4,7 @@
 #include "hub/menu_ui.h"
 #include "hub/timeline.h"
 #include "level/level_button.h"
+#include "level/visibility.h"
 
 namespace tambrel {
 
@@ -46,9 +47,6 @@ public:
     void debugSkipTutorial();
 
 private:
-    /// The name of a catalogue entry that has no level yet.
-    static constexpr std::string_view PLACEHOLDER_NAME = "???";
-
     // ---- The start and the frame (level6.cpp)
 
     void takeMenuGroups();
@@ -137,7 +135,7 @@ private:
     // ---- The postcard board (postcard_board.cpp)
 
     void showFoundPostcards();
-    bool isPostOpen() const { return menu->PostcardBack->object()->activeSelf(); }
+    bool isPostOpen() const { return isShown(menu->PostcardBack); }
     void openPost(int index);
     void photograph(Object* group, float tilt);
     void closePost();
@@ -190,13 +188,17 @@ private:
     void buttonClick(Button* button);
     bool goBack();
     void clickContinueDialog(const Button* button);
-    void clickStatistics(const Button* button);
     void clickPopups(const Button* button);
     void offerNewContent();
     void closeClickablePopupAtMainScreen();
     void showPopup(RectTransform* popup, bool shown);
     void turnOnArButtons();
     void showArMode();
+
+    // ---- The last page's links and credits (statistics_page.cpp)
+
+    void setupStatistics();
+    void clickStatistics(const Button* button);
 
     // ---- The settings (settings_panel.cpp)
 

@@ -18,21 +18,10 @@ constexpr Color CLEAR_WHITE{1, 1, 1, 0};
 constexpr float BARELY_SHOWN = 0.001f;
 
 constexpr float PAGE_Y = -10;
-constexpr float FIRST_CREDIT_Y = 307.8f;
 
 constexpr float NUDGE_DELAY = 0.35f;
 constexpr float NUDGE_SCALE = 1.06f;
 constexpr float NUDGE_TIME = 0.3f;
-
-/// The lines come in pairs of a heading and its names, and the last one stands apart.
-void layOutCredits(const std::vector<Label*>& lines) {
-    float y = FIRST_CREDIT_Y;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i]->rectTransform()->setAnchoredPosition({0, y});
-        y -= i % 2 == 0 ? 30 : 40;
-        if (i >= 18) y -= 15;
-    }
-}
 
 void stretchToHeight(RectTransform* picture, float height) {
     const Vec2 size = picture->sizeDelta();
@@ -58,18 +47,9 @@ void Level6::setupLevelSelectScreen() {
     jumpToPage(getPackIndexFromLevelId(save->progress.lastPlayedLevel));
     placeTimeline();
     setupLevelProgress();
-
-    const std::string count = std::to_string(countSavedCats()) + "/" + std::to_string(totalCatCount);
-    menu->MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_CatsCollectedText->text =
-        Localization::getEntry("Cats saved");
-    menu->MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_StatsGroup_CatsCollectedCount->text = count;
-    menu->MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_SteamStatsGroup_CatsCollectedCount->text =
-        count;
-
+    setupStatistics();
     setupLocks();
     hide(menu->MainGroup_S2_LevelSelectGroup_SteamTimelinePoints);
-    layOutCredits(
-        menu->MainGroup_S2_LevelSelectGroup_ScrollParent_LevelSelect9_CreditsGroup_CreditsParent_Credits_List);
 }
 
 void Level6::setupLevelProgress() {
@@ -98,7 +78,7 @@ void Level6::setupLocks() {
     for (std::size_t k = 0; k < levelButtons.size(); ++k) {
         const LevelButton& button = *levelButtons[k];
         const LevelEntry& entry = levelEntries.at(k);
-        const bool locked = locksApply && savedCats < entry.requiredCats && entry.name != PLACEHOLDER_NAME &&
+        const bool locked = locksApply && savedCats < entry.requiredCats && !entry.isPlaceholder() &&
                             !findLevel(save->progress.levels, entry.id);
 
         show(button.lockImage, locked);

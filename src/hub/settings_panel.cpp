@@ -41,9 +41,9 @@ void bounceIn(Autoplayer& player, const std::vector<Bounce>& bounces) {
     }
 }
 
-/// The settings name none until the player has chosen one.
-SystemLanguage languageInUse() {
-    return Localization::instance->currentLanguage;
+/// Every scene's start stores the language that it loaded, so this is a supported one.
+SystemLanguage languageOf(const GameSettings& settings) {
+    return static_cast<SystemLanguage>(settings.language);
 }
 
 std::string switchText(std::string_view key, const char* separator, bool on) {
@@ -73,6 +73,7 @@ void Level6::settingsAnimation() {
         {menu->MainGroup_S2_SettingsGroup_SA2_KidsModeButton, true},
     };
     for (const auto& [entry, shown] : entries) show(entry, shown);
+    menu->MainGroup_S2_SettingsGroup_SA2_RateNowButton->interactable = !Rate::STORE_URL().empty();
     RectTransform* column = menu->MainGroup_S2_SettingsGroup_SA2;
     column->object()->get<ColumnLayout>()->rebuild();
 
@@ -119,7 +120,7 @@ void Level6::clickSettings(const Button* button) {
 
 void Level6::stepLanguage(int step) {
     const auto count = std::ssize(supportedLanguages);
-    const auto found = std::ranges::find(supportedLanguages, languageInUse());
+    const auto found = std::ranges::find(supportedLanguages, languageOf(save->settings));
     changeLanguage(supportedLanguages[(found - supportedLanguages.begin() + step + count) % count]);
 }
 
@@ -162,7 +163,7 @@ void Level6::writeSettingsLabels() {
     menu->MainGroup_S2_SettingsGroup_SA2_QualityButton_QualityButtonText->text =
         Localization::getEntry(nameOf(static_cast<QualityLevel>(storedQuality())));
     menu->MainGroup_S2_SettingsGroup_SA2_LocalizationButton_CurrentLanguageLabel->text =
-        Localization::getEntry(nameOf(languageInUse()));
+        Localization::getEntry(nameOf(languageOf(settings)));
 }
 
 }  // namespace tambrel

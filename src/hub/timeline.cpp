@@ -70,7 +70,7 @@ void Level6::scheduleSwipeHint() {
     for (const LevelPack& pack : levelOrder->packs) {
         for (const LevelEntry& level : pack.levels) {
             const LevelProgress* progress = findLevel(save->progress.levels, level.id);
-            if (level.name == PLACEHOLDER_NAME || !progress || progress->cats.empty()) continue;
+            if (level.isPlaceholder() || !progress || progress->cats.empty()) continue;
             save->progress.shownSwipeTutorial = playSwipeTutorial = true;
         }
     }

@@ -7,7 +7,7 @@
 namespace tambrel {
 
 /// The controls of the stand-alone feedback form.
-class FeedbackUI : public ZelmUIComponent {
+class FeedbackUI : public Behaviour {
 public:
     Canvas* root = nullptr;
     Label* Title = nullptr;

@@ -18,7 +18,6 @@
 #include "hub/level6.h"
 #include "level/menus/game_ui.h"
 #include "loopback/loopback_server.h"
-#include "services/settings.h"
 
 namespace tambrel {
 namespace {
@@ -40,6 +39,13 @@ protected:
     }
 
     void startAtLevelSelect(const Prepare& prepare = {}) { start(prepare, {.levelSelectFromLevel = true}); }
+
+    static Prepare withSettings(std::string json) {
+        return [json](PlayerSave&) {
+            std::filesystem::create_directories(Folders::current().config);
+            std::ofstream(Folders::current().config / "settings.json") << json;
+        };
+    }
 
     Level6& hub() { return dynamic_cast<Level6&>(session.level()); }
     MenuUI& menu() { return *hub().menu; }
@@ -168,12 +174,8 @@ TEST_F(HubTest, TheNewContentBannerShowsOnceAndLeadsToTheStore) {
     LoopbackServer server;
     server.serve("/tambrel/newcontent/GooglePlay.csv", {"900," + server.url("/new.png")});
     server.serve("/new.png", {std::string(asText(encodePng(Bitmap(6, 4, {9, 8, 7, 255}))))});
-    start([&](PlayerSave&) {
-        std::filesystem::create_directories(Folders::current().config);
-        std::ofstream(Folders::current().config / "settings.json")
-            << R"({"contentServer": ")" << server.url()
-            << R"(", "links": {"store": "https://store.example"}})";
-    });
+    start(withSettings(R"({"contentServer": ")" + server.url() +
+                       R"(", "links": {"store": "https://store.example"}})"));
 
     const Button* banner = menu().MainGroup_S2_PopupBackground_NewContent_Banner;
     for (int frame = 0; frame < 1000 && !banner->isLive(); ++frame) {
@@ -196,9 +198,8 @@ TEST_F(HubTest, TheNewContentBannerShowsOnceAndLeadsToTheStore) {
 }
 
 TEST_F(HubTest, EachLinkOpensItsOwnAddress) {
-    startAtLevelSelect();
-    Settings::current().links = {"https://store", "https://games", "https://privacy", "https://maker",
-                                 "https://article"};
+    startAtLevelSelect(withSettings(R"({"links": {"store": "https://store", "developerPage": "https://games",
+        "privacyPolicy": "https://privacy", "makerSite": "https://maker", "article": "https://article"}})"));
     for (int i = 0; i < 8; ++i) swipe({0.8f, 0.6f, 0.4f});
     for (const char* button : {"FindOutMore", "MoreGamesButton", "JoinDiscordButton", "CreditsButton",
                                "ZelmLogo", "S2_BackAndSettinsGroup_SettingsButton", "SA2_RateNowButton"}) {
@@ -206,6 +207,19 @@ TEST_F(HubTest, EachLinkOpensItsOwnAddress) {
     }
     EXPECT_THAT(Application::openedUrls(), ElementsAre("https://article", "https://games", "https://privacy",
                                                        "https://maker", "https://store"));
+}
+
+TEST_F(HubTest, ALockShakesAtEveryPress) {
+    startAtLevelSelect([](PlayerSave& save) { save.progress.useProgressSystem = ProgressSystemCheck::Use; });
+    const Object* lock = hub().levelButtons[3]->lockImage->object();
+    const Vec2 point = dev::aimAt(dev::controlNamed("LevelListGroup1_Level4", "")).point.value();
+    for (int i = 0; i < 3; ++i) {
+        Input::queue(InputEvents::FingerDown{point});
+        Input::queue(InputEvents::FingerUp{point});
+        session.wait(0.12f);
+        EXPECT_GT(std::abs(lock->rotation().z), 0.02f) << i;
+        session.wait(1);
+    }
 }
 
 TEST_F(HubTest, ALevelWithoutASceneDoesNotStartAndKeepsItsProgress) {

@@ -98,6 +98,47 @@ local function turnOnKidsMode()
   wait(1)
 end
 
+local function pressAndShoot(control, label)
+  press(control)
+  wait(1)
+  shot(label)
+end
+
+-- The offer to skip to the next level comes after a hint, once six cats are saved.
+local function tourOfALevel()
+  startFrom(regular { askedForRating = false, unlockAll = true })
+  openLevelSelect()
+  press(level(1))
+  takeThreeCats()
+  for i = 2, 4 do
+    zoom("cat" .. i .. "Zoom")
+    take("alien_" .. i)
+  end
+  back()
+  pressAndShoot("ExitToMenuButton", "hint")
+  pressAndShoot("BackgroundGroup_BackAndSettinsGroup_SettingsButton", "pause")
+  pressAndShoot("MobileSettings_SendFeedback", "feedback")
+  press "FeedbackInputField"
+  typeText "More cats, please."
+  shot "feedback typed"
+  for _ = 1, 2 do
+    backKey()
+    wait(1)
+  end
+
+  press "WatchHint"
+  wait(4)
+  shot "watching a hint"
+  backKey()
+  wait(2)
+  shot "after a hint"
+  pressAndShoot("SA_NextLevelButton", "next level")
+  press "NextLevelDialogue_NextLevelButton"
+  waitUntil(function() return game().levelId == 10 and shown "TutorialTextBack_YesButton" end, 20)
+  wait(1)
+  shot "rating"
+end
+
 -- Every screen, for `shots`.
 function menu.tour()
   startFrom(TRAVELLER)
@@ -122,6 +163,11 @@ function menu.tour()
   wait(0.5)
   shot "postcards"
 
+  startFrom(regular())
+  awaitScene(6)
+  backKey()
+  shot "quit"
+
   startFrom(regular { kidsMode = true })
   openLevelSelect()
   press(level(1))
@@ -139,6 +185,7 @@ function menu.tour()
   awaitScene(6)
   wait(1)
   shot "ending"
+  tourOfALevel()
 end
 
 case("the first visit runs back through history and takes no taps meanwhile; later ones do not", function()
@@ -301,6 +348,15 @@ case("kids mode asks first, keeps its own progress and opens every level", funct
   expectEqual(catMarks(1), 10)
 end, { save = TRAVELLER })
 
+case("links without an address are not offered", function()
+  openLevelSelect()
+  for _ = 2, PAGE_COUNT do swipe(1) end
+  for _, link in ipairs { "FindOutMore", "InviteFriendsButton", "MoreGamesButton", "JoinDiscordButton" } do
+    expect(not shown(link), link .. " to be left out")
+  end
+  expect(math.abs(placeOf("CreditsButton").x - game().screen.x / 2) < 2, "the button that is left in the middle")
+end, { save = regular() })
+
 case("the credits open and close, and the back key leads out step by step", function()
   openLevelSelect()
   for _ = 2, PAGE_COUNT do swipe(1) end
@@ -335,11 +391,11 @@ for _, ending in ipairs { { missing = 0, texts = 3, first = "You did it!" }, { m
     awaitScene(6)
     expect(textOf("TutorialText"):find(ending.first, 1, true), "the speech to begin with " .. ending.first)
     local heard = {}
-    for _ = 1, ending.texts do
+    for text = 1, ending.texts do
       expect(shown "TutorialTextBack" and not shown "LevelSelectGroup", "the professor alone")
       expect(not heard[textOf "TutorialText"], "a new text")
       heard[textOf "TutorialText"] = true
-      tapScreen(0.5, 0.2)
+      if text % 2 == 1 then backKey() else tapScreen(0.5, 0.2) end
     end
     wait(1)
     expect(shown "LevelSelectGroup" and not shown "TutorialTextBack" and not shown "Homecoming", "the level select")

@@ -61,7 +61,7 @@ local function levelButton(list, i, entry, era)
   return row:add("LevelButton", {
     button = row, frame = row, levelImage = picture, progress = cats, emptyStarsParent = slots,
     lockImage = bar, requiredCats = missing, collectables = postcardMarks(row, isBuilt),
-    levelName = ui.label(row, "LevelName", "", { at = { -8, UPPER_Y }, size = { 328, 58 }, fontSize = 32, align = "Left" }),
+    levelName = ui.label(row, "LevelName", "", { at = { -13, UPPER_Y }, size = { 322, 58 }, fontSize = 32, align = "Left" }),
     levelIndex = ui.label(badge, "LevenIndex", "", { fill = 4, fontSize = 24, outline = 2, wrap = false }),
     kidsModeIcon = ui.image(row, "KidsModeIcon", "marks/balloon", { at = { PICTURE_X + 48, -22 }, size = { 48, 60 }, active = false }),
     collectableBlue = "Sprites/marks/postcard", starYellow = "Sprites/marks/cat", lastSelectedLevel = "Sprites/frames/button_gold",

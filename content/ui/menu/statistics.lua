@@ -23,17 +23,18 @@ local function statistics(page)
   ui.label(stats, "CatsCollectedCount", "", { at = { 44, 132 }, size = { 280, 84 }, fontSize = 62, wrap = false })
 
   local info = ui.card(stats, "SavedCatsInfo", { at = { 0, -72 }, size = { 664, 264 } })
-  ui.label(info, "SaveCatsText", "%RealCats%", { at = { 0, 56 }, size = { 580, 100 }, fontSize = 32 })
-  ui.textButton(info, "FindOutMore", "orange", "FindOutMoreText", "%Find out more%", {
-    at = { 0, -46 }, size = { 400, 92 }, fontSize = 32 })
+  info:add("ColumnLayout", { spacing = 6, align = "Middle" })
+  ui.label(info, "SaveCatsText", "%RealCats%", { size = { 580, 100 }, fontSize = 32 })
+  ui.textButton(info, "FindOutMore", "orange", "FindOutMoreText", "%Find out more%", { size = { 400, 92 }, fontSize = 32 })
 
-  local function link(name, colour, text, column, y)
-    ui.textButton(stats, name .. "Button", colour, "Text", text, { at = ui.inRow(column, 2, 336, y), size = { 328, 106 }, fontSize = 30 })
+  -- The controller lays out those that have an address to open.
+  local function link(name, colour, text)
+    ui.textButton(stats, name .. "Button", colour, "Text", text, { size = { 328, 106 }, fontSize = 30 })
   end
-  link("InviteFriends", "green", "%Invite friends%", 1, -266)
-  link("Credits", "blue", "%Credits%", 2, -266)
-  link("MoreGames", "cream", "%More games%", 1, -378)
-  link("JoinDiscord", "cream", "%Privacy policy%", 2, -378)
+  link("InviteFriends", "green", "%Invite friends%")
+  link("Credits", "blue", "%Credits%")
+  link("MoreGames", "cream", "%More games%")
+  link("JoinDiscord", "cream", "%Privacy policy%")
 end
 
 local function credits(page)
@@ -41,6 +42,7 @@ local function credits(page)
   ui.heading(panel, "Title", "%Credits%", 578)
   ui.card(panel, "Card", { at = { 0, 42 }, size = { 664, 966 } })
   local logo = ui.pressable(ui.image(panel, "ZelmLogo", nil, { at = { 0, 416 }, size = { 400, 130 }, color = ui.CLEAR, solid = true }))
+  logo:get("Button").transition = "None"
   ui.image(logo, "Icon", "icon", { at = { -142, 0 }, size = { 112, 112 } })
   ui.label(logo, "Name", "Tambrel", { at = { 62, 0 }, size = { 270, 100 }, fontSize = 64, wrap = false })
   ui.iconButton(panel, "BackToStats", "red", "close", { at = { 266, 456 }, side = 84, iconName = "Cross" })

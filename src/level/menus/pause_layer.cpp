@@ -4,6 +4,7 @@
 #include "engine/ui/column_layout.h"
 #include "level/menus/top_ui.h"
 #include "level/visibility.h"
+#include "services/rate.h"
 
 namespace tambrel {
 
@@ -169,10 +170,11 @@ void PauseLayer::openSettingsAnimation() const {
 
     const Image* quality = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_QualityButton;
     const Button* haptic = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_HapticButton;
-    const Button* rateNow = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_RateNowButton;
+    Button* rateNow = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings_RateNowButton;
     show(quality, !level_.inArMode());
     show(haptic, Haptics::isSupported());
     show(rateNow, !Haptics::isSupported());
+    rateNow->interactable = !Rate::STORE_URL().empty();
 
     // The bounce remembers where the buttons are, so they must be in their places first.
     RectTransform* panel = ui_.BackgroundGroup_PauseMenuGroup_MobileSettings;
