@@ -11,7 +11,6 @@ namespace {
 constexpr float FADE_TIME = 0.5f;
 
 /// The first level teaches the game with its first three cats, and is only worth continuing after them.
-constexpr int FIRST_LEVEL_ID = 8;
 constexpr std::size_t TAUGHT_CATS = 3;
 
 constexpr float SHAKE_ANGLE = 5;
@@ -52,7 +51,7 @@ void Level6::processLevelButtonPress(const LevelEntry& entry) {
         removeOldLevelProgress(id);
     } else if (found == LevelProgressResult::Exists && !inArMode()) {
         const auto latestFirst = save->progress.levels | std::views::reverse;
-        ask = id != FIRST_LEVEL_ID || findLevel(latestFirst, id)->cats.size() >= TAUGHT_CATS;
+        ask = id != TUTORIAL_LEVEL_ID || findLevel(latestFirst, id)->cats.size() >= TAUGHT_CATS;
         if (!ask) removeOldLevelProgress(id);
     }
 

@@ -4,6 +4,7 @@
 #include "engine/render/quality.h"
 #include "engine/ui/column_layout.h"
 #include "hub/level6.h"
+#include "level/menus/bounce.h"
 #include "level/visibility.h"
 #include "services/rate.h"
 #include "services/social_platform.h"
@@ -15,31 +16,7 @@ using namespace ZelmTween;
 
 constexpr float FADE_TIME = 0.15f;
 constexpr float HALF_ENTRY_PITCH = 60;
-
-constexpr Vec3 FOLDED{0, 0, 1};
-constexpr float FIRST_BOUNCE_DELAY = 0.01f;
-constexpr float BOUNCE_INTERVAL = 0.04f;
 constexpr float BOUNCE_SCALE = 1.2f;
-constexpr float BOUNCE_TIME = 0.15f;
-constexpr float SETTLE_TIME = 0.085f;
-
-struct Bounce {
-    Object* entry;
-    Vec3 place;
-};
-
-void bounceIn(Autoplayer& player, const std::vector<Bounce>& bounces) {
-    for (std::size_t i = 0; i < bounces.size(); ++i) {
-        const float delay = i == 0 ? FIRST_BOUNCE_DELAY : BOUNCE_INTERVAL * static_cast<float>(i);
-        tweenTime(player, delay, [&player, entry = bounces[i].entry, place = bounces[i].place] {
-            tweenLocPos(player, entry, place, BOUNCE_TIME);
-            tweenScale(player, entry, Vec3{BOUNCE_SCALE}, BOUNCE_TIME, [&player, entry] {
-                Level::checkAnimateAudioEvent(entry);
-                tweenScale(player, entry, Vec3{1}, SETTLE_TIME);
-            });
-        });
-    }
-}
 
 /// Every scene's start stores the language that it loaded, so this is a supported one.
 SystemLanguage languageOf(const GameSettings& settings) {
@@ -77,17 +54,14 @@ void Level6::settingsAnimation() {
     RectTransform* column = menu->MainGroup_S2_SettingsGroup_SA2;
     column->object()->get<ColumnLayout>()->rebuild();
 
-    std::vector<Bounce> bounces;
+    Bounce bounce;
     for (const auto& [entry, shown] : entries) {
-        Object* object = entry->object();
-        if (shown) bounces.push_back({object, object->localPosition()});
-        object->setLocalScale(FOLDED);
-        object->setPosition(menu->root->object()->position());
+        if (shown) bounce.add(entry->object(), menu->root->object()->position());
     }
-    column->setAnchoredPosition({0, HALF_ENTRY_PITCH * static_cast<float>(bounces.size())});
+    column->setAnchoredPosition({0, HALF_ENTRY_PITCH * static_cast<float>(bounce.size())});
 
     tweenCanvasGroupAlpha(twPlayer, levelSelectCanvasGroup, 0, FADE_TIME,
-                          [this, bounces] { bounceIn(twPlayer, bounces); });
+                          [this, bounce] { bounce.play(twPlayer, BOUNCE_SCALE); });
     tweenCanvasGroupAlpha(twPlayer, settingsButtonGroup, 0, FADE_TIME);
     tweenCanvasGroupAlpha(twPlayer, settingsGroup, 1, FADE_TIME);
 }

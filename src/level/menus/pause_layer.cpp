@@ -2,6 +2,7 @@
 
 #include "engine/platform/haptics.h"
 #include "engine/ui/column_layout.h"
+#include "level/menus/bounce.h"
 #include "level/menus/top_ui.h"
 #include "level/visibility.h"
 #include "services/rate.h"
@@ -14,10 +15,6 @@ namespace {
 
 constexpr float HINT_BOUNCE = 1.1f;
 constexpr float SETTINGS_BOUNCE = 1.2f;
-constexpr float BOUNCE_FIRST_WAIT = 0.01f;
-constexpr float BOUNCE_STAGGER = 0.04f;
-constexpr float BOUNCE_FLIGHT = 0.15f;
-constexpr float BOUNCE_SETTLING = 0.085f;
 constexpr Vec2 AR_SETTINGS_POSITION{0, 289};
 
 std::string nameOf(LevelPauseState state) {
@@ -207,26 +204,10 @@ void PauseLayer::showProgress() const {
     ui_.BackgroundGroup_PauseMenuGroup_LevelName->text = level_.topUI->Fader_LevelName->text;
 }
 
-// One after another, the buttons fly out from the middle of the screen, overshoot in size and settle.
 void PauseLayer::bounce(std::initializer_list<const Component*> buttons, float bounceSize) const {
-    Autoplayer& player = level_.twPlayer;
-    int index = 0;
-    for (const Component* component : buttons) {
-        Object* button = component->object();
-        const Vec3 home = button->localPosition();
-        button->setLocalScale({0, 0, 1});
-        button->setPosition(ui_.object()->position());
-
-        const float wait = index == 0 ? BOUNCE_FIRST_WAIT : index * BOUNCE_STAGGER;
-        ++index;
-        tweenTime(player, wait, [&player, button, home, bounceSize] {
-            tweenLocPos(player, button, home, BOUNCE_FLIGHT);
-            tweenScale(player, button, Vec3{bounceSize}, BOUNCE_FLIGHT, [&player, button] {
-                Level::checkAnimateAudioEvent(button);
-                tweenScale(player, button, Vec3{1}, BOUNCE_SETTLING);
-            });
-        });
-    }
+    Bounce entrance;
+    for (const Component* button : buttons) entrance.add(button->object(), ui_.object()->position());
+    entrance.play(level_.twPlayer, bounceSize);
 }
 
 }  // namespace tambrel
