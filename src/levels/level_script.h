@@ -13,6 +13,9 @@
 
 namespace tambrel {
 
+/// For `registerHotspots`.
+inline constexpr bool CIRCULAR = true;
+
 /// Whether part i is on detent `code[i]`, for every part. A finger may still be holding one there.
 bool restOn(AnimatedElements parts, std::span<const int> code);
 
@@ -81,6 +84,15 @@ protected:
     /// A postcard that `init` made unusable lies behind `cover`, which plays open when it is let go.
     void uncoverOnRelease(AnimatedElement* cover, Element* postcard) {
         if (!isReleased(cover) || !cover->usable) return;
+        postcard->usable = true;
+        cover->usable = false;
+        Level::play(cover);
+    }
+
+    /// The same behind a sliding `cover`, which opens once it is let go beyond `snap`.
+    void uncoverOnSlide(AnimatedElement* cover, Element* postcard, float snap) {
+        Level::dragLinear(cover);
+        if (cover->current <= snap || Level::focused == cover) return;
         postcard->usable = true;
         cover->usable = false;
         Level::play(cover);

@@ -14,7 +14,6 @@ local egypt = {
   GOLD = metal(0xF4BE3A),
   -- The walls of rooms and niches.
   SHADE = 0xB8774A,
-  GLYPHS = { "ankh", "eye", "bird", "wave", "sun", "snake", "lotus", "moon", "fish" },
 }
 local SAND, STONE, PALE, CLAY, TURQUOISE, LAPIS, GOLD =
   egypt.SAND, egypt.STONE, egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
@@ -64,10 +63,12 @@ function egypt.column(height, radius)
   }
 end
 
--- A column of signs that mean nothing, or with `across` a row. Keep them away from clues.
-function egypt.inscription(count, size, paint, across)
-  local first = math.random(#egypt.GLYPHS)
-  local names = times(count, function(i) return egypt.GLYPHS[(first + i * 4) % #egypt.GLYPHS + 1] end)
+-- No dial or drum of the pack bears these, so a column of four is not taken for a code.
+local ORNAMENT = { "fish", "star", "vase", "diamond", "cat", "boat", "leaf" }
+
+-- A column of signs that mean nothing, from the `first` on, or with `across` a row.
+function egypt.inscription(count, size, paint, first, across)
+  local names = times(count, function(i) return ORNAMENT[((first or 0) + i) % #ORNAMENT + 1] end)
   return lineUp(symbols(names, size, paint or CLAY), across and size * 1.25 or 0, across and 0 or size * 1.25)
 end
 
@@ -80,7 +81,7 @@ function egypt.obelisk(height, width)
   local lean = math.deg(math.atan((width - top) / 2, height - foot))
   local signs = times(4, function(side)
     local count = math.min(math.floor((height - foot) / width * 1.25), 6)
-    local text = egypt.inscription(count, width * 0.46, side % 2 == 0 and TURQUOISE or LAPIS):move(0, height * 0.12, 0)
+    local text = egypt.inscription(count, width * 0.46, side % 2 == 0 and TURQUOISE or LAPIS, side * 2):move(0, height * 0.12, 0)
     return text:turn(lean, 0, 0):move(0, (height + foot) / 2, -(width + top) / 4):turn(0, 90 * side, 0)
   end)
   return group { block(width * 1.7, foot * 0.45, width * 1.7):paint(CLAY), block(width * 1.35, foot, width * 1.35):paint(STONE),
@@ -105,6 +106,18 @@ function egypt.portal(width, height)
     block(width + post * 2.6, post * 1.1, 0.03):move(0, height - 0.001, 0):paint(PALE),
     block(width + post * 3.2, post * 0.45, 0.04):move(0, height + post, 0):paint(TURQUOISE),
   }
+end
+
+-- Carves a room into a `building`, behind a portal that stands on the frame `sill`.
+function egypt.doorway(house, sill, width, height, depth, paint)
+  house:carve(hollow(rectangle(width, height), depth, paint or egypt.SHADE):at(sill:move(0, height / 2, 0)))
+  scenery(egypt.portal(width, height):at(sill))
+end
+
+-- A doorway up in a wall, with a ledge before it.
+function egypt.niche(house, sill, width, height, depth, paint)
+  egypt.doorway(house, sill, width, height, depth, paint)
+  scenery(box(width + 0.055, 0.014, 0.038):move(0, -0.0065, 0):paint(PALE):at(sill))
 end
 
 -- A small barred window, painted on.

@@ -210,9 +210,5 @@ case("toys and pots", function()
     tap(toy[1])
     waitFor(toy[2])
   end
-  for _, pot in ipairs(list "pot_List") do
-    tap(pot)
-    expect(not usable(pot), pot .. " broken")
-  end
-  expect(earned "DEMOLISHER", "the demolisher")
+  breakEveryPot()
 end)

@@ -163,9 +163,5 @@ end)
 
 case("every pot breaks, and the fifth is an achievement", function()
   afterTutorial()
-  for i, pot in ipairs(list "pot_List") do
-    tap(pot)
-    expect(not usable(pot), pot .. " to be broken")
-    expectEqual(earned "DEMOLISHER", i >= 5)
-  end
+  breakEveryPot()
 end)

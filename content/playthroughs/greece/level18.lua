@@ -326,10 +326,4 @@ case("toys", function()
   end
 end)
 
-case("every pot breaks, and the fifth is an achievement", function()
-  for i, pot in ipairs(list "pot_List") do
-    tap(pot)
-    expect(not usable(pot), pot .. " to be broken")
-    expectEqual(earned "DEMOLISHER", i >= 5)
-  end
-end)
+case("every pot breaks, and the fifth is an achievement", breakEveryPot)

@@ -195,4 +195,12 @@ function verbs.expectEqual(value, expected)
   if value ~= expected and not isNear then fail("expected %s, but it is %s", expected, value) end
 end
 
+function verbs.breakEveryPot()
+  for i, pot in ipairs(read.list "pot_List") do
+    verbs.tap(pot)
+    verbs.expect(not read.usable(pot), pot .. " to be broken")
+    verbs.expectEqual(read.earned "DEMOLISHER", i >= 5)
+  end
+end
+
 return verbs

@@ -1,6 +1,6 @@
 -- The Domed House: a merchant's house of three storeys with a dome, an obelisk and a porch.
 local egypt = require "kit.themes.egypt"
-local STONE, PALE, CLAY, SHADE = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.SHADE
+local STONE, PALE, CLAY = egypt.STONE, egypt.PALE, egypt.CLAY
 local TURQUOISE, LAPIS, GOLD = egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local script = level { id = 8, theme = egypt, yaw = -48 }
@@ -15,8 +15,7 @@ local TERRACE, LOFT_ROOF, TOWER_ROOF = 0.47, 0.86, 1.21
 do
   local sill = hall.east:move(0.04, 0.13, 0)
   local width, height = 0.15, 0.22
-  hall:carve(hollow(rectangle(width, height), 0.15, SHADE):at(sill:move(0, height / 2, 0)))
-  scenery((egypt.portal(width, height) + box(width + 0.06, 0.016, 0.04):move(0, -0.0075, 0):paint(PALE)):at(sill))
+  egypt.niche(hall, sill, width, height, 0.15)
 
   local face = sill:move(0, height / 2, 0.022)
   local track = { { 0, 0.085 }, { 0, 0.048 }, { 0, 0 }, { 0, -0.048 }, { 0, -0.085 } }
@@ -85,7 +84,7 @@ do
     block(0.118, 0.012, 0.1):paint(CLAY),
     cylinder(0.005, 0.116, 8, 0):move(0, 0.01, 0):row(2, 0.1, 0, 0):row(2, 0, 0, 0.082):paint(GOLD),
     block(0.122, 0.012, 0.104):move(0, 0.126, 0):paint(TURQUOISE),
-    symbol("cat", 0.06):turn(90, 0, 0):move(0, 0.138, 0):paint(GOLD) } })
+    symbol("paw", 0.07):turn(90, 0, 0):move(0, 0.138, 0):paint(GOLD) } })
   cat("alien_9", { at = shrine:frame():move(0, 0.012, -0.004), coat = "black" })
   scenery(border(rectangle(0.124, 0.106), 0.016, 0.009):turn(90, 0, 0):paint(PALE):at(wall:move(0, 0, -0.1)))
   view("gateZoom", "camGate", { at = wall:move(0, 0.205, -0.02), size = { 0.3, 0.46 }, pitch = 9, area = { 0.3, 0.42, 0.08 } })
@@ -96,8 +95,7 @@ local KEY = prism(starOutline(0.03, 0.017, 8), 0.008, 0.002):paint(GOLD) + spher
 do
   local sill = loft.south:move(0.03, 0.13, 0)
   local width, height = 0.17, 0.13
-  loft:carve(hollow(rectangle(width, height), 0.12, SHADE):at(sill:move(0, height / 2, 0)))
-  scenery((egypt.portal(width, height) + box(width + 0.06, 0.014, 0.04):move(0, -0.0065, 0):paint(PALE)):at(sill))
+  egypt.niche(loft, sill, width, height, 0.12)
   for i, side in ipairs { 1, -1 } do
     local leaf = shutterLeaf(width / 2, height - 0.004, ACCENT) + sphere(0.006, 8):move(width / 2 - 0.014, height / 2, -0.008):paint(GOLD)
     node("windowDoors_" .. i):place(sill:move(-side * width / 2, 0.002, -0.014)):dress(leaf:scale(side, 1, 1)):collide()
@@ -111,8 +109,8 @@ end
 do
   local step = hall.north:move(0.02, 0.033, 0)
   local width, height = 0.2, 0.26
-  hall:carve(hollow(rectangle(width, height), 0.2, SHADE):at(step:move(0, height / 2, 0)))
-  scenery { egypt.portal(width, height):at(step), stairs(0.3, 0.034, 0.074, 2):paint(PALE):at(step:move(0, -0.033, -0.074)),
+  egypt.doorway(hall, step, width, height, 0.2)
+  scenery { stairs(0.3, 0.034, 0.074, 2):paint(PALE):at(step:move(0, -0.033, -0.074)),
             egypt.wingedSun(0.22):at(step:move(0, 0.335, 0)) }
 
   local doors, lock = step:move(0, 0, 0.034), step:move(0, 0.17, 0.03)
@@ -167,8 +165,7 @@ do
   view("grafZoom", "camGraf", { at = mural, size = { 0.25, 0.25 }, area = { 0.22, 0.2, 0.06 } })
 
   local sill = loft.west:move(0.04, 0.06, 0)
-  loft:carve(hollow(rectangle(0.12, 0.13), 0.12, SHADE):at(sill:move(0, 0.065, 0)))
-  scenery((egypt.portal(0.12, 0.13) + box(0.17, 0.014, 0.04):move(0, -0.0065, 0):paint(PALE)):at(sill))
+  egypt.niche(loft, sill, 0.12, 0.13, 0.12)
   door("pumpsWindow", { at = sill:move(0, 0.065, 0.014), move = { 0, 0.125, 0 }, time = 1.8,
                         shape = plate(0.12, 0.13, 0.005):paint(LAPIS) + lineUp(symbols(SIGNS, 0.02, GOLD), 0.026):move(0, 0, -0.005) })
   cat("alien_7", { at = sill:move(0, 0, 0.055), coat = "cream" })
@@ -232,8 +229,9 @@ scenery {
   egypt.window(0.05, 0.1):at(tower.east:move(0, 0.17, 0)), egypt.window(0.05, 0.1):at(tower.west:move(0, 0.17, 0)),
   egypt.window(0.04, 0.06):row(3, 0.12, 0, 0):at(loft.north:move(0, 0.2, 0)),
   symbol("eye", 0.13, 0.004):paint(LAPIS):at(tower.south:move(0, 0.19, 0)), egypt.frieze(0.27, 0.022):at(tower.south:move(0, 0.08, 0)),
-  egypt.inscription(4, 0.04):at(hall.south:move(0.275, 0.23, 0)), egypt.inscription(4, 0.04):at(hall.south:move(-0.295, 0.23, 0)),
-  egypt.inscription(3, 0.04):at(loft.south:move(-0.18, 0.2, 0)),
+  egypt.inscription(4, 0.04):at(hall.south:move(0.275, 0.23, 0)), egypt.inscription(4, 0.04, CLAY, 3):at(hall.south:move(-0.295, 0.23, 0)),
+  egypt.inscription(3, 0.04, CLAY, 4):at(loft.south:move(-0.18, 0.2, 0)),
+  lineUp(symbols({ "fish", "cat", "fish" }, 0.036, { TURQUOISE, LAPIS, TURQUOISE }), 0.05):at(loft.east:move(0.1, 0.155, 0)),
   masonry(0.16, 0.16, 6, STONE):at(hall.east:move(-0.18, 0.14, 0)), masonry(0.14, 0.3, 8, STONE):at(hall.west:move(-0.2, 0.22, 0)),
   masonry(0.18, 0.16, 6, STONE):row(2, 0.5, 0, 0):at(hall.north:move(0, 0.13, 0)), masonry(0.44, 0.09, 8, STONE):at(loft.north:move(0, 0.09, 0)),
   masonry(0.14, 0.26, 7, STONE):at(loft.west:move(-0.12, 0.18, 0)), masonry(0.12, 0.4, 7, STONE):at(porch.east:move(-0.02, 0.26, 0)),

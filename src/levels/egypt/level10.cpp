@@ -8,8 +8,6 @@
 namespace tambrel {
 namespace {
 
-constexpr bool CIRCULAR = true;
-
 constexpr float LEVER_PULL = 0.178f;
 constexpr float CRATE_OPEN = 0.7f;
 
@@ -150,7 +148,7 @@ void Level10::processEvent() {
     }
     tapToys();
     closeEmptyViews();
-    postcardDoor();
+    uncoverOnSlide(doorPost, post_egypt5, POSTCARD_DOOR_SNAP);
 }
 
 // The lever goes into the crate, and the fourth pull on it throws the crate open.
@@ -417,15 +415,6 @@ void Level10::closeEmptyViews() {
     closeOnceTaken(cat9Zoom, post_egypt4);
     closeOnceTaken(cat11Zoom, post_egypt5);
     closeOnceTaken(leverZoom, leverPickup);
-}
-
-void Level10::postcardDoor() {
-    dragLinear(doorPost);
-    if (doorPost->current <= POSTCARD_DOOR_SNAP || focused == doorPost) return;
-
-    play(doorPost);
-    doorPost->usable = false;
-    post_egypt5->usable = true;
 }
 
 // The crate is left to the player, with its lever in place.

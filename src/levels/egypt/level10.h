@@ -30,7 +30,6 @@ private:
     void pyramidOpenerPuzzle();
     void tapToys();
     void closeEmptyViews();
-    void postcardDoor();
 
     void laserPuzzle();
     void placePyramids();

@@ -6,7 +6,6 @@
 namespace tambrel {
 namespace {
 
-constexpr bool CIRCULAR = true;
 constexpr float QUARTER = 0.25f;
 
 constexpr float RING_RADIUS = 0.1f;
@@ -207,7 +206,7 @@ void Level21::processEvent() {
         sphereInteraction();
         mazePuzzle();
         updateViews();
-        slidingDoor();
+        uncoverOnSlide(doorBack, post_egypt10, SLIDING_DOOR_OPEN);
     }
     closeOnceTaken(cat30Zoom, post_egypt10);
     closeOnceTaken(cat28Zoom, post_egypt12);
@@ -467,26 +466,13 @@ void Level21::updateViews() {
     cat28Zoom->usable = !isZoomedTo({cat28Zoom, cat5Zoom});
 }
 
-void Level21::slidingDoor() {
-    dragLinear(doorBack);
-    if (doorBack->current <= SLIDING_DOOR_OPEN || focused == doorBack) return;
-
-    play(doorBack);
-    doorBack->usable = false;
-    post_egypt10->usable = true;
-}
-
 void Level21::tapToys() {
     lightTorchOnTap(fireTurn1, fire1);
     lightTorchOnTap(fireTurn2, fire3);
     lightTorchOnTap(fireTurn3, fire2);
     lightTorchOnTap(fireTurn4, fire4);
     lightTorchOnTap(fireTurn5, fire5);
-    if (isTapped(dooroClick) && dik2->current == 1) {
-        play(dik2);
-        play(dik1);
-        setCurrents(dikList, 0);
-    }
+    swingOnTap(dooroClick, {dik2, dik1});
 }
 
 void Level21::setupKidsMode() {

@@ -41,7 +41,6 @@ private:
     void slideStone(int step);
     bool canStep(int cell, int step) const;
     void updateViews();
-    void slidingDoor();
     void tapToys();
 
     ParticleSystem* fireAfterCat = nullptr;

@@ -7,8 +7,6 @@
 namespace tambrel {
 namespace {
 
-constexpr bool CIRCULAR = true;
-
 constexpr float WINDOW_DOOR_SPEED = 1.7f;
 constexpr float WINDOW_DOOR_SNAP = 0.4f;
 constexpr float WINDOW_DOOR_OPEN = 0.3f;
@@ -190,11 +188,7 @@ void Level8::tapToys() {
         play(fallEmpChair);
         chairHit->play();
     }
-    if (isTapped(prozorOpen) && pp2->current == 1) {
-        play(pp2);
-        play(pp1);
-        setCurrents({pp2, pp1}, 0);
-    }
+    swingOnTap(prozorOpen, {pp2, pp1});
 }
 
 // Two shutters that swing apart; the key lies behind them.

@@ -6,8 +6,6 @@
 namespace tambrel {
 namespace {
 
-constexpr bool CIRCULAR = true;
-
 constexpr int HARP_COLUMNS = 2;
 constexpr int CELLAR_COLUMNS = 4;
 constexpr std::array CELLAR_POINTS{4, 7, 9, 10};

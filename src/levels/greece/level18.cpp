@@ -3,8 +3,6 @@
 namespace tambrel {
 namespace {
 
-constexpr bool CIRCULAR = true;
-
 constexpr float MOSAIC_LIFT = 5;
 
 // The digits count down as a dial's detents count up.

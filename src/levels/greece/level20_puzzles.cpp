@@ -4,7 +4,6 @@
 namespace tambrel {
 namespace {
 
-constexpr bool CIRCULAR = true;
 constexpr bool WITH_COLLISION = true;
 constexpr float QUARTER = 0.25f;
 constexpr float HALF = 0.5f;

@@ -17,12 +17,12 @@ do
   local panel = planks(SIZE - 0.016, SIZE - 0.024, lighter(WOOD, 0.15)):turn(-90, 0, 0):turn(0, 0, 90)
     + box(SIZE - 0.02, SIZE - 0.02, 0.004, 0):move(0, 0, 0.006):paint(RECESS) + frame
   local paw = symbol("paw", 0.05):paint(PALE)
-  -- The crowbar's outline, painted over the slot where it belongs.
+  -- The crowbar's outline, painted over the slot where it belongs, and a chevron for each pull.
   local sign = group { decal(rectangle(0.05, 0.016, 0.005), 0.0085):move(0, 0.011 - SIZE / 2, 0):paint(RECESS),
                        border(rectangle(0.05, 0.016, 0.005), 0.004, 0.01):move(0, 0.011 - SIZE / 2, 0):paint(GOLD),
                        painted({ { -0.022, -0.036 }, { -0.033, -0.026 }, { -0.028, -0.012 }, { 0.01, 0.016 } }, 0.007):paint(PALE),
                        painted({ { 0.008, 0.0145 }, { 0.036, 0.035 } }, 0.015):paint(PALE),
-                       decal(circle(0.005, 8)):row(3, 0.016, 0, 0):move(-0.026, 0.044, 0):paint(RECESS) }
+                       symbol("chevron", 0.016):turn(0, 0, 180):row(4, 0, 0.011, 0):move(0.04, -0.008, 0):paint(PALE) }
   local function onSide(shape, yaw) return shape:move(0, SIZE / 2, 0.007 - SIZE / 2):turn(0, yaw, 0) end
   local shell = group { onSide(panel + sign, 0), each({ 90, 180, 270 }, function(yaw) return onSide(panel + paw, yaw) end),
                         (panel + paw):turn(90, 0, 0):move(0, SIZE - 0.006, 0) }

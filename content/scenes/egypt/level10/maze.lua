@@ -1,12 +1,12 @@
 -- The side door: rollers steer a ball through a groove. Each pair works the half of its own colour.
 local egypt, plan = require "kit.themes.egypt", require "plan"
-local PALE, SHADE, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.SHADE, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
+local PALE, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local WIDTH, HEIGHT, DEPTH = 0.25, 0.27, 0.17
 local sill = plan.shrine.east:move(0, 0.045, 0)
 local face = sill:move(0, HEIGHT / 2, 0.02)
-plan.shrine:carve(hollow(rectangle(WIDTH, HEIGHT), DEPTH, SHADE):at(sill:move(0, HEIGHT / 2, 0)))
-scenery { egypt.portal(WIDTH, HEIGHT):at(sill), stairs(0.33, 0.046, 0.09, 3):paint(PALE):at(sill:move(0, -0.045, -0.09)),
+egypt.doorway(plan.shrine, sill, WIDTH, HEIGHT, DEPTH)
+scenery { stairs(0.33, 0.046, 0.09, 3):paint(PALE):at(sill:move(0, -0.045, -0.09)),
           egypt.wingedSun(0.26):at(sill:move(0, 0.362, 0)) }
 
 -- A whole screen of dragging rolls the ball only 0.1, so the track is small. Point 7 alone is on the border.

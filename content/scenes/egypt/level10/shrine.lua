@@ -9,8 +9,7 @@ local width, height, depth = table.unpack(shrine.size)
 -- Gives the frame of its sill.
 local function niche(x, y)
   local sill = shrine.north:move(x, y, 0)
-  shrine:carve(hollow(rectangle(0.11, 0.1), 0.08, LAPIS):at(sill:move(0, 0.05, 0)))
-  scenery((egypt.portal(0.11, 0.1) + box(0.16, 0.012, 0.036):move(0, -0.0055, 0):paint(PALE)):at(sill))
+  egypt.niche(shrine, sill, 0.11, 0.1, 0.08, LAPIS)
   return sill
 end
 

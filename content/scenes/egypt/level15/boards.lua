@@ -18,7 +18,7 @@ do
   local function marker(number) return node(("empLikovi_%02d"):format(number)) end
 
   local sill = plan.tower.north:move(0.06, 0.07, 0)
-  plan.doorway(plan.tower, sill, width, height, 0.105)
+  egypt.doorway(plan.tower, sill, width, height, 0.105)
   local face = sill:move(0, height / 2, 0.02)
 
   -- Grooves run on across the seam between the fixed plate and the panel.
@@ -74,7 +74,7 @@ do
   local width, height, spacing = 0.116, 0.215, 0.05
   local cells = grid(2, 4, spacing)
   local sill = plan.customs.east:move(0.07, 0.036, 0)
-  plan.doorway(plan.customs, sill, width, height, 0.12)
+  egypt.doorway(plan.customs, sill, width, height, 0.12)
 
   local face = sill:move(0, height / 2, 0.022)
   local function sockets(paint) return group(each(cells, function(cell) return decal(rectangle(0.044, 0.044, 0.006)):move(cell) end)):paint(paint) end

@@ -23,7 +23,7 @@ do
   local pivot, length = stand:move(0, 0.115, 0):turn(0, 0, -10), 0.21
   local reel = stand:move(0, 0.062, -0.012)
   scenery { (block(0.018, 0.115, 0.018) + block(0.05, 0.01, 0.04)):paint(DARK_WOOD):at(stand), sphere(0.012, 8):paint(GOLD):at(pivot),
-            (disc(0.048, 0.004, 24):paint(LAPIS) + plan.turnArrow(0.04, 20, 150):move(0, 0, -0.004):paint(PALE)):at(reel:move(0, 0, 0.004)),
+            (disc(0.048, 0.004, 24):paint(LAPIS) + turnArrow(0.04, 20, 150):move(0, 0, -0.004):paint(PALE)):at(reel:move(0, 0, 0.004)),
             basket(0.024, 0.024):at(jetty:move(0.02, 0, 0.02)) }
   local spool = group { disc(0.031, 0.01, 20):paint(ACCENT), decal(circle(0.006, 8), 0.0108):move(0, 0.017, 0):rosette(5):paint(ACCENT_MARK),
                         disc(0.006, 0.028, 8):move(polar(0.022, -90)):paint(GOLD) }
@@ -53,7 +53,7 @@ end
 do
   local wall, width, height = plan.tower.west, 0.22, 0.19
   local sill = wall:move(0.06, 0.033, 0)
-  plan.doorway(plan.tower, sill, width, height, 0.2)
+  egypt.doorway(plan.tower, sill, width, height, 0.2)
   local slats = box(width, height, 0.008, 0):paint(TURQUOISE)
     + decal(rectangle(width, 0.003), 0.005):row(5, 0, height / 6, 0):paint(darker(TURQUOISE, 0.3))
   door("doorBig", { at = sill:move(0, height / 2, 0.012), move = { 0, height + 0.004, 0 }, ease = ease.linear, time = 3, sound = "mech/latch",
@@ -64,7 +64,7 @@ do
             stairs(0.25, 0.034, 0.05, 2):paint(PALE):at(sill:move(0, -0.033, -0.054)) }
 
   local hub, pulley = wall:move(-0.155, 0.13, -0.004), wall:move(-0.155, 0.275, 0)
-  scenery { (disc(0.066, 0.004, 24):paint(LAPIS) + plan.turnArrow(0.057, 60, -60):rosette(2):move(0, 0, -0.004):paint(PALE)):at(hub:move(0, 0, 0.004)),
+  scenery { (disc(0.066, 0.004, 24):paint(LAPIS) + turnArrow(0.057, 60, -60):rosette(2):move(0, 0, -0.004):paint(PALE)):at(hub:move(0, 0, 0.004)),
             disc(0.016, 0.012):paint(GOLD):at(pulley),
             tube({ hub:point(-0.017, 0.06, 0), pulley:point(-0.017, 0.004, -0.005), pulley:point(-0.01, 0.016, -0.005),
                    pulley:point(0.2, -0.008, -0.005), pulley:point(0.215, -0.03, -0.005) }, 0.003):paint(DARK_WOOD) }
@@ -82,24 +82,24 @@ do
   node "insideTowerParts_05":place(deck:move(0, 0, 0.066)):dress(railing(0.125, 0.045, GOLD))
   node "insideTowerParts_06":place(deck:move(0.026, 0, 0.022)):dress(cushion(0.075, LAPIS))
   node "insideTowerParts_07":place(deck:move(0, 0.14, 0)):dress(cylinder(0.003, 0.06, 6):paint(DARK_WOOD))
-  cat("alien_7", { at = deck:move(0.026, 0.012, 0.022):turn(0, 14, 0), coat = "ginger" })
+  cat("alien_7", { at = deck:move(0.026, 0.012, 0.022):turn(0, 14, 0), coat = "white" })
 
-  local dish = deck:move(-0.024, 0.02, -0.04):turn(52, 0, 0)
+  local dish = deck:move(-0.034, 0.02, -0.04):turn(52, 0, 0)
   node "tanjur":place(dish):dress { disc(0.036, 0.004, 20):paint(0xFFFCF2), ring(0.034, 0.04, 0.007, 20):paint(GOLD),
-                                    symbol("fish", 0.048):move(0, 0, -0.004):paint(0x9DB8DC) }:hold(cone(0.02, 0.02, 10, 0.008):paint(GOLD):at(deck:move(-0.024, 0, -0.036)))
+                                    symbol("fish", 0.048):move(0, 0, -0.004):paint(0x9DB8DC) }:hold(cone(0.02, 0.02, 10, 0.008):paint(GOLD):at(deck:move(-0.034, 0, -0.036)))
   node "fishPlaced":place(dish:move(-0.005, 0, -0.05)):dress(FISH):animate { move = { 0, 0, 0.039 }, time = 0.5, ease = ease.bounce, sound = "mech/thud" }
   local bones = group { box(0.045, 0.003, 0.003, 0), box(0.0025, 0.02, 0.003, 0):row(4, 0.008, 0, 0):move(0.003, 0, 0),
                         prism({ { -0.03, 0 }, { -0.015, -0.011 }, { -0.015, 0.011 } }, 0.004), prism({ { 0.02, 0 }, { 0.031, -0.01 }, { 0.031, 0.01 } }, 0.003) }
   node "fishEaten":place(dish:move(0, 0, -0.008)):dress(bones:paint(0x6C7488) + decal(circle(0.033)):move(0, 0, 0.0032):paint(0xFFFCF2))
     :sound("Visible", "mech/bell")
-  touch("placeFishHere", deck:move(-0.028, 0.022, -0.045), { 0.085, 0.055, 0.05 })
+  touch("placeFishHere", deck:move(-0.034, 0.022, -0.045), { 0.085, 0.055, 0.05 })
 
   local pillar = sill:move(-0.082, 0, 0.04)
   scenery(block(0.054, height, 0.03, 0.002):paint(LAPIS):at(pillar:move(0, 0, 0.015)))
   button("elUp", { at = pillar:move(0, 0.125, 0), radius = 0.017, sign = symbol("arrow", 0.022), stays = true, time = 0.25 })
   button("elDown", { at = pillar:move(0, 0.07, 0), radius = 0.017, sign = symbol("arrow", 0.022):turn(0, 0, 180), stays = true, time = 0.25 })
   node "gears":place(sill:move(0.03, 0.105, 0.2)):animate { turn = { 0, 0, 540 } }
-    :dress { extrude(gearOutline(0.046, 10), 0.007):paint(GOLD), decal(circle(0.008, 8), 0.008):move(0, 0.021, 0):rosette(4):paint(RECESS) }
+    :dress { extrude(gearOutline(0.046, 10), 0.007):paint(TURQUOISE), decal(circle(0.008, 8), 0.008):move(0, 0.021, 0):rosette(4):paint(RECESS) }
 
   for i, side in ipairs { -1, 1 } do
     local foot = sill:move(side * 0.148, -0.033, -0.045)

@@ -16,8 +16,10 @@ for i, side in ipairs { "south", "east", "north", "west" } do
   slider("cubo_" .. i, { at = start, travel = { 0.124, 0 }, shape = cube, loop = "loop/slideStone" }):sound("Play", "mech/latch")
   scenery { symbol("triangle", 0.046):move(0.124, 0.002, -0.001):paint(PALE):at(start),
             block(0.014, 0.074, 0.014):move(0, 0.0225, -0.003):paint(GOLD):at(start),
-            lineUp(times(4, function(n) return symbol("triangle", 0.016):paint(n == i and LAPIS or darker(STONE, 0.2)) end), 0.024):at(face:move(0.04, 0.066, 0.004)) }
-  view("cuboZoom_" .. i, "camCubo_" .. i, { at = face:move(0, 0.05, 0), size = { 0.27, 0.26 }, areaAt = face:move(0, 0.01, 0), area = { 0.26, 0.16, 0.075 } })
+            symbol("chevron", 0.02):turn(0, 0, -90):row(3, 0.022, 0, 0):paint(LAPIS):at(face:move(0.02, 0.066, 0.004)) }
+  -- The last cube sends the camera straight to the chamber's front; from the back, that must lead past the tower.
+  view("cuboZoom_" .. i, "camCubo_" .. i, { at = face:move(0, 0.05, 0), size = { 0.27, 0.26 }, yaw = side == "north" and 38 or 0,
+                                            areaAt = face:move(0, 0.01, 0), area = { 0.26, 0.16, 0.075 } })
 end
 
 -- It sits on y = 0, about one unit high.
@@ -78,11 +80,11 @@ do
   door("hideDoor", { at = hatch:move(0, 0.0015, 0), shape = block(0.084, 0.003, 0.044, 0):paint(TURQUOISE), move = { 0, -0.004, 0.044 }, time = 0.4, sound = "mech/slide" })
   local desk = hatch:move(0, -rise, 0.008)
   door("upperLever", { at = desk, move = { 0, rise, 0 }, time = 1.4, sound = "mech/rise", shape = {
-    extrude(archway(0.08, 0.066), 0.012):move(0, 0, 0.012):paint(LAPIS), plan.turnArrow(0.03, 60, 145):move(0, 0.026, 0):paint(PALE) } })
+    extrude(archway(0.08, 0.066), 0.012):move(0, 0, 0.012):paint(LAPIS), turnArrow(0.03, 60, 145):move(0, 0.026, 0):paint(PALE) } })
   lever("leverPlaced", { at = desk:move(0, 0.018, 0):turn(0, 0, -58), length = 0.042, turn = { 0, 0, 116 }, on = "upperLever", sound = "mech/zap" })
     :collide({ 0.045, 0.045, 0.03 }, { 0, 0.036, -0.01 })
 
-  view("cuboZoom_5", "camCubo_5", { at = floor:move(0, 0.095, -0.12), size = { 0.31, 0.3 }, pitch = 12,
+  view("cuboZoom_5", "camCubo_5", { at = floor:move(0, 0.095, -0.12), size = { 0.31, 0.3 }, pitch = 12, yaw = -10,
                                     areaAt = floor:move(0, CHAMBER_HEIGHT / 2, 0), area = { 0.284, CHAMBER_HEIGHT - 0.01, 0.284 } })
 end
 

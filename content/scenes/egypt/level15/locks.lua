@@ -12,7 +12,7 @@ local KEYS = { square = key("square", 0.058), cross = key("cross", 0.056) }
 -- The door sinks when its key has gone in.
 local function lockedNiche(options)
   local sill, width, height = options.sill, 0.11, 0.135
-  plan.doorway(options.house, sill, width, height, 0.125)
+  egypt.doorway(options.house, sill, width, height, 0.125)
   local face = sill:move(0, height / 2, 0.02)
   door(options.door, { at = face, move = { 0, -height - 0.002, 0 }, shape = {
     box(width, height, 0.008, 0):move(0, 0, 0.004):paint(LAPIS), disc(0.043, 0.002, 24):paint(PALE),
@@ -30,11 +30,11 @@ end
 lockedNiche { house = plan.shrine, sill = plan.shrine.south:move(0, 0.033, 0), sign = "square", cushion = TURQUOISE,
               door = "cat4Door", placed = "placedCater", place = "placeCaterHere", cat = "alien_4", coat = "black",
               area = "cat5Zoom", camera = "camCat5" }
-lockedNiche { house = plan.customs, sill = plan.customs.north:move(-0.03, 0.05, 0), sign = "cross", cushion = LAPIS,
+lockedNiche { house = plan.customs, sill = plan.customs.north:move(0, 0.05, 0), sign = "cross", cushion = LAPIS,
               door = "crossDoor", placed = "crossPlaced", place = "placeCrossHere", cat = "alien_5", coat = "white",
               area = "cat7Zoom", camera = "camCat7" }
-scenery { stairs(0.16, 0.05, 0.06, 3):paint(PALE):at(plan.customs.north:move(-0.03, 0, -0.064)),
-          egypt.wingedSun(0.19):at(plan.customs.north:move(-0.03, 0.25, 0)) }
+scenery { stairs(0.16, 0.05, 0.06, 3):paint(PALE):at(plan.customs.north:move(0, 0, -0.064)),
+          egypt.wingedSun(0.19):at(plan.customs.north:move(0, 0.25, 0)) }
 
 -- On the roof of the customs house stands a chest, whose lid is pulled aside along two rails.
 do

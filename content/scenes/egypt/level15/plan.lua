@@ -16,18 +16,6 @@ local plan = {
 -- It hangs from its origin.
 plan.ANCHOR = symbol("anchor", 0.075, 0.008):move(0, -0.036, 0.004):paint(egypt.GOLD)
 
--- Carves a room behind an opening whose sill is the frame `sill`, and frames it.
-function plan.doorway(house, sill, width, height, depth)
-  house:carve(hollow(rectangle(width, height), depth, egypt.SHADE):at(sill:move(0, height / 2, 0)))
-  scenery(egypt.portal(width, height):at(sill))
-end
-
--- A curved arrow about the origin, from one angle to another.
-function plan.turnArrow(radius, from, to)
-  local head = symbol("triangle", radius * 0.36):move(radius, 0, 0):scale(1, to > from and 1 or -1, 1):turn(0, 0, to)
-  return painted(arc(radius, from, to, 6), radius * 0.09) + head
-end
-
 -- A spoked wheel with handles, to lie on a wall.
 function plan.helm(radius)
   local spoke = rod({ 0, 0, 0 }, { 0, radius * 0.85, 0 }, radius * 0.07, 6) + sphere(radius * 0.14, 6):scale(1, 1.3, 1):move(0, radius * 0.9, 0)

@@ -2,7 +2,7 @@
 local egypt = require "kit.themes.egypt"
 local plan = require "plan"
 local river = require "river"
-local STONE, PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
+local STONE, PALE, CLAY, TURQUOISE, LAPIS = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS
 local QUAY, SURFACE, tower, customs, shrine = plan.QUAY, plan.SURFACE, plan.tower, plan.customs, plan.shrine
 
 local BANK, ROOF, LEDGE = 0.022, QUAY + 0.35, QUAY + 0.47

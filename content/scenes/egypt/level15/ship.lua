@@ -2,7 +2,7 @@
 local egypt = require "kit.themes.egypt"
 local plan = require "plan"
 local river = require "river"
-local PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
+local PALE, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local ship = around(0.5, -30)
 local HALF_LENGTH, DECK, LINEN = 0.37, 0.05, 0xFFF6E2
@@ -103,7 +103,7 @@ do
   local length = davit.position.y - plan.SURFACE + 0.02
   node "shipParts_6":hold {
     group { block(0.02, 0.09, 0.016):move(0, -0.085, 0.012):paint(DARK_WOOD), disc(0.06, 0.004, 24):move(0, 0, 0.004):paint(LAPIS),
-            plan.turnArrow(0.052, 60, -60):rosette(2):paint(PALE), disc(0.016, 0.03, 10):move(0, 0, 0.045):paint(ROPE) }:at(hub),
+            turnArrow(0.052, 60, -60):rosette(2):paint(PALE), disc(0.016, 0.03, 10):move(0, 0, 0.045):paint(ROPE) }:at(hub),
     tube(smoothed({ ship:point(-0.27, 0.07, 0), ship:point(-0.272, 0.19, -0.02), davit:point(0, 0.014, 0.02), davit:point(0, 0.01, -0.006) }, 2), 0.006):paint(DARK_WOOD),
     sphere(0.01, 8):paint(GOLD):at(davit), rod(hub:point(0, 0.014, 0.03), davit.position, 0.0022):paint(ROPE) }
   node "kormilar2":place(hub):dress(plan.helm(0.043)):collide(0.006):animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn", sound = "mech/latch" }

@@ -17,15 +17,6 @@ function figures.paintedCat(coat, lines)
                  decal(sector(0.014, 0.03, 222, 318, 5), 0.0019):move(0, 0.206, 0):paint(TURQUOISE) }
 end
 
--- Signs that are part of no code in this temple.
-local PRAYER = { "fish", "star", "vase", "diamond", "cat", "boat", "leaf" }
-
--- A column of them from the `first` on, or with `across` a row.
-function figures.prayer(count, size, paint, first, across)
-  local names = times(count, function(i) return PRAYER[((first or 0) + i) % #PRAYER + 1] end)
-  return lineUp(symbols(names, size, paint or CLAY), across and size * 1.25 or 0, across and 0 or size * 1.25)
-end
-
 -- Papyrus that grows from y = 0 of a wall.
 function figures.papyrus(height)
   return group(times(5, function(i)
@@ -33,12 +24,6 @@ function figures.papyrus(height)
     local flower = decal(chain({ vec() }, arc(height * 0.19, 52, 128, 3)), 0.0018):turn(0, 0, (3 - i) * 14):move(tip)
     return painted({ { tip.x * 0.3, 0 }, tip }, height * 0.025):paint(TURQUOISE) + flower:paint(i % 2 == 0 and TURQUOISE or LAPIS)
   end))
-end
-
--- A bent arrow over a wheel of about this radius: counterclockwise if `way` is 1, and clockwise if -1.
-function figures.turnArrow(radius, way)
-  local arrow = painted(arc(radius, 40, 130, 6), 0.004) + symbol("triangle", 0.014):turn(0, 0, 135):move(polar(radius, 135))
-  return arrow:scale(way, 1, 1)
 end
 
 local function head(paint, snout, ear)

@@ -58,7 +58,7 @@ end
 do
   local STEP, TREAD = 0.03, 0.055
   local sill = wall:move(0, 5 * STEP, 0)
-  temple.niche(temple.gate, sill, 0.14, 0.16, 0.12)
+  egypt.niche(temple.gate, sill, 0.14, 0.16, 0.12)
   local function raise(i, frame, shape, height)
     local function inTurn(t) return ease.smooth(clamp(t * 2 - (i - 1) / 4, 0, 1)) end
     door("stairRisers_" .. i, { at = frame, shape = shape, move = { 0, height, 0 }, time = 2.8, ease = inTurn, sound = i == 1 and "mech/rise" or "mech/slide" })
@@ -74,6 +74,6 @@ do
   cat("alien_6", { at = sill:move(0, 0.016 - DEPTH, 0.056), coat = "ginger" })
   scenery { decal(circle(0.045)):turn(90, 0, 0):paint(RECESS):at(sill:move(0, 0, 0.06)), symbol("sun", 0.07):paint(GOLD):at(sill:move(0, 0.105, 0.12)),
             symbol("chevron", 0.036):row(7, 0, 0.034, 0):row(2, 0.27, 0, 0):paint(TURQUOISE):at(wall:move(0, 0.18, 0)),
-            egypt.frieze(0.2, 0.02):at(wall:move(0, 0.1, 0)), paving(0.19, 0.19, STONE):at(wall:move(0, 0, -0.335)) }
+            egypt.frieze(0.165, 0.02):at(wall:move(0, 0.1, 0)), paving(0.19, 0.19, STONE):at(wall:move(0, 0, -0.335)) }
   view("cat16Zoom", "camCat16", { at = sill:move(0, 0.06, 0), size = { 0.22, 0.26 }, pitch = 10, area = { 0.2, 0.2, 0.08 } })
 end

@@ -1,7 +1,6 @@
 -- The sanctuary's west wall. A bolt turns a panel round, whose winch hooks a plate and lifts it off a winding
 -- track; the slider there opens the cat's door.
 local egypt = require "kit.themes.egypt"
-local figures = require "figures"
 local temple = require "temple"
 local PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
@@ -28,7 +27,7 @@ do
   local wheel = group { ring(0.044, 0.06, 0.012, 18), plate(0.012, 0.14, 0.009):rosette(3), disc(0.018, 0.015, 12) }:paint(ACCENT)
   dial("gearMove", { at = axle, radius = 0.02, speed = -1, on = "realStuff_2", shape = wheel + disc(0.008, 0.019):paint(GOLD) })
     :collide { 0.14, 0.14, 0.03 }:sound("Usable", "mech/latch")
-  node "realStuff_1":place(behind(face)):dress(figures.turnArrow(0.078, -1):turn(0, 0, -90):paint(PALE))
+  node "realStuff_1":place(behind(face)):dress(turnArrow(0.078, 140, 47, 0.004):turn(0, 0, -90):paint(PALE))
   still "gearMove2"
 
   local hook = behind(line:move(0, HOOK, STANDOFF))
@@ -36,7 +35,7 @@ do
   node "empUdica":place(hook)
   local bend = chain({ vec(0, 0.01) }, arc(0.008, 90, 340, 6, { 0, -0.008 }))
   node "stoneDown":place(at(hook.position, 90)):dress((tube(bend, 0.0025):turn(0, 50, 0) + sphere(0.007, 8):move(0, 0.01, 0)):paint(metal(0xD9D4CC)))
-  view("cat19Zoom", "camCat19", { at = line:move(0, 0.28, 0), size = { 0.24, 0.52 }, pitch = 8, areaAt = line:move(0, 0.37, 0), area = { 0.2, 0.35, 0.12 } })
+  view("cat19Zoom", "camCat19", { at = wall:move(-0.005, 0.28, 0), size = { 0.39, 0.52 }, pitch = 8, areaAt = line:move(0, 0.37, 0), area = { 0.2, 0.35, 0.12 } })
 end
 
 do
@@ -55,7 +54,7 @@ do
   node "plocaGlow":place(middle:move(0, 0, -0.007)):dress(symbol("snake", 0.075, 0.003):paint(glowing(0x2A7F7C, 0x3CE6D2))):animate { time = 0.5, sound = "mech/glow" }
 
   local sill = wall:move(0.125, 0.04, 0)
-  temple.niche(temple.sanctuary, sill, 0.11, 0.135, 0.11)
+  egypt.niche(temple.sanctuary, sill, 0.11, 0.135, 0.11)
   door("cat8Door", { at = sill:move(0, 0.0675, 0.012), move = { 0, 0.13, 0 }, time = 1.6,
                      shape = plate(0.11, 0.135, 0.005):paint(TURQUOISE) + symbol("paw", 0.05):move(0, 0, -0.005):paint(GOLD) })
   cat("alien_8", { at = sill:move(0, 0, 0.052), coat = "white" })
@@ -68,7 +67,7 @@ end
 do
   local mural = board { at = wall:move(0.11, 0.385, 0), size = { 0.13, 0.22 }, paint = PALE, rim = CLAY, depth = 0.003 }
   scenery(group {
-    (symbol("sun", 0.05) + figures.turnArrow(0.038, -1)):move(0, 0.055, 0):paint(LAPIS), painted({ { 0, 0.03 }, { 0, -0.035 } }, 0.004, 0.0008):paint(CLAY),
+    (symbol("sun", 0.05) + turnArrow(0.038, 140, 47, 0.004)):move(0, 0.055, 0):paint(LAPIS), painted({ { 0, 0.03 }, { 0, -0.035 } }, 0.004, 0.0008):paint(CLAY),
     decal(rectangle(0.056, 0.05)):move(0, -0.06, 0):paint(CLAY), symbol("snake", 0.034):move(0, -0.06, -0.001):paint(TURQUOISE),
     symbol("arrow", 0.024):turn(0, 0, 180):move(-0.04, -0.012, 0):paint(LAPIS), symbol("arrow", 0.024):move(0.04, -0.012, 0):paint(LAPIS) }:at(mural))
   view("cat20Zoom", "camCat20", { at = mural, size = { 0.18, 0.28 }, area = { 0.14, 0.23, 0.03 } })

@@ -1,6 +1,5 @@
 -- A lever lifts the pyramid off three dials. The signs over each door of the pylon, set there, free a key.
 local egypt = require "kit.themes.egypt"
-local figures = require "figures"
 local temple = require "temple"
 local STONE, PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
@@ -16,7 +15,7 @@ do
   local face = board { at = temple.sanctuary.south:move(0, 0.42, 0), size = { 0.13, 0.19 }, paint = LAPIS }
   slider("leverMover", { at = face:move(0, -0.062, 0), travel = { 0, 0.09 }, shape = knob(0.02, symbol("arrow", 0.022)), radius = 0.02, loop = "loop/gears" })
   scenery { symbol("triangle", 0.04):paint(GOLD):at(face:move(0, 0.07, 0)), symbol("chevron", 0.018):row(3, 0, 0.03, 0):row(2, 0.084, 0, 0):paint(TURQUOISE):at(face:move(0, -0.02, 0)),
-            figures.prayer(4, 0.036):row(2, 0.24, 0, 0):at(temple.sanctuary.south:move(0, 0.42, 0)) }
+            egypt.inscription(4, 0.036):row(2, 0.24, 0, 0):at(temple.sanctuary.south:move(0, 0.42, 0)) }
   view("cat10Zoom", "camCat10", { at = face, size = { 0.19, 0.26 }, area = { 0.18, 0.22, 0.06 } })
 
   local WIDTH, HEIGHT = 0.3, 0.235
@@ -45,13 +44,13 @@ for i, key in ipairs(KEYS) do
   local drawer = front:move(side * 0.054, 0.042, 0)
   console = console:cut(hollow(rectangle(0.088, 0.058), 0.03, PALE):at(drawer))
   fix(border(rectangle(0.088, 0.058), 0.005, 0.004):paint(GOLD):at(drawer), "rtStuff_3")
-  door("keyD" .. i, { at = drawer:move(0, 0, 0.006), move = { 0, -0.074, 0 }, time = 0.8, sound = "mech/doorMetal",
+  door("keyD" .. i, { at = drawer:move(0, 0, 0.012), move = { 0, -0.074, 0 }, time = 0.8, sound = "mech/doorMetal",
                       shape = plate(0.088, 0.058, 0.004):paint(TURQUOISE) + symbol(key.emblem, 0.042):move(0, 0, -0.004):paint(GOLD) })
   item("key" .. i .. "Pickup", "itemKey" .. i, { at = drawer:move(0, 0, 0.026):turn(0, 0, 90), shape = KEY })
 
   local porch = building { at = at(side * 0.267, 0, -0.235), size = { 0.19, 0.3, 0.13 } }
   local sill = porch.south:move(0, 0.032, 0)
-  temple.niche(porch, sill, 0.12, 0.16, 0.125)
+  egypt.niche(porch, sill, 0.12, 0.16, 0.125)
   temple.towers[i]:carve(hollow(rectangle(0.13, 0.17), 0.128, PALE):at(sill:move(0, 0.08, 0)))
   local signs = each(key.detents, function(detent, n)
     return disc(0.023, 0.004):paint(PALE) + symbol(FACES[n][detent + 1], 0.031):move(0, 0, -0.004):paint(LAPIS)
@@ -68,7 +67,7 @@ for i, key in ipairs(KEYS) do
   local poised = lock:move(0, 0, -0.04)
   node("empKey" .. i .. "Placed"):place(poised):animate { move = { 0, 0, 0.038 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   node("key" .. i .. "Placed"):place(poised):dress(KEY):collide { 0.09, 0.09, 0.02 }:animate { turn = { 0, 0, 360 }, time = 1.5, loop = "loop/turn" }
-  fix(figures.turnArrow(0.051, 1):turn(0, 0, 180):move(0, 0.002, 0.003):paint(PALE):at(lock), "door" .. i)
+  fix(turnArrow(0.051, 40, 133, 0.004):turn(0, 0, 180):move(0, 0.002, 0.003):paint(PALE):at(lock), "door" .. i)
 
   cat(key.cat, { at = sill:move(0, 0.012, 0.075), coat = key.coat })
   scenery(cushion(0.08, LAPIS):at(sill:move(0, 0, 0.075)))

@@ -12,7 +12,7 @@ temple.hall:carve(hollow(rectangle(WIDTH, HEIGHT), DEPTH, 0xFFDFA0):at(floor:mov
 scenery(group {
   block(0.8, 0.032, 0.05):move(0, -0.0325, -0.02):paint(PALE), stairs(0.36, 0.03, 0.06, 2):move(0, -0.032, -0.1):paint(PALE),
   block(0.8, 0.022, 0.034):move(0, HEIGHT + 0.004, -0.012):paint(PALE), egypt.wingedSun(0.3):move(0, HEIGHT + 0.04, -0.03),
-  figures.prayer(5, 0.04):row(2, 0.64, 0, 0):move(0, 0.165, 0),
+  egypt.inscription(5, 0.04):row(2, 0.64, 0, 0):move(0, 0.165, 0),
   egypt.frieze(WIDTH, 0.02):move(0, HEIGHT - 0.02, DEPTH), paving(0.3, 0.13, STONE):move(0, -0.032, -0.175) }:at(floor))
 
 do
@@ -73,7 +73,7 @@ do
   door("openBook", { at = spine, turn = { 0, 172, 0 }, sound = "mech/creak", shape = cylinder(0.007, PAGE.height, 8):move(0, -PAGE.height / 2, 0):paint(GOLD) })
     :hold(group { plate(PAGE.width, PAGE.height, 0.008):paint(TURQUOISE), inside,
                   symbol("diamond", 0.02):row(2, 0.1, 0, 0):row(2, 0, 0.13, 0):move(0, 0, -0.008):paint(GOLD),
-                  figures.turnArrow(0.058, 1):move(0, 0, -0.008):paint(PALE) }:at(cover))
+                  turnArrow(0.058, 40, 133, 0.004):move(0, 0, -0.008):paint(PALE) }:at(cover))
   view("cat22Zoom", "camCat22", { at = cover, size = { 0.19, 0.22 }, pitch = 4, areaAt = cover:move(0, 0, -0.02), area = { 0.14, 0.17, 0.07 } })
   view("cat23Zoom", "camCat23", { at = spine, size = { 0.275, 0.2 }, pitch = 4, areaAt = spine:move(0, 0.005, -0.02), area = { 0.26, 0.16, 0.07 } })
 end

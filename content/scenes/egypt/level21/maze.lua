@@ -1,7 +1,7 @@
 -- The sanctuary's east wall. A scarab slides until something stops it; on its mark it raises a kiosk.
 local egypt = require "kit.themes.egypt"
 local temple = require "temple"
-local PALE, CLAY, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.CLAY, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
+local PALE, TURQUOISE, LAPIS, GOLD = egypt.PALE, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local CELL, START, GOAL = 0.046, 12, 10
 local WALLS = { { 2, 3 }, { 4, 5 }, { 6, 10 }, { 13, 14 } }

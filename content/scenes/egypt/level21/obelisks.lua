@@ -1,7 +1,6 @@
 -- Mend the snake on the left obelisk and both rise. The left one then shows the code for the drums of the right
 -- one, and gives up the sun sphere.
 local egypt = require "kit.themes.egypt"
-local figures = require "figures"
 local STONE, PALE, CLAY, SHADE = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.SHADE
 local TURQUOISE, LAPIS, GOLD = egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
@@ -18,7 +17,7 @@ local function shaft(from)
   local lean = math.deg(math.atan((WIDTH - TOP_WIDTH) / 2, TOP - from))
   local count = math.floor((TOP - from) / 0.08)
   local sides = times(4, function(side)
-    local text = figures.prayer(count, 0.06, side % 2 == 0 and TURQUOISE or LAPIS, side * 2):move(0, (TOP - from) / 2, -0.0004)
+    local text = egypt.inscription(count, 0.06, side % 2 == 0 and TURQUOISE or LAPIS, side * 2):move(0, (TOP - from) / 2, -0.0004)
     return text:turn(lean, 0, 0):move(0, from, -WIDTH / 2):turn(0, 90 * side, 0)
   end)
   return group { tiers({ { from, WIDTH }, { TOP, TOP_WIDTH } }, 0.005):paint(PALE), sides, egypt.capstone(TOP_WIDTH + 0.004):move(0, TOP, 0) }

@@ -1,7 +1,7 @@
 -- The temple's plan, which the other pieces carve, and its walls.
 local egypt = require "kit.themes.egypt"
 local figures = require "figures"
-local STONE, PALE, CLAY, SHADE = egypt.STONE, egypt.PALE, egypt.CLAY, egypt.SHADE
+local STONE, PALE, CLAY = egypt.STONE, egypt.PALE, egypt.CLAY
 local TURQUOISE, LAPIS, GOLD = egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
 
 local EVENING = merged(egypt, {
@@ -21,12 +21,6 @@ local temple = {
   -- The heights of the roofs.
   COLONNADE = 0.365, TERRACE = 0.47, PYLON = 0.93, SUMMIT = 1.07,
 }
-
--- Carves a niche that stands on the frame `sill` into a part of the temple, and frames it.
-function temple.niche(part, sill, width, height, depth)
-  part:carve(hollow(rectangle(width, height), depth, SHADE):at(sill:move(0, height / 2, 0)))
-  scenery((egypt.portal(width, height) + box(width + 0.05, 0.014, 0.036):move(0, -0.0065, 0):paint(PALE)):at(sill))
-end
 
 -- A zoom area that is seen before its wall but touched on it, so that what stands out of the wall stays within
 -- reach of the views next door.
@@ -49,10 +43,10 @@ local function decorateTower(tower, firstFlag)
   local middle = front:move(tower.side * 0.008, 0, 0)
   scenery {
     figures.paintedCat(LAPIS, GOLD):scale(1.15, 1.15, 1):at(middle:move(0, 0.4, 0)), disc(0.026, 0.006):paint(GOLD):at(middle:move(0, 0.77, 0)),
-    egypt.frieze(0.36, 0.022):at(front:move(0, 0.385, 0)), figures.prayer(6, 0.034, CLAY, firstFlag, true):at(front:move(0, 0.838, 0)),
+    egypt.frieze(0.36, 0.022):at(front:move(0, 0.385, 0)), egypt.inscription(6, 0.034, CLAY, firstFlag, true):at(front:move(0, 0.838, 0)),
     egypt.frieze(0.21, 0.022):at(flank:move(0, 0.385, 0)), figures.papyrus(0.19):at(flank:move(0, 0.032, 0)),
     (extrude(rectangle(0.1, 0.375, 0.047), 0.003):paint(GOLD) + decal(rectangle(0.085, 0.36, 0.04), 0.004):paint(PALE)):at(flank:move(0, 0.63, 0)),
-    figures.prayer(5, 0.05, LAPIS, firstFlag):at(flank:move(0, 0.63, -0.004)),
+    egypt.inscription(5, 0.05, LAPIS, firstFlag):at(flank:move(0, 0.63, -0.004)),
     egypt.window(0.04, 0.07):at(back:move(-tower.side * 0.04, 0.74, 0)), masonry(0.26, 0.16, 8, STONE):at(back:move(-tower.side * 0.03, 0.58, 0)),
   }
   for i, x in ipairs { -0.115, 0.115 } do
