@@ -1,5 +1,7 @@
 #include "levels/level_script.h"
 
+#include "engine/core/time.h"
+
 namespace tambrel {
 
 bool restOn(AnimatedElements parts, std::span<const int> code) {
@@ -9,6 +11,15 @@ bool restOn(AnimatedElements parts, std::span<const int> code) {
 
 void closeOnceTaken(Element* zoomArea, const Element* prize) {
     if (!prize->visible) zoomArea->usable = false;
+}
+
+void restoreSwapBoard(SwapPuzzle& board) {
+    board.finished = std::ranges::is_sorted(putOnNearestFreeSlots(board));
+    if (board.finished) makeUnusable(board.pieces);
+}
+
+void approach(AnimatedElement* part, float target, float speed) {
+    part->current = moveTowards(part->current, target, speed * Time::deltaTime());
 }
 
 }  // namespace tambrel

@@ -23,6 +23,14 @@ bool restOn(AnimatedElements parts, std::span<const int> code);
 /// gone. Once is not enough, because leaving a view makes its area usable again.
 void closeOnceTaken(Element* zoomArea, const Element* prize);
 
+/// For `loadProgress`, while the board is unsolved: a piece may have been saved lifted, or in the very swap
+/// that completes the picture.
+void restoreSwapBoard(SwapPuzzle& board);
+
+/// Toward `target` at `speed` a second. It neither wraps nor clamps, so a part can pass an end for its puzzle
+/// to notice.
+void approach(AnimatedElement* part, float target, float speed = 1);
+
 struct ZoomView {
     Element* area;
     Element* camera;
@@ -38,6 +46,13 @@ protected:
     /// Quests without preferences, in the order of their hints.
     void registerQuests(std::initializer_list<const char*> names) {
         for (const char* name : names) Level::registerQuest(name);
+    }
+
+    /// The usual three quests of a puzzle: to open its close-up, to solve it there, and to take its cat.
+    void registerPuzzleQuests(Element* camera, const char* puzzle, const char* cat) {
+        Level::registerQuest(std::string(camera->untaggedName()));
+        Level::registerQuest(puzzle, {camera});
+        Level::registerQuest(cat);
     }
 
     /// The order is part of the save format.

@@ -465,6 +465,41 @@ function greece.gull(span)
   return (wing:mirrored() + sphere(span * 0.06, 6):scale(1, 1, 3.2)):paint(0xFFFFFF)
 end
 
+-- What every Greek level has, on the script's own nodes
+
+-- Hangs the two nodes `leaves` as shutters over an opening of this size, centred on the frame. Their timelines
+-- swing them open and shut again.
+--   paint;  degrees  how far;  ajar  how far they stand open at rest;  quiet  without the creak
+function greece.swingingShutters(leaves, frame, width, height, options)
+  options = options or {}
+  local leaf = greece.shutter(width / 2 - 0.0005, height, options.paint):move(width / 4, 0, 0)
+  for i, side in ipairs { 1, -1 } do
+    nodes(leaves)[i]:place(frame:move(-side * width / 2, 0, 0):turn(0, side * (options.ajar or 0), 0)):dress(leaf:scale(side, 1, 1))
+      :animate { turn = { 0, side * (options.degrees or 130), 0 }, time = 1.5 + 0.2 * i, ease = ease.thereAndBack,
+                 sound = i == 1 and not options.quiet and "mech/creak" or nil }
+  end
+end
+
+-- Plants a `greece.olive` on the frame `foot`, with the node `name` as its swaying crown.
+--   leaves, fruit;  on  as for `fix`
+function greece.swayingTree(name, foot, height, options)
+  options = options or {}
+  local trunk, crown, fork = greece.olive(height, options.leaves, options.fruit)
+  fix(trunk:at(foot), options.on)
+  node(name):place(foot:move(fork)):dress(crown):animate { turn = { 2, 4, 3 }, time = 3.5, ease = ease.swing }
+end
+
+-- The paper boat, which rocks on the water until a tap sinks it. Gives its splash.
+function greece.paperBoat(frame, rockingTime)
+  local hull = loft({ { { 0.022, 0, 0 }, { 0, 0, 0.008 }, { -0.022, 0, 0 }, { 0, 0, -0.008 } },
+                      { { 0.045, 0.024, 0 }, { 0, 0.016, 0.018 }, { -0.045, 0.024, 0 }, { 0, 0.016, -0.018 } }, { { 0, 0.006, 0 } } }, { crease = 5 })
+  local peak = lathe({ { 0.026, 0.008 }, { 0, 0.048 } }, 4, { crease = 5 }):turn(0, 45, 0):scale(1, 1, 0.35)
+  door("shipPotop", { at = frame, move = { 0, -0.075, 0 }, turn = { 0, 50, 65 }, time = 1.6, ease = ease.accelerate, sound = "mech/splash" })
+  node "paperShip":place(frame):dress((hull + peak):paint(0xFFFFFF)):animate { turn = { 5, 14, 4 }, time = rockingTime, ease = ease.swing }
+  touch("shipKlik", frame:move(0, 0.025, 0), { 0.115, 0.08, 0.11 })
+  return effect("splash", { at = frame, size = 0.08 })
+end
+
 -- Bases and the world
 
 local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end

@@ -120,6 +120,7 @@ quest("topSolve", function()
   zoom "kupolaZoom"
   tap "Sphere"
   waitFor "kupolaUpers_1"
+  shot "rings"
   for i, ring in ipairs(list "kruznicaRotator_List") do
     if not finished "topSolve" then turn(ring, detent(KUPOLA_CODE[i]), { till = function() return finished "topSolve" end }) end
   end

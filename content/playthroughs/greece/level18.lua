@@ -108,6 +108,7 @@ end)
 visit "cat11Zoom"
 quest("solveChess", function()
   placeKnight()
+  shot "knight"
   for _, tour in ipairs(TOURS) do jump(tour) end
 end)
 cat "alien_5"
@@ -121,6 +122,8 @@ quest("slideLeftSingle", function()
 end)
 quest("keyPickup", function()
   zoom "cat28Zoom"
+  wait(1)
+  shot "cage"
   for _, step in ipairs { { 4, 3 }, { 2, 2 }, { 1, 1 } } do
     turn("fourtators_" .. step[1], detent(0))
     drag("fourders_" .. step[2], 0)
@@ -171,6 +174,8 @@ quest("solveBigKupola", function()
   end
 end)
 cat "alien_2"
+
+kids { alien_3 = "cat9Zoom" }
 
 postcard("post_greece7", "cat30Zoom")
 postcard("post_greece9", "cat31Zoom")

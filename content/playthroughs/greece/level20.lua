@@ -48,6 +48,7 @@ local function setHand(i, mark)
   zoom("cat" .. 21 + i .. "Zoom")
   turn("opener" .. i .. "Rotors", 0.7)
   waitFor("opener" .. i)
+  shot("hand" .. i)
   turn("arrow" .. i, detent(mark))
 end
 
@@ -73,6 +74,7 @@ quest("solveFireColumn", function()
   turn("hintRotos", 0.5)
   look()
   pumpShutterOpen()
+  shot "bands"
   solveSwaps "faros_List"
 end)
 cat "alien_6"
@@ -121,6 +123,7 @@ cat "alien_5"
 
 local function changeEnds()
   waitFor "endRot1"
+  shot "cross"
   slide("snakeSlider", { "empEndPath_3", "empEndPath_2" })
   slide("snakeSlider2", { "empEndPath_3", "empEndPath_1" })
   slide("snakeSlider", { "empEndPath_3", "empEndPath_5" })
@@ -135,6 +138,7 @@ end
 visit "cat26Zoom"
 quest("solveDownRotator", function()
   sortCompass()
+  shot "compass"
   turn("rotatorMid", detent(2))
   changeEnds()
 end)
@@ -192,6 +196,7 @@ case("the compass goes on after a restore at each of its stages", function()
   zoom "cat26Zoom"
   turn("rotatorMid", 0.21)
   waitFor "endRot1"
+  shot "cross"
   saveAndReopen(2)
   zoom "cat26Zoom"
   changeEnds()
@@ -211,6 +216,27 @@ case("the water rises no higher than the first gap, and the hooks survive a rest
   fetchPipe(1)
   pumpWater(2.5)
   take "alien_3"
+end)
+
+case("lamps, rotors and hooks that were worked after the last take are kept", function()
+  unbolt()
+  zoom(PICKUP_VIEWS[1])
+  take "pickup1"
+  lightLamps { 3 }
+  zoom "cat7Zoom"
+  fetchPipe(3)
+  local fetched = position "blueMovers_3"
+  zoom "cat6Zoom"
+  tapTimes("buttonsLeft_2", 1)
+  zoom "cat3Zoom"
+  tapTimes("buttons_2", 1)
+  reopen()
+  waitFor "instate1_3"
+  waitFor("itemRotos_2", 0.25)
+  waitFor("fourRotos_3", 0.75)
+  zoom "cat7Zoom"
+  fetchPipe(3)
+  expect(distance("blueMovers_3", fetched) < 0.001, "the length of pipe to sit on its hook as before")
 end)
 
 case("wrong answers open nothing, and a sixth press puts the lamps out", function()

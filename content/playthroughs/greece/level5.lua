@@ -49,6 +49,7 @@ local function turnToLamps()
   zoom "roletneZoom"
   openPair("roletneMove_1", "roletneMove_2")
   look("holders_1", 2)
+  shot "pattern"
   turn("rotatorHints", detent(0))
 end
 
@@ -84,6 +85,7 @@ visit "downZoom"
 quest("solveFarawayColumn", function()
   raiseColumn()
   look "hintDoor"
+  shot "cubes"
   turnEach("columnCube_List", CUBE_CODE)
   waitFor "hintDoor"
 end)
@@ -107,6 +109,7 @@ quest("clockPuzzle", function()
   zoom "bell1Zoom"
   look(nil, 2)
   openRoof()
+  shot "wind-rose"
   turnEach("arrows_List", HAND_CODE)
   waitFor "catRoofDoor_1"
 end)
@@ -118,6 +121,7 @@ quest("leverPickup", function()
   for i, figure in ipairs(FIGURES) do
     waitFor("hints_" .. i, 0)
     look("hints_" .. i)
+    shot("figure" .. i)
     draw(figure)
   end
   waitFor "hintDowner"
@@ -142,6 +146,7 @@ cat "alien_1"
 visit "roletneZoom"
 quest("kvadratKrug", function()
   turnToLamps()
+  shot "lamps"
   for _, lamp in ipairs(LAMPS) do tap(lamp) end
   waitFor "empKvadratHolder"
 end)

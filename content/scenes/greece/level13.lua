@@ -51,9 +51,9 @@ do
   local cottage = building { at = at(-0.3, NORTH, 0.455, 150), size = { 0.26, 0.21, 0.18 }, roof = "vault", paint = greece.OCHRE, skirting = WHITE }
   scenery { greece.house(cottage), greece.door(0.06, 0.125):at(cottage.south:move(0.065, 0, 0)), greece.wallLantern(0.03):at(cottage.south:move(0.065, 0.18, 0)),
             greece.window(0.035, 0.035, { bare = true }):at(cottage.south:move(0, 0.255, -0.001)) }
-  site.shutters({ "vik1", "vik2" }, cottage.south:move(-0.055, 0.12, 0), 0.06, 0.075, { degrees = 125, sound = "mech/creak", flowers = greece.PINK })
+  site.shutters({ "vik1", "vik2" }, cottage.south:move(-0.055, 0.12, 0), 0.06, 0.075, { degrees = 125, flowers = greece.PINK })
   touch("vikersClickers", cottage.south:move(-0.055, 0.12, 0), { 0.11, 0.11, 0.05 })
-  site.shutters({ "vrata3", "vrata4" }, cottage.west:move(-0.02, 0.13, 0), 0.045, 0.06, { ajar = 125, degrees = 24 })
+  site.shutters({ "vrata3", "vrata4" }, cottage.west:move(-0.02, 0.13, 0), 0.045, 0.06, { ajar = 125, degrees = 24, quiet = true })
 end
 
 -- Two cats sit in the open: one in a rowing boat, and one by the day's catch.
@@ -71,14 +71,7 @@ end
 
 -- A paper boat to sink, a sign to knock askew, and a thunderbolt that is better left on its column.
 do
-  local pond = at(0.3, 0, -0.56, -15)
-  local hull = loft({ { { 0.022, 0, 0 }, { 0, 0, 0.008 }, { -0.022, 0, 0 }, { 0, 0, -0.008 } },
-                      { { 0.045, 0.024, 0 }, { 0, 0.016, 0.018 }, { -0.045, 0.024, 0 }, { 0, 0.016, -0.018 } }, { { 0, 0.006, 0 } } }, { crease = 5 })
-  door("shipPotop", { at = pond, move = { 0, -0.07, 0 }, turn = { 0, 50, 65 }, time = 1.6, ease = ease.accelerate, sound = "mech/splash" })
-  node "paperShip":dress((hull + lathe({ { 0.026, 0.008 }, { 0, 0.048 } }, 4, { crease = 5 }):turn(0, 45, 0):scale(1, 1, 0.35)):paint(0xFFFFFF))
-    :animate { turn = { 5, 14, 4 }, time = 3, ease = ease.swing }
-  touch("shipKlik", pond:move(0, 0.025, 0), { 0.12, 0.09, 0.11 })
-  script.shipEffect = effect("splash", { at = pond, size = 0.09 })
+  script.shipEffect = greece.paperBoat(at(0.3, 0, -0.56, -15), 3)
 
   local post = at(-0.63, WEST, -0.14, 62)
   local function arm(sign, paint)
@@ -99,13 +92,9 @@ do
 end
 
 -- What the wind moves.
-for i, tree in ipairs {
-  { "treeGo", at(0.275, CLIFF, -0.12, 40), 0.24 }, { "treeGo2", at(-0.08, NORTH, 0.52, 150), 0.3, 0x4E9E40, 0xFFD83A }, { "treeGo3", at(-0.31, WEST, -0.28, 80), 0.17 },
-} do
-  local trunk, crown, top = greece.olive(table.unpack(tree, 3))
-  scenery(trunk:at(tree[2]))
-  node(tree[1]):place(tree[2]:move(top)):dress(crown):animate { turn = { 2, 4, 3 }, time = 2.4 + 0.3 * i, ease = ease.swing }
-end
+greece.swayingTree("treeGo", at(0.275, CLIFF, -0.12, 40), 0.24)
+greece.swayingTree("treeGo2", at(-0.08, NORTH, 0.52, 150), 0.3, { leaves = 0x4E9E40, fruit = 0xFFD83A })
+greece.swayingTree("treeGo3", at(-0.272, WEST, -0.29, 80), 0.15)
 for i, place in ipairs { at(-0.55, WEST, -0.35), at(-0.67, WEST, -0.02), at(-0.38, CLIFF, -0.06), at(-0.38, CLIFF, 0.19), at(0.06, CLIFF, 0.395), at(-0.2, NORTH, 0.64) } do
   node("Grass_0" .. i):place(place):dress { tuft(0.04), tuft(0.03):move(0.016, 0, 0.022), tuft(0.03):move(-0.012, 0, -0.02) }:collide(0.008)
 end

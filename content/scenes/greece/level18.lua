@@ -113,10 +113,7 @@ do
   local window, peak = loft.south:move(0, 0.095, 0), roofOf(loft):move(0, 0.1, 0)
   scenery { greece.house(loft), cornice(loft), greece.window(0.056, 0.07, { bare = true }):at(window),
             (cylinder(0.07, 0.03, 16):paint(WHITE) + dome(0.066, 16):move(0, 0.03, 0):paint(gloss(BLUE))):at(roofOf(loft)) }
-  for i, side in ipairs { 1, -1 } do
-    node("inter" .. i):place(window:move(-side * 0.033, 0, -0.005)):dress(greece.shutter(0.032, 0.078):move(side * 0.016, 0, 0))
-      :animate { turn = { 0, side * 140, 0 }, time = 1.6, ease = ease.thereAndBack, sound = i == 1 and "mech/creak" or nil }
-  end
+  greece.swingingShutters({ "inter1", "inter2" }, window:move(0, 0, -0.005), 0.066, 0.078)
   touch("inter1Click", window, { 0.12, 0.12, 0.04 })
 
   local landing = vec(0.17, 0.012 - peak.position.y, -0.09)
@@ -163,11 +160,8 @@ postcard("post_greece9", { at = church.north:move(-0.02, 0.002, -0.024):turn(18,
 scenery(greece.flowerPot(0.055):at(church.north:move(0.05, 0.002, -0.026)))
 
 -- What the wind moves.
-for name, tree in pairs { treeGo = { at(0.53, 0, -0.49), 0.27 }, treeGo2 = { at(-0.275, 0, 0.665), 0.24, LEAF, 0xFFD84A } } do
-  local trunk, crown, top = greece.olive(table.unpack(tree, 2))
-  scenery(trunk:at(tree[1]))
-  node(name):place(tree[1]:move(top)):dress(crown):animate { turn = { 3, 4, 3 }, time = 3.5, ease = ease.swing }
-end
+greece.swayingTree("treeGo", at(0.53, 0, -0.49), 0.27)
+greece.swayingTree("treeGo2", at(-0.275, 0, 0.665), 0.24, { leaves = LEAF, fruit = 0xFFD84A })
 for i, wall in ipairs { pottery.west:move(0.15, 0.29, 0), gatehouse.south:move(-0.125, 0.29, 0) } do
   scenery(rod({ 0, 0, 0 }, { 0, 0, -0.04 }, 0.0025, 4):paint(0x3C4660):at(wall))
   node("lantern" .. i):place(wall:move(0, 0, -0.034)):dress(greece.lantern(0.046)):animate { turn = { 0, 0, 9 }, time = 0.6, ease = ease.swing }

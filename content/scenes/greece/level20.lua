@@ -19,3 +19,8 @@ require "temple"
 require "tollhouse"
 require "sundial"
 for field, particles in pairs(require "harbour") do script[field] = particles end
+
+-- These are flat, and have no creases worth the triangles that shading them would take.
+for _, part in ipairs(nodes { "fourDoor", "pumpDoor", "lockDoor", "holderClock", "openSmall", "openWindow", "dooors_1", "dooors_2" }) do
+  part.unshaded = true
+end

@@ -66,36 +66,22 @@ void Level13::init() {
 void Level13::initQuests() {
     registerQuests({"camCat1", "alien_1", "camShipCat", "alien_5"});
 
-    registerQuest("camButtons");
-    registerQuest("buttonsStrelice", {camButtons});
-    registerQuest("alien_2");
+    registerPuzzleQuests(camButtons, "buttonsStrelice", "alien_2");
 
     registerQuest("camSign");
     registerQuest("starPickup", {camSign, prefCamNoItem(camStar, itemStar)});
-    registerQuest("camStar");
-    registerQuest("solveStarItem", {camStar});
-    registerQuest("alien_4");
-
-    registerQuest("camWindow");
-    registerQuest("slikicaSloziHarfa", {camWindow});
-    registerQuest("alien_3");
+    registerPuzzleQuests(camStar, "solveStarItem", "alien_4");
+    registerPuzzleQuests(camWindow, "slikicaSloziHarfa", "alien_3");
 
     registerQuest("camTop");
     registerQuest("brodOpen", {camTop});
-    registerQuest("camRotatorShip");
-    registerQuest("mackaBrod", {camRotatorShip});
-    registerQuest("alien_6");
-
-    registerQuest("camPodrum");
-    registerQuest("slidersPuzzleFloor", {camPodrum});
-    registerQuest("alien_7");
+    registerPuzzleQuests(camRotatorShip, "mackaBrod", "alien_6");
+    registerPuzzleQuests(camPodrum, "slidersPuzzleFloor", "alien_7");
 
     registerQuest("camItem4");
     registerQuest("lovorPickup", {camItem4, prefCamNoItem(camBigDoor, itemLovorCombined)});
     registerQuest("harfaPickup", {camItem2, prefCamNoItem(camBigDoor, itemHarfCombined)});
-    registerQuest("camBigDoor");
-    registerQuest("doorHarfaLovor", {camBigDoor});
-    registerQuest("alien_8");
+    registerPuzzleQuests(camBigDoor, "doorHarfaLovor", "alien_8");
 
     registerQuest("camKupola");
     registerQuest("topSolve", {camKupola});
@@ -182,6 +168,8 @@ void Level13::initKupola() {
         ring->usable = false;
         setToHotspot(ring, Random::range(0, KUPOLA_DETENTS));
     }
+    // Rings that start solved would lift the dome out of reach before its view, and its quest, was visited.
+    if (restOn(kruznicaRotator_List, KUPOLA_CODE)) setToHotspot(kruznicaRotator_1, KUPOLA_CODE[0] + 1);
     makeUnusable({alien_9, alien_10, cat4Zoom, post_greece4, vrataLevers});
     makeUnusable({bigDoor2Zoom, wheelInsideZoom, wheelInside2Zoom});
 }
@@ -253,8 +241,7 @@ void Level13::buttonsPuzzle() {
         pressArrowButtons();
         for (std::size_t i = 0; i < buttonsPuzzleState.size(); ++i) {
             if (buttonsSmjer_List[i]->current == 1) buttonsSmjer_List[i]->current = 0;
-            float& lit = buttonsCorrect_List[i]->current;
-            lit = moveTowards(lit, buttonsPuzzleState[i] ? 1 : 0, LAMP_SPEED * Time::deltaTime());
+            approach(buttonsCorrect_List[i], buttonsPuzzleState[i] ? 1 : 0, LAMP_SPEED);
         }
         if (areCurrent(buttonsCorrect_List, 1)) play(insideSlider);
     }

@@ -65,25 +65,19 @@ void Level18::init() {
 }
 
 void Level18::initQuests() {
-    const auto registerPuzzle = [this](Element* camera, const char* puzzle, const char* cat) {
-        registerQuest(std::string(camera->untaggedName()));
-        registerQuest(puzzle, {camera});
-        registerQuest(cat);
-    };
-
     registerQuests({"camCat1", "alien_1"});
-    registerPuzzle(camCat14, "solveSwapper", "alien_6");
-    registerPuzzle(camCat9, "solveBigSlider", "alien_3");
-    registerPuzzle(camCat10, "solveSmallSlider", "alien_4");
+    registerPuzzleQuests(camCat14, "solveSwapper", "alien_6");
+    registerPuzzleQuests(camCat9, "solveBigSlider", "alien_3");
+    registerPuzzleQuests(camCat10, "solveSmallSlider", "alien_4");
 
     registerQuest("pickupVase1", {camCat24, prefCamNoItem(camCat20, itemVase1)});
     registerQuest("vase2Pickup", {camCat23, prefCamNoItem(camCat20, itemVase2)});
-    registerPuzzle(camCat22, "openVaseGate", "alien_8");
-    registerPuzzle(camCat20, "openVaseHint", "alien_7");
+    registerPuzzleQuests(camCat22, "openVaseGate", "alien_8");
+    registerPuzzleQuests(camCat20, "openVaseHint", "alien_7");
 
     registerQuest("camCat13");
     registerQuest("horsePickup", {camCat13, prefCamNoItem(camCat11, itemHorse)});
-    registerPuzzle(camCat11, "solveChess", "alien_5");
+    registerPuzzleQuests(camCat11, "solveChess", "alien_5");
 
     registerQuest("camCat26");
     registerQuest("slideLeftSingle", {camCat26});
@@ -178,14 +172,6 @@ void Level18::frontSwapperPuzzle() {
     play(churchMover);
     alien_6->usable = true;
     finishQuest("solveSwapper");
-}
-
-// A tile may have been saved while it was lifted, or in the very swap that completes the picture.
-void Level18::restoreFrontSwapper() {
-    if (alien_6->usable) return;
-
-    frontSwapper.finished = std::ranges::is_sorted(putOnNearestFreeSlots(frontSwapper));
-    if (frontSwapper.finished) makeUnusable(puzzleSwapi_List);
 }
 
 // Four dials take the digits from four vases, one of which is behind the window.
@@ -368,7 +354,7 @@ void Level18::loadProgress(const LevelProgressNew& snapshot) {
     currentPathStart = snapshot.currentPathStart;
     currentPathEnd = snapshot.currentPathEnd;
     chessEndIndex = snapshot.chessEndIndex;
-    restoreFrontSwapper();
+    if (!alien_6->usable) restoreSwapBoard(frontSwapper);
     restoreHorse();
     restoreTiles();
 }

@@ -24,7 +24,6 @@ private:
 
     void tapToys();
     void frontSwapperPuzzle();
-    void restoreFrontSwapper();
     void vazaCode();
     void openWindow();
     /// True once, when the slider has come to rest on that detent.

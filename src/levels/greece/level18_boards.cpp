@@ -23,10 +23,6 @@ float legSeconds(int squares) {
     return std::abs(squares) > 1 ? 0.6f : 0.3f;
 }
 
-void fadeTowards(AnimatedElement* element, float target) {
-    element->current = moveTowards(element->current, target, Time::deltaTime());
-}
-
 // Whether `cell + step` is on a square board, for a step of one column or one row.
 bool staysOnBoard(int cell, int step, int side) {
     const int target = cell + step;
@@ -46,7 +42,7 @@ int Level18::getCurrentSliderPoint(const Element* piece, Elements points) const 
 void Level18::horsePuzzle() {
     if (horsePlaced->visible) {
         for (int i = 0; i < std::ssize(chestEndHere_List); ++i) {
-            fadeTowards(chestEndHere_List[i], i == chessEndIndex ? GOAL_SHOWN : 0);
+            approach(chestEndHere_List[i], i == chessEndIndex ? GOAL_SHOWN : 0);
         }
     }
     if (alien_5->usable) return;
@@ -70,7 +66,7 @@ void Level18::horsePuzzle() {
     for (int i = 0; i < std::ssize(chessGoals_List); ++i) {
         const int x = i % BOARD_SIDE;
         const int y = i / BOARD_SIDE;
-        fadeTowards(positionGlowers_List[i], possibleHorseMoves[x][y] ? 1 : 0);
+        approach(positionGlowers_List[i], possibleHorseMoves[x][y] ? 1 : 0);
         if (chessUsable && isReleased(chessGoals_List[i])) moveHorse(x, y);
     }
 }

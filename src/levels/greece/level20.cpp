@@ -41,17 +41,9 @@ void Level20::initQuests() {
     registerQuest("solveClock", {camCat24, camCat23, camCat22});
     registerQuest("alien_9");
 
-    registerQuest("camCat13");
-    registerQuest("solveFireColumn", {camCat13});
-    registerQuest("alien_6");
-
-    registerQuest("camCat3");
-    registerQuest("solveSimpleClock", {camCat3});
-    registerQuest("alien_2");
-
-    registerQuest("camCat5");
-    registerQuest("columnBigRotation", {camCat5});
-    registerQuest("alien_4");
+    registerPuzzleQuests(camCat13, "solveFireColumn", "alien_6");
+    registerPuzzleQuests(camCat3, "solveSimpleClock", "alien_2");
+    registerPuzzleQuests(camCat5, "columnBigRotation", "alien_4");
 
     registerQuest("pickup1", {camCat8, prefCamNoItem(camCat6, itemPath_1)});
     registerQuest("pickup2", {camCat9, prefCamNoItem(camCat6, itemPath_2)});
@@ -60,9 +52,7 @@ void Level20::initQuests() {
     registerQuest("solvePickups", {camCat6});
     registerQuest("alien_5");
 
-    registerQuest("camCat26");
-    registerQuest("solveDownRotator", {camCat26});
-    registerQuest("alien_10");
+    registerPuzzleQuests(camCat26, "solveDownRotator", "alien_10");
 
     registerQuest("openTopUp", {camCat16, camCat17, camCat18, camCat19});
     registerQuests({"camCat20", "alien_7", "camCat21", "solveTopDoublers", "alien_8"});
@@ -93,6 +83,18 @@ void Level20::saveProgress(LevelProgressNew& snapshot) {
     snapshot.itemRotatorStates = itemRotatorStates;
 }
 
+// Unlike the elements, these stay up to date in the last snapshot. A hook goes with its offset, without which
+// its length of pipe would come back in the wrong place.
+void Level20::keepCountsInSnapshot() {
+    if (!currentLevelState) return;
+
+    currentLevelState->connectedSliders = connectedSliders;
+    currentLevelState->slidersDiff = slidersDiff;
+    currentLevelState->buttonTopperState = buttonTopperState;
+    currentLevelState->rotosStates = rotosStates;
+    currentLevelState->itemRotatorStates = itemRotatorStates;
+}
+
 void Level20::loadProgress(const LevelProgressNew& snapshot) {
     snapshot.connectedSliders.copyTo(connectedSliders);
     slidersDiff = snapshot.slidersDiff;
@@ -115,6 +117,7 @@ void Level20::processEvent() {
         risersPuzzle();
         itemiCombinationPuzzle();
         updateViews();
+        keepCountsInSnapshot();
     }
     closeOnceTaken(cat10Zoom, pickup3);
     tapToys();

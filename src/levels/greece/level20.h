@@ -22,6 +22,7 @@ private:
     void initScenery();
     void updateViews();
     void tapToys();
+    void keepCountsInSnapshot();
 
     // The puzzles (level20_puzzles.cpp). Each is left alone once its cat is usable.
 

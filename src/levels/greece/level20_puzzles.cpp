@@ -56,11 +56,6 @@ constexpr float RING_SPEED = 2;
 // The quarter turn at which each item rotor must stand, with that side's slot filled.
 constexpr std::array ITEM_CODE{3, 0, 1, 2};
 
-// Neither wraps nor clamps, so a part can pass an end for its puzzle to notice.
-void approach(AnimatedElement* part, float target, float speed = 1) {
-    part->current = moveTowards(part->current, target, speed * Time::deltaTime());
-}
-
 // How far the finger has turned a wheel in this frame; nothing in the frame in which it wraps round.
 float turnOf(const AnimatedElement* wheel) {
     const float turn = wheel->current - wheel->currentPastFrame;
@@ -165,9 +160,9 @@ void Level20::initItemRotors() {
 // A snapshot holds the pieces, but neither that one is lifted nor that their board is finished.
 void Level20::restoreSwapBoards() {
     xSwapper.finished = std::ranges::none_of(xSwappers_List, &Element::usable);
-    if (!xSwapper.finished) putOnNearestFreeSlots(xSwapper);
+    if (!xSwapper.finished) restoreSwapBoard(xSwapper);
     if (rotatorMid->usable) registerHotspots(rotatorMid, COMPASS_DETENTS, CIRCULAR);
-    if (!alien_6->usable) putOnNearestFreeSlots(farosSwapper);
+    if (!alien_6->usable) restoreSwapBoard(farosSwapper);
 }
 
 // Nine tiles make a compass, the compass is turned square, and two sliders change ends in its grooves.

@@ -100,26 +100,19 @@ void Level5::init() {
 }
 
 void Level5::initQuests() {
-    const auto registerPuzzle = [this](const char* view, Element* camera, const char* puzzle,
-                                       const char* cat) {
-        registerQuest(view);
-        registerQuest(puzzle, {camera});
-        registerQuest(cat);
-    };
-
     registerQuests({"catDown", "alien_5"});
-    registerPuzzle("camBarrel", camBarrel, "solveBarrel", "alien_7");
-    registerPuzzle("camTower", camTower, "solveRoletneSliders", "alien_9");
-    registerPuzzle("camRound", camRound, "solveRoundSafe", "alien_2");
-    registerPuzzle("camDown", camDown, "solveFarawayColumn", "alien_3");
+    registerPuzzleQuests(camBarrel, "solveBarrel", "alien_7");
+    registerPuzzleQuests(camTower, "solveRoletneSliders", "alien_9");
+    registerPuzzleQuests(camRound, "solveRoundSafe", "alien_2");
+    registerPuzzleQuests(camDown, "solveFarawayColumn", "alien_3");
     registerQuest("delta1Pickup", {camDelta2, prefCamNoItem(camLetters3, itemDelta1)});
-    registerPuzzle("camLetters3", camLetters3, "solveLetters", "alien_4");
-    registerPuzzle("camRoof", camRoof, "clockPuzzle", "alien_8");
+    registerPuzzleQuests(camLetters3, "solveLetters", "alien_4");
+    registerPuzzleQuests(camRoof, "clockPuzzle", "alien_8");
     registerQuest("camStorm");
     registerQuest("leverPickup", {camStorm, prefCamNoItem(camLeverDown, itemLever)});
-    registerPuzzle("camLeverDown", camLeverDown, "placeLever", "alien_10");
-    registerPuzzle("camBellTop", camBellTop, "bellSolve", "alien_1");
-    registerPuzzle("camRoletne", camRoletne, "kvadratKrug", "alien_6");
+    registerPuzzleQuests(camLeverDown, "placeLever", "alien_10");
+    registerPuzzleQuests(camBellTop, "bellSolve", "alien_1");
+    registerPuzzleQuests(camRoletne, "kvadratKrug", "alien_6");
 }
 
 void Level5::initScenery() {

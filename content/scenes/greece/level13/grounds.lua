@@ -87,7 +87,7 @@ do
   scenery(group {
     lathe({ { radius, 0 }, { radius, height - 0.012 }, { radius - 0.016, height - 0.012 }, { radius - 0.016, 0 } }, 16, { closed = true }):paint(WHITE),
     ring(radius - 0.018, radius + 0.006, 0.012, 16):turn(90, 0, 0):move(0, height - 0.012, 0):paint(STONE),
-    greece.meander(0.03, 0.026):at(around(radius * cos(180 / 16), 0, 0.04)):radial(16), cylinder(radius - 0.01, 0.035, 12, 0):paint(finish(greece.SEA, WATER)) }:at(foot))
+    greece.meander(0.03, 0.026):at(around(radius * cos(180 / 16), 0, 0.04)):radial(16), cylinder(radius - 0.01, 0.035, 12, 0):paint(RECESS) }:at(foot))
 
   local face = mouth:move(0, 0.01, 0):turn(90, 0, 0)
   local lid = door("starIner", { at = mouth:move(0, 0.004, radius - 0.006), turn = { 100, 0, 0 }, time = 1.8, sound = "mech/doorMetal",

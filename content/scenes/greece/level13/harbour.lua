@@ -47,11 +47,13 @@ do
                         shape = side(ORDERS[1], BLUE, WHITE) + side(ORDERS[2], greece.MARBLE, BLUE):turn(180, 0, 0) })
 
   local face = board { at = wall:move(0, 0.08, 0), size = { 0.222, 0.122 }, paint = BLUE, depth = 0.004 }
+  local hourglass = (decal { { 0, -0.001 }, { 0.007, 0.0115 }, { -0.007, 0.0115 } } + decal(rectangle(0.017, 0.002)):move(0, 0.014, 0)):rosette(2)
   for i, part in ipairs(nodes "buttonstTop_List") do
     local place = face:move((COLUMNS[i] - 2.5) * spacing, -0.032, 0)
     button(part, { at = place, radius = 0.019, sign = symbol(SIGNS[i], 0.025), stays = true, time = 1 })
     local gauge = place:move(0, 0.029, 0)
-    scenery((decal(rectangle(0.02, 0.056)):paint(RECESS) + border(rectangle(0.02, 0.056), 0.003, 0.005):paint(GOLD)):at(gauge:move(0, 0.028, 0)))
+    scenery(group { decal(rectangle(0.02, 0.056)):paint(RECESS), border(rectangle(0.02, 0.056), 0.003, 0.005):paint(GOLD),
+                    hourglass:move(0, 0, -0.0008):paint(AZURE) }:at(gauge:move(0, 0.028, 0)))
     local level = nodes("buttonsGo_List")[5 - i]:place(gauge):dress(block(0.02, 0.056, 0.006, 0):paint(glowing(0x7FE8F0, 0x3A9098)))
     level.scale = { 1, 0.06, 1 }
     level:animate { scale = 1, loop = "loop/water" }
@@ -104,15 +106,17 @@ do
   view("rotatorShipZoom", "camRotatorShip", { at = berth:move(0.08, 0.135, -0.02), size = { 0.22, 0.24 }, pitch = 12, area = { 0.19, 0.2, 0.16 } })
 end
 
--- The capstan's five rings carry one picture, and let the sail down when it is whole.
+-- The capstan's five rings carry the three pictures that the board on the mast shows, and let the sail down when they are whole.
 do
   local FACETS, radius, step = 20, 0.046, 0.023
   local base = berth:move(-0.122, DECK + 0.026, 0)
   local facet = 2 * radius * sin(180 / FACETS)
   local girth = facet * FACETS
   local fish = symbol("fish", 0.11):turn(0, 0, -90):paint(BLUE) + decal(circle(0.0045, 8), 0.0016):move(-0.006, 0.033, 0):paint(WHITE)
-  local mural = group { symbol("anchor", 0.108):scale(0.8, 1, 1):move(-girth / 3, 0, 0):paint(ACCENT_MARK), fish,
-                        symbol("vase", 0.112):move(girth / 3, 0, 0):paint(0xFFD84A) }:move(0, 0, 0.0006)
+  local pictures = { symbol("anchor", 0.108):scale(0.8, 1, 1):paint(ACCENT_MARK), fish, symbol("vase", 0.112):paint(0xFFD84A) }
+  local mural = lineUp(pictures, girth / 3):move(0, 0, 0.0006)
+  local models = each(pictures, function(sign) return decal(rectangle(0.028, 0.034), 0.0005):paint(greece.TERRACOTTA) + sign:scale(0.26, 0.26, 1) end)
+  ship:hold((box(0.034, 0.114, 0.003, 0):paint(WHITE) + lineUp(models, 0, 0.037):move(0, 0, -0.0015)):at(berth:move(MAST - 0.003, DECK + 0.085, -0.011)))
   for i, part in ipairs(nodes "rotatorsTop_List") do
     local y = (3 - i) * step
     local strips = times(FACETS, function(n)
@@ -127,7 +131,7 @@ do
   ship:hold { cylinder(radius + 0.004, 0.026, FACETS):paint(DARK_WOOD):at(base:move(0, -0.026, 0)), cylinder(radius - 0.004, 5 * step, 10, 0):paint(RECESS):at(base),
               group { cone(radius + 0.002, 0.006, FACETS, 0.03):paint(WOOD), dome(0.009, 8):move(0, 0.006, 0):paint(GOLD),
                       rod({ 0.01, 0.005, 0 }, { 0.062, 0.005, 0 }, 0.003, 5):radial(6):paint(DARK_WOOD) }:at(cap) }
-  view("shipCat2Zoom", "camShipCat2", { at = base:move(0, 0.058, 0), size = { 0.17, 0.2 }, pitch = 15, yaw = 8, area = { 0.12, 0.14, 0.13 } })
+  view("shipCat2Zoom", "camShipCat2", { at = base:move(0.024, 0.058, 0), size = { 0.18, 0.2 }, pitch = 15, areaAt = base:move(0, 0.058, 0), area = { 0.12, 0.14, 0.13 } })
 
   local CLUE, drop = { 5, 8, 10, 11 }, 0.165
   local yard = berth:move(MAST - 0.012, 0.362, 0):turn(0, 90, 0)

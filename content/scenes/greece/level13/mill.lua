@@ -131,6 +131,7 @@ do
   door("windowDowner", { at = face, move = { 0, -height + 0.001, 0 }, time = 1.5, sound = "mech/slide", shape = {
     box(width, height, 0.006, 0):move(0, 0, 0.003):paint(BLUE),
     each(cells, function(cell, i) return decal(rectangle(0.049, 0.049)):move(cell):paint(i <= 4 and greece.OCHRE or RECESS) end),
+    symbol("chevron", 0.013):move(0, 0.014, -0.0006):rosette(4):move(cells[6]):mirrored():paint(AZURE),
     flatHarp(0.098, darker(greece.OCHRE, 0.3), darker(greece.OCHRE, 0.3)):move(goal):move(0, 0, -0.0006),
     border(rectangle(2 * spacing + 0.001, 2 * spacing + 0.001), 0.005, 0.002):move(goal):paint(GOLD) } })
   markers("empMovers_List", face:move(0, 0, -0.002), cells)
@@ -160,9 +161,9 @@ scenery {
   greece.bougainvillea(times(9, function(i) return onWall(212 + 9 * sin(70 * i), 0.04 * i).position end), 0.02),
   greece.bougainvillea(times(7, function(i) return onWall(-52 + 7 * sin(80 * i), 0.04 * i - 0.02).position end), 0.019),
 }
-site.shutters({ "doki1", "doki2" }, onWall(170, 0.275):move(0, 0, -0.002), 0.066, 0.11, { degrees = 120, sound = "mech/creak" })
+site.shutters({ "doki1", "doki2" }, onWall(170, 0.275):move(0, 0, -0.002), 0.066, 0.11, { degrees = 120 })
 touch("openBalkon", onWall(170, 0.27), { 0.13, 0.15, 0.1 })
-site.shutters({ "vrata1", "vrata2" }, onWall(34, 0.31):move(0, 0, -0.002), 0.05, 0.07, { ajar = 125, degrees = 22, flowers = greece.PINK })
+site.shutters({ "vrata1", "vrata2" }, onWall(34, 0.31):move(0, 0, -0.002), 0.05, 0.07, { ajar = 125, degrees = 22, quiet = true, flowers = greece.PINK })
 scenery { greece.flowerPot(0.05):at(foot * around(0.285, 121)), sack(0.06, FLOUR):at(foot * around(0.278, 150)) }
 postcard("post_greece5", { at = foot * around(0.284, 136):turn(20, 0, 0), view = { "cat3Zoom", "camCat3", at = foot * around(0.28, 136, -0.015) } })
 

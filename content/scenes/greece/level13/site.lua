@@ -33,15 +33,10 @@ function site.grapes(size)
   return group(berries):paint(gloss(site.PURPLE)) + symbol("leaf", size * 0.5, 0.002):move(size * 0.14, size * 0.58, 0):paint(LEAF)
 end
 
--- A window whose two shutters stand `ajar` degrees open, and swing by `degrees` and back.
---   sound, flowers
+-- A window with `greece.swingingShutters`, and maybe `flowers`.
 function site.shutters(leaves, frame, width, height, options)
   scenery(greece.window(width, height, { bare = true, flowers = options.flowers }):at(frame))
-  for i, side in ipairs { 1, -1 } do
-    local leaf = greece.shutter(width / 2 + 0.003, height + 0.006):move(width / 4 + 0.001, 0, 0):scale(side, 1, 1)
-    node(leaves[i]):place(frame:move(-side * (width / 2 + 0.004), 0, -0.006):turn(0, side * (options.ajar or 0), 0)):dress(leaf)
-      :animate { turn = { 0, side * options.degrees, 0 }, time = 1.5 + 0.2 * i, ease = ease.thereAndBack, sound = i == 1 and options.sound or nil }
-  end
+  greece.swingingShutters(leaves, frame:move(0, 0, -0.006), width + 0.008, height + 0.006, options)
 end
 
 return site

@@ -131,7 +131,8 @@ do
     half(radius + 0.004, -1), (cone(0.008, 0.05, 6) + sphere(0.013, 8):move(0, 0.016, 0)):move(0, STILT + radius + 0.002, 0):paint(GOLD) } })
   local plaque = top:move(0, STILT, 0):turn(22, 0, 0):move(0, 0, -radius - 0.007)
   fix(box(0.112, 0.046, 0.016):paint(WHITE):at(plaque:move(0, 0, 0.007)), "kupola2Rt_1")
-  slider("leverOpenWindow", { at = plaque:move(0.036, 0, -0.001), travel = { -0.072, 0 }, radius = 0.017, on = "kupola2Rt_1" })
+  slider("leverOpenWindow", { at = plaque:move(0.036, 0, -0.001), travel = { -0.072, 0 }, radius = 0.017, on = "kupola2Rt_1",
+                              shape = knob(0.017, symbol("arrow", 0.021):turn(0, 0, 90)) })
 
   local face = top:move(0, 0.04, -0.01):turn(55, 0, 0)
   local HUB, REACH, STEP, PUCK = -0.078, 0.046, 0.03, 0.0135

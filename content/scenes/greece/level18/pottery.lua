@@ -38,7 +38,7 @@ do
   showVase({ "vasesReal_6", "vasesReal_5" }, VASES[2], high:move(0, 0, 0.018), "cat19Zoom", "camCat19")
 end
 
--- The fourth is on the back of the side window, which turns round when its flower pot is pressed.
+-- The fourth is on the back of the side window, which shows its shadow and turns round when its flower pot is pressed.
 do
   local width, height = 0.18, 0.17
   local foot = town.pottery.west:move(-0.02, 0.1, 0)
@@ -46,14 +46,16 @@ do
   town.room(town.pottery, foot, width, height, 0.11)
   local front, back = town.revolving("windowOpener", middle:move(0, 0, 0.006), width, height)
   local shelf = town.sill(0.15, 0.066):move(0, -0.066, 0)
-  fix({ greece.window(0.062, 0.085):at(front:move(0, 0.024, 0)), shelf:at(front), shelf:at(back),
+  local silhouette = symbol("vase", 0.064):paint(VASES[4].paint) + symbol(VASES[4].sign, 0.024):move(0, 0, -0.001):paint(WHITE)
+  fix({ (decal(archway(0.07, 0.088), 0.0006):move(0, -0.038, 0):paint(greece.OCHRE) + silhouette):at(front:move(0, 0.03, 0)),
+        greece.shutter(0.032, 0.085):move(0.056, 0, 0):mirrored():at(front:move(0, 0.033, 0)), shelf:at(front), shelf:at(back),
         decal(rectangle(width - 0.004, height - 0.004)):paint(greece.SHADE):at(back),
         numberedVase(VASES[4]):at(back:move(-0.042, -0.066, -0.034)) }, "windowOpener")
   postcard("post_greece8", { at = back:move(0.038, -0.066, -0.04):turn(14, 0, 0), size = 0.9 })
 
   local stand = front:move(0, -0.066, -0.034)
   fix(cylinder(0.024, 0.005):paint(GOLD):at(stand), "windowOpener")
-  node "teglaOpener":place(stand:move(0, 0.005, 0)):dress(greece.flowerPot(0.058, 0xFFFFFF, ACCENT))
+  node "teglaOpener":place(stand:move(0, 0.005, 0)):dress(greece.flowerPot(0.05, 0xFFFFFF, ACCENT))
     :animate { move = { 0, -0.012, 0 }, time = 0.4, ease = ease.thereAndBack, sound = "mech/button" }
   touch("clickBtnHere", stand:move(0, 0.032, 0), { 0.056, 0.066, 0.05 })
 
@@ -102,7 +104,8 @@ do
     scenery(group { town.sill(0.08, 0.056), decal(archway(0.078, 0.114)):paint(BLUE), decal(archway(0.062, 0.106), 0.002):paint(AZURE),
                     prism({ { 0, 0 }, { 0.04, 0 }, { 0, -0.03 } }, 0.012):turn(0, 90, 0):move(0, -0.011, 0):paint(greece.STONE) }:at(find.foot))
     effect("twinkle", { on = item(find[1], find[2], { at = find.foot:move(0, 0, -0.028), shape = find.shape }), size = 0.07, playing = true })
-    town.wallSpot(find[3], find[4], find.foot, { 0.15, 0.27, 0.036 })
+    -- Steeply, to see over the games on the roofs.
+    town.wallSpot(find[3], find[4], find.foot, { 0.15, 0.27, 0.036 }, 34)
   end
 
   local width, height, drop = 0.15, 0.28, 0.125

@@ -55,8 +55,8 @@ end
 
 -- The close-up of something that stands out from a wall. Its area, of this size, is shallower than it, so that
 -- it can also be taken from a neighbouring close-up.
-function town.wallSpot(area, camera, foot, size)
-  view(area, camera, { at = foot:move(0, 0.045, -0.02), size = { 0.17, 0.18 }, pitch = 14,
+function town.wallSpot(area, camera, foot, size, pitch)
+  view(area, camera, { at = foot:move(0, 0.045, -0.02), size = { 0.17, 0.18 }, pitch = pitch or 14,
                        areaAt = foot:move(0, size[2] / 2 - 0.01, -size[3] / 2), area = size })
 end
 

@@ -53,16 +53,7 @@ do
                               view = { "cat29Zoom", "camCat29", at = corner:move(0, -0.015, -0.04), area = { 0.125, 0.13, 0.1 } } })
 end
 
--- A paper boat to sink.
-do
-  local place = at(0.47, 0, -0.52, -25)
-  local paper = prism({ { -0.04, 0.022 }, { -0.022, 0 }, { 0.022, 0 }, { 0.04, 0.022 } }, 0.022, 0.004):paint(WHITE)
-    + prism({ { -0.02, 0.02 }, { 0.02, 0.02 }, { 0, 0.05 } }, 0.008, 0.002):paint(0xDCE8F6)
-  node "shipPotop":place(place):animate { move = { 0, -0.07, 0 }, turn = { 0, 0, 65 }, time = 1.6, ease = ease.accelerate, sound = "mech/splash" }
-  node "paperShip":place(place:move(0, -0.003, 0)):dress(paper):animate { turn = { 6, 14, 5 }, ease = ease.swing }
-  touch("shipKlik", place:move(0, 0.025, 0), { 0.115, 0.07, 0.115 })
-  effects.shipBoom = effect("splash", { at = place, size = 0.07 })
-end
+effects.shipBoom = greece.paperBoat(at(0.47, 0, -0.52, -25), 1)
 
 -- A water carrier, whose arm falls into the sea with its jar.
 do

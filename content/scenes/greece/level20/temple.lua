@@ -38,8 +38,10 @@ dial("columnRotos", { at = altar:move(0, 0.05, 0), radius = 0.037, speed = 1, on
 
 local sill = wall:move(0, 0.115, 0)
 temple:carve(hollow(rectangle(0.1, 0.145), 0.1, greece.SHADE):at(sill:move(0, 0.0725, 0)))
+-- The door shows both columns as they should be.
+local model = (decal(rectangle(SIDE + 0.01, STEP - 0.003), 0.0005):row(5, 0, STEP, 0):paint(BLUE) + trident):scale(0.54, 0.54, 1)
 door("fourDoor", { at = sill:move(0, 0.0725, 0.012), move = { 0, -0.148, 0 }, time = 1.6,
-                   shape = plate(0.104, 0.148, 0.005):paint(BLUE) + symbol("trident", 0.08):move(0, 0, -0.005):paint(GOLD) })
+                   shape = plate(0.104, 0.148, 0.005):paint(MARBLE) + model:row(2, 0.046, 0, 0):move(0, 0, -0.005) })
 cat("alien_4", { at = sill:move(0, 0.012, 0.05), coat = "brown" })
 view("cat5Zoom", "camCat5", { at = wall:move(0, 0.17, -0.05), size = { 0.37, 0.4 }, pitch = 6, area = { 0.36, 0.32, 0.1 } })
 

@@ -76,29 +76,15 @@ do
     block(0.135, 0.004, 0.135, 0):move(0, RISE + 0.026, 0):paint(LEAF), tuft(0.035):at(around(0.065, 45, RISE + 0.028)):radial(4) } })
   cat("alien_3", { at = floor:move(0, 0.014, -0.015), coat = "cream" })
   local soil = floor:move(0, RISE + 0.028, 0)
-  local trunk, crown, fork = greece.olive(0.25, 0x5CA84E, 0xFFDD3C)
-  node "riser":hold(trunk:at(soil))
-  node "treeGo":place(soil:move(fork)):dress(crown):animate { turn = { 3, 4, 4 }, time = 3.5, ease = ease.swing }
+  greece.swayingTree("treeGo", soil, 0.25, { leaves = 0x5CA84E, fruit = 0xFFDD3C, on = "riser" })
   touch("Grass_01", soil:move(0, 0.14, 0), { 0.16, 0.2, 0.16 })
   site.trim(tube(smoothed({ works.south:point(-0.04, 0.372, -0.004), works.south:point(-0.04, 0.4, -0.016), works.south:point(-0.04, 0.46, -0.012),
                           works.south:point(-0.04, 0.468, 0.02), works.south:point(-0.04, 0.44, 0.04) }, 2), 0.007):paint(GOLD))
   view("cat31Zoom", "camCat31", { at = roof:move(0, 0.11, -0.02), size = { 0.24, 0.3 }, pitch = 17, yaw = -10, area = { 0.17, 0.2, 0.17 } })
 end
 
--- Shutters to rattle.
-do
-  local window = works.west:move(0, 0.345, 0)
-  site.trim(group { decal(rectangle(0.07, 0.085)):paint(site.LAMP), border(rectangle(0.07, 0.085), 0.008, 0.006):paint(greece.STONE),
-                  symbol("cat", 0.045):move(0, -0.022, -0.001):paint(NAVY) }:at(window))
-  for i, side in ipairs { 1, -1 } do
-    node("dorki" .. i):place(window:move(-side * 0.036, 0, -0.007)):dress(greece.shutter(0.035, 0.085):move(side * 0.018, 0, 0))
-      :animate { turn = { 0, side * 140, 0 }, time = 2, ease = ease.thereAndBack, sound = i == 1 and "mech/creak" or nil }
-  end
-  touch("doorerClick", window, { 0.13, 0.125, 0.03 })
-end
-
 scenery(greece.house(works))
 ornament("Mill Wheel", works.east:move(-0.02, 0.16, -0.02), group {
   torus(0.085, 0.007, 12, 3):turn(90, 0, 0):row(2, 0, 0, 0.022):paint(DARK_WOOD),
   box(0.006, 0.2, 0.028, 0):paint(WOOD):rosette(5), disc(0.016, 0.04, 8):move(0, 0, 0.02):paint(BLUE) }):spin({ 0, 0, 360 }, 12)
-touch("wasoBlok_2", works.at:move(0, 0.2, 0.04), { 0.33, 0.4, 0.14 })
+touch("wasoBlok_2", works.at:move(0.048, 0.2, 0.04), { 0.234, 0.4, 0.14 })

@@ -52,11 +52,7 @@ end
 
 -- Two leaves that swing open and shut again on a tap.
 local function bangingPair(names, clickArea, sill, width, height, paint)
-  for i, side in ipairs { 1, -1 } do
-    local leaf = greece.shutter(width / 2 - 0.001, height, paint):move(side * width / 4, height / 2, 0)
-    nodes(names)[i]:place(sill:move(-side * width / 2, 0, -0.004)):dress(leaf)
-      :animate { turn = { 0, side * 110, 0 }, time = 1.8, ease = ease.thereAndBack, sound = i == 1 and "mech/creak" or nil }
-  end
+  greece.swingingShutters(names, sill:move(0, height / 2, -0.004), width, height, { paint = paint, degrees = 110 })
   scenery((decal(plan.opening(width, height)):paint(RECESS) + border(plan.opening(width, height), 0.008, 0.006):paint(WHITE)):at(sill))
   touch(clickArea, sill:move(0, height / 2, 0), { math.max(width, 0.12), math.max(height, 0.12), 0.03 })
 end
@@ -78,13 +74,7 @@ local function toys(script)
     :animate(merged(dip, { move = { 0, -drop, 0 }, loop = "loop/rope" }))
   touch("downderClick", hoist:move(0, -rope - 0.02, 0), { 0.1, 0.13, 0.1 })
 
-  local puddle = at(-0.29, 0, -0.635, 15)
-  local paper = loft({ ellipse(0.045, 0.016, 4), each(ellipse(0.095, 0.04, 4), function(p) return vec(p.x, p.y, -0.016 - math.abs(p.x) * 0.25) end) }, { crease = 5 })
-  node "shipPotop":place(puddle):animate { move = { 0, -0.075, 0 }, turn = { 0, 60, 50 }, time = 2.2, ease = ease.accelerate, sound = "mech/splash" }
-  node "paperShip":place(puddle):dress((paper:turn(90, 0, 0) + cone(0.024, 0.04, 4):turn(0, 45, 0):scale(1, 1, 0.4):move(0, 0.014, 0)):paint(0xFFFFFF))
-    :animate { time = 3, pose = afloat }
-  touch("shipKlik", puddle:move(0, 0.025, 0), { 0.11, 0.07, 0.08 })
-  script.shipEffect = effect("splash", { at = puddle, size = 0.08 })
+  script.shipEffect = greece.paperBoat(at(-0.29, 0, -0.635, 15), 3)
 
   local edge, splash = at(0.535, plan.QUAY + 0.03, -0.275), vec(0.105, -0.088, -0.03)
   node "empB2":place(edge):animate { time = 0.8, sound = "mech/fall", pose = function(t) return at(splash.x * t, splash.y * t * t + 0.1 * t * (1 - t), splash.z * t) end }
@@ -109,13 +99,8 @@ local function breeze()
       :animate { turn = { 0, 360, 0 }, time = 9 + 2 * i }
   end
 
-  local function tree(name, foot, ...)
-    local trunk, crown, top = greece.olive(...)
-    scenery(trunk:at(foot))
-    node(name):place(foot:move(top)):dress(crown):animate { turn = { 2, 3, 3 }, time = 3.5, ease = ease.swing }
-  end
-  tree("treeGo", at(-0.37, 0.19, -0.265), 0.27)
-  tree("treeGo2", at(-0.24, plan.UPPER_ROOFS + 0.02, 0.285), 0.19, 0x4FA046, 0xFFDC3C)
+  greece.swayingTree("treeGo", at(-0.37, 0.19, -0.265), 0.27)
+  greece.swayingTree("treeGo2", at(-0.24, plan.UPPER_ROOFS + 0.02, 0.285), 0.19, { leaves = 0x4FA046, fruit = 0xFFDC3C })
   node "treeGo3":place(at(0.43, 0.14, 0.235)):dress(greece.cypress(0.44)):animate { turn = { 1, 0, 1.5 }, time = 3.2, ease = ease.swing }
 end
 
