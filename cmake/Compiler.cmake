@@ -15,9 +15,16 @@ endif()
 
 if(TAMBREL_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
+    # A bad index into an array that is a member stays inside its object, where ASan does not look.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+    link_libraries(sanitizer_defaults)
+endif()
+if(TAMBREL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

@@ -1,0 +1,19 @@
+// Linked into every program that is built with the sanitizers.
+
+// Fontconfig keeps offsets in place of pointers, so what it still holds at the end looks lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+// So that a failed check of the standard library comes with a stack.
+extern "C" const char* __asan_default_options() {
+    return "handle_abort=1";
+}
