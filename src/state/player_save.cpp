@@ -1,12 +1,19 @@
 #include "state/player_save.h"
 
 #include "engine/core/folders.h"
+#include "state/player_save_temp.h"
 #include "state/save_file.h"
 
 namespace tambrel {
 namespace {
 
 constexpr SaveFile<PlayerSave> SAVE_FILE("PlayerSave");
+
+bool areBothDue = false;
+
+Files::Pair bothFiles() {
+    return {PlayerSaveTemp::SAVE_PATH(), PlayerSave::SAVE_PATH()};
+}
 
 PlayerSave newSave() {
     PlayerSave save;
@@ -24,6 +31,7 @@ std::filesystem::path PlayerSave::SAVE_PATH() {
 
 void PlayerSave::init() {
     if (current) return;
+    SAVE_FILE.attempt([] { bothFiles().settle(); });
     current = SAVE_FILE.read(IfCorrupt::MoveAside);
     if (current) return;
     current = newSave();
@@ -31,11 +39,21 @@ void PlayerSave::init() {
 }
 
 void PlayerSave::flush() {
+    if (areBothDue) return flushBoth();
     if (current) SAVE_FILE.write(*current);
+}
+
+void PlayerSave::flushBoth() {
+    if (!current || !PlayerSaveTemp::current) return;
+    areBothDue = !SAVE_FILE.attempt([] {
+        bothFiles().replace(SerializedPlayerSaveTemp::write(PlayerSaveTemp::current),
+                            SerializedPlayerSave::write(current));
+    });
 }
 
 void PlayerSave::reset() {
     current.reset();
+    areBothDue = false;
 }
 
 PlayerSave PlayerSave::getFeedbackSave() {

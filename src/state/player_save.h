@@ -25,6 +25,9 @@ struct PlayerSave {
     static void init();
     /// Writes `current`, if there is one. A failure is logged and leaves the old file whole.
     static void flush();
+    /// Writes this save and the temporary one as one, since a level's record makes sense only beside its
+    /// snapshot. After a failure `flush` does the same, until it has succeeded.
+    static void flushBoth();
     /// Back to the start of a run. The file stays.
     static void reset();
 

@@ -25,10 +25,17 @@ public:
     }
 
     void write(const Save& save) const {
+        attempt([&] { Serialized<Save>::write(save, Save::SAVE_PATH()); });
+    }
+
+    /// False if `saving` throws.
+    bool attempt(auto saving) const {
         try {
-            Serialized<Save>::write(save, Save::SAVE_PATH());
+            saving();
+            return true;
         } catch (const std::exception& error) {
             logError(std::string("Could not save: ") + error.what());
+            return false;
         }
     }
 

@@ -85,7 +85,7 @@ TEST(Progress, NoFileIsEverWrittenWithoutTheLevel) {
         EXPECT_NE(findLevel(PlayerSaveTemp::current->extended, FixtureLevel::ID), nullptr);
     });
     player.runtime->setPaused(true);
-    EXPECT_THAT(writes, ElementsAre(HasSubstr("Temp"), testing::Not(HasSubstr("Temp"))));
+    EXPECT_THAT(writes, ElementsAre(HasSubstr("Could not save")));
 }
 
 TEST(Progress, ARestartDropsTheSnapshot) {

@@ -1,67 +1,12 @@
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdarg>
 #include <random>
 #include <thread>
 
+#include "disk/disk.h"
 #include "save_fixture.h"
-
-namespace {
-
-/// Stands between the game and the system calls of a save; see CMakeLists.txt.
-struct Disk {
-    /// The calls made so far, by name.
-    std::vector<std::string> calls;
-    /// The index of the call that fails, and with which error.
-    std::size_t failingCall = SIZE_MAX;
-    int error = EIO;
-    /// The most bytes that one write takes.
-    std::size_t longestWrite = SIZE_MAX;
-    bool syncs = true;
-
-    bool fails(const char* call) {
-        calls.push_back(call);
-        if (calls.size() - 1 != failingCall) return false;
-        errno = error;
-        return true;
-    }
-};
-
-Disk disk;
-
-}  // namespace
-
-extern "C" {
-
-int __real_open(const char* path, int flags, ...);
-ssize_t __real_write(int file, const void* bytes, std::size_t count);
-int __real_fsync(int file);
-int __real_rename(const char* from, const char* to);
-
-int __wrap_open(const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & O_CREAT) ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    return disk.fails("open") ? -1 : __real_open(path, flags, mode);
-}
-
-ssize_t __wrap_write(int file, const void* bytes, std::size_t count) {
-    return disk.fails("write") ? -1 : __real_write(file, bytes, std::min(count, disk.longestWrite));
-}
-
-int __wrap_fsync(int file) {
-    if (disk.fails("fsync")) return -1;
-    return disk.syncs ? __real_fsync(file) : 0;
-}
-
-int __wrap_rename(const char* from, const char* to) {
-    return disk.fails("rename") ? -1 : __real_rename(from, to);
-}
-}
 
 namespace tambrel {
 namespace {
@@ -88,6 +33,17 @@ protected:
 
     static PlayerSaveTemp temporarySave(int generation) {
         return {std::vector(2 + generation % 3, LevelProgressNew{.id = generation})};
+    }
+
+    /// Nothing unless both saves are wholly of one.
+    static std::optional<int> generationInMemory() {
+        const int generation = PlayerSave::current->progress.lastPlayedLevel;
+        const bool isWhole = generation >= 0 &&
+                             SerializedPlayerSave::write(PlayerSave::current) ==
+                                 SerializedPlayerSave::write(mainSave(generation)) &&
+                             SerializedPlayerSaveTemp::write(PlayerSaveTemp::current) ==
+                                 SerializedPlayerSaveTemp::write(temporarySave(generation));
+        return isWhole ? std::optional(generation) : std::nullopt;
     }
 
     /// Fails each system call of one save in turn, with writes so short that there are three.
@@ -139,9 +95,8 @@ protected:
         disk = {.longestWrite = 16, .syncs = false};
         for (;; ++generation) {
             play(generation);
-            PlayerSaveTemp::flush();
-            PlayerSave::flush();
-            if (__real_write(reports, &generation, sizeof generation) < 0) _exit(1);
+            PlayerSave::flushBoth();
+            if (write(reports, &generation, sizeof generation) < 0) _exit(1);
         }
     }
 };
@@ -152,6 +107,30 @@ TEST_F(FailingSaves, TheMainSaveSurvivesAFailureOfEachStep) {
 
 TEST_F(FailingSaves, TheTemporarySaveSurvivesAFailureOfEachStep) {
     failEachStep<PlayerSaveTemp>(">>> PlayerSaveTemp <<< ");
+}
+
+TEST_F(FailingSaves, BothSavesStayTogetherAndTheNextFlushMakesUpForAFailure) {
+    const auto flushFailing = [](std::size_t call) {
+        play(1);
+        PlayerSave::flushBoth();
+        play(2);
+        disk = {.failingCall = call};
+        PlayerSave::flushBoth();
+        return std::exchange(disk, {}).calls;
+    };
+    const std::vector<std::string> calls = flushFailing(SIZE_MAX);
+    for (std::size_t step = 0; step < calls.size(); ++step) {
+        SCOPED_TRACE(calls[step] + " at step " + std::to_string(step));
+        flushFailing(step);
+        restart();
+        EXPECT_THAT(generationInMemory(), testing::AnyOf(1, 2));
+
+        flushFailing(step);
+        PlayerSave::flush();
+        restart();
+        EXPECT_EQ(generationInMemory(), 2);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folders::current().data), {}), 2);
+    }
 }
 
 TEST_F(FailingSaves, ASaveThatCannotBeOpenedIsKept) {
@@ -186,12 +165,7 @@ TEST_F(FailingSaves, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
 
         restart();
         ASSERT_THAT(log.problems, IsEmpty());
-        ASSERT_THAT(SerializedPlayerSave::write(PlayerSave::current),
-                    testing::AnyOf(SerializedPlayerSave::write(mainSave(saved)),
-                                   SerializedPlayerSave::write(mainSave(saved + 1))));
-        ASSERT_THAT(SerializedPlayerSaveTemp::write(PlayerSaveTemp::current),
-                    testing::AnyOf(SerializedPlayerSaveTemp::write(temporarySave(saved)),
-                                   SerializedPlayerSaveTemp::write(temporarySave(saved + 1))));
+        ASSERT_THAT(generationInMemory(), testing::AnyOf(saved, saved + 1));
     }
 }
 

@@ -48,6 +48,21 @@ void syncFolder(const fs::path& path) {
     if (folder.isOpen()) ::fsync(folder.number());
 }
 
+fs::path makeFolderOf(const fs::path& path) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+    return folder;
+}
+
+void moveOver(const fs::path& draft, const fs::path& path) {
+    if (::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
+}
+
+// Not the name of a lone file's draft, which may be left half written with no other beside it.
+fs::path pairedDraftOf(const fs::path& path) {
+    return path.string() + ".next";
+}
+
 }  // namespace
 
 std::optional<Bytes> read(const fs::path& path) {
@@ -70,18 +85,43 @@ std::optional<Bytes> read(const fs::path& path) {
 }
 
 void replace(const fs::path& path, ByteSpan bytes, Sync sync) {
-    const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
-
+    const fs::path folder = makeFolderOf(path);
     const fs::path draft = path.string() + ".new";
     try {
         writeNew(draft, bytes, sync);
-        if (::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
+        moveOver(draft, path);
     } catch (...) {
         ::unlink(draft.c_str());
         throw;
     }
     if (sync == Sync::Yes) syncFolder(folder);
+}
+
+// The first rename decides. The first draft is there from before the second is begun until that moment, so a
+// second draft on its own is whole and due.
+void Pair::replace(ByteSpan firstBytes, ByteSpan secondBytes) const {
+    const fs::path folder = makeFolderOf(first);
+    settle();
+    try {
+        writeNew(pairedDraftOf(first), firstBytes, Sync::Yes);
+        syncFolder(folder);
+        writeNew(pairedDraftOf(second), secondBytes, Sync::Yes);
+        moveOver(pairedDraftOf(first), first);
+    } catch (...) {
+        settle();
+        throw;
+    }
+    syncFolder(folder);
+    moveOver(pairedDraftOf(second), second);
+}
+
+void Pair::settle() const {
+    if (fs::exists(pairedDraftOf(first))) {
+        fs::remove(pairedDraftOf(second));
+        fs::remove(pairedDraftOf(first));
+    } else if (fs::exists(pairedDraftOf(second))) {
+        moveOver(pairedDraftOf(second), second);
+    }
 }
 
 }  // namespace tambrel::Files

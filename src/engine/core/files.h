@@ -17,4 +17,16 @@ enum class Sync { No, Yes };
 /// Throws `std::system_error`.
 void replace(const std::filesystem::path& path, ByteSpan bytes, Sync sync = Sync::Yes);
 
+/// Two files of one folder that are replaced as one: whatever happens, `settle` finds both old or both new.
+/// Both operations throw `std::system_error`.
+struct Pair {
+    std::filesystem::path first;
+    std::filesystem::path second;
+
+    /// Synced, and makes a missing folder.
+    void replace(ByteSpan firstBytes, ByteSpan secondBytes) const;
+    /// Completes or takes back a replacement that was cut short. Call it before reading the files.
+    void settle() const;
+};
+
 }  // namespace tambrel::Files

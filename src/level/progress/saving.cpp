@@ -93,12 +93,6 @@ void forgetLevel(int id) {
     eraseLevel(PlayerSaveTemp::current->extended, id);
 }
 
-// The snapshot goes first: beside an older record, it only offers its newest cat again.
-void writeBothSaves() {
-    PlayerSaveTemp::flush();
-    PlayerSave::flush();
-}
-
 }  // namespace
 
 LevelProgressNew Level::storePlayerSaveTemp() {
@@ -137,7 +131,7 @@ void Level::saveProgressBase() {
     forgetLevel(levelId);
     save->progress.levels.push_back(std::move(record));
     if (currentLevelState && !inArMode()) PlayerSaveTemp::current->extended.push_back(*currentLevelState);
-    writeBothSaves();
+    PlayerSave::flushBoth();
 }
 
 Level::LevelProgressResult Level::checkIfPrevLevelProgressExists(int id) const {
@@ -154,7 +148,7 @@ Level::LevelProgressResult Level::checkIfPrevLevelProgressExists(int id) const {
 
 void Level::removeOldLevelProgress(int id) {
     forgetLevel(id);
-    writeBothSaves();
+    PlayerSave::flushBoth();
 }
 
 }  // namespace tambrel
