@@ -396,8 +396,9 @@ public:
 
     /// Saves, fades to black and then leaves.
     void fadeScreen(OnFadeComplete onComplete, int loadLevelId = -1);
-    /// From a level, one that has no scene leads to the level select.
+    /// From a level, one whose scene is missing or damaged leads to the level select.
     void startLevelTransition(int id, bool dontResetTutorial = false);
+    void leaveForLevelSelect();
     static bool hasScene(int id);
     static void loadLevel(int level);
 

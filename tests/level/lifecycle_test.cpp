@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
 #include "level/menus/game_ui.h"
 #include "level/menus/top_ui.h"
 #include "player.h"
@@ -44,7 +45,7 @@ TEST(SceneStart, ShowsTheTitleForThreeSecondsAndCapturesTheLog) {
     EXPECT_EQ(player->log, "Warning: abc\noops\nhere\n");
 }
 
-TEST(SceneStart, AFailureLeavesTheGameRunningAndTheSaveUntouched) {
+TEST(SceneStart, AFailureLeadsToTheHubAndLeavesTheSaveUntouched) {
     using Fault = void (*)(FixtureLevel::Script&);
     for (const Fault fault : std::initializer_list<Fault>{
              [](auto& script) { script.init = [](FixtureLevel& level) { level.part("crate"); }; },
@@ -56,11 +57,14 @@ TEST(SceneStart, AFailureLeavesTheGameRunningAndTheSaveUntouched) {
 
         fault(player.script);
         player.load();
+        EXPECT_TRUE(player->inHub() && Level::levelParams.levelSelectFromLevel);
+        // The hub has the same fault, and nowhere to go.
+        player.frames();
         player.tap(player->gameUI->ExitToMenuButton);
         player.tap({300, 600});
         player.holdBackKey();
         player.relaunch();
-        EXPECT_EQ(player.log.problems.size(), 1u);
+        EXPECT_EQ(player.log.problems.size(), 2u);
         EXPECT_EQ(player.save().progress.levels.at(0).cats.size(), 2u);
     }
 }
@@ -145,6 +149,22 @@ TEST(Leaving, LeadsWhereTheCatalogueAndTheCatsAllow) {
         EXPECT_EQ(player->levelId, trip.to);
         EXPECT_EQ(Level::levelParams.levelSelectFromLevel, trip.toLevelSelect);
         EXPECT_EQ(Level::levelParams.ending, trip.from == 20);
+    }
+}
+
+TEST(Leaving, ADamagedSceneLeadsToTheLevelSelectOrElseBackToTheLevel) {
+    for (const bool isHubDamaged : {false, true}) {
+        Player player;
+        player.enter();
+        const auto damaged = [](Scene&) { throw std::runtime_error("damaged"); };
+        Scenes::define("Level8", damaged);
+        if (isHubDamaged) Scenes::define("Level" + std::to_string(HUB), damaged);
+
+        player->fadeScreen(OnFadeComplete::LoadLevelWithId, 8);
+        player.wait(6);
+        EXPECT_EQ(player->levelId, isHubDamaged ? FixtureLevel::ID : HUB);
+        EXPECT_EQ(player->topUI->Fader->color.a, 0);
+        EXPECT_EQ(player.log.problems.size(), isHubDamaged ? 2u : 1u);
     }
 }
 

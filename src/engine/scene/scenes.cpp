@@ -17,6 +17,7 @@ constexpr float READY = 0.9f;
 struct Request {
     std::string name;
     std::future<Build> build;
+    std::function<void()> onFailure;
     std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
 };
 
@@ -31,11 +32,11 @@ Build read(const std::filesystem::path& path) {
         [file = std::make_shared<SceneFile>(*bytes)](Scene& scene) { file->build(scene, componentTypes()); };
 }
 
-std::shared_ptr<SceneLoad> ask(std::string name, std::launch when) {
+std::shared_ptr<SceneLoad> ask(std::string name, std::launch when, std::function<void()> onFailure = {}) {
     const auto defined = definitions.find(name);
     auto build = defined == definitions.end() ? std::async(when, read, fileOf(name))
                                               : std::async(when, [build = defined->second] { return build; });
-    return request.emplace(std::move(name), std::move(build)).load;
+    return request.emplace(Request{std::move(name), std::move(build), std::move(onFailure)}).load;
 }
 
 // The next scene is built whole before the current one ends, so that a failure costs nothing.
@@ -47,6 +48,7 @@ void replaceScene(Request due) {
     } catch (const std::exception& failure) {
         due.load->failed = true;
         Log::error("Cannot load the scene '" + due.name + "': " + failure.what());
+        if (due.onFailure) due.onFailure();
         return;
     }
     running.reset();
@@ -69,8 +71,8 @@ bool exists(std::string_view name) {
     return definitions.contains(name) || std::filesystem::exists(fileOf(name), ignored);
 }
 
-void load(std::string name) {
-    ask(std::move(name), std::launch::deferred);
+void load(std::string name, std::function<void()> onFailure) {
+    ask(std::move(name), std::launch::deferred, std::move(onFailure));
 }
 
 std::shared_ptr<SceneLoad> loadInBackground(std::string name) {

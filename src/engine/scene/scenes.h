@@ -29,8 +29,8 @@ Scene* current();
 std::filesystem::path fileOf(std::string_view name);
 /// Whether there is a scene of this name to load.
 bool exists(std::string_view name);
-/// Replaces the current scene at the end of this frame.
-void load(std::string name);
+/// Replaces the current scene at the end of this frame, or else calls `onFailure` then.
+void load(std::string name, std::function<void()> onFailure = {});
 std::shared_ptr<SceneLoad> loadInBackground(std::string name);
 
 /// The classes that scene files may name. The program fills it before the first load.

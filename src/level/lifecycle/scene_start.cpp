@@ -167,6 +167,7 @@ void Level::start() {
     } catch (...) {
         // No button may reach a level that is only half set up.
         ZelmUI::reset();
+        if (!inHub()) leaveForLevelSelect();
         throw;
     }
     hasStarted = true;

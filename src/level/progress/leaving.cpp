@@ -68,10 +68,13 @@ void fadeToNextLevel(Level& level) {
     const int next = levelAfter(level);
     if (isOpen(level, next)) return fadeTo(level, next);
 
-    fadeOut(level, [&level] {
-        Level::levelParams.levelSelectFromLevel = true;
-        level.startLevelTransition(LevelOrder::MENU_LEVEL_ID);
-    });
+    fadeOut(level, [&level] { level.leaveForLevelSelect(); });
+}
+
+// The screen is black by now, and would stay so.
+void recoverFromFailedLoad(Level& level, int id) {
+    if (id != LevelOrder::MENU_LEVEL_ID) return level.leaveForLevelSelect();
+    if (level.hasStarted) ZelmTween::tweenCol(level.twPlayer, level.topUI->Fader, CLEAR, FADE_TIME);
 }
 
 }  // namespace
@@ -95,12 +98,15 @@ void Level::startLevelTransition(int id, bool dontResetTutorial) {
         save->settings.gameMode = GameMode::Normal;
         PlayerSave::flush();
     }
-    // The screen is black by now, and would stay so.
-    if (!hasScene(id) && !inHub() && hasScene(LevelOrder::MENU_LEVEL_ID)) {
-        levelParams.levelSelectFromLevel = true;
-        id = LevelOrder::MENU_LEVEL_ID;
-    }
-    loadLevel(id);
+    if (inHub()) return loadLevel(id);
+    // A level that is still to come is no error.
+    if (id != LevelOrder::MENU_LEVEL_ID && !hasScene(id)) return leaveForLevelSelect();
+    Scenes::load(sceneOf(id), [this, id] { recoverFromFailedLoad(*this, id); });
+}
+
+void Level::leaveForLevelSelect() {
+    levelParams.levelSelectFromLevel = true;
+    startLevelTransition(LevelOrder::MENU_LEVEL_ID);
 }
 
 bool Level::hasScene(int id) {
