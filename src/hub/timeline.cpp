@@ -18,7 +18,7 @@ constexpr float DRAG_SPEED = 600;
 /// So large that the least last move of a finger flings the strip to the next page.
 constexpr float FLING_GAIN = 4'000'000;
 constexpr float EASE_SPEED = 8;
-constexpr float ARRIVAL_DISTANCE = 30;
+constexpr float ARRIVAL_SOUND_DISTANCE = 30;
 constexpr float INTRO_TIME = 6;
 constexpr float PAGE_SLIDE_TIME = 0.5f;
 constexpr float LEAST_MOVEMENT = 0.01f;
@@ -177,7 +177,7 @@ void Level6::flingStrip() {
 void Level6::easeStrip() {
     const float goal = -pageX(timelineGoal);
     timelineScrollPos = lerp(timelineScrollPos, goal, EASE_SPEED * Time::deltaTime());
-    if (timelineGoal != prevTimelineGoal && std::abs(timelineScrollPos - goal) < ARRIVAL_DISTANCE) {
+    if (timelineGoal != prevTimelineGoal && std::abs(timelineScrollPos - goal) < ARRIVAL_SOUND_DISTANCE) {
         Audio::playOneShot(
             menu->MainGroup_S2_LevelSelectGroup_CurrentPoint->object()->get<AudioEvent>()->Event);
         prevTimelineGoal = timelineGoal;
