@@ -43,22 +43,6 @@ std::optional<PromoBanner> bannerAt(std::string placement) {
     return PromoBanner{.id = PromoBannerId::AfterLevel, .level = *level};
 }
 
-/// The file lists triples of placement, image address and target address.
-std::optional<PromoAssets> parse(const std::string& config) {
-    const std::vector<std::string> items = commaSeparatedItems(config);
-    if (items.size() % 3 != 0) return {};
-
-    std::vector<PromoBanner> banners;
-    for (std::size_t i = 0; i < items.size(); i += 3) {
-        auto banner = bannerAt(items[i]);
-        if (!banner) return {};
-        banner->downloadLink = items[i + 1];
-        banner->link = items[i + 2];
-        banners.push_back(std::move(*banner));
-    }
-    return PromoAssets{config, std::move(banners)};
-}
-
 void shareSprite(PromoAssets& assets, const std::string& address, const std::shared_ptr<Texture>& sprite) {
     for (PromoBanner& banner : assets.banners) {
         if (banner.downloadLink == address) banner.sprite = sprite;
@@ -115,7 +99,7 @@ private:
             return say("Config file did not change, using cached promo assets.");
         }
 
-        downloadedAssets = parse(www.text());
+        downloadedAssets = parseConfig(www.text());
         if (!downloadedAssets) return say("Invalid server config file!");
         say("New assets config download complete!");
         requestBanners();
@@ -159,6 +143,21 @@ std::optional<Client> instance;
 
 std::string CONFIG_URL() {
     return ContentServer::addressOf("/tambrel/crosspromo/GooglePlay.csv");
+}
+
+std::optional<PromoAssets> parseConfig(const std::string& config) {
+    const std::vector<std::string> items = commaSeparatedItems(config);
+    if (items.size() % 3 != 0) return {};
+
+    std::vector<PromoBanner> banners;
+    for (std::size_t i = 0; i < items.size(); i += 3) {
+        auto banner = bannerAt(items[i]);
+        if (!banner) return {};
+        banner->downloadLink = items[i + 1];
+        banner->link = items[i + 2];
+        banners.push_back(std::move(*banner));
+    }
+    return PromoAssets{config, std::move(banners)};
 }
 
 const PromoAssets* update() {

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "dev/monkey.h"
+
 namespace tambrel::dev::Commands {
 namespace {
 
@@ -20,6 +22,11 @@ void play(const SessionOptions& game, PlayOptions options) {
         options.pictureFolder = Folders::current().content.parent_path() / "pictures";
     Session session(game);
     std::cout << dev::play(session, options) << '\n';
+}
+
+void monkey(const SessionOptions& game, int frames) {
+    Session session(game);
+    playAtRandom(session, frames, std::cout);
 }
 
 void bake(const SessionOptions& game) {

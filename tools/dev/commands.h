@@ -7,6 +7,7 @@
 namespace tambrel::dev::Commands {
 
 void play(const SessionOptions& game, PlayOptions options);
+void monkey(const SessionOptions& game, int frames);
 /// Plays the level and records its hints into the content folder.
 void bake(const SessionOptions& game);
 void look(const SessionOptions& game, const LookOptions& options, const std::filesystem::path& file);

@@ -18,6 +18,7 @@ public:
         addLook();
         addPlay();
         addJourney();
+        addMonkey();
         addBake();
         addShots();
         addOpen();
@@ -109,6 +110,14 @@ private:
         });
     }
 
+    void addMonkey() {
+        CLI::App* command =
+            addLevelCommand("monkey", "Gives a scene random input, and fails if anything breaks");
+        command->add_flag("--kids", game_.kids, "In kids mode");
+        command->add_option("--frames", monkeyFrames_, "How long")->capture_default_str();
+        command->callback([this] { Commands::monkey(game_, monkeyFrames_); });
+    }
+
     void addBake() {
         addLevelCommand("bake", "Checks a scene in the game, plays it and records its hints")
             ->callback([this] { Commands::bake(game_); });
@@ -156,6 +165,7 @@ private:
     std::filesystem::path path_;
     std::vector<int> size_;
     std::vector<int> levelIds_;
+    int monkeyFrames_ = 100'000;
     bool uncapped_ = false;
 };
 

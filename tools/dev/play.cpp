@@ -181,7 +181,7 @@ private:
     }
 
     Value writeFailurePicture(const std::string& name) {
-        if (!session_.findLevel()) return {};
+        if (options_.pictureFolder.empty() || !session_.findLevel()) return {};
         Bitmap picture = session_.runtime().screenshot();
         markAim(picture, lastAim_.point ? std::span<Probe>{} : lastAim_.probes, finger_);
         return writePicture(name, std::move(picture));
@@ -217,16 +217,37 @@ private:
     bool isTouchedSinceShot_ = false;
 };
 
+std::vector<SavedFiles> hubSaves(Session& session) {
+    constexpr std::array SAVES{
+        R"({})",
+        R"({"finishedTutorial": true, "lastPlayedLevel": 8, "levels": [{"id": 8, "cats": 10, "postcards": 3}]})",
+        R"({"finishedTutorial": true, "levelSelectIntro": true, "unlockAll": true, "secredLevelUnlocked": true})",
+        R"({"finishedTutorial": true, "levelSelectIntro": true, "kidsMode": true})",
+    };
+    std::vector<SavedFiles> saves;
+    for (const char* wanted : SAVES) {
+        session.start([&](PlayerSave& save) { fillSave(save, Value::parse(wanted)); });
+        saves.push_back(savedFiles());
+    }
+    return saves;
+}
+
 }  // namespace
 
 std::string play(Session& session, const PlayOptions& options) {
     const SessionOptions& game = session.options();
     const fs::path script = options.script.empty() ? scriptOf(game.levelId) : options.script;
-    const Value run{{"script", script.string()}, {"name", script.stem().string()},
-                    {"levelId", game.levelId},   {"kids", game.kids},
-                    {"seed", game.seed},         {"fps", game.fps},
-                    {"resume", options.resume},  {"hints", options.hints},
-                    {"record", options.record},  {"cases", options.cases ? Value(*options.cases) : Value()},
+    const Value run{{"script", script.string()},
+                    {"name", script.stem().string()},
+                    {"levelId", game.levelId},
+                    {"kids", game.kids},
+                    {"seed", game.seed},
+                    {"fps", game.fps},
+                    {"resume", options.resume},
+                    {"hints", options.hints},
+                    {"record", options.record},
+                    {"cases", options.cases ? Value(*options.cases) : Value()},
+                    {"continues", options.continues},
                     {"verbose", options.verbose}};
     Driver driver(session, options);
     return runLua(PLAYTHROUGH_DIR, "lib.run", driver.module(), run);
@@ -234,6 +255,36 @@ std::string play(Session& session, const PlayOptions& options) {
 
 fs::path journeyScript() {
     return PLAYTHROUGH_DIR "/journey.lua";
+}
+
+void playUntil(Session& session, const std::function<bool()>& isFarEnough) {
+    bool isStopped = false;
+    session.afterFrame = [&] {
+        isStopped = isStopped || isFarEnough();
+        if (isStopped) throw std::runtime_error("far enough");
+    };
+    try {
+        play(session, {});
+    } catch (const std::runtime_error&) {
+        if (!isStopped) throw;
+    }
+}
+
+Checkpoints findCheckpoints(Session& session) {
+    const bool isHub = session.options().levelId == LevelOrder::MENU_LEVEL_ID;
+    Checkpoints checkpoints;
+    std::optional<std::size_t> savedTakes;
+    playUntil(session, [&] {
+        ++checkpoints.frameCount;
+        if (Level* level = session.findLevel(); level && !isHub && savedTakes != takesIn(*level)) {
+            savedTakes = takesIn(*level);
+            level->saveProgressBase();
+            checkpoints.saves.push_back(savedFiles());
+        }
+        return false;
+    });
+    if (isHub) checkpoints.saves = hubSaves(session);
+    return checkpoints;
 }
 
 std::vector<int> playableLevels() {

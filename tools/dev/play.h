@@ -9,6 +9,8 @@ struct PlayOptions {
     /// The level's own play-through unless given.
     std::filesystem::path script;
     bool resume = false;
+    /// Plays on in the game that is running, from whatever has been achieved there.
+    bool continues = false;
     /// Watches the hint before each quest.
     bool hints = false;
     /// Records each quest's hint.
@@ -26,6 +28,19 @@ struct PlayOptions {
 /// Plays a level by touches alone, as its play-through says, and gives a line about the outcome. Throws
 /// `std::runtime_error` that names the step which failed.
 std::string play(Session& session, const PlayOptions& options);
+
+/// Leaves the game running after the first frame in which `isFarEnough` holds, or at the play-through's end.
+void playUntil(Session& session, const std::function<bool()>& isFarEnough);
+
+struct Checkpoints {
+    /// As a player would have them who left at the start and after each take. The hub has those of a new
+    /// player and of players who have got on.
+    std::vector<SavedFiles> saves;
+    /// Of the whole play-through.
+    int frameCount = 0;
+};
+
+Checkpoints findCheckpoints(Session& session);
 
 /// The script that leads from the hub through every level.
 std::filesystem::path journeyScript();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "engine/core/files.h"
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -45,7 +46,9 @@ std::string namesLike(const Level& level, std::string_view name) {
 
 Session::Session(SessionOptions options)
     : options_(std::move(options)), listener_([this](const LogMessage& message) {
-          if (message.type != LogType::Log)
+          const bool isTolerated =
+              options_.toleratedError && message.text.find(*options_.toleratedError) != std::string::npos;
+          if (message.type != LogType::Log && !isTolerated)
               problems_ += "\n  " + std::string(nameOf(message.type)) + ": " + message.text;
       }) {
     Application::setEditor(true);
@@ -57,12 +60,7 @@ Session::~Session() {
 }
 
 void Session::start(const std::function<void(PlayerSave&)>& prepare, LevelParams arrival) {
-    runtime_.reset();
-    folders_.reset();
-    folders_.emplace();
-    problems_.clear();
-    Random::seed(options_.seed);
-
+    moveToNewFolders();
     const bool isLevel = options_.levelId != LevelOrder::MENU_LEVEL_ID;
     if (isLevel || prepare) {
         resetGame();
@@ -81,6 +79,21 @@ void Session::start(const std::function<void(PlayerSave&)>& prepare, LevelParams
 void Session::reopen() {
     runtime_->quit();
     launch();
+}
+
+void Session::startFrom(const SavedFiles& files) {
+    moveToNewFolders();
+    for (const auto& [name, bytes] : files)
+        Files::replace(Folders::current().data / name, bytes, Files::Sync::No);
+    launch();
+}
+
+void Session::moveToNewFolders() {
+    runtime_.reset();
+    folders_.reset();
+    folders_.emplace();
+    problems_.clear();
+    Random::seed(options_.seed);
 }
 
 void Session::launch(LevelParams arrival) {
@@ -183,6 +196,18 @@ Bitmap Session::photograph() const {
 
 void Session::throwProblems() {
     if (!problems_.empty()) throw std::runtime_error("the game logged" + std::exchange(problems_, {}));
+}
+
+SavedFiles savedFiles(const std::filesystem::path& folder) {
+    SavedFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().filename()] = Files::read(entry).value();
+    }
+    return files;
+}
+
+std::size_t takesIn(const Level& level) {
+    return level.collectedCats.size() + level.collectedCollectables.size() + level.takenItems.size();
 }
 
 Element& elementNamed(const Level& level, std::string_view name) {

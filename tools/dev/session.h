@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/bytes.h"
 #include "engine/core/folders.h"
 #include "engine/core/log.h"
 #include "engine/platform/runtime.h"
@@ -15,9 +16,14 @@ struct SessionOptions {
     GraphicsQualityLevel quality = GraphicsQualityLevel::Medium;
     SystemLanguage language = SystemLanguage::English;
     Vec2i size = Screen::DEFAULT_SIZE;
+    /// An error whose text holds this does not count as something going wrong.
+    std::optional<std::string> toleratedError;
     /// Headless without one.
     std::optional<WindowOptions> window;
 };
+
+/// What lies in a data folder, by name.
+using SavedFiles = std::map<std::string, Bytes>;
 
 /// The game as one player has it: a scratch data folder, and the program started in it any number of times.
 /// Whatever goes wrong is thrown as a `std::runtime_error`, a warning in the log included.
@@ -34,6 +40,8 @@ public:
     void start(const std::function<void(PlayerSave&)>& prepare = {}, LevelParams arrival = {});
     /// Quits, and starts again from the files on disk as Continue would.
     void reopen();
+    /// Starts the game in a new data folder that holds these files.
+    void startFrom(const SavedFiles& files);
 
     void step();
     void wait(float seconds);
@@ -54,6 +62,7 @@ public:
     Bitmap photograph() const;
 
 private:
+    void moveToNewFolders();
     void launch(LevelParams arrival = {});
     void awaitHub();
     void noteHomes();
@@ -69,6 +78,12 @@ private:
     Pose cameraPose_;
     float cameraRest_ = 0;
 };
+
+/// The files of the data folder as they are now.
+SavedFiles savedFiles(const std::filesystem::path& folder = Folders::current().data);
+
+/// The cats and postcards that the player has, and the items taken in this visit.
+std::size_t takesIn(const Level& level);
 
 /// An element by its name without tags, or by "parent/name" where several share it. Throws for an unknown
 /// name, and offers similar ones.

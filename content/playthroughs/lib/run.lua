@@ -65,12 +65,12 @@ end
 local function enter()
   done, recorded, watched = {}, {}, {}
   read.forgetItems()
-  if script.catLevel then checks.zoomAreas(script) end
+  if script.catLevel and not options.continues then checks.zoomAreas(script) end
   arrive()
 end
 
 local function start(save)
-  native.start(save or script.save)
+  if not options.continues then native.start(save or script.save) end
   enter()
 end
 
@@ -250,7 +250,9 @@ local function runMain()
   local interruptions = 0
   local outcome = attempt(modeName(), function()
     start()
-    if script.catLevel and not options.kids then within("looking for prizes behind walls", checks.nothingThroughWalls) end
+    if script.catLevel and not options.kids and not options.continues then
+      within("looking for prizes behind walls", checks.nothingThroughWalls)
+    end
   end)
   while not outcome or outcome == INTERRUPTION do
     outcome = attempt(modeName(), function()

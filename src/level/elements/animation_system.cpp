@@ -49,6 +49,8 @@ Frame readFrame(ByteSpan& reader) {
 Timeline readTimeline(ByteSpan& reader) {
     Timeline timeline;
     timeline.duration = read<float>(reader);
+    if (!(timeline.duration >= 0))
+        throw AnimationReadError("The animation file has a timeline without a length");
     timeline.splits.resize(readCount(reader, NUMBER_SIZE));
     for (float& end : timeline.splits) end = read<float>(reader);
     timeline.splits.push_back(timeline.duration);

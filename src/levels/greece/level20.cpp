@@ -3,6 +3,15 @@
 namespace tambrel {
 namespace {
 
+// Beyond anything that playing leaves in a snapshot.
+constexpr int LARGEST_COUNT = 8;
+constexpr float FARTHEST_SLIDERS = 10;
+
+void restoreCounts(const OptionalList<int>& saved, std::array<int, 4>& counts, int least) {
+    saved.copyTo(counts);
+    for (int& count : counts) count = std::clamp(count, least, LARGEST_COUNT);
+}
+
 void hideOnceTaken(Element* zoomArea, const Element* prize) {
     if (!prize->visible) zoomArea->visible = false;
 }
@@ -97,11 +106,12 @@ void Level20::keepCountsInSnapshot() {
 
 void Level20::loadProgress(const LevelProgressNew& snapshot) {
     snapshot.connectedSliders.copyTo(connectedSliders);
-    slidersDiff = snapshot.slidersDiff;
-    snapshot.buttonTopperState.copyTo(buttonTopperState);
-    middlerState = snapshot.middlerState;
-    snapshot.rotosStates.copyTo(rotosStates);
-    snapshot.itemRotatorStates.copyTo(itemRotatorStates);
+    if (glm::length(snapshot.slidersDiff) < FARTHEST_SLIDERS) slidersDiff = snapshot.slidersDiff;
+    middlerState = std::clamp(snapshot.middlerState, 0, LARGEST_COUNT);
+    restoreCounts(snapshot.buttonTopperState, buttonTopperState, 0);
+    restoreCounts(snapshot.rotosStates, rotosStates, 0);
+    // These also turn backwards through their first stop.
+    restoreCounts(snapshot.itemRotatorStates, itemRotatorStates, -LARGEST_COUNT);
     restoreSwapBoards();
 }
 
