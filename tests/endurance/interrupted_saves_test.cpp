@@ -11,6 +11,7 @@
 #include "dev/play.h"
 #include "disk/disk.h"
 #include "engine/core/files.h"
+#include "state/player_save_temp.h"
 
 namespace tambrel::dev {
 namespace {
@@ -59,14 +60,15 @@ protected:
         EXPECT_THAT(play(session, {.continues = true}), HasSubstr("10 cats, 3 postcards"));
     }
 
-    /// Drafts of different lengths make no difference to the rest of the level.
+    /// The level is finished once for each snapshot beside each set of prizes.
     void expectBeforeOrAfter(const std::vector<SavedFiles>& outcomes) {
-        std::set<std::pair<Prizes, std::size_t>> finished;
+        std::set<std::pair<Prizes, std::string>> finished;
         for (const SavedFiles& files : outcomes) {
             SCOPED_TRACE("at call " + std::to_string(&files - outcomes.data()));
             const Prizes prizes = continueFrom(files);
             EXPECT_THAT(prizes, AnyOf(before, after));
-            if (finished.emplace(prizes, files.size()).second) expectToFinish();
+            const Bytes& snapshots = files.at(std::string(PlayerSaveTemp::SAVE_FILE_NAME));
+            if (finished.emplace(prizes, asText(snapshots)).second) expectToFinish();
         }
         EXPECT_EQ(continueFrom(outcomes.front()), before);
         EXPECT_EQ(continueFrom(outcomes.back()), after);
@@ -125,15 +127,17 @@ struct Report {
     _exit(EXIT_SUCCESS);
 }
 
-TEST_F(InterruptedSaves, AKilledGameHasEveryCatWhoseSaveHadFinished) {
+// A process that has drawn cannot be forked. Suites named like this run first, and so do all the kills here.
+using InterruptedSavesDeathTest = InterruptedSaves;
+
+TEST_F(InterruptedSavesDeathTest, AKilledGameHasEveryCatWhoseSaveHadFinished) {
     constexpr int KILLS = 6;
     // Fewer than the ten cats' saves make.
     constexpr int CALLS = 130;
     auto& report = *static_cast<Report*>(
         mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::mt19937 random(GTEST_FLAG_GET(random_seed));
 
-    // All the kills come first, since a process that has drawn cannot be forked.
     std::vector<std::pair<SavedFiles, Prizes>> outcomes;
     for (int i = 0; i < KILLS; ++i) {
         report = {};
