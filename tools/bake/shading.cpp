@@ -4,12 +4,16 @@
 #include <map>
 #include <unordered_map>
 
+#include "bake/shade_fit.h"
 #include "engine/math/rotation.h"
 
 namespace tambrel::bake {
 namespace {
 
 constexpr int RAY_COUNT = 32;
+// Vertices in one place share their shade if their normals round alike to this many steps.
+constexpr float SHADE_NORMAL_STEPS = 4;
+constexpr float DARKEST = 0.3f;
 // The error in openness that is worth halving an edge for.
 constexpr float TOLERANCE = 0.11f;
 
@@ -68,6 +72,9 @@ public:
     }
 
     std::vector<Patch> patches() && {
+        if (shading_.reach > 0 && std::isfinite(shading_.finestEdge)) evenOutShade();
+        for (const auto& [triangle, material] : triangles_) emit(triangle, material);
+
         std::vector<Patch> all;
         std::map<Key<3>, int> chunks;
         for (auto& [key, builder] : builders_) {
@@ -89,7 +96,7 @@ private:
     Vertex shaded(Vertex vertex) {
         vertex.color.a = 1;
         if (shading_.reach == 0) return vertex;
-        const auto [entry, isNew] = openness_.try_emplace(placeKey(vertex, 4));
+        const auto [entry, isNew] = openness_.try_emplace(placeKey(vertex, SHADE_NORMAL_STEPS));
         if (isNew) entry->second = openness(occluders_, vertex.position, vertex.normal, shading_.reach);
         vertex.color.a = entry->second;
         return vertex;
@@ -122,13 +129,38 @@ private:
         std::ranges::sort(edges, std::greater{}, length);
         const auto needed = std::ranges::find_if(
             edges, [&](int edge) { return needsHalving(corner(edge), corner(edge + 1)); });
-        if (needed == edges.end()) return emit(triangle, material);
+        if (needed == edges.end()) {
+            triangles_.emplace_back(triangle, material);
+            return;
+        }
 
         // Halving any but a long edge makes new edges as long as the old, and might never end.
         const int edge = length(*needed) < 0.85f * length(edges[0]) ? edges[0] : *needed;
         const Vertex middle = shaded(blend(corner(edge), corner(edge + 1), 0.5f));
         refine({corner(edge), middle, corner(edge + 2)}, material);
         refine({middle, corner(edge + 1), corner(edge + 2)}, material);
+    }
+
+    void evenOutShade() {
+        ShadedSurface surface;
+        std::unordered_map<Key<6>, int, KeyHash> known;
+        for (const auto& [triangle, material] : triangles_) {
+            auto& corners = surface.triangles.emplace_back();
+            for (int i = 0; i < 3; ++i) {
+                const auto [entry, isNew] =
+                    known.try_emplace(placeKey(triangle[i], SHADE_NORMAL_STEPS), known.size());
+                if (isNew) surface.corners.push_back(triangle[i]);
+                corners[i] = entry->second;
+            }
+        }
+        const auto measure = [&](const Vertex& spot) {
+            return openness(occluders_, spot.position, spot.normal, shading_.reach);
+        };
+        const std::vector<float> shades = fitShade(surface, measure, shading_.finestEdge);
+        for (std::size_t t = 0; t < triangles_.size(); ++t) {
+            for (int i = 0; i < 3; ++i)
+                triangles_[t].first[i].color.a = std::clamp(shades[surface.triangles[t][i]], DARKEST, 1.0f);
+        }
     }
 
     void emit(const Triangle& triangle, int material) {
@@ -145,6 +177,8 @@ private:
     const RayTree& occluders_;
     Shading shading_;
     std::unordered_map<Key<6>, float, KeyHash> openness_;
+    /// With their materials.
+    std::vector<std::pair<Triangle, int>> triangles_;
     std::map<Key<4>, Builder> builders_;
 };
 
@@ -173,7 +207,7 @@ float openness(const RayTree& occluders, Vec3 position, Vec3 normal, float reach
     }
     // A vertex buried in another solid is never seen, but lends its shade to the crease beside it.
     if (hitsFromInside > RAY_COUNT / 4) return CREASE;
-    return std::max(1 - blocked / RAY_COUNT, 0.3f);
+    return std::max(1 - blocked / RAY_COUNT, DARKEST);
 }
 
 }  // namespace tambrel::bake
