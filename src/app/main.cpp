@@ -7,7 +7,7 @@
 
 namespace {
 
-void play() {
+void play(bool oneFrame) {
     using namespace tambrel;
 
     Runtime runtime(WindowOptions{.title = "Tambrel"});
@@ -15,6 +15,11 @@ void play() {
     Scenes::load(FIRST_SCENE);
     Scenes::endFrame();
     if (!Scenes::current()) throw std::runtime_error("The game cannot start without its first scene");
+    if (oneFrame) {
+        runtime.runFrame();
+        // An orderly end would wait for the hub, which has begun to load.
+        std::_Exit(EXIT_SUCCESS);
+    }
     runtime.run();
 }
 
@@ -26,10 +31,12 @@ int main(int argc, char** argv) {
     app.footer(
         "Drag to turn the model, tap to look closer, use the wheel to move in and out, and Escape to go "
         "back.");
+    bool oneFrame = false;
+    app.add_flag("--one-frame", oneFrame, "Quit after the first frame, to time the launch")->group("");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        play();
+        play(oneFrame);
     } catch (const std::exception& error) {
         std::cerr << "tambrel: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "dev/session.h"
 #include "engine/scene/scenes.h"
@@ -14,23 +15,18 @@
 namespace tambrel::dev {
 namespace {
 
-constexpr int DRAWN_FRAMES = 90;
+constexpr int DRAWN_FRAMES = 120;
 constexpr int UNDRAWN_FRAMES = 1200;
 
-// The same in every process.
-double nowInMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 double millisecondsOf(const auto& work) {
-    const double start = nowInMilliseconds();
+    const auto start = std::chrono::steady_clock::now();
     work();
-    return nowInMilliseconds() - start;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void runSelf(std::vector<std::string> words) {
-    words.insert(words.begin(), std::filesystem::read_symlink("/proc/self/exe"));
+// Runs a program that lies beside this one.
+void run(const std::string& program, std::vector<std::string> words) {
+    words.insert(words.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -40,21 +36,64 @@ void runSelf(std::vector<std::string> words) {
     int status = 0;
     if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
         waitpid(child, &status, 0) != child || status != 0)
-        throw std::runtime_error("a measurement failed");
+        throw std::runtime_error("a measurement with " + program + " failed");
 }
 
+SessionOptions optionsFor(int levelId, GraphicsQualityLevel quality, bool inWindow) {
+    SessionOptions options{.levelId = levelId, .quality = quality};
+    if (inWindow) options.window = {.title = "Tambrel", .size = options.size, .uncapped = true};
+    return options;
+}
+
+void stepAndDraw(Session& session) {
+    session.step();
+    if (!session.options().window) session.runtime().draw();
+}
+
+struct Pace {
+    double framesPerSecond;
+    /// A frame's work on all cores, which other programs disturb far less than they do the rate.
+    double processorMilliseconds;
+};
+
 // Over one turn round the model.
-double framesPerSecond(Session& session) {
+Pace paceOf(Session& session) {
     session.settle();
-    session.runtime().screenshot();
+    stepAndDraw(session);
+    const std::clock_t before = std::clock();
     const double time = millisecondsOf([&] {
         for (int frame = 0; frame < DRAWN_FRAMES; ++frame) {
             session.level().normalCameraAngleTarget += 2 * PI / DRAWN_FRAMES;
-            session.step();
-            session.runtime().draw();
+            stepAndDraw(session);
         }
     });
-    return 1000 * DRAWN_FRAMES / time;
+    const double processorSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    return {1000 * DRAWN_FRAMES / time, 1000 * processorSeconds / DRAWN_FRAMES};
+}
+
+Pace paceOf(const SessionOptions& options) {
+    Session session(options);
+    session.start([](PlayerSave& save) { save.progress.finishedTutorial = true; });
+    return paceOf(session);
+}
+
+double undrawnMilliseconds(int levelId) {
+    Session session({.levelId = levelId});
+    session.start();
+    session.settle();
+    return millisecondsOf([&] {
+               for (int frame = 0; frame < UNDRAWN_FRAMES; ++frame) session.runtime().step();
+           }) /
+           UNDRAWN_FRAMES;
+}
+
+// From the request to the new scene's first picture.
+double loadMilliseconds(Session& session) {
+    return millisecondsOf([&] {
+        Level::loadLevel(session.options().levelId);
+        Scenes::endFrame();
+        stepAndDraw(session);
+    });
 }
 
 double peakMebibytes() {
@@ -63,46 +102,45 @@ double peakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// The first launch finds the driver's cache of shaders empty.
+void printLaunchTimes(bool inWindow) {
+    const ScratchFolders scratch;
+    for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "MESA_SHADER_CACHE_DIR"})
+        setenv(folder, scratch.root().c_str(), 1);
+    if (!inWindow) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    const auto launch = [] { return millisecondsOf([] { run("tambrel", {"--one-frame"}); }); };
+    const double first = launch();
+    std::printf("launch to first frame: %.0f ms the first time, then %.0f ms (target 500)\n", first,
+                launch());
+}
+
 }  // namespace
 
-void bench(const std::vector<int>& levelIds) {
-    constexpr const char* HEADING = "%-6s %9s %11s %11s %9s %9s\n";
-    std::printf(HEADING, "level", "Low fps", "Medium fps", "undrawn ms", "load ms", "peak MiB");
-    std::printf(HEADING, "target", "60", "30", "0.2", "300", "250");
-    for (int id : levelIds) runSelf({"bench", "--figures-of", std::to_string(id)});
-
-    runSelf({"bench", "--launched-at", std::to_string(nowInMilliseconds())});
-}
-
-void printFiguresOf(int levelId) {
-    double low = 0;
-    {
-        Session session({.levelId = levelId, .quality = GraphicsQualityLevel::Low});
-        session.start();
-        low = framesPerSecond(session);
+void bench(const std::vector<int>& levelIds, bool inWindow) {
+    constexpr const char* HEADING = "%-6s %9s %7s %11s %7s %11s %9s %9s\n";
+    std::printf(HEADING, "level", "Low fps", "CPU ms", "Medium fps", "CPU ms", "undrawn ms", "load ms",
+                "peak MiB");
+    std::printf(HEADING, "target", "60", "", "30", "", "0.2", "300", "250");
+    for (int id : levelIds) {
+        std::vector<std::string> words{"bench", "--figures-of", std::to_string(id)};
+        if (inWindow) words.push_back("--window");
+        run("tambrel-dev", words);
     }
-    Session session({.levelId = levelId});
-    session.start();
-    const double medium = framesPerSecond(session);
-    const double undrawn = millisecondsOf([&] {
-        for (int frame = 0; frame < UNDRAWN_FRAMES; ++frame) session.runtime().step();
-    });
-    // From the request to the new scene's first picture.
-    const double load = millisecondsOf([&] {
-        Level::loadLevel(levelId);
-        Scenes::endFrame();
-        session.step();
-        session.runtime().draw();
-    });
-    std::printf("%-6d %9.1f %11.1f %11.3f %9.0f %9.0f\n", levelId, low, medium, undrawn / UNDRAWN_FRAMES,
-                load, peakMebibytes());
+    printLaunchTimes(inWindow);
 }
 
-void printLaunchTime(double launchedAt) {
-    Session session({.levelId = LevelOrder::MENU_LEVEL_ID});
-    session.start();
-    session.runtime().draw();
-    std::printf("launch to first frame: %.0f ms (target 500)\n", nowInMilliseconds() - launchedAt);
+void printFiguresOf(int levelId, bool inWindow) {
+    const double undrawn = undrawnMilliseconds(levelId);
+    const Pace low = paceOf(optionsFor(levelId, GraphicsQualityLevel::Low, inWindow));
+
+    Session session(optionsFor(levelId, GraphicsQualityLevel::Medium, inWindow));
+    session.start([](PlayerSave& save) { save.progress.finishedTutorial = true; });
+    const Pace medium = paceOf(session);
+    const double load = loadMilliseconds(session);
+    std::printf("%-6d %9.1f %7.0f %11.1f %7.0f %11.3f %9.0f %9.0f\n", levelId, low.framesPerSecond,
+                low.processorMilliseconds, medium.framesPerSecond, medium.processorMilliseconds, undrawn,
+                load, peakMebibytes());
 }
 
 }  // namespace tambrel::dev

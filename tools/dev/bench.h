@@ -4,14 +4,11 @@
 
 namespace tambrel::dev {
 
-/// Prints a table of speed and memory at 720 by 1280, headless. Each level is measured in a process of its
-/// own.
-void bench(const std::vector<int>& levelIds);
+/// Prints a table of speed and memory at 720 by 1280, headless or in a window. Each level is measured in a
+/// process of its own, and the launch is that of the game's own program.
+void bench(const std::vector<int>& levelIds, bool inWindow);
 
-// What those processes do
-
-void printFiguresOf(int levelId);
-/// Starts as the game does, and draws once. `launchedAt` is in milliseconds of the steady clock.
-void printLaunchTime(double launchedAt);
+/// A row of that table.
+void printFiguresOf(int levelId, bool inWindow);
 
 }  // namespace tambrel::dev

@@ -147,15 +147,10 @@ private:
         CLI::App* command = add_subcommand("bench", "Measures speed and memory");
         command->add_option("ids", levelIds_, "The levels; all unless given");
         auto* figuresOf = command->add_option("--figures-of", game_.levelId)->group("");
-        auto* launchedAt = command->add_option("--launched-at")->group("");
-        command->callback([this, figuresOf, launchedAt] {
-            if (*figuresOf) return printFiguresOf(game_.levelId);
-            if (*launchedAt) return printLaunchTime(launchedAt->as<double>());
-            if (levelIds_.empty()) {
-                levelIds_ = playableLevels();
-                std::erase(levelIds_, LevelOrder::MENU_LEVEL_ID);
-            }
-            bench(levelIds_);
+        command->add_flag("--window", inWindow_, "In a window, as players have it");
+        command->callback([this, figuresOf] {
+            if (*figuresOf) return printFiguresOf(game_.levelId, inWindow_);
+            bench(levelIds_.empty() ? playableLevels() : levelIds_, inWindow_);
         });
     }
 
@@ -167,6 +162,7 @@ private:
     std::vector<int> levelIds_;
     int monkeyFrames_ = 100'000;
     bool uncapped_ = false;
+    bool inWindow_ = false;
 };
 
 }  // namespace

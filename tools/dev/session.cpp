@@ -117,7 +117,7 @@ void Session::launch(LevelParams arrival) {
     Scenes::endFrame();
     throwProblems();
     step();
-    if (!options_.window) awaitHub();
+    awaitHub();
 }
 
 // The boot scene loads the hub in the background, which takes real time however fast the frames run.
