@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/render/blit.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
@@ -123,6 +125,27 @@ TEST_F(Rendering, OnlyFrontsAreDrawnEvenWhenMirrored) {
     EXPECT_TRUE(shows(seenAt({}), RED));
     object->setRotation(euler(0, 180, 0));
     EXPECT_TRUE(shows(seenAt({}), BLACK));
+}
+
+TEST_F(Rendering, LeavingOutWhatIsHiddenChangesNoPixel) {
+    camera->targetTexture = std::make_shared<RenderTexture>(301, 403, 24);
+    camera->nearClip = 0.5f;
+    std::mt19937 random(1);
+    const auto chance = [&] { return std::uniform_real_distribution<float>(-1, 1)(random); };
+    std::vector<MeshRenderer*> cards;
+    for (int i = 0; i < 3000; ++i) {
+        const Color color{std::abs(chance()), std::abs(chance()), std::abs(chance()), 1};
+        // The few large ones reach through the near plane and past the edges.
+        cards.push_back(card({chance(), chance(), 1.6f * chance()},
+                             i % 100 == 0 ? 0.6f : 0.06f * std::abs(chance()),
+                             {.color = color, .unlit = true, .doubleSided = i % 3 == 0}));
+        cards.back()->object()->setRotation(euler(Vec3{chance(), chance(), chance()} * 80.0f));
+    }
+    const Bitmap sifted = picture();
+
+    // Only what casts a shadow is taken to hide anything.
+    for (MeshRenderer* each : cards) each->castShadows = false;
+    EXPECT_TRUE(picture().pixels == sifted.pixels);
 }
 
 TEST_F(Rendering, ACopyDoesNotShareMaterialInstances) {

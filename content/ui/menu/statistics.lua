@@ -5,7 +5,7 @@ local ui = require "ui.widgets"
 local CREDITS = {
   "%Made by%", "%The Tambrel team%",
   "%Window and input%", "SDL",
-  "%Graphics%", "OpenGL ES, Epoxy, GLM",
+  "%Graphics%", "OpenGL ES, GLM",
   "%Collisions%", "Bullet",
   "%Sounds%", "OpenAL Soft",
   "%Typesetting%", "Pango, Cairo",

@@ -42,4 +42,13 @@ std::optional<Bitmap> decodePng(ByteSpan png, int maxSide) {
     return bitmap;
 }
 
+std::optional<PngHeader> readPngHeader(ByteSpan png) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
+    const PngHeader header{static_cast<int>(image.width), static_cast<int>(image.height),
+                           (image.format & PNG_FORMAT_FLAG_ALPHA) != 0};
+    png_image_free(&image);
+    return std::max(header.width, header.height) <= MAX_PNG_SIDE ? std::optional{header} : std::nullopt;
+}
+
 }  // namespace tambrel

@@ -24,9 +24,20 @@ struct Bitmap {
     Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+inline constexpr int MAX_PNG_SIDE = 4096;
+
+/// What a PNG tells before it is decoded.
+struct PngHeader {
+    int width;
+    int height;
+    bool hasAlpha;
+};
+
 /// Empty for a bitmap without pixels.
 Bytes encodePng(const Bitmap& bitmap);
 /// Nothing for bytes that are no PNG, or for a picture with a side longer than `maxSide`.
-std::optional<Bitmap> decodePng(ByteSpan png, int maxSide = 4096);
+std::optional<Bitmap> decodePng(ByteSpan png, int maxSide = MAX_PNG_SIDE);
+/// Likewise.
+std::optional<PngHeader> readPngHeader(ByteSpan png);
 
 }  // namespace tambrel

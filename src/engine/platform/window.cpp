@@ -28,8 +28,6 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Left to itself, SDL falls back on drivers that show nothing.
@@ -72,6 +70,10 @@ class Window : public Display {
 public:
     explicit Window(const WindowOptions& options)
         : Display(Screen::DEFAULT_SIZE), uncapped_(options.uncapped) {
+        // On X11 this gives GLX, through which a software rasteriser shares its pictures with the server; EGL
+        // would send each down the socket. GLX cannot take over from a headless context that is still
+        // current.
+        Graphics::releaseContext();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

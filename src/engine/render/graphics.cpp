@@ -1,6 +1,6 @@
 #include "engine/render/graphics.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl3.h>
 
 #include "engine/platform/screen.h"
 #include "engine/render/animator.h"
@@ -20,7 +20,7 @@ namespace tambrel {
 namespace Graphics {
 
 void useHeadlessContext() {
-    releaseContext();
+    if (Gpu::isAdopted()) releaseContext();
 }
 
 void adoptCurrentContext() {
@@ -28,7 +28,7 @@ void adoptCurrentContext() {
 }
 
 void releaseContext() {
-    if (Gpu::isAdopted()) Gpu::changeContext(false);
+    Gpu::changeContext(false);
 }
 
 void reset() {

@@ -29,7 +29,7 @@ void useHeadlessContext();
 /// Draws with the OpenGL ES 3 context that is current; the screen is its back buffer, which needs no depth,
 /// stencil or samples.
 void adoptCurrentContext();
-/// Lets go of an adopted context. Call it before that context is destroyed.
+/// Lets go of the context. Call it before an adopted one is made or destroyed.
 void releaseContext();
 /// Back to the start of a run. The context stays.
 void reset();

@@ -20,12 +20,9 @@ void renderIds(const Camera& camera, std::span<const IdDraw> draws, RenderTextur
         const Mesh& mesh = *renderer->shapedMesh();
         const Mat4& toWorld = renderer->object()->localToWorld();
         const Mat4 toClip = worldToClip * toWorld;
-        if (!Gpu::Frustum{toClip}.touches(mesh.bounds)) continue;
         for (std::size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
-            Gpu::setState(
-                {.depth = Gpu::Depth::TestAndWrite,
-                 .faces = Gpu::visibleFaces(toWorld, renderer->drawnMaterial(subMesh).doubleSided)});
-            Gpu::drawSilhouette(mesh, subMesh, toClip, Vec4{id % 256, id / 256, 0, 255} / 255.0f);
+            const Gpu::Faces faces = Gpu::visibleFaces(toWorld, renderer->drawnMaterial(subMesh).doubleSided);
+            Gpu::drawSilhouette(mesh, subMesh, toClip, faces, Vec4{id % 256, id / 256, 0, 255} / 255.0f);
         }
     }
 }

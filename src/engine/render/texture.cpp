@@ -1,6 +1,6 @@
 #include "engine/render/texture.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl3.h>
 
 #include <mutex>
 
@@ -17,7 +17,9 @@ constexpr GLenum UPLOAD_UNIT = GL_TEXTURE7;
 
 // Filtering premultiplied pixels keeps the colour of clear ones out of the edges.
 void premultiply(std::vector<Pixel>& pixels) {
-    for (Pixel& pixel : pixels) pixel = Pixel{(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
+    for (Pixel& pixel : pixels) {
+        if (pixel.a != 255) pixel = Pixel{(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
+    }
 }
 
 void straighten(std::vector<Pixel>& pixels) {
@@ -28,18 +30,26 @@ void straighten(std::vector<Pixel>& pixels) {
     }
 }
 
+/// For each pixel of the halved side, the first of the whole side that it averages, and at last the end.
+std::vector<int> halvingSteps(int whole) {
+    const int half = std::max(whole / 2, 1);
+    std::vector<int> steps;
+    for (int i = 0; i <= half; ++i) steps.push_back(i * whole / half);
+    return steps;
+}
+
 Bitmap halved(const Bitmap& whole) {
-    Bitmap half{std::max(whole.width / 2, 1), std::max(whole.height / 2, 1)};
+    const std::vector<int> columns = halvingSteps(whole.width);
+    const std::vector<int> rows = halvingSteps(whole.height);
+    Bitmap half{static_cast<int>(columns.size()) - 1, static_cast<int>(rows.size()) - 1};
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
             glm::ivec4 sum{0};
-            int count = 0;
-            for (int v = y * whole.height / half.height; v < (y + 1) * whole.height / half.height; ++v) {
-                for (int u = x * whole.width / half.width; u < (x + 1) * whole.width / half.width;
-                     ++u, ++count)
-                    sum += glm::ivec4{whole.at(u, v)};
+            for (int v = rows[y]; v < rows[y + 1]; ++v) {
+                for (int u = columns[x]; u < columns[x + 1]; ++u) sum += glm::ivec4{whole.at(u, v)};
             }
-            half.at(x, y) = Pixel{(sum + count / 2) / count};
+            const int count = (rows[y + 1] - rows[y]) * (columns[x + 1] - columns[x]);
+            half.at(x, y) = Pixel{count == 4 ? (sum + 2) >> 2 : (sum + count / 2) / count};
         }
     }
     return half;
@@ -53,6 +63,28 @@ void uploadMipmaps(Bitmap bitmap) {
                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
     }
 }
+
+void reportDamage(const std::string& name) {
+    Log::error("The picture '" + name + "' is damaged");
+}
+
+/// Stays compressed, since a scene names far more pictures than it shows.
+class PngTexture : public Texture {
+public:
+    PngTexture(Bytes png, const PngHeader& header)
+        : Texture(Vec2i{header.width, header.height}), png_(std::move(png)) {
+        opaque_ = !header.hasAlpha;
+    }
+
+    Bitmap read() const override {
+        if (auto bitmap = decodePng(png_)) return std::move(*bitmap);
+        reportDamage(name);
+        return {width(), height()};
+    }
+
+private:
+    Bytes png_;
+};
 
 }  // namespace
 
@@ -73,14 +105,14 @@ std::shared_ptr<Texture> Texture::load(std::string_view resourcePath) {
     const std::string path{resourcePath};
     if (auto texture = loaded[path].lock()) return texture;
 
-    const auto png = Resources::loadBytes(path, ".png");
+    auto png = Resources::loadBytes(path, ".png");
     if (!png) return nullptr;
-    auto bitmap = decodePng(*png);
-    if (!bitmap) {
-        Log::error("The picture '" + path + "' is damaged");
+    const auto header = readPngHeader(*png);
+    if (!header) {
+        reportDamage(path);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(std::move(*bitmap));
+    auto texture = std::make_shared<PngTexture>(std::move(*png), *header);
     texture->name = path;
     loaded[path] = texture;
     return texture;
@@ -96,8 +128,8 @@ GpuTexture& Texture::gpu() const {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 
-    const bool isPicture = !bitmap_.pixels.empty();
-    Bitmap bitmap = isPicture ? bitmap_ : Bitmap{size_.x, size_.y};
+    const bool isPicture = !dynamic_cast<const RenderTexture*>(this);
+    Bitmap bitmap = isPicture ? read() : Bitmap{size_.x, size_.y};
     if (isPicture && !opaque_) premultiply(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());

@@ -19,8 +19,8 @@ public:
     Texture(const Texture&) = delete;
     virtual ~Texture();
 
-    /// "<resourcePath>.png" of the content folder, shared by all who hold it. None if it is missing, or
-    /// damaged, which is logged.
+    /// "<resourcePath>.png" of the content folder, shared by all who hold it. None if it is missing, or no
+    /// PNG, which is logged. Its pixels are decoded when needed; damaged ones are logged then, and clear.
     static std::shared_ptr<Texture> load(std::string_view resourcePath);
 
     int width() const { return size_.x; }

@@ -1,6 +1,6 @@
 #include "engine/render/gpu/camera_pass.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl3.h>
 
 #include <utility>
 
@@ -27,7 +27,7 @@ class MultisampledBuffer {
 public:
     void bind(Vec2i size) {
         const bool isNew = std::exchange(size_, size) != size;
-        bindFramebuffer(framebuffer_, size);
+        bindFramebuffer(framebuffer_, size, true);
         if (!isNew) return;
         attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
         attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
@@ -63,8 +63,7 @@ struct Workspace {
 struct OpaquePart {
     /// Near and small things come first, so that the pixels they hide are never shaded.
     float farthestDepth;
-    const MeshRenderer* renderer;
-    std::size_t subMesh;
+    Surfaces::Part part;
 };
 
 struct SeeThroughPart {
@@ -89,12 +88,13 @@ void addMeshes(DrawLists& lists, Scene& scene, const View& view, Surfaces& surfa
         for (std::size_t i = 0; i < renderer->mesh->subMeshes.size(); ++i) {
             const Material& material = renderer->drawnMaterial(i);
             if (material.hidden) continue;
+            const Surfaces::Part part = surfaces.add(*renderer, i);
             if (material.blending == Blending::Opaque) {
-                lists.opaque.push_back({depth + glm::length(bounds.size()) / 2, renderer, i});
+                lists.opaque.push_back({depth + glm::length(bounds.size()) / 2, part});
             } else {
                 // A sea is centred on the model but lies behind all that is see-through there.
-                lists.seeThrough.push_back({0, material.water ? INFINITE : depth,
-                                            [&surfaces, renderer, i] { surfaces.draw(*renderer, i); }});
+                lists.seeThrough.push_back(
+                    {0, material.water ? INFINITE : depth, [&surfaces, part] { surfaces.draw(part); }});
             }
         }
     }
@@ -127,6 +127,7 @@ void drawScene(const Camera& camera, const View& view, const ShadowMap* shadows)
     Surfaces surfaces{view, shadows};
     DrawLists lists;
     addMeshes(lists, camera.scene(), view, surfaces);
+    surfaces.sift();
     addSprites(lists, camera.scene(), view);
     std::ranges::stable_sort(lists.opaque, {}, &OpaquePart::farthestDepth);
     std::ranges::stable_sort(lists.seeThrough, {}, [](const SeeThroughPart& part) {
@@ -139,7 +140,7 @@ void drawScene(const Camera& camera, const View& view, const ShadowMap* shadows)
     if (camera.background && camera.background->texture)
         copyToTarget(*camera.background->texture, camera.pixelSize());
 
-    for (const OpaquePart& part : lists.opaque) surfaces.draw(*part.renderer, part.subMesh);
+    for (const OpaquePart& opaque : lists.opaque) surfaces.draw(opaque.part);
     if (!backdrop) drawSky(view);
     for (const SeeThroughPart& part : lists.seeThrough) part.draw();
 }
@@ -147,8 +148,11 @@ void drawScene(const Camera& camera, const View& view, const ShadowMap* shadows)
 void drawPicture(const Camera& camera, RenderTexture& target, Workspace& workspace) {
     const View view{camera};
     const QualityLevel quality = Quality::level();
-    if (view.hasShadows)
+    if (view.hasShadows) {
         workspace.shadows.update(*view.sun, SHADOW_MAP_SIDES[static_cast<std::size_t>(quality)]);
+        // The map is drawn while the picture's triangles are sifted.
+        glFlush();
+    }
 
     const bool wantsSmoothEdges = !camera.targetTexture || camera.targetTexture->samples > 1;
     const bool multisamples = wantsSmoothEdges && quality == QualityLevel::High;

@@ -1,7 +1,8 @@
 #include "engine/render/gpu/device.h"
 
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 #include <stdexcept>
 #include <utility>
@@ -15,6 +16,7 @@ struct Context {
     EGLContext headless = EGL_NO_CONTEXT;
     /// Counts the contexts of the process.
     unsigned number = 1;
+    Raster raster;
     std::map<std::type_index, std::shared_ptr<void>> slots;
 };
 
@@ -29,8 +31,7 @@ void makeHeadlessContext(Context& made) {
         if (!succeeded)
             throw std::runtime_error("Cannot draw: no off-screen OpenGL ES 3 context is available");
     };
-    check(epoxy_has_egl() && epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"));
-    made.display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    made.display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     check(eglInitialize(made.display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API));
 
     constexpr EGLint ATTRIBUTES[]{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
@@ -134,11 +135,16 @@ void setScissor(const std::optional<Rect>& scissor) {
     glScissor(min.x, min.y, size.x, size.y);
 }
 
-void bindFramebuffer(unsigned framebuffer, Vec2i size) {
+void bindFramebuffer(unsigned framebuffer, Vec2i size, bool multisampled) {
+    context().raster = {size, multisampled};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
+}
+
+Raster boundRaster() {
+    return context().raster;
 }
 
 void bindTarget(const RenderTexture& target) {

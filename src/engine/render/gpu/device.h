@@ -60,11 +60,18 @@ struct DrawState {
     Faces faces = Faces::Both;
 };
 
+/// The pixels of a target.
+struct Raster {
+    Vec2i size{};
+    bool multisampled = false;
+};
+
 void setState(const DrawState& state);
 /// Until the next target is bound.
 void setScissor(const std::optional<Rect>& scissor);
 /// `framebuffer` becomes the target, whole.
-void bindFramebuffer(unsigned framebuffer, Vec2i size);
+void bindFramebuffer(unsigned framebuffer, Vec2i size, bool multisampled = false);
+Raster boundRaster();
 void bindTarget(const RenderTexture& target);
 /// Binds it with a depth buffer, which is made at the first call.
 void bindTargetWithDepth(const RenderTexture& target);

@@ -1,6 +1,6 @@
 #include "engine/render/gpu/flat.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl3.h>
 
 #include "engine/render/gpu/program.h"
 

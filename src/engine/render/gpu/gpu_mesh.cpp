@@ -1,15 +1,18 @@
 #include "engine/render/gpu/gpu_mesh.h"
 
-#include <epoxy/gl.h>
-
-#include <utility>
+#include <GLES3/gl3.h>
 
 #include "engine/render/gpu/program.h"
 
 namespace tambrel::Gpu {
 namespace {
 
-constexpr std::uint32_t CHUNK_INDICES = 3 * 128;
+/// A software rasteriser's threads stand idle until they are handed the triangles so far.
+constexpr int TRIANGLES_A_FLUSH = 6000;
+
+struct Unflushed {
+    int triangles = 0;
+};
 
 constexpr Shader SILHOUETTE{R"(
 layout(location = 0) in vec3 aPosition;
@@ -20,18 +23,6 @@ uniform vec4 uColor;
 out vec4 result;
 void main() { result = uColor; })"};
 
-std::vector<GpuMesh::Chunk> chunksOf(const Mesh& mesh, const SubMesh& subMesh) {
-    std::vector<GpuMesh::Chunk> chunks;
-    for (std::uint32_t done = 0; done < subMesh.indexCount; done += CHUNK_INDICES) {
-        GpuMesh::Chunk chunk{{subMesh.firstIndex + done, std::min(CHUNK_INDICES, subMesh.indexCount - done)}};
-        for (const std::uint32_t index :
-             std::span{mesh.indices}.subspan(chunk.range.firstIndex, chunk.range.indexCount))
-            chunk.bounds.include(mesh.vertices[index].position);
-        chunks.push_back(chunk);
-    }
-    return chunks;
-}
-
 const GpuMesh& upload(const Mesh& mesh) {
     if (mesh.gpu && mesh.gpu->array) return *mesh.gpu;
 
@@ -41,21 +32,12 @@ const GpuMesh& upload(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, mesh.gpu->vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span{mesh.vertices}.size_bytes(), mesh.vertices.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gpu->indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{mesh.indices}.size_bytes(), mesh.indices.data(),
-                 GL_STATIC_DRAW);
     setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     setAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
     setAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    for (const SubMesh& subMesh : mesh.subMeshes) mesh.gpu->chunks.push_back(chunksOf(mesh, subMesh));
+    for (const SubMesh& subMesh : mesh.subMeshes) mesh.gpu->wireframes.emplace_back(mesh, subMesh);
     return *mesh.gpu;
-}
-
-void drawRange(const SubMesh& range) {
-    if (range.indexCount == 0) return;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
 }
 
 }  // namespace
@@ -82,26 +64,37 @@ Faces visibleFaces(const Mat4& toWorld, bool doubleSided) {
     return glm::determinant(glm::mat3{toWorld}) < 0 ? Faces::Counterclockwise : Faces::Clockwise;
 }
 
-void drawSubMesh(const Mesh& mesh, std::size_t subMesh, const Frustum& frustum) {
-    const GpuMesh& gpu = upload(mesh);
-    glBindVertexArray(gpu.array);
-    SubMesh run;
-    for (const GpuMesh::Chunk& chunk : gpu.chunks[subMesh]) {
-        if (!frustum.touches(chunk.bounds)) continue;
-        if (chunk.range.firstIndex == run.firstIndex + run.indexCount) {
-            run.indexCount += chunk.range.indexCount;
-        } else {
-            drawRange(std::exchange(run, chunk.range));
-        }
-    }
-    drawRange(run);
+const Wireframe& wireframeOf(const Mesh& mesh, std::size_t subMesh) {
+    return upload(mesh).wireframes[subMesh];
 }
 
-void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Vec4 color) {
+void drawTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices) {
+    const GpuMesh& gpu = upload(mesh);
+    glBindVertexArray(gpu.array);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    int& unflushed = perContext<Unflushed>().triangles;
+    unflushed += static_cast<int>(indices.size() / 3);
+    if (unflushed < TRIANGLES_A_FLUSH) return;
+    unflushed = 0;
+    glFlush();
+}
+
+void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces, Vec4 color) {
+    if (!Frustum{toClip}.touches(mesh.bounds)) return;
+    static Sieve sieve;
+    sieve.begin(boundRaster());
+    const std::size_t batch = sieve.add(wireframeOf(mesh, subMesh), toClip, faces, false);
+    sieve.sift();
+    const auto triangles = sieve.survivors(batch);
+    if (triangles.empty()) return;
+
+    setState({.depth = Depth::TestAndWrite, .faces = faces});
     Program& program = Program::use(SILHOUETTE);
     program.set("uToClip", toClip);
     program.set("uColor", color);
-    drawSubMesh(mesh, subMesh, Frustum{toClip});
+    drawTriangles(mesh, triangles);
 }
 
 }  // namespace tambrel::Gpu

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "engine/render/gpu/device.h"
-#include "engine/render/mesh.h"
+#include "engine/render/gpu/sieve.h"
 
 namespace tambrel {
 
 struct GpuMesh {
-    /// A run of triangles that is culled as one, so that a merged mesh costs only what of it is in view.
-    struct Chunk {
-        SubMesh range;
-        Bounds bounds;
-    };
-
     Gpu::Name array;
     Gpu::Name vertices;
     Gpu::Name indices;
     /// For each sub-mesh.
-    std::vector<std::vector<Chunk>> chunks;
+    std::vector<Gpu::Wireframe> wireframes;
 };
 
 namespace Gpu {
@@ -36,12 +29,15 @@ private:
 /// The side of the triangles to draw, which a mirroring transform turns over.
 Faces visibleFaces(const Mat4& toWorld, bool doubleSided);
 
-/// Draws what of a sub-mesh is in the frustum with the current program. Its attributes are the position, the
-/// normal, the colour and the texture coordinates, at locations 0 to 3.
-void drawSubMesh(const Mesh& mesh, std::size_t subMesh, const Frustum& frustum);
+const Wireframe& wireframeOf(const Mesh& mesh, std::size_t subMesh);
 
-/// The same in one colour, for ids and for depth alone.
-void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Vec4 color = WHITE);
+/// Draws with the current program. Its attributes are the position, the normal, the colour and the texture
+/// coordinates, at locations 0 to 3.
+void drawTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices);
+
+/// Draws a sub-mesh solid and in one colour, for ids and for depth alone.
+void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces,
+                    Vec4 color = WHITE);
 
 }  // namespace Gpu
 }  // namespace tambrel

@@ -1,6 +1,6 @@
 #include "engine/render/gpu/shadow_map.h"
 
-#include <epoxy/gl.h>
+#include <GLES3/gl3.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
@@ -187,9 +187,8 @@ void ShadowMap::draw(const Layer& layer, const std::function<bool(const Caster&)
         if (!wanted(caster)) continue;
         for (std::size_t i = 0; i < caster.mesh->subMeshes.size(); ++i) {
             if (!(caster.solidParts & bitOf(i))) continue;
-            setState({.depth = Depth::TestAndWrite,
-                      .faces = visibleFaces(caster.toWorld, renderer->drawnMaterial(i).doubleSided)});
-            drawSilhouette(*caster.mesh, i, worldToClip_ * caster.toWorld);
+            drawSilhouette(*caster.mesh, i, worldToClip_ * caster.toWorld,
+                           visibleFaces(caster.toWorld, renderer->drawnMaterial(i).doubleSided));
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -65,12 +65,28 @@ glm::mat3 normalTransform(const glm::mat3& m) {
 
 }  // namespace
 
-void Surfaces::draw(const MeshRenderer& renderer, std::size_t subMesh) {
-    const Material& material = renderer.drawnMaterial(subMesh);
-    const Mesh& mesh = *renderer.shapedMesh();
-    const Mat4& toWorld = renderer.object()->localToWorld();
-    const Mat4 toClip = view_.worldToClip * toWorld;
+Surfaces::Surfaces(const View& view, const ShadowMap* shadows)
+    : view_(view), shadows_(shadows), sieve_(perContext<Sieve>()) {
+    sieve_.begin(boundRaster());
+}
 
+Surfaces::Part Surfaces::add(const MeshRenderer& renderer, std::size_t subMesh) {
+    const Material& material = renderer.drawnMaterial(subMesh);
+    const Mat4& toWorld = renderer.object()->localToWorld();
+    // What casts no shadow is far scenery, with little behind it.
+    const bool hides = material.blending == Blending::Opaque && renderer.castShadows;
+    return {&renderer, subMesh,
+            sieve_.add(wireframeOf(*renderer.shapedMesh(), subMesh), view_.worldToClip * toWorld,
+                       visibleFaces(toWorld, material.doubleSided), hides)};
+}
+
+void Surfaces::draw(const Part& part) {
+    const auto triangles = sieve_.survivors(part.batch);
+    if (triangles.empty()) return;
+
+    const MeshRenderer& renderer = *part.renderer;
+    const Material& material = renderer.drawnMaterial(part.subMesh);
+    const Mat4& toWorld = renderer.object()->localToWorld();
     unsigned variant = (material.texture ? TEXTURED : 0u) | (material.water ? WATER : 0u);
     if (shadows_ && renderer.receiveShadows && !material.unlit) variant |= SHADOWED;
     Program& program = Program::use(SURFACE_SHADER, variant);
@@ -79,7 +95,7 @@ void Surfaces::draw(const MeshRenderer& renderer, std::size_t subMesh) {
         setLighting(program);
     }
     setMaterial(program, material);
-    program.set("uToClip", toClip);
+    program.set("uToClip", view_.worldToClip * toWorld);
     program.set("uToWorld", toWorld);
     program.set("uNormalToWorld", normalTransform(toWorld));
 
@@ -87,7 +103,7 @@ void Surfaces::draw(const MeshRenderer& renderer, std::size_t subMesh) {
     setState({.blend = !opaque,
               .depth = opaque ? Depth::TestAndWrite : Depth::Test,
               .faces = visibleFaces(toWorld, material.doubleSided)});
-    drawSubMesh(mesh, subMesh, Frustum{toClip});
+    drawTriangles(*renderer.shapedMesh(), triangles);
 }
 
 void Surfaces::setLighting(Program& program) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gpu/shadow_map.h"
+#include "engine/render/gpu/sieve.h"
 #include "engine/render/gpu/view.h"
 
 namespace tambrel::Gpu {
@@ -10,10 +11,19 @@ class Program;
 /// Draws the lit meshes of one picture. An opaque surface leaves in alpha how sharp it should stay.
 class Surfaces {
 public:
-    /// Both must outlive it. `shadows` is none for a picture without.
-    Surfaces(const View& view, const ShadowMap* shadows) : view_(view), shadows_(shadows) {}
+    struct Part {
+        const MeshRenderer* renderer;
+        std::size_t subMesh;
+        std::size_t batch;
+    };
 
-    void draw(const MeshRenderer& renderer, std::size_t subMesh);
+    /// For the bound target. Both must outlive it. `shadows` is none for a picture without.
+    Surfaces(const View& view, const ShadowMap* shadows);
+
+    /// Parts hide one another, so all are added and then sifted before the first is drawn.
+    Part add(const MeshRenderer& renderer, std::size_t subMesh);
+    void sift() { sieve_.sift(); }
+    void draw(const Part& part);
 
 private:
     void setLighting(Program& program) const;
@@ -22,6 +32,7 @@ private:
 
     const View& view_;
     const ShadowMap* shadows_;
+    Sieve& sieve_;
     std::vector<const Program*> lit_;
 };
 
