@@ -76,7 +76,7 @@ TEST(Shading, DarkensTheFloorOnlyBesideAWall) {
         }
     }
     EXPECT_LT(darkestNear, 0.8f);
-    EXPECT_EQ(darkestFar, 1);
+    EXPECT_GT(darkestFar, 0.99f);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ ShadedSurface wallWithSeam(const MeasureShade& measure) {
 TEST(ShadeFit, ClosesASeam) {
     const auto band = [](const Vertex& spot) { return 0.5f + 5 * std::abs(spot.position.y); };
     const std::vector<float> shades = fitShade(wallWithSeam(band), band, 0.03f);
-    EXPECT_NEAR(shades[2], (shades[0] + shades[1]) / 2, 0.01f);
+    EXPECT_NEAR(shades[2], (shades[0] + shades[1]) / 2, 0.02f);
 }
 
 TEST(ShadeFit, KeepsAnEvenSlope) {

@@ -1,5 +1,7 @@
 #include "engine/platform/runtime.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -16,6 +18,10 @@
 
 namespace tambrel {
 namespace {
+
+// With a heap for each thread, the tens of megabytes that reading a scene in the background frees would be of
+// no use to the rest. This has to come before the first thread.
+[[maybe_unused]] const int ONE_HEAP = mallopt(M_ARENA_MAX, 1);
 
 void addEngineComponents(ComponentTypes& types) {
     types.add<BoxCollider>("BoxCollider");
