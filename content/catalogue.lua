@@ -1,5 +1,6 @@
 -- Every level, in play order. A level whose scene is not built yet is listed by its id alone, and the game
--- gets a placeholder for it. Raise a level's `saveVersion` whenever its elements, items or zoom areas change.
+-- gets a placeholder for it. Raise a level's `saveVersion` whenever its elements, items or zoom areas change or
+-- move: a snapshot holds their places.
 local PACKS = {
   { name = "Egypt", postcards = "egypt",
     { 8, "The Domed House" }, { 10, "The Jackal's Gaze" }, { 15, "Harbour on the Nile" }, { 21, "Temple of Two Obelisks" } },

@@ -3,6 +3,7 @@ local ui = require "ui.widgets"
 
 local CAT_COUNT, ITEM_POINTER_COUNT = 10, 5
 local BAR_HEIGHT = 115
+local BULB = rgba(0xffd84d)
 
 local function catSlots(frame)
   local holder = ui.image(frame, "CatSlotHolder", "frames/pill", {
@@ -33,7 +34,7 @@ end
 local function menuButton(frame)
   local button = ui.cornerButton(frame, "ExitToMenuButton", "orange", "menu", "topRight", { iconName = "BackImage" })
   local badge = ui.image(button, "Badge", "frames/disc", { at = { 36, -34 }, size = { 46, 46 }, color = ui.INK })
-  ui.image(badge, "Bulb", "icons/bulb", { size = { 32, 32 }, color = rgba(0xffd84d) })
+  ui.image(badge, "Bulb", "icons/bulb", { size = { 32, 32 }, color = BULB })
 end
 
 local function arControls(frame)
@@ -49,6 +50,14 @@ end
 local function inventory(frame)
   local bar = ui.box(frame, "Inventory", { anchor = { 0.48, 0 }, at = { 0, BAR_HEIGHT }, size = { 712, 100 } })
   ui.image(bar, "Slot", "frames/item_slot", { at = { 300, 0 }, size = { 100, 100 }, enabled = false })
+end
+
+-- Without it a hint looks like the game itself, deaf to every touch.
+local function hintBanner(canvas)
+  local banner = ui.image(canvas, "HintBanner", "frames/pill", {
+    anchor = "topLeft", pivot = { 0, 0.5 }, at = { 18, -142 }, size = { 564, 72 }, color = ui.INK, active = false })
+  ui.image(banner, "Bulb", "icons/bulb", { anchor = "left", at = { 44, 0 }, size = { 44, 44 }, color = BULB })
+  ui.label(banner, "Text", "%HintPlaying%", { at = { 26, 0 }, size = { 464, 60 }, fontSize = 30, color = ui.WHITE, wrap = false })
 end
 
 local function pointers(canvas)
@@ -77,6 +86,7 @@ return function(canvas)
   ui.box(frame, "NextLevelButtonNormalPos", nextLevelPlace)
   arControls(frame)
   inventory(frame)
+  hintBanner(canvas)
   pointers(canvas)
   return slots
 end

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     CLI::App app("Tambrel: turn the model round, work its mechanisms and free the cats.", "tambrel");
     app.set_version_flag("--version", "Tambrel " TAMBREL_VERSION);
     app.footer(
-        "Drag to turn the model, tap to look closer, use the wheel to move in and out, and Escape to go "
+        "Drag to turn the model, click to look closer, use the wheel to move in and out, and Escape to go "
         "back.");
     bool oneFrame = false;
     app.add_flag("--one-frame", oneFrame, "Quit after the first frame, to time the launch")->group("");

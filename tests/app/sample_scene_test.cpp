@@ -54,13 +54,6 @@ void expectToLookRight(const Bitmap& picture, const SampleScene& sample) {
     }
 }
 
-/// Beside the test program, for people to look at.
-std::filesystem::path picturePath(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
-    std::filesystem::create_directories(folder);
-    return folder / (name + ".png");
-}
-
 TEST(SampleScene, Headless) {
     LogCapture log;
     Runtime runtime(SIZE);
@@ -94,9 +87,7 @@ protected:
     /// What the X server shows.
     Bitmap photograph(const std::string& name) {
         for (int i = 0; i < 5; ++i) runtime.runFrame();
-        const auto path = picturePath(name);
-        EXPECT_EQ(std::system(("import -window root 'png32:" + path.string() + "'").c_str()), 0);
-        return decodePng(Files::read(path).value()).value();
+        return display.photograph(name);
     }
 
     void clickTheButton() {

@@ -8,7 +8,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/files.h"
+
 namespace tambrel {
+
+std::filesystem::path picturePath(const std::string& name) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
+    std::filesystem::create_directories(folder);
+    return folder / (name + ".png");
+}
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
     int channel[2];
@@ -43,6 +51,13 @@ VirtualDisplay::~VirtualDisplay() {
 
 bool VirtualDisplay::xdotool(const std::string& arguments) const {
     return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+Bitmap VirtualDisplay::photograph(const std::string& name) const {
+    const auto path = picturePath(name);
+    if (std::system(("import -silent -window root 'png32:" + path.string() + "'").c_str()) != 0)
+        throw std::runtime_error("cannot photograph the display");
+    return decodePng(Files::read(path).value()).value();
 }
 
 }  // namespace tambrel

@@ -2,9 +2,15 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/core/bitmap.h"
+
 namespace tambrel {
+
+/// A PNG file beside the test program, for people to look at.
+std::filesystem::path picturePath(const std::string& name);
 
 /// An X server without a monitor, on which this process and its children open their windows while it lives.
 class VirtualDisplay {
@@ -16,6 +22,8 @@ public:
 
     /// Runs xdotool with these arguments; false when it fails.
     bool xdotool(const std::string& arguments) const;
+    /// All that the server shows, which is also left at `picturePath(name)`.
+    Bitmap photograph(const std::string& name) const;
 
 private:
     pid_t server_ = 0;

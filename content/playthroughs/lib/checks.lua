@@ -99,6 +99,7 @@ function checks.watchHint()
   if not hand.await(function() return native.game().replaying end, 3) then fail("the hint for %s does not start", quest) end
   hand.wait(1)
   if not native.game().pictureIsLive then fail("the picture stands still during the hint for %s", quest) end
+  if not read.shown "HintBanner" then fail("nothing says that a hint is playing") end
   local showsFinger = hand.await(function() return native.control("Pointer").shown end, length)
   if not showsFinger and length > 3 then fail("the hint for %s shows no finger", quest) end
   hand.wait(length)
@@ -107,6 +108,7 @@ function checks.watchHint()
   hand.ready()
 
   if not native.game().pictureIsLive then fail("the picture stands still after the hint for %s", quest) end
+  if read.shown "HintBanner" then fail("the hint's banner stays") end
   local after = native.fingerprint()
   for key, line in pairs(before.lines) do
     if after.lines[key] ~= line then fail("the hint for %s changed %s from %s to %s", quest, key, line, after.lines[key]) end

@@ -31,7 +31,8 @@ do
   node "snakeRotator":place(face):dress { disc(0.038, 0.005, 24):paint(ACCENT), notch, times(3, function(i) return grips:turn(0, 0, 90 * i) end) }
     :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   touch("roundSnakeClick", face, { 0.092, 0.084, 0.012 })
-  runner("snakeSlider", { at = rail:move(track[1]), radius = 0.013 })
+  -- The rim sets it off from the wheel.
+  runner("snakeSlider", { at = rail:move(track[1]), shape = knob(0.012) + disc(0.0148, 0.007):paint(ACCENT_MARK) })
   touch("snakeClick", rail:move(track[1]):move(0, 0, -0.006), { 0.034, 0.034, 0.014 })
 
   node "ghost1":place(rail:move(track[1])):animate { move = { 0, -0.085, 0 }, time = 1.6, ease = ease.smooth }
@@ -218,8 +219,9 @@ do
     cylinder(0.08, 0.012, 24):paint(LAPIS),
     each({ 55, 125, 180, 235, 305 }, function(yaw) return cylinder(0.006, rise, 8, 0):at(around(0.07, yaw)):paint(GOLD) end) }:at(floor))
   cat("alien_8", { at = floor:move(0, 0.012, -0.045), coat = "grey" })
+  -- The tutorial points at the middle of the area, which must lie below the professor's speech.
   view("kupolaZoom", "camKupola", { at = top:move(0, 0.135, -0.01), size = { 0.31, 0.38 }, pitch = 42,
-                                    areaAt = top:move(0, 0.14, -0.02), area = { 0.32, 0.28, 0.36 } })
+                                    areaAt = top:move(0, 0.05, -0.02), area = { 0.32, 0.44, 0.36 } })
 end
 
 -- The house itself, now that its rooms are carved.

@@ -191,6 +191,7 @@ void clearStartedEvents() {
 }
 
 void openDevice() {
+    quietenSoundLibraries();
     theMixer->opening = std::async(std::launch::async, openSoundDevice);
 }
 

@@ -3,8 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "engine/math/scalar.h"
@@ -82,7 +84,16 @@ private:
     std::map<const Clip*, ALuint> buffers_;
 };
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
+
+void quietenSoundLibraries() {
+    // Whoever sets OpenAL's log level is looking into a problem, and gets ALSA's account too.
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(ignoreAlsaMessage);
+}
 
 std::unique_ptr<SoundDevice> openSoundDevice() {
     ALCdevice* device = alcOpenDevice(nullptr);

@@ -34,6 +34,9 @@ public:
     virtual std::unique_ptr<Voice> play(const Clip& clip, Playback playback, Voice::Mix mix) = 0;
 };
 
+/// Keeps OpenAL and ALSA from printing their search for a device. Call it before they are first used.
+void quietenSoundLibraries();
+
 /// The system's default device, or none. May take a while, and may be called on any thread.
 std::unique_ptr<SoundDevice> openSoundDevice();
 

@@ -54,6 +54,7 @@ void switchToHint(Level& level) {
     level.camRotBeforeHint = level.sceneCamera->object()->rotation();
     level.walkthrough->backWasShown = isShown(level.gameUI->NormalMode_Back);
     level.prepareWalkthroughLevel();
+    show(level.gameUI->HintBanner);
     show(level.gameUI->NormalMode_Back);
     hide(level.gameUI->ExitToMenuButton);
 
@@ -69,6 +70,7 @@ void switchToGame(Level& level) {
     level.backAndSettingsGroup->alpha = 0;
     if (std::ssize(level.collectedCats) >= ENOUGH_CATS) show(level.gameUI->NextLevelButton);
     level.stopReplay();
+    hide(level.gameUI->HintBanner);
     level.showArCenterObject(true);
     level.sceneCamera->object()->setPose({level.camPosBeforeHint, level.camRotBeforeHint});
     // A view that the script opened has no area, and without Back a finger could not leave it.

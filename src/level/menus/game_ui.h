@@ -32,6 +32,7 @@
     FIELD(Button*, ARSTartButton)                                                                   \
     FIELD(RectTransform*, Inventory)                                                                \
     FIELD(Image*, Inventory_Slot)                                                                   \
+    FIELD(Image*, HintBanner)                                                                       \
     FIELD(Image*, Pointer)                                                                          \
     FIELD(std::vector<Image*>, ItemPointer_List)                                                    \
     FIELD(Image*, TutorialDrag)                                                                     \
