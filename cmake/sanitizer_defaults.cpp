@@ -13,7 +13,8 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-// So that a failed check of the standard library comes with a stack.
+// A failed check of the standard library comes with a stack. The runtime is kept from guessing where the
+// graphics driver's thread-local blocks lie: now and then it guesses wrong, and its leak check crashes.
 extern "C" const char* __asan_default_options() {
-    return "handle_abort=1";
+    return "handle_abort=1:intercept_tls_get_addr=0";
 }
