@@ -17,13 +17,3 @@ function(add_floor name)
     target_link_libraries(${name} PUBLIC ${FLOOR_USES} PRIVATE ${FLOOR_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
-
-# Adds those of the named folders that have a CMakeLists.txt.
-function(add_folders)
-    foreach(folder ${ARGN})
-        file(GLOB found CONFIGURE_DEPENDS ${folder}/CMakeLists.txt)
-        if(found)
-            add_subdirectory(${folder})
-        endif()
-    endforeach()
-endfunction()

@@ -40,7 +40,7 @@ TEST_F(Program, AnswersQuestionsWithoutADisplayButCannotPlay) {
 
 TEST_F(Program, SaysSoWhenGlOrItsFirstSceneIsMissing) {
     VirtualDisplay display(640, 480);
-    EXPECT_EQ(run("DISPLAY=$DISPLAY __EGL_VENDOR_LIBRARY_FILENAMES=none"), 1);
+    EXPECT_EQ(run("DISPLAY=$DISPLAY LIBGL_DRIVERS_PATH=/nowhere"), 1);
     EXPECT_THAT(output, HasSubstr("OpenGL ES 3.0 is not available"));
     EXPECT_EQ(run("DISPLAY=$DISPLAY"), 1);
     EXPECT_THAT(output, HasSubstr("Boot"));

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/runtime.h"
+#include "engine/platform/x_errors.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 
@@ -82,10 +83,12 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
         const Vec2i size = options.size.value_or(fittedPortraitSize());
-        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       size.x, size.y,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+        ignoringXErrors([&] {
+            window_.reset(SDL_CreateWindow(
+                options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+            if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+        });
         if (!context_) fail("OpenGL ES 3.0 is not available");
 
         SDL_GL_SetSwapInterval(uncapped_ ? 0 : 1);
