@@ -30,7 +30,7 @@ do
 end
 
 local front = summit:move(0, 0, -0.085)
-local console = block(0.236, 0.228, 0.17):paint(LAPIS):at(summit)
+local console = block(0.236, 0.228, 0.17, 0.003):paint(LAPIS):at(summit)
 
 for i, wheel in ipairs(nodes "bigRots_List") do
   local x = (i - 2) * 0.077
