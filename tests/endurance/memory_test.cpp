@@ -15,6 +15,8 @@ double mebibytesInUse() {
 TEST(Memory, StaysFlatOverFiftySceneChanges) {
     constexpr int CHANGES = 50;
     constexpr double SLACK = 1;
+    // With threads the rasteriser holds some MiB of work in hand, more or less as they happen to keep up.
+    setenv("LP_NUM_THREADS", "0", 1);
     const std::vector<int> ids = playableLevels();
     Session session({.levelId = ids.back(), .fps = 10, .size = {360, 640}});
     session.start();
