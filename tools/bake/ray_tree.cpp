@@ -18,9 +18,10 @@ float halfSurface(const Bounds& bounds) {
 bool crosses(const Bounds& bounds, Vec3 origin, Vec3 inverseDirection, float reach) {
     const Vec3 a = (bounds.min - origin) * inverseDirection;
     const Vec3 b = (bounds.max - origin) * inverseDirection;
-    const float enters =
-        std::max({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z), -RayTree::SKIN});
-    const float leaves = std::min({std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z), reach});
+    const Vec3 near = glm::min(a, b);
+    const Vec3 far = glm::max(a, b);
+    const float enters = std::max(std::max(near.x, near.y), std::max(near.z, -RayTree::SKIN));
+    const float leaves = std::min(std::min(far.x, far.y), std::min(far.z, reach));
     return enters <= leaves;
 }
 

@@ -10,7 +10,7 @@
 namespace tambrel::bake {
 namespace {
 
-constexpr int RAY_COUNT = 32;
+constexpr int RAY_COUNT = 24;
 // Vertices in one place share their shade if their normals round alike to this many steps.
 constexpr float SHADE_NORMAL_STEPS = 4;
 constexpr float DARKEST = 0.3f;
