@@ -218,7 +218,7 @@ void pushPatch(lua_State* lua, Patch patch) {
 
 // shade(shape, rayTree, reach, finestEdge, chunkSize): a list of patches, ready for a scene file.
 int shadeShape(lua_State* lua) {
-    static_assert(sizeof(Vertex) == 48, "kit/gltf.lua describes this layout");
+    static_assert(sizeof(Vertex) == 48, "kit/export.lua describes this layout");
     auto patches = shade(objectAt<Shape>(lua, 1), objectAt<RayTree>(lua, 2),
                          {numberAt(lua, 3), numberAt(lua, 4), numberAt(lua, 5)});
     lua_newtable(lua);
