@@ -9,7 +9,8 @@ Node = {}
 Node.__index = Node
 Component = {}
 
-local roots, bound = {}, {}
+-- The bound objects, and the members of each of the binding's arrays in its order.
+local roots, bound, arrays = {}, {}, {}
 
 -- "file:line" of the nearest caller outside the kit.
 function callerLine()
@@ -68,6 +69,10 @@ function Node:bind(entries, file)
       end
     end
     here.binding = entry
+    if entry.array then
+      arrays[entry.array] = arrays[entry.array] or {}
+      arrays[entry.array][entry.place] = here
+    end
   end
 end
 
@@ -87,21 +92,17 @@ function node(name)
   return found[1]
 end
 
--- The members of a script's array such as "pumps_List", in its order; or the nodes of a list of names.
+-- The members of a script's array such as "pumps_List", in its order; or the nodes of a list of names. An
+-- array gathers the fields that differ only in the number that ends them, and a field is named by its path
+-- where the names of two objects clash, so "floor1/waller2" and "floor2/waller2" are in "floor1_wallerList"
+-- and "floor2_wallerList", and not in "wallerList".
 function nodes(names)
   if type(names) == "table" then return each(names, node) end
-  local stem = names:match("^(.*)List$")
-  local function number(candidate) return tonumber(candidate:cleanName():match("%d+$")) end
-  local found = each(bound, function(candidate)
-    return candidate.binding and candidate:cleanName():match("^(.-)%d+$") == stem and candidate or nil
+  local members = arrays[names] or error(("%s: '%s' is not a bound array"):format(callerLine(), names), 0)
+  return each(members, function(member)
+    member.source = callerLine() or member.source
+    return member
   end)
-  if not stem or #found == 0 then error(("%s: '%s' is not a bound array"):format(callerLine(), names), 0) end
-  table.sort(found, function(a, b)
-    if number(a) ~= number(b) then return number(a) < number(b) end
-    return a.binding.line < b.binding.line
-  end)
-  for _, member in ipairs(found) do member.source = callerLine() or member.source end
-  return found
 end
 
 function Node:place(frame)

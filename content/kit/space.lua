@@ -30,12 +30,24 @@ function merged(...)
   return all
 end
 
--- In an order that, unlike that of `pairs`, is the same at every bake.
+-- Lua's own order of a table's keys changes from one run to the next.
+local inAnyOrder = pairs
+
+-- In an order that is the same at every bake.
 function sortedKeys(fields)
   local keys = {}
-  for key in pairs(fields) do keys[#keys + 1] = key end
+  for key in inAnyOrder(fields) do keys[#keys + 1] = key end
   table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
   return keys
+end
+
+-- By `sortedKeys`, so that a scene which makes its parts in a loop over names gives the same bytes every time.
+function pairs(fields)
+  local keys, i = sortedKeys(fields), 0
+  return function()
+    i = i + 1
+    return keys[i], fields[keys[i]]
+  end
 end
 
 -- A number between `least` and `most`, the same at every bake.

@@ -137,6 +137,33 @@ TEST_F(Baker, RefusesNamesakesThatOneTimelineCannotServe) {
                 refusal("twins.lua:3: 'door' has a timeline that does not start at its rest pose"));
 }
 
+// A name that two objects share is a field of each one's path, and so is the array that it would join.
+TEST_F(Baker, GathersAnArrayAsTheBindingDoes) {
+    write(sources / "bindings.txt",
+          "E \"house/post1\"\nE \"house/post10\"\nE \"house/post9\"\nE \"shed/post1\"\n");
+    bake("posts", R"(
+        local function paths(array)
+          return table.concat(each(nodes(array), function(post) return post.parent.name .. "/" .. post.name end), " ")
+        end
+        baking.files["arrays.txt"] = paths "postList" .. "; " .. paths "house_postList" .. "; " .. paths "shed_postList"
+    )");
+    EXPECT_EQ(*Resources::loadText("arrays.txt", ""), "house/post9 house/post10; house/post1; shed/post1");
+    EXPECT_THAT(
+        [&] { bake("posts", "nodes 'hutList'"); },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("posts.lua:2: 'hutList' is not a bound array")));
+}
+
+// Lua's own order would change from one bake to the next, and with it whatever a loop made in that order.
+TEST_F(Baker, WalksTheKeysOfATableInOrder) {
+    bake("keys", R"(
+        still "door"
+        local keys = {}
+        for key in pairs { d = 1, b = 2, f = 3, a = 4, e = 5, c = 6 } do keys[#keys + 1] = key end
+        baking.files["keys.txt"] = table.concat(keys)
+    )");
+    EXPECT_EQ(*Resources::loadText("keys.txt", ""), "abcdef");
+}
+
 TEST_F(Baker, AShiftKeepsToTheWorldsAxesAfterATurn) {
     bake("late", "node 'door':animate { turn = { 0, 90, 0 } }:animate { shift = { 1, 0, 0 } }");
     load("Late");

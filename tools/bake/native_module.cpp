@@ -5,7 +5,7 @@
 #include "bake/carving.h"
 #include "bake/icon.h"
 #include "bake/shading.h"
-#include "bindgen/binding_list.h"
+#include "bindgen/binding.h"
 #include "engine/core/files.h"
 #include "engine/math/rotation.h"
 
@@ -245,19 +245,32 @@ int write(lua_State* lua) {
     return 0;
 }
 
-// bindings(path): a list of { path, animated, line }.
+// bindings(path): a list of { path, animated, line }, and for a member of an array also { array, place }: the
+// array's name in the binding and the member's place in it from 1.
 int bindings(lua_State* lua) {
-    const auto entries = readBindingList(luaL_checkstring(lua, 1));
+    const std::string file = luaL_checkstring(lua, 1);
+    const Binding binding = deriveBinding(readBindingList(file), file);
+    std::vector<std::pair<const std::string*, int>> arrayOf(binding.fields.size());
+    for (const Binding::Array& array : binding.arrays) {
+        for (std::size_t place = 0; place < array.members.size(); ++place)
+            arrayOf[array.members[place]] = {&array.name, static_cast<int>(place) + 1};
+    }
+
     lua_newtable(lua);
-    lua_Integer count = 0;
-    for (const auto& entry : entries) {
+    for (std::size_t i = 0; i < binding.fields.size(); ++i) {
+        const Binding::Field& field = binding.fields[i];
         lua_newtable(lua);
-        lua_pushstring(lua, entry.path.c_str());
+        lua_pushstring(lua, field.path.c_str());
         lua_setfield(lua, -2, "path");
-        lua_pushboolean(lua, entry.animated);
+        lua_pushboolean(lua, field.animated);
         lua_setfield(lua, -2, "animated");
-        setInteger(lua, "line", entry.line);
-        lua_rawseti(lua, -2, ++count);
+        setInteger(lua, "line", field.line);
+        if (const auto [array, place] = arrayOf[i]; array) {
+            lua_pushstring(lua, array->c_str());
+            lua_setfield(lua, -2, "array");
+            setInteger(lua, "place", place);
+        }
+        lua_rawseti(lua, -2, static_cast<lua_Integer>(i) + 1);
     }
     return 1;
 }
