@@ -150,3 +150,16 @@ end
 
 -- A new object in the diorama that no script knows of, for what needs ambient motion or a life of its own.
 function ornament(name, frame, shape) return baking.scenery:child(name):place(frame):dress(shape) end
+
+-- The one object of the diorama that holds what is too thin or too flat to gain from baked shade, which would
+-- double its triangles: give it as the `on` of a part's trim.
+function trimmings()
+  if not baking.trimmings then
+    baking.trimmings = ornament("Trim", ORIGIN, {})
+    baking.trimmings.unshaded = true
+  end
+  return baking.trimmings
+end
+
+-- Adds a shape that stands in the world to the `trimmings`.
+function trim(shape) trimmings():hold(shape) end

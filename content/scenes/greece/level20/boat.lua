@@ -38,7 +38,7 @@ node "shipDropper":place(berth:move(-0.13, 0.04, -0.066)):dress {
 touch("clickShiperRo", berth:move(0.07, 0.28, 0), { 0.15, 0.16, 0.06 })
 
 local post = at(0.075, 0, -0.565)
-site.trim { group { cylinder(0.042, 0.04, 12):move(0, -0.012, 0):paint(greece.STONE), greece.foam(circle(0.04, 8), 0.008),
+trim { group { cylinder(0.042, 0.04, 12):move(0, -0.012, 0):paint(greece.STONE), greece.foam(circle(0.04, 8), 0.008),
                     torus(0.028, 0.004, 12, 4):move(0, 0.03, 0):paint(ROPE) }:at(post),
             tube(smoothed({ post:point(-0.02, 0.032, 0.02), { 0.03, 0.045, -0.51 }, { 0.01, 0.062, -0.495 }, { -0.005, 0.09, -0.458 } }, 2), 0.002, 4):paint(ROPE) }
 node "hintRotos":place(post:move(0, 0.032, 0)):dress(site.capstan(0.028, 0.042)):collide(0.006)

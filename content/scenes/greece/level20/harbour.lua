@@ -9,7 +9,7 @@ scenery {
   slab(SHORE, QUAY + 0.008):move(0, -0.02, 0):paint(darker(STONE, 0.08)),
   slab(offset(SHORE, -0.006, true), 0.012, 0.003):move(0, QUAY - 0.012, 0):paint(lighter(STONE, 0.4)),
 }
-site.trim {
+trim {
   slab(offset(SHORE, -0.012, true), 0.002):paint(0xE9FBFA),
   each(SHORE, function(from, i)
     local to = vec(SHORE[i % #SHORE + 1])
@@ -36,13 +36,13 @@ end
 -- A cat waits for the fishermen at the end of the jetty.
 do
   local jetty = at(0.545, 0, -0.335, -52)
-  site.trim { greece.jetty(0.1, 0.22, 0.05):at(jetty), basket(0.04, 0.026):at(jetty:move(0, 0.05, -0.05)) }
+  trim { greece.jetty(0.1, 0.22, 0.05):at(jetty), basket(0.04, 0.026):at(jetty:move(0, 0.05, -0.05)) }
   cat("alien_1", { at = jetty:move(0, 0.062, -0.05):turn(0, 10, 0), coat = "white", view = { "cat1Zoom", "camCat1" } })
 end
 
 do
   local skiff = at(-0.52, 0, -0.42, 50)
-  site.trim(greece.rowingBoat(0.2, greece.PINK):at(skiff))
+  trim(greece.rowingBoat(0.2, greece.PINK):at(skiff))
   postcard("post_greece11", { at = skiff:move(0, 0.016, 0.004):turn(24, 0, 0), view = { "cat28Zoom", "camCat28", at = skiff:move(0, -0.01, 0), pitch = 30,
                                                                                        area = { 0.16, 0.12, 0.12 } } })
   local ledge = site.axis(site.LEDGE, 135):move(0, 0, -0.196)
@@ -59,7 +59,7 @@ effects.shipBoom = greece.paperBoat(at(0.47, 0, -0.52, -25), 1)
 do
   local foot = at(-0.56, QUAY, 0.325, 115)
   local resting = tube({ { -0.024, 0.146, 0 }, { -0.042, 0.118, 0 }, { -0.024, 0.098, -0.008 } }, 0.007)
-  site.trim((block(0.07, 0.03, 0.07):paint(MARBLE) + (site.figure(greece.PINK) + resting:paint(MARBLE)):move(0, 0.03, 0)):at(foot))
+  trim((block(0.07, 0.03, 0.07):paint(MARBLE) + (site.figure(greece.PINK) + resting:paint(MARBLE)):move(0, 0.03, 0)):at(foot))
   local shoulder, landing = foot:move(0.022, 0.176, 0), vec(-0.01, -0.3, -0.095)
   node "statueHand":place(shoulder):dress {
     tube({ vec(), { 0.026, -0.006, -0.004 }, { 0.034, 0.02, -0.006 } }, 0.007):paint(MARBLE),

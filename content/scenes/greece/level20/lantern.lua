@@ -11,20 +11,20 @@ do
   for i, sign in ipairs(SIGNS) do
     local wall = axis(1.075, 90 * (i - 1)):move(0, 0, -0.163)
     scenery(box(0.15, 0.13, 0.04):move(0, 0, 0.02):paint(WHITE):at(wall))
-    local face = board { at = wall, size = { 0.126, 0.102 }, paint = NAVY, depth = 0.004, on = site.trimmings }
+    local face = board { at = wall, size = { 0.126, 0.102 }, paint = NAVY, depth = 0.004, on = trimmings() }
     for j, lamp in ipairs(nodes("instate" .. i .. "_List")) do
       local place = face:move((j - 3) * 0.0235, 0.029, 0)
-      site.trim(socket(0.0085):at(place))
+      trim(socket(0.0085):at(place))
       lamp:place(place:move(0, 0, 0.006)):dress(decal(circle(0.0088, 12), 0.002):paint(LAMP)):animate { move = { 0, 0, -0.006 } }
     end
-    button("buttonsTopers_" .. i, { at = face:move(0, -0.018, 0), on = site.trimmings, radius = 0.021, sign = symbol(sign, 0.026) })
+    button("buttonsTopers_" .. i, { at = face:move(0, -0.018, 0), on = trimmings(), radius = 0.021, sign = symbol(sign, 0.026) })
     view("cat" .. 15 + i .. "Zoom", "camCat" .. 15 + i, { at = face, size = { 0.19, 0.2 }, pitch = 4, area = { 0.15, 0.14, 0.06 } })
   end
 
-  local notice = board { at = site.works.west:move(0, 0.17, 0), size = { 0.17, 0.135 }, paint = NAVY, depth = 0.004, on = site.trimmings }
+  local notice = board { at = site.works.west:move(0, 0.17, 0), size = { 0.17, 0.135 }, paint = NAVY, depth = 0.004, on = trimmings() }
   for i, lit in ipairs(CODE) do
     local row = notice:move(0, (2.5 - i) * 0.031, 0)
-    site.trim { symbol(SIGNS[i], 0.025):paint(WHITE):at(row:move(-0.062, 0, 0)), times(5, function(j)
+    trim { symbol(SIGNS[i], 0.025):paint(WHITE):at(row:move(-0.062, 0, 0)), times(5, function(j)
       return group { socket(0.008), j <= lit and decal(circle(0.008, 12), 0.0018):paint(LAMP) or nil }:at(row:move(j * 0.0235 - 0.052, 0, 0))
     end) }
   end

@@ -7,10 +7,10 @@ do
   local width, height, step = 0.13, 0.27, 0.036
   local opening = keep.south:move(0.045, 0.195, 0)
   keep:carve(hollow(rectangle(width, height), 0.03, NAVY):at(opening))
-  site.trim(border(rectangle(width, height), 0.011, 0.008):paint(BLUE):at(opening))
+  trim(border(rectangle(width, height), 0.011, 0.008):paint(BLUE):at(opening))
 
   local model = opening:move(0, -0.026, 0.03)
-  site.trim(site.towerSign(0.078, step):at(model))
+  trim(site.towerSign(0.078, step):at(model))
   for i, piece in ipairs(nodes "faros_List") do
     piece:place(model:move(0, (3 - i) * step, 0))
       :dress { plate(0.078, step - 0.002, 0.01):paint(ACCENT), site.band(i, 0.066, step - 0.011):move(0, 0, -0.01) }
@@ -21,7 +21,7 @@ do
     :animate { move = { 0, -height - 0.002, 0 }, time = 2.4, loop = "loop/slideStone" }
 
   local foot = keep.south:move(-0.09, 0.07, -0.022)
-  site.trim(group {
+  trim(group {
     cylinder(0.019, 0.11, 12):paint(gloss(BLUE)), cylinder(0.022, 0.01, 12):row(2, 0, 0.1, 0):move(0, 0.05, 0):paint(GOLD),
     block(0.052, 0.01, 0.046):move(0, -0.01, 0):paint(greece.STONE),
     tube(smoothed({ { 0, 0.03, 0 }, { 0.035, 0.03, 0 }, { 0.055, 0.03, 0.006 }, { 0.06, 0.03, 0.024 } }, 2), 0.006):paint(GOLD),
@@ -59,7 +59,7 @@ for i = 1, STRIPES do
   scenery(i <= 2 and stripe:cut(shaftHollows) or stripe)
 end
 for _, yaw in ipairs { 90, 180, 270 } do
-  site.trim((extrude(archway(0.036, 0.062, 6), 0.012):paint(site.LAMP) + arch(0.036, 0.062, 0.008, 0.03):paint(WHITE))
+  trim((extrude(archway(0.036, 0.062, 6), 0.012):paint(site.LAMP) + arch(0.036, 0.062, 0.008, 0.03):paint(WHITE))
     :at(axis(0.812, yaw):move(0, 0, -0.16)))
 end
 
@@ -69,7 +69,7 @@ scenery {
   block(0.39, 0.02, 0.39):paint(greece.MARBLE):at(axis(0.66)),
   greece.steps(0.06, 0.22, 0.22):at(at(0, site.QUAY, -0.205, 90)),
 }
-site.trim {
+trim {
   greece.meander(0.33, 0.026):move(0, 0.644, -0.175):radial(4):at(axis(0)),
   masonry(0.43, 0.2, 26, greece.STONE):at(axis(0.16):move(0, 0, -0.215)),
   greece.door(0.07, 0.115):at(axis(site.QUAY):move(-0.1, 0, -0.219)),

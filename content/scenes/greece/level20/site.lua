@@ -14,11 +14,6 @@ local site = {
   temple = building { at = at(-0.41, 0.132, 0.02, 90), size = { 0.36, 0.3, 0.18 }, roof = "none", skirting = false },
 }
 
--- For what is too thin or too fine to gain from baked shade, which would double its triangles.
-site.trimmings = ornament("Trim", ORIGIN, {})
-site.trimmings.unshaded = true
-function site.trim(shape) site.trimmings:hold(shape) end
-
 -- On the lighthouse's axis.
 function site.axis(y, yaw) return at(0, y, 0.04, yaw) end
 

@@ -22,7 +22,7 @@ for i, statue in ipairs(HANDS) do
   local foot, radius = statue.foot, 0.074
   local globe = foot:move(0, 0.441, 0)
   local arms = tube(smoothed({ { 0.022, 0.145, 0 }, { 0.046, 0.175, 0 }, { 0.036, 0.215, 0 }, { 0.022, 0.228, 0 } }, 2), 0.0075):mirrored()
-  site.trim { group {
+  trim { group {
     cylinder(0.082, site.QUAY + 0.022, 16):move(0, -0.02, 0):paint(greece.STONE), greece.foam(circle(0.08, 10), 0.01),
     cylinder(0.062, 0.01, 16):move(0, site.QUAY, 0):paint(MARBLE), cylinder(0.05, 0.022, 16):move(0, 0.12, 0):paint(MARBLE),
     (site.figure(statue.paint) + arms:paint(MARBLE) + cone(0.012, 0.014, 10, 0.03):move(0, 0.218, 0):paint(GOLD)):move(0, 0.14, 0) }:at(foot),
@@ -45,7 +45,7 @@ local clock = tower.south:move(0, 0.52, 0)
 -- A mural in the likeness of the statues, each with its hand set.
 local bearer = group { decal(trapezium(0.03, 0.014, 0.052)), decal(circle(0.008, 10)):move(0, 0.061, 0),
                        painted({ { 0.006, 0.047 }, { 0.019, 0.06 }, { 0.013, 0.08 } }, 0.005):mirrored() }:paint(WHITE)
-site.trim { extrude(rectangle(0.164, 0.176, 0.01), 0.002):paint(NAVY):at(clock), each(HANDS, function(statue, i)
+trim { extrude(rectangle(0.164, 0.176, 0.01), 0.002):paint(NAVY):at(clock), each(HANDS, function(statue, i)
   local face = clockFace(0.036) + hand(statue.sign, 0.034, statue.paint, i == 1 and NAVY or WHITE):turn(0, 0, 45 * statue.detent):move(0, 0, -0.003)
   return (face + bearer:move(0, -0.117, 0)):at(clock:move((i - 1.5) * 0.081, 0.04, -0.002))
 end) }
@@ -64,7 +64,7 @@ view("cat25Zoom", "camCat25", { at = sill:move(0, 0.07, 0), size = { 0.19, 0.22 
 -- Shutters to rattle.
 do
   local window = tower.south:move(0, 0.29, 0)
-  site.trim(group { decal(rectangle(0.07, 0.085)):paint(site.LAMP), border(rectangle(0.07, 0.085), 0.008, 0.006):paint(WHITE),
+  trim(group { decal(rectangle(0.07, 0.085)):paint(site.LAMP), border(rectangle(0.07, 0.085), 0.008, 0.006):paint(WHITE),
                   symbol("cat", 0.045):move(0, -0.022, -0.001):paint(NAVY) }:at(window))
   greece.swingingShutters("dorkiList", window:move(0, 0, -0.007), 0.072, 0.085)
   touch("doorerClick", window, { 0.13, 0.125, 0.03 })
@@ -78,7 +78,7 @@ scenery {
   group { block(0.19, 0.014, 0.19):paint(WHITE), block(0.14, 0.14, 0.14):paint(WHITE):cut(arcade):cut(arcade:turn(0, 90, 0)),
           block(0.16, 0.012, 0.16):move(0, 0.138, 0):paint(WHITE), greece.dome(0.066, 0.016):move(0, 0.15, 0) }:at(belfry),
 }
-site.trim { greece.door(0.07, 0.12):at(tower.south),
+trim { greece.door(0.07, 0.12):at(tower.south),
             each({ tower.west, tower.east }, function(wall) return greece.window(0.032, 0.055):at(wall:move(0, 0.5, 0)) end) }
 node "inter1":place(belfry:move(0, 0.122, 0)):dress(greece.bell(0.07)):animate { turn = { 0, 0, 26 }, time = 2, ease = ease.wobble, sound = "mech/bell" }
 touch("interClick1", belfry:move(0, 0.08, 0), { 0.145, 0.13, 0.145 })

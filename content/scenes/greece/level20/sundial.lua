@@ -28,15 +28,15 @@ node "midlerEmpty":place(hub):animate { move = { 0, 0, -0.01 } }
 node "midler":place(hub):dress((clamp(SPREAD, 0.004) + rod(vec(), { 0, 0, 0.016 }, 0.004)):paint(gloss(0x3C4660)))
   :animate { turn = { 0, 0, -360 }, loop = "loop/gears" }
 
-local desk = board { at = house.south:move(0, 0.085, 0), size = { 0.15, 0.058 }, paint = NAVY, rim = WHITE, depth = 0.004, on = site.trimmings }
+local desk = board { at = house.south:move(0, 0.085, 0), size = { 0.15, 0.058 }, paint = NAVY, rim = WHITE, depth = 0.004, on = trimmings() }
 -- The script counts on a press that outlasts a quarter turn.
-button("buttons_1", { at = desk:move(-0.038, 0, 0), on = site.trimmings, radius = 0.02, time = 0.56, sign = clamp(0.011, 0.001):move(0, -0.005, 0) })
-button("buttons_2", { at = desk:move(0.038, 0, 0), on = site.trimmings, radius = 0.02, time = 0.56, sign = site.turningArrow(0.0095, 0.0035) })
+button("buttons_1", { at = desk:move(-0.038, 0, 0), on = trimmings(), radius = 0.02, time = 0.56, sign = clamp(0.011, 0.001):move(0, -0.005, 0) })
+button("buttons_2", { at = desk:move(0.038, 0, 0), on = trimmings(), radius = 0.02, time = 0.56, sign = site.turningArrow(0.0095, 0.0035) })
 
 local floor = opening:move(0, -0.07, 0.055)
 cat("alien_2", { at = floor:move(0.008, 0.012, 0), coat = "black" })
 scenery { greece.house(house), cushion(0.08, greece.PINK):at(floor:move(0.008, 0, 0)), symbol("sun", 0.04):paint(GOLD):at(floor:move(-0.035, 0.11, 0.055)) }
-site.trim { greece.window(0.036, 0.055, { flowers = greece.PINK }):at(house.east:move(0, 0.25, 0)),
+trim { greece.window(0.036, 0.055, { flowers = greece.PINK }):at(house.east:move(0, 0.25, 0)),
             greece.window(0.036, 0.055):at(house.west:move(0, 0.25, 0)),
             (decal(circle(0.016)):paint(site.LAMP) + ring(0.016, 0.021, 0.004, 12):paint(WHITE)):at(house.south:move(0, 0.368, 0)) }
 view("cat3Zoom", "camCat3", { at = house.south:move(0, 0.19, 0), size = { 0.25, 0.32 }, pitch = 6, area = { 0.22, 0.3, 0.06 } })

@@ -27,13 +27,13 @@ for i, name in ipairs { "columnLeft_List", "columnRight_List" } do
 
   local pier = wall:move(side * 0.158, 0, -0.05)
   scenery((block(0.042, 0.3, 0.06):move(0, 0, 0.03):paint(MARBLE) + decal(rectangle(0.032, 0.27), 0.0003):move(0, 0.155, 0):paint(NAVY)):at(pier))
-  slider("risers_" .. i, { at = pier:move(0, FOOT + STEP / 2, 0), travel = { 0, 4 * STEP }, stops = 5, on = site.trimmings, radius = 0.017,
+  slider("risers_" .. i, { at = pier:move(0, FOOT + STEP / 2, 0), travel = { 0, 4 * STEP }, stops = 5, on = trimmings(), radius = 0.017,
                            shape = knob(0.017, symbol("arrow", 0.022):turn(0, 0, side * 90)), loop = "loop/slideStone" })
 end
 
 local altar = wall:move(0, 0, -0.05)
 scenery { block(0.1, 0.1, 0.06):move(0, 0, 0.03):paint(MARBLE):at(altar), rod(wall:point(-0.07, 0.02, OUT), wall:point(0.07, 0.02, OUT), 0.006):paint(GOLD) }
-dial("columnRotos", { at = altar:move(0, 0.05, 0), radius = 0.037, speed = 1, on = site.trimmings,
+dial("columnRotos", { at = altar:move(0, 0.05, 0), radius = 0.037, speed = 1, on = trimmings(),
                       shape = extrude(gearOutline(0.037, 12, 0.005), 0.012, 0.0015):paint(ACCENT) + symbol("spiral", 0.046):move(0, 0, -0.012):paint(ACCENT_MARK) })
 
 local sill = wall:move(0, 0.115, 0)
@@ -52,7 +52,7 @@ scenery {
   greece.cliff({ { -0.27, -0.22 }, { -0.5, -0.25 }, { -0.65, -0.22 }, { -0.665, 0.02 }, { -0.65, 0.25 }, { -0.27, 0.25 } }, 0.09),
   greece.steps(0.12, 0.09, 0.07, 5):at(at(-0.735, 0, 0.02, 90)),
 }
-site.trim {
+trim {
   border(rectangle(0.1, 0.145), 0.008, 0.006):paint(GOLD):at(sill:move(0, 0.0725, 0)), greece.pediment(0.38, 0.28):at(middle:move(0, 0.3, 0)),
   greece.foam({ { -0.4, -0.25 }, { -0.66, -0.24 }, { -0.69, 0.02 }, { -0.66, 0.26 }, { -0.4, 0.25 } }, 0.01),
 }

@@ -21,14 +21,14 @@ for i, kind in ipairs(GOODS) do
   scenery(block(0.034, 0.008, 0.022):paint(DARK_WOOD):at(kind.at:move(0, 0, -0.004)))
   spot("cat" .. kind.view .. "Zoom", "camCat" .. kind.view, { at = kind.at:move(0, -0.02, 0), area = { 0.125, 0.13, 0.11 } })
 end
-site.trim { crate(0.053):at(GOODS[1].at:move(0, -0.052, 0)), crate(0.053):at(GOODS[4].at:move(0, -0.052, 0)),
+trim { crate(0.053):at(GOODS[1].at:move(0, -0.052, 0)), crate(0.053):at(GOODS[4].at:move(0, -0.052, 0)),
           greece.table(0.036):at(GOODS[2].at:move(0, -0.05, 0)) }
 
 do
   local WIDTH, HEIGHT, STEP, SIDE = 0.21, 0.28, 0.066, 0.062
   local opening = house.south:move(0, 0.02 + HEIGHT / 2, 0)
   house:carve(hollow(rectangle(WIDTH, HEIGHT), 0.2, greece.SHADE):at(opening))
-  site.trim { border(rectangle(WIDTH, HEIGHT), 0.014, 0.008):paint(greece.STONE):at(opening),
+  trim { border(rectangle(WIDTH, HEIGHT), 0.014, 0.008):paint(greece.STONE):at(opening),
             greece.meander(0.27, 0.024):at(house.south:move(0, 0.345, 0)),
             greece.window(0.036, 0.045):row(2, 0.14, 0, 0):at(house.south:move(0, 0.42, 0)) }
 
@@ -56,14 +56,14 @@ do
   local store = opening:move(0, -HEIGHT / 2, 0.14)
   door("elevator5", { at = store:move(0, -0.18, 0), move = { 0, 0.18, 0 }, time = 2.6, sound = "mech/rise", shape = crate(0.07) })
   cat("alien_5", { at = store:move(0, -0.11, 0), coat = "ginger" })
-  site.trim(group { barrel(0.06):move(-0.072, 0, 0.02), sack(0.055):move(0.07, 0, 0), greece.lantern(0.05):move(0.06, HEIGHT, 0) }:at(store))
+  trim(group { barrel(0.06):move(-0.072, 0, 0.02), sack(0.055):move(0.07, 0, 0), greece.lantern(0.05):move(0.06, HEIGHT, 0) }:at(store))
   view("cat6Zoom", "camCat6", { at = opening, size = { 0.26, 0.35 }, pitch = 5, area = { 0.24, 0.3, 0.06 } })
 
   -- The door is painted on the temple's side as it should be.
   local mural = board { at = site.temple.east:move(0, 0.165, 0), size = { 0.115, 0.19 }, paint = BLUE, rim = greece.STONE, depth = 0.003,
-                        on = site.trimmings }
+                        on = trimmings() }
   local arrows = (decal(circle(0.009, 10)):paint(WHITE) + symbol("chevron", 0.011):turn(0, 0, -90):move(0, 0, -0.0008):paint(NAVY)):move(0.04, 0, 0):mirrored()
-  site.trim(lineUp(each(CODE, function(i)
+  trim(lineUp(each(CODE, function(i)
     return group { plate(0.043, 0.042, 0.002):paint(WHITE), goods(GOODS[i], 0.034):move(0, 0, -0.002), arrows }
   end), 0, 0.045):at(mural))
   view("cat11Zoom", "camCat11", { at = mural, size = { 0.17, 0.25 }, pitch = 12, yaw = 12, area = { 0.14, 0.19, 0.05 } })

@@ -7,7 +7,7 @@ local works = site.works
 local WIDTH, HEIGHT = 0.27, 0.32
 local opening = works.south:move(0, 0.21, 0)
 works:carve(hollow(rectangle(WIDTH, HEIGHT), 0.05, NAVY):at(opening))
-site.trim { border(rectangle(WIDTH, HEIGHT), 0.012, 0.008):paint(greece.STONE):at(opening), greece.meander(0.31, 0.024):at(works.south:move(0, 0.408, 0)) }
+trim { border(rectangle(WIDTH, HEIGHT), 0.012, 0.008):paint(greece.STONE):at(opening), greece.meander(0.31, 0.024):at(works.south:move(0, 0.408, 0)) }
 view("cat4Zoom", "camCat4", { at = opening, size = { 0.33, 0.38 }, pitch = 8, area = { 0.3, 0.34, 0.06 } })
 view("cat7Zoom", "camCat7", { at = opening:move(0, 0, 0.04), size = { 0.3, 0.36 }, pitch = 3, areaAt = opening, area = { 0.3, 0.34, 0.06 } })
 
@@ -25,7 +25,7 @@ do
     local bar = box(0.06, 0.016, 0.007):move(side * 0.036, 0, -0.005):paint(metal(0xD9D4CC))
     slider("sliders2_" .. i, { at = row:move(side * 0.083, 0, 0), travel = { -side * 0.07, 0 }, on = "lockDoor", radius = 0.017,
                                shape = pointing(side * 90) + bar, loop = "loop/slideMetal" }):sound("Play", "mech/latch")
-    site.trim(box(0.022, 0.036, 0.02):paint(GOLD):at(row:move(side * 0.136, 0, -0.019)))
+    trim(box(0.022, 0.036, 0.02):paint(GOLD):at(row:move(side * 0.136, 0, -0.019)))
   end
 end
 
@@ -39,7 +39,7 @@ do
 
   for i = 1, 3 do
     local row = back:move(0, FOOT + (3 - i) * STEP + GAP / 2, 0)
-    site.trim { pipe(STEP - GAP - 0.002, WHITE):at(row:move(PIPE, STEP / 2, 0)), grooves({ { { -0.12, 0 }, { 0.015, 0 } } }, 0.005):at(row) }
+    trim { pipe(STEP - GAP - 0.002, WHITE):at(row:move(PIPE, STEP / 2, 0)), grooves({ { { -0.12, 0 }, { 0.015, 0 } } }, 0.005):at(row) }
     node("blueMovers_" .. i):place(row:move(PIPE + REACH, 0, 0))
       :dress { pipe(GAP, greece.AZURE), torus(0.005, 0.0018, 6, 3):turn(90, 0, 0):move(-0.02, 0, -0.008):paint(GOLD) }
     local claw = plate(0.016, 0.022, 0.016) + extrude(stroke(arc(0.008, 60, 300, 5, { 0.012, 0 }), 0.004), 0.016)
@@ -48,9 +48,9 @@ do
     -- The middle pulley's rope is crossed.
     local twist = i == 2 and -1 or 1
     local ropes = painted({ { 0.018, 0.008 }, { 0.042, 0.008 * twist } }, 0.002) + painted({ { 0.018, -0.008 }, { 0.042, -0.008 * twist } }, 0.002)
-    site.trim { ropes:paint(ROPE):at(row), lineUp({ symbol("chevron", 0.012):turn(0, 0, 90), symbol("chevron", 0.012):turn(0, 0, -90) }, 0.052)
+    trim { ropes:paint(ROPE):at(row), lineUp({ symbol("chevron", 0.012):turn(0, 0, 90), symbol("chevron", 0.012):turn(0, 0, -90) }, 0.052)
       :paint(greece.AZURE):at(row:move(0.084, 0.022, 0)) }
-    slider("waterPulley_" .. i, { at = row:move(0.056, 0, 0), travel = { 0.056, 0 }, radius = 0.016, on = site.trimmings, loop = "loop/rope" })
+    slider("waterPulley_" .. i, { at = row:move(0.056, 0, 0), travel = { 0.056, 0 }, radius = 0.016, on = trimmings(), loop = "loop/rope" })
   end
 
   local water = node "water":place(back:move(PIPE, FOOT - 0.001, -0.0075)):dress(block(0.022, 3 * STEP, 0.002, 0):paint(WET))
@@ -58,13 +58,13 @@ do
   water:animate { scale = 1, loop = "loop/water" }
 
   local tank = back:move(0, -0.113, 0)
-  site.trim { (plate(0.12, 0.062, 0.008):paint(WET) + border(rectangle(0.12, 0.062), 0.006, 0.014):paint(WHITE)
+  trim { (plate(0.12, 0.062, 0.008):paint(WET) + border(rectangle(0.12, 0.062), 0.006, 0.014):paint(WHITE)
     + symbol("wave", 0.036):row(2, 0.05, 0, 0):move(0, 0, -0.008):paint(WHITE)):at(tank:move(-0.055, 0, 0)),
     (pipe(0.014, WHITE) + box(0.022, 0.014, 0.002, 0):move(0, 0, -0.0075):paint(WET)):at(back:move(PIPE, FOOT - 0.008, 0)),
     rod(tank:point(0.008, 0, -0.005), tank:point(0.05, 0, -0.005), 0.006):paint(WHITE),
     symbol("leaf", 0.024):paint(LEAF):at(back:move(PIPE + 0.036, 0.14, 0)) }
   local wheel = extrude(gearOutline(0.037, 10, 0.007), 0.012, 0.0015):paint(ACCENT) + site.turningArrow(0.017, 0.005):move(0, 0, -0.012):paint(ACCENT_MARK)
-  dial("waterGo", { at = tank:move(0.075, 0, 0), radius = 0.037, speed = 1, on = site.trimmings, shape = wheel })
+  dial("waterGo", { at = tank:move(0.075, 0, 0), radius = 0.037, speed = 1, on = trimmings(), shape = wheel })
 end
 
 do
@@ -78,7 +78,7 @@ do
   local soil = floor:move(0, RISE + 0.028, 0)
   greece.swayingTree("treeGo", soil, 0.25, { leaves = 0x5CA84E, fruit = 0xFFDD3C, on = "riser" })
   touch("Grass_01", soil:move(0, 0.14, 0), { 0.16, 0.2, 0.16 })
-  site.trim(tube(smoothed({ works.south:point(-0.04, 0.372, -0.004), works.south:point(-0.04, 0.4, -0.016), works.south:point(-0.04, 0.46, -0.012),
+  trim(tube(smoothed({ works.south:point(-0.04, 0.372, -0.004), works.south:point(-0.04, 0.4, -0.016), works.south:point(-0.04, 0.46, -0.012),
                           works.south:point(-0.04, 0.468, 0.02), works.south:point(-0.04, 0.44, 0.04) }, 2), 0.007):paint(GOLD))
   view("cat31Zoom", "camCat31", { at = roof:move(0, 0.11, -0.02), size = { 0.24, 0.3 }, pitch = 17, yaw = -10, area = { 0.17, 0.2, 0.17 } })
 end

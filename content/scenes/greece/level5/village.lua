@@ -8,8 +8,7 @@ local shed = building { at = at(-0.205, 0, 0.41, -8), size = { 0.14, 0.15, 0.13 
 local captains, cottage, school, tower, chapel = plan.captains, plan.cottage, plan.school, plan.tower, plan.chapel
 
 -- Baked shade costs triangles, and is lost on what is thin or flat.
-local trim = ornament("Trim", ORIGIN, {})
-for _, flat in ipairs(chain({ trim }, nodes "openRoof_List", nodes "daskica_List", nodes "downDoorList", nodes "leverDoor_List", nodes "roletneMove_List",
+for _, flat in ipairs(chain(nodes "openRoof_List", nodes "daskica_List", nodes "downDoorList", nodes "leverDoor_List", nodes "roletneMove_List",
                             nodes "bakeMeDad_List", nodes { "Cylinder.065", "towerDoor", "deltaDoor", "windowInside", "holders_1", "object_1" })) do
   flat.unshaded = true
 end
@@ -26,7 +25,7 @@ scenery {
   greece.cliff(ellipse(0.15, 0.14, 5), 0.19):move(-0.35, 0, -0.255), greece.cliff(ellipse(0.17, 0.13, 5), 0.14):move(0.42, 0, 0.225),
   greece.cliff(rectangle(0.27, 0.36, 0.1), 0.07, { flare = 0.03 }):move(-0.47, 0, 0),
 }
-trim:hold {
+trim {
   greece.foam { { -0.17, -0.45 }, { 0.17, -0.45 }, { 0.2, -0.33 }, { 0.575, -0.33 }, { 0.575, 0.15 }, { 0.52, 0.29 }, { 0.375, 0.33 }, { 0.375, 0.54 }, { -0.12, 0.54 },
                 { -0.14, 0.48 }, { -0.28, 0.475 }, { -0.34, 0.42 }, { -0.39, 0.22 }, { -0.58, 0.18 }, { -0.635, 0 }, { -0.58, -0.18 }, { -0.46, -0.22 }, { -0.42, -0.34 }, { -0.3, -0.37 } }
     :cut(block(0.24, 0.1, 0.4, 0):move(0, -0.05, -0.4)),
@@ -38,7 +37,7 @@ node "Water_01":place(at(0, -0.02, 0)):collideConvex(cylinder(BASE_RADIUS - 0.02
 scenery {
   greece.quay(0.37, QUAY, 0.47):move(0.385, 0, -0.085), greece.quay(0.48, QUAY, 0.27):move(0.13, 0, 0.4), greece.quay(0.13, QUAY - 0.005, 0.16):move(-0.245, 0, -0.47),
 }
-trim:hold {
+trim {
   greece.jetty(0.18, 0.25, 0.055):move(0.42, 0, -0.45),
   greece.steps(0.075, ROCK_TOP - QUAY + 0.005, 0.25):move(-0.205, QUAY - 0.005, -0.49), block(0.075, QUAY, 0.17, 0):move(-0.205, -0.005, -0.32):paint(WHITE),
   greece.steps(0.07, ROCK_TOP - QUAY, 0.24):at(at(0.327, QUAY, 0.51, 180)),
@@ -56,14 +55,14 @@ for i, core in ipairs {
 -- The temple's porch, the chapel's dome and the tower's bands.
 do
   local floor = temple.at:move(0, 0, -0.012)
-  trim:hold(group { greece.stylobate(0.26, 0.17, 2):move(0, -0.028, 0), greece.column(0.31, 0.016):row(2, 0.218, 0, 0):row(2, 0, 0, 0.126),
+  trim(group { greece.stylobate(0.26, 0.17, 2):move(0, -0.028, 0), greece.column(0.31, 0.016):row(2, 0.218, 0, 0):row(2, 0, 0, 0.126),
                     greece.pediment(0.26, 0.17):move(0, 0.31, 0) }:at(floor))
   scenery(greece.dome(0.108, 0.085):at(chapel.at:move(0, chapel.size[2], 0.024)))
-  for _, height in ipairs { 0.245, 0.6, 0.9 } do trim:hold(block(0.274, 0.012, 0.274, 0.003):paint(AZURE):at(tower.at:move(0, height, 0))) end
+  for _, height in ipairs { 0.245, 0.6, 0.9 } do trim(block(0.274, 0.012, 0.274, 0.003):paint(AZURE):at(tower.at:move(0, height, 0))) end
 end
 
 -- Doors, windows and lamps.
-local function on(wall, x, y, shape) trim:hold(shape:at(wall:move(x, y, 0))) end
+local function on(wall, x, y, shape) trim(shape:at(wall:move(x, y, 0))) end
 local FLOWERS, BARE = { flowers = PINK }, { bare = true }
 local slit = greece.portal(0.036, 0.085) + decal(archway(0.036, 0.085)):paint(0x24406E)
 
@@ -96,7 +95,7 @@ on(tower.south, -0.01, 0.7, slit)
 -- Bougainvillea on its stems.
 local function climber(wall, ...)
   local path = smoothed(each({ ... }, function(p) return wall:point(p[1], p[2], -(p[3] or 0.008)) end), 3)
-  trim:hold { tube(path, 0.003, 4):paint(DARK_WOOD), greece.bougainvillea(table.move(path, 4, #path, 1, {}), 0.02) }
+  trim { tube(path, 0.003, 4):paint(DARK_WOOD), greece.bougainvillea(table.move(path, 4, #path, 1, {}), 0.02) }
 end
 climber(captains.south, { -0.16, 0 }, { -0.165, 0.16 }, { -0.15, 0.3 }, { -0.1, 0.375 }, { -0.04, 0.39 })
 climber(taverna.east, { 0.165, 0 }, { 0.17, 0.15 }, { 0.15, 0.28 }, { 0.06, 0.315 }, { -0.04, 0.32 })
