@@ -5,8 +5,11 @@ local inputs = require "kit.inputs"
 local VOCABULARY = { "space", "paints", "outlines", "shapes", "node", "motion", "symbols", "effects", "views",
                      "mechanisms", "cats", "finds", "props", "level" }
 
--- What the baker knows of the scene in hand: its `name`, the folders, the `files` to write beside it by their
--- paths in the content folder, and the nodes that take the merged `scenery` and `backdrop`.
+-- What the baker knows of the scene in hand: its `name`, the folders, the `files` to write by their paths in
+-- the content folder, and the nodes that take the merged `scenery` and `backdrop`.
+--
+-- With TAMBREL_DEPFILE set the bake writes there what it read, for the build to bake again when that changes;
+-- with TAMBREL_WRITTEN, the paths that it wrote, one a line, for the build to keep.
 baking = { files = {} }
 
 local SHADING = {
@@ -51,10 +54,13 @@ return function(script, sources, output)
 
   local scene, triangleCount = export.scene(sceneRoots())
   local animated = each(all, function(candidate) return candidate.timeline and candidate end)
-  native.write(("%s/Animations/%s.bytes"):format(output, baking.name), export.animations(animated))
+  local sceneFile = ("scenes/%s.glb"):format(baking.name)
+  baking.files[("Animations/%s.bytes"):format(baking.name)] = export.animations(animated)
+  baking.files[sceneFile] = scene
   for path, bytes in pairs(baking.files) do native.write(output .. "/" .. path, bytes) end
-  local sceneFile, depfile = ("%s/scenes/%s.glb"):format(output, baking.name), os.getenv "TAMBREL_DEPFILE"
-  native.write(sceneFile, scene)
-  if depfile then native.write(depfile, inputs.rule(sceneFile)) end
+
+  local depfile, listing = os.getenv "TAMBREL_DEPFILE", os.getenv "TAMBREL_WRITTEN"
+  if depfile then native.write(depfile, inputs.rule(output .. "/" .. sceneFile)) end
+  if listing then native.write(listing, table.concat(each(sortedKeys(baking.files), function(path) return path .. "\n" end))) end
   return ("%s: %d objects, %d timelines, %d triangles"):format(baking.name, #all, #animated, triangleCount)
 end

@@ -174,19 +174,22 @@ TEST_F(Baker, AShiftKeepsToTheWorldsAxesAfterATurn) {
     EXPECT_LT(glm::distance(door->position(), RIGHT), 1e-4f);
 }
 
-TEST_F(Baker, TellsTheBuildWhatItReadAndWhereItFoundNothing) {
+TEST_F(Baker, TellsTheBuildWhatItReadWhereItFoundNothingAndWhatItWrote) {
     write(sources / "listed/a piece.lua", "still 'door'");
     write(sources / "listed/unused.lua", "");
     write(sources / "art/marks/cat.svg", "");
     ::setenv("TAMBREL_DEPFILE", (output / "rule").c_str(), 1);
+    ::setenv("TAMBREL_WRITTEN", (output / "written").c_str(), 1);
     bake("listed", "require 'a piece'\nsprite 'marks/cat'\nrequire('kit.inputs').hasArt 'eras/future'");
     ::unsetenv("TAMBREL_DEPFILE");
+    ::unsetenv("TAMBREL_WRITTEN");
 
     EXPECT_THAT(
         *Resources::loadText("rule", ""),
         AllOf(HasSubstr("/Listed.glb: "), HasSubstr("/listed.lua"), HasSubstr("/listed/a\\ piece.lua"),
               HasSubstr("/kit/shapes.lua"), HasSubstr("/art/marks/cat.svg"), HasSubstr("/art/eras "),
               testing::Not(HasSubstr("unused"))));
+    EXPECT_EQ(*Resources::loadText("written", ""), "Animations/Listed.bytes\nscenes/Listed.glb\n");
 }
 
 TEST_F(Baker, ASceneThatCannotLoadSaysWhyAndLeavesTheCurrentOneRunning) {

@@ -1,0 +1,33 @@
+# Removes from the folder FOLDER every file that the list KEEP does not name, and the folders that are left empty.
+# KEEP names one file a line, by its whole path; a line "@<list>" stands for the files that the list <list>
+# names by their paths below FOLDER.
+file(STRINGS ${KEEP} lines)
+set(kept)
+foreach(line ${lines})
+    if(line MATCHES "^@(.*)$")
+        file(STRINGS ${CMAKE_MATCH_1} written)
+        list(TRANSFORM written PREPEND ${FOLDER}/)
+        list(APPEND kept ${written})
+    else()
+        list(APPEND kept ${line})
+    endif()
+endforeach()
+
+file(GLOB_RECURSE strays ${FOLDER}/*)
+list(REMOVE_ITEM strays ${kept})
+foreach(stray ${strays})
+    cmake_path(RELATIVE_PATH stray BASE_DIRECTORY ${FOLDER} OUTPUT_VARIABLE name)
+    message(STATUS "Removed ${name}, whose source is gone")
+endforeach()
+if(strays)
+    file(REMOVE ${strays})
+endif()
+
+file(GLOB_RECURSE folders LIST_DIRECTORIES true ${FOLDER}/*)
+list(SORT folders ORDER DESCENDING)
+foreach(folder ${folders})
+    file(GLOB inside ${folder}/*)
+    if(IS_DIRECTORY ${folder} AND NOT inside)
+        file(REMOVE_RECURSE ${folder})
+    endif()
+endforeach()
