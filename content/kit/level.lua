@@ -43,7 +43,7 @@ function plinth(top, band, sunk)
   local inlay = lathe({ { r + 0.007, 0.034 - h }, { r + 0.007, -0.022 } }, 48)
   local studs = dome(0.011, 6):turn(-90, 0, 0):at(around(r + 0.005, 0, -0.039)):radial(24)
   local face = sheet(48, 10, function(u, v) return { -(r - 0.02) * v * sin(360 * u), -(sunk or 0), -(r - 0.02) * v * cos(360 * u) } end)
-  return group { rim:paint(gloss(0x9A5F36)), inlay:paint(band), studs:paint(metal(0xE9B43C)), face:paint(top) }
+  return group { rim:paint(gloss(0x9A5F36)), inlay:paint(band), studs:paint(BRASS), face:paint(top) }
 end
 
 local AIR = { horizonLevel = -0.24, skyHeight = 0.2, fogStart = 7, fogEnd = 30,
@@ -85,10 +85,10 @@ local SHARED_SOUNDS = {
 
 -- The machine out of which the diorama rises in AR mode: a ring with hatches, gears, and a grip to turn it by.
 local function arBase(templates)
-  local prop, brass = templates:child("ARBase"), metal(0xE9B43C)
+  local prop = templates:child("ARBase")
   prop:dress(ring(BASE_RADIUS + 0.05, BASE_RADIUS + 0.16, 0.06, 32):turn(90, 0, 0):paint(0x2A8F8A))
   local mover = prop:child("Gears")
-  local gear = prism(gearOutline(0.12, 10), 0.04):paint(brass)
+  local gear = prism(gearOutline(0.12, 10), 0.04):paint(BRASS)
   local function gears(firstYaw, shape, tilt)
     return times(3, function(i) return mover:child("Gear"):place(around(0.55, firstYaw + 120 * i, -0.2):turn(tilt, 0, 0)):dress(shape) end)
   end

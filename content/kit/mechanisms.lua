@@ -1,7 +1,6 @@
 -- Parts that move under a finger, and what they are built into. All take `at`, a frame on the wall or board
 -- (lay it on its back with `turn(90, 0, 0)` for a table), and `on`, the node that carries their fixed trim if
 -- that is not the scenery. They give back their node, so that more can be added.
-local TRIM = metal(0xE9B43C)
 
 -- A collider alone: a click area, a place for an item, a shield.
 function touch(name, frame, size) return node(name):place(frame):collide(size) end
@@ -28,7 +27,7 @@ function board(options)
   local width, height = table.unpack(options.size)
   local depth, corner = options.depth or 0.01, options.corner or 0.012
   local face = extrude(rectangle(width, height, corner), depth):paint(options.paint)
-  local rim = border(rectangle(width, height, corner), 0.009, depth + 0.005):paint(options.rim or TRIM)
+  local rim = border(rectangle(width, height, corner), 0.009, depth + 0.005):paint(options.rim or BRASS)
   fix((face + rim):at(options.at), options.on)
   return options.at:move(0, 0, -depth)
 end
@@ -37,7 +36,7 @@ end
 function grooves(paths, width, rimPaint)
   width = width or 0.011
   return group(each(paths, function(path)
-    return painted(path, width + 0.006, 0.0007):paint(rimPaint or TRIM) + painted(path, width, 0.0014):paint(RECESS)
+    return painted(path, width + 0.006, 0.0007):paint(rimPaint or BRASS) + painted(path, width, 0.0014):paint(RECESS)
   end))
 end
 
@@ -51,7 +50,7 @@ end
 -- The shape of the mark on a slider's goal: a ring with a paw in it.
 function goalMark(radius, paint)
   local sign = ring(radius, radius * 1.22, 0.004, 16) + symbol("paw", radius * 1.3):move(0, 0, -0.0016)
-  return sign:paint(paint or TRIM) + decal(circle(radius), 0.0021):paint(RECESS)
+  return sign:paint(paint or BRASS) + decal(circle(radius), 0.0021):paint(RECESS)
 end
 
 -- A handle in a straight groove, for `dragLinear`. It starts at `at` and ends at `travel` = { x, y } from there.
@@ -62,7 +61,7 @@ function slider(name, options)
   local across = vec(-travel.y, travel.x):unit() * radius * 0.85
   for i = 1, options.stops or 0 do
     local stop = travel * ((i - 1) / (options.stops - 1))
-    trim = trim + painted({ stop - across, stop + across }, 0.003, 0.0007):paint(TRIM)
+    trim = trim + painted({ stop - across, stop + across }, 0.003, 0.0007):paint(BRASS)
   end
   fix(trim:at(options.at), options.on)
   local handle = node(name):place(options.at):dress(options.shape or knob(radius)):collide(0.002)
@@ -89,15 +88,15 @@ function dial(name, options)
   local radius, depth = options.radius or 0.03, 0.012
   local turn = options.turn or followingTurn(options.speed > 0 and 1 or -1)
   local wheel = options.shape or extrude(gearOutline(radius, 12, radius * 0.08), depth, 0.0015):paint(ACCENT)
-  local trim = disc(radius * 1.12, 0.003, 24):paint(TRIM)
+  local trim = disc(radius * 1.12, 0.003, 24):paint(BRASS)
   for i, face in ipairs(options.faces or {}) do
     wheel = wheel + face:paint(ACCENT_MARK):move(0, radius * 0.62, -depth):turn(0, 0, -turn * (i - 1) / #options.faces)
   end
   for i, mark in ipairs(options.marks or {}) do
-    trim = trim + mark:paint(TRIM):move(polar(radius * 1.55, 90 + turn * (i - 1) / #options.marks))
+    trim = trim + mark:paint(BRASS):move(polar(radius * 1.55, 90 + turn * (i - 1) / #options.marks))
   end
   if options.faces then
-    trim = trim + symbol("triangle", radius * 0.42, 0.008):paint(TRIM):turn(0, 0, 180):move(0, radius * 1.28, 0)
+    trim = trim + symbol("triangle", radius * 0.42, 0.008):paint(BRASS):turn(0, 0, 180):move(0, radius * 1.28, 0)
   elseif not options.shape then
     wheel = wheel + symbol("arrow", radius * 1.4, 0.003):paint(ACCENT_MARK):move(0, 0, -depth)
   end
@@ -130,7 +129,7 @@ end
 --   sign   a shape on its cap;  shape  in place of the round cap;  radius, time, sound
 function button(name, options)
   local radius = options.radius or 0.016
-  fix((ring(radius * 1.05, radius * 1.3, 0.005, 16):paint(TRIM) + decal(circle(radius * 1.1)):paint(RECESS)):at(options.at), options.on)
+  fix((ring(radius * 1.05, radius * 1.3, 0.005, 16):paint(BRASS) + decal(circle(radius * 1.1)):paint(RECESS)):at(options.at), options.on)
   return node(name):place(options.at):dress(options.shape or knob(radius, options.sign)):collide(0.002):animate {
     move = { 0, 0, radius * 0.6 }, time = options.time or 0.4, sound = options.sound or "mech/button",
     ease = options.stays and ease.smooth or ease.thereAndBack }
@@ -141,7 +140,7 @@ end
 --   length, time, sound
 function lever(name, options)
   local length = options.length or 0.06
-  fix(dome(length * 0.26, 12):turn(-90, 0, 0):paint(TRIM):at(options.at), options.on)
+  fix(dome(length * 0.26, 12):turn(-90, 0, 0):paint(BRASS):at(options.at), options.on)
   local arm = rod({ 0, 0, -length * 0.15 }, { 0, length, -length * 0.25 }, length * 0.07, 8):paint(metal(0xD9D4CC))
     + sphere(length * 0.22):move(0, length, -length * 0.25):paint(ACCENT)
   return node(name):place(options.at):dress(arm):collide(0.006)

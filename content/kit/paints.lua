@@ -65,3 +65,5 @@ ACCENT = 0xF2482E
 ACCENT_MARK = 0xFFF3D6
 -- Grooves, sockets and the backs of boards.
 RECESS = 0x46303A
+-- The fixed trim round mechanisms, and the studs and bands of the kit's own props.
+BRASS = metal(0xE9B43C)

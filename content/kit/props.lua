@@ -132,7 +132,7 @@ end
 -- One leaf of a pair of shutters, standing on y = 0 and reaching along +x from its hinge.
 function shutterLeaf(width, height, paint)
   local boards = block(width / 3, height, 0.006, 0.0012):row(3, width / 3, 0, 0):paint(paint)
-  local bands = box(width * 0.9, height * 0.07, 0.008, 0):row(2, 0, height * 0.6, 0):move(0, height / 2, 0):paint(metal(0xE9B43C))
+  local bands = box(width * 0.9, height * 0.07, 0.008, 0):row(2, 0, height * 0.6, 0):move(0, height / 2, 0):paint(BRASS)
   return (boards + bands):move(width / 2, 0, 0)
 end
 

@@ -25,7 +25,7 @@ function Shape:mirrored() return self + self:scale(-1, 1, 1) end
 -- `count` copies round the y axis, or round the z axis like the hours of a clock.
 function Shape:radial(count) return group(times(count, function(i) return self:turn(0, 360 * i / count, 0) end)) end
 function Shape:rosette(count) return group(times(count, function(i) return self:turn(0, 0, 360 * i / count) end)) end
--- `count` copies, `step` apart, centred on this one.
+-- `count` copies, each moved by (x, y, z) from the one before, and centred on this one.
 function Shape:row(count, x, y, z)
   return group(times(count, function(i) return self:move(vec(x, y, z) * (i - (count + 1) / 2)) end))
 end

@@ -47,8 +47,8 @@ bool split(const Polygon& polygon, const Plane3& plane, Solid& before, Solid& be
             lower.corners.push_back(upper.corners.back());
         }
     }
-    if (glm::length(upper.areaVector()) > 1e-11f) before.push_back(std::move(upper));
-    if (glm::length(lower.areaVector()) > 1e-11f) behind.push_back(std::move(lower));
+    if (glm::length(upper.areaVector()) > NO_AREA) before.push_back(std::move(upper));
+    if (glm::length(lower.areaVector()) > NO_AREA) behind.push_back(std::move(lower));
     return true;
 }
 

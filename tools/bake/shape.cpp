@@ -5,8 +5,6 @@
 namespace tambrel::bake {
 namespace {
 
-constexpr float NO_AREA = 1e-11f;
-
 // Positive where the outline turns the way of a convex one.
 float turnAt(Vec3 before, Vec3 corner, Vec3 after, Vec3 normal) {
     return glm::dot(glm::cross(corner - before, after - corner), normal);

@@ -9,6 +9,8 @@
 namespace tambrel::bake {
 
 inline constexpr int UNPAINTED = -1;
+/// The length of an area vector below which a polygon is taken for a line or a point.
+inline constexpr float NO_AREA = 1e-11f;
 
 /// Convex, and clockwise seen from its front.
 struct Polygon {

@@ -1,6 +1,7 @@
 #include "dev/aim.h"
 
 #include "dev/depth_grid.h"
+#include "dev/session.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
@@ -31,7 +32,7 @@ Aim refused(std::string why) {
 }
 
 std::string nameOf(const Object* object) {
-    return object->name.substr(0, object->name.find('#'));
+    return std::string(withoutTags(*object));
 }
 
 // With its parent, since scenery and interface have many objects of one name.
@@ -101,8 +102,7 @@ public:
             aim_.point.reset();
             aim_.refusal =
                 "the game's id picture shows something else there: another zoom area or something "
-                "see-through is "
-                "in front, or the area's renderer does not fill its collider";
+                "see-through is in front, or the area's renderer does not fill its collider";
         }
         return std::move(aim_);
     }
@@ -235,9 +235,8 @@ private:
 
     std::string explain() const {
         if (pointsOnCollider_ == 0) {
-            return "no ray meets its collider, which is off the screen, tiny, seen from the back, or has the "
-                   "camera "
-                   "inside it";
+            return "no ray meets its collider, which is off the screen, tiny, seen from the back, or has "
+                   "the camera inside it";
         }
         const std::string obstacles = obstacles_.empty() ? "" : "; of its collider " + shares(obstacles_);
         if (!found(Finding::Open)) return "no part of it is free" + obstacles;
@@ -258,7 +257,7 @@ private:
     std::vector<Surface> surfaces_;
     Aim aim_;
 
-    // For the refusal
+    // For the refusal.
     int pointsOnCollider_ = 0;
     float mostRoom_ = 0;
     std::map<std::string, int> obstacles_;

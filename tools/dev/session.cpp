@@ -21,10 +21,6 @@ constexpr float RESTING_SPEED_IN_ORBIT = 0.06f;
 constexpr float RESTING_SPEED_IN_CLOSE_UP = 0.012f;
 constexpr float REST_TIME = 0.14f;
 
-std::string_view withoutTags(const Object& object) {
-    return std::string_view(object.name).substr(0, object.name.find('#'));
-}
-
 bool answersTo(const Object* object, std::string_view path) {
     if (!object) return false;
     const std::size_t slash = path.rfind('/');
@@ -196,6 +192,10 @@ Bitmap Session::photograph() const {
 
 void Session::throwProblems() {
     if (!problems_.empty()) throw std::runtime_error("the game logged" + std::exchange(problems_, {}));
+}
+
+std::string_view withoutTags(const Object& object) {
+    return std::string_view(object.name).substr(0, object.name.find('#'));
 }
 
 SavedFiles savedFiles(const std::filesystem::path& folder) {
