@@ -9,6 +9,7 @@
 #include "engine/render/gpu/finish_pass.h"
 #include "engine/render/gpu/flat.h"
 #include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/gpu/multisampled_buffer.h"
 #include "engine/render/gpu/screen_buffer.h"
 #include "engine/render/gpu/sprites.h"
 #include "engine/render/gpu/surfaces.h"
@@ -20,37 +21,6 @@ namespace {
 
 /// By quality level.
 constexpr std::array SHADOW_MAP_SIDES{2048, 2048, 3072};
-/// The one count that every device offers.
-constexpr int SAMPLES = 4;
-
-class MultisampledBuffer {
-public:
-    void bind(Vec2i size) {
-        const bool isNew = std::exchange(size_, size) != size;
-        bindFramebuffer(framebuffer_, size, true);
-        if (!isNew) return;
-        attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    }
-
-    void resolve(const RenderTexture& target) const {
-        bindTarget(target);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-
-private:
-    void attach(const Name& buffer, GLenum format, GLenum attachment) const {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, size_.x, size_.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    }
-
-    Name framebuffer_{Name::Kind::Framebuffer};
-    Name color_{Name::Kind::Renderbuffer};
-    Name depth_{Name::Kind::Renderbuffer};
-    Vec2i size_{};
-};
 
 struct Workspace {
     ShadowMap shadows;
@@ -78,11 +48,10 @@ struct DrawLists {
 };
 
 void addMeshes(DrawLists& lists, Scene& scene, const View& view, Surfaces& surfaces) {
-    const Frustum frustum{view.worldToClip};
     for (const MeshRenderer* renderer : scene.all<MeshRenderer>()) {
         if (!renderer->isLive()) continue;
         const Bounds bounds = renderer->bounds();
-        if (!frustum.touches(bounds)) continue;
+        if (!view.frustum.touches(bounds)) continue;
 
         const float depth = view.depthOf(bounds.center());
         for (std::size_t i = 0; i < renderer->mesh->subMeshes.size(); ++i) {
@@ -107,11 +76,12 @@ void addSprites(DrawLists& lists, Scene& scene, const View& view) {
         if (std::isfinite(depth))
             lists.seeThrough.push_back({0, depth, [&view, system] { drawParticles(view, *system); }});
     }
-    const Frustum frustum{view.worldToClip};
     for (const LineRenderer* line : scene.all<LineRenderer>()) {
-        if (!line->isLive() || !frustum.touches(line->bounds())) continue;
-        lists.seeThrough.push_back({line->sortingOrder, view.depthOf(line->bounds().center()),
-                                    [&view, line] { drawLine(view, *line); }});
+        if (!line->isLive()) continue;
+        const Bounds bounds = line->bounds();
+        if (!view.frustum.touches(bounds)) continue;
+        lists.seeThrough.push_back(
+            {line->sortingOrder, view.depthOf(bounds.center()), [&view, line] { drawLine(view, *line); }});
     }
 }
 

@@ -14,18 +14,6 @@ struct GpuMesh {
 
 namespace Gpu {
 
-/// What a transform to clip space can see, in the space that it starts from.
-class Frustum {
-public:
-    explicit Frustum(const Mat4& toClip);
-
-    /// May be true for a box just outside a corner.
-    bool touches(const Bounds& bounds) const;
-
-private:
-    std::array<Vec4, 6> planes_;
-};
-
 /// The side of the triangles to draw, which a mirroring transform turns over.
 Faces visibleFaces(const Mat4& toWorld, bool doubleSided);
 

@@ -46,7 +46,9 @@ DepthRamp DepthRamp::between(float start, float end) {
 }
 
 View::View(const Camera& camera)
-    : eye(camera.object()->pose()), worldToClip(camera.projectionMatrix() * camera.viewMatrix()) {
+    : eye(camera.object()->pose()),
+      worldToClip(camera.projectionMatrix() * camera.viewMatrix()),
+      frustum(worldToClip) {
     Scene& scene = camera.scene();
     sun = lightOf(scene, &camera);
     if (sun) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/post_volume.h"
 
@@ -36,6 +37,7 @@ struct View {
 
     Pose eye;
     Mat4 worldToClip;
+    Frustum frustum;
     Environment environment;
     /// None in a scene without a light.
     const Light* sun = nullptr;

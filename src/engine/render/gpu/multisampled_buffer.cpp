@@ -1,0 +1,35 @@
+#include "engine/render/gpu/multisampled_buffer.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace tambrel::Gpu {
+namespace {
+
+/// The one count that every device offers.
+constexpr int SAMPLES = 4;
+
+}  // namespace
+
+void MultisampledBuffer::bind(Vec2i size) {
+    const bool isNew = std::exchange(size_, size) != size;
+    bindFramebuffer(framebuffer_, size, true);
+    if (!isNew) return;
+    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void MultisampledBuffer::resolve(const RenderTexture& target) const {
+    bindTarget(target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void MultisampledBuffer::attach(const Name& buffer, unsigned format, unsigned attachment) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace tambrel::Gpu
