@@ -56,7 +56,6 @@ public:
     /// Starts a state, `normalizedTime` of the way in. An unknown name does nothing.
     void play(std::string_view state, float normalizedTime = 0);
     void setBool(std::string_view name, bool value);
-    bool getBool(std::string_view name) const;
     /// Empty without states.
     std::string currentState();
 
@@ -90,6 +89,7 @@ private:
         float offset = 0;
     };
 
+    bool getBool(std::string_view name) const;
     Object* targetOf(const AnimatorTrack& track) const;
     std::optional<std::size_t> find(std::string_view state) const;
     void findParts();

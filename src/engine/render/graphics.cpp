@@ -19,10 +19,6 @@
 namespace tambrel {
 namespace Graphics {
 
-void useHeadlessContext() {
-    if (Gpu::isAdopted()) releaseContext();
-}
-
 void adoptCurrentContext() {
     Gpu::changeContext(true);
 }

@@ -20,12 +20,13 @@ struct GraphicsDevice {
 
 /// The graphics device and the screen. Main thread only.
 ///
+/// Until a window's context is adopted, and again once it is released, drawing is off screen in a context of
+/// its own. That is made at the first draw, which throws `std::runtime_error` if the machine has none to
+/// give.
+///
 /// A drawn frame is `beginFrame`, `renderCameras`, any painting, and `endFrame` or `readScreen`.
 namespace Graphics {
 
-/// Draws off screen from now on, as it does at first. The context is made at the first draw, which throws
-/// `std::runtime_error` if the machine has none to give.
-void useHeadlessContext();
 /// Draws with the OpenGL ES 3 context that is current; the screen is its back buffer, which needs no depth,
 /// stencil or samples.
 void adoptCurrentContext();

@@ -44,14 +44,7 @@ struct Mesh {
     /// The renderer's copy, made at the first draw.
     mutable std::shared_ptr<GpuMesh> gpu;
 
-    void updateBounds() {
-        bounds = {};
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            bounds.include(vertices[i].position);
-            for (const BlendShape& shape : blendShapes)
-                bounds.include(vertices[i].position + shape.positions[i]);
-        }
-    }
+    void updateBounds();
 };
 
 }  // namespace tambrel

@@ -91,7 +91,6 @@ public:
     void stop(bool withChildren = true);
     /// Removes all particles.
     void clear(bool withChildren = true);
-    bool isEmitting() const { return emitting_; }
     /// Emitting, or with particles left.
     bool isPlaying() const { return emitting_ || particleCount() > 0; }
     int particleCount() const;

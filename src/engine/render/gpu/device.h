@@ -89,6 +89,7 @@ inline Vec4 premultiplied(Color color) {
 /// A texture to work in, kept from frame to frame while its size stays.
 class Scratch {
 public:
+    /// With a depth buffer. Good until a call with another size, or until the scratch goes.
     RenderTexture& sized(Vec2i size);
 
 private:

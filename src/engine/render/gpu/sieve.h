@@ -25,6 +25,7 @@ class Sieve {
 public:
     void begin(const Raster& raster);
     /// Gives the number of the batch. `hides` if the wireframe is opaque and likely to stand before others.
+    /// The wireframe must stay until it is sifted.
     std::size_t add(const Wireframe& wireframe, const Mat4& toClip, Faces faces, bool hides);
     void sift();
     /// After sifting: the indices to draw.
