@@ -1,68 +1,15 @@
 #include "engine/render/texture.h"
 
-#include <GLES3/gl3.h>
-
 #include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/texture_pixels.h"
 
 namespace tambrel {
 namespace {
 
 constexpr int MAX_SIDE = 16384;
-/// No draw reads this unit, so an upload in the middle of one disturbs nothing.
-constexpr GLenum UPLOAD_UNIT = GL_TEXTURE7;
-
-// Filtering premultiplied pixels keeps the colour of clear ones out of the edges.
-void premultiply(std::vector<Pixel>& pixels) {
-    for (Pixel& pixel : pixels) {
-        if (pixel.a != 255) pixel = Pixel{(glm::ivec3{pixel} * int{pixel.a} + 127) / 255, pixel.a};
-    }
-}
-
-void straighten(std::vector<Pixel>& pixels) {
-    for (Pixel& pixel : pixels) {
-        const int alpha = pixel.a;
-        if (alpha == 0 || alpha == 255) continue;
-        pixel = Pixel{glm::min((glm::ivec3{pixel} * 255 + alpha / 2) / alpha, 255), alpha};
-    }
-}
-
-/// For each pixel of the halved side, the first of the whole side that it averages, and at last the end.
-std::vector<int> halvingSteps(int whole) {
-    const int half = std::max(whole / 2, 1);
-    std::vector<int> steps;
-    for (int i = 0; i <= half; ++i) steps.push_back(i * whole / half);
-    return steps;
-}
-
-Bitmap halved(const Bitmap& whole) {
-    const std::vector<int> columns = halvingSteps(whole.width);
-    const std::vector<int> rows = halvingSteps(whole.height);
-    Bitmap half{static_cast<int>(columns.size()) - 1, static_cast<int>(rows.size()) - 1};
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            glm::ivec4 sum{0};
-            for (int v = rows[y]; v < rows[y + 1]; ++v) {
-                for (int u = columns[x]; u < columns[x + 1]; ++u) sum += glm::ivec4{whole.at(u, v)};
-            }
-            const int count = (rows[y + 1] - rows[y]) * (columns[x + 1] - columns[x]);
-            half.at(x, y) = Pixel{count == 4 ? (sum + 2) >> 2 : (sum + count / 2) / count};
-        }
-    }
-    return half;
-}
-
-// A software driver would compile shaders for this and wait for the frame so far.
-void uploadMipmaps(Bitmap bitmap) {
-    for (int level = 1; bitmap.pixels.size() > 1; ++level) {
-        bitmap = halved(bitmap);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    }
-}
 
 void reportDamage(const std::string& name) {
     Log::error("The picture '" + name + "' is damaged");
@@ -119,23 +66,7 @@ std::shared_ptr<Texture> Texture::load(std::string_view resourcePath) {
 }
 
 GpuTexture& Texture::gpu() const {
-    if (gpu_ && gpu_->texture) return *gpu_;
-
-    gpu_ = std::make_unique<GpuTexture>();
-    gpu_->texture = Gpu::Name{Gpu::Name::Kind::Texture};
-    glActiveTexture(UPLOAD_UNIT);
-    glBindTexture(GL_TEXTURE_2D, gpu_->texture);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-
-    const bool isPicture = !dynamic_cast<const RenderTexture*>(this);
-    Bitmap bitmap = isPicture ? read() : Bitmap{size_.x, size_.y};
-    if (isPicture && !opaque_) premultiply(bitmap.pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    gpu_->mipmapped = isPicture && mipmaps;
-    if (gpu_->mipmapped) uploadMipmaps(std::move(bitmap));
-    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!gpu_ || !gpu_->texture) gpu_ = Gpu::upload(*this);
     return *gpu_;
 }
 
@@ -143,10 +74,7 @@ RenderTexture::RenderTexture(int width, int height, int depth, int samples)
     : Texture(glm::clamp(Vec2i{width, height}, 1, MAX_SIDE)), depth(depth), samples(samples) {}
 
 Bitmap RenderTexture::read() const {
-    Gpu::bindTarget(*this);
-    Bitmap bitmap = Gpu::readPixels(size_);
-    straighten(bitmap.pixels);
-    return bitmap;
+    return Gpu::readBack(*this);
 }
 
 }  // namespace tambrel
