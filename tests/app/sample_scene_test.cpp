@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/input/input.h"
@@ -60,7 +62,7 @@ TEST(SampleScene, Headless) {
     const SampleScene& sample = SampleScene::load();
     runtime.step();
     const Bitmap picture = runtime.screenshot();
-    Files::replace(picturePath("sample-headless"), encodePng(picture), Files::Sync::No);
+    keepPicture("sample-headless", encodePng(picture));
     expectToLookRight(picture, sample);
 
     Input::queue(InputEvents::FingerDown{sample.button->position()});
@@ -122,6 +124,27 @@ TEST_F(SampleSceneInAWindow, FollowsItsSizeDownToAPixel) {
     clickTheButton();
     EXPECT_TRUE(runUntil([&] { return sample.clicks == 1; }));
     EXPECT_THAT(log.problems, testing::IsEmpty());
+}
+
+// As two runs of a window test do at once, each reading back its own photographs.
+TEST_F(SampleSceneInAWindow, PhotographsOfOneNameTakenAtOnceAreEachWhole) {
+    constexpr int SHOTS = 20;
+    std::atomic<int> whole = 0;
+    const auto photograph = [&] {
+        for (int i = 0; i < SHOTS; ++i) {
+            try {
+                const Bitmap picture = display.photograph("sample-window");
+                whole += Vec2i(picture.width, picture.height) == SIZE;
+            } catch (const std::exception&) {
+            }
+        }
+    };
+    std::thread first(photograph);
+    std::thread second(photograph);
+    first.join();
+    second.join();
+    EXPECT_EQ(whole, 2 * SHOTS);
+    EXPECT_EQ(decodePng(Files::read(picturePath("sample-window")).value()).value().width, SIZE.x);
 }
 
 TEST_F(SampleSceneInAWindow, HearsWheelKeysAndText) {

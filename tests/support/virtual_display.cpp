@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -11,11 +12,31 @@
 #include "engine/core/files.h"
 
 namespace tambrel {
+namespace {
 
-std::filesystem::path picturePath(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
-    std::filesystem::create_directories(folder);
+namespace fs = std::filesystem;
+
+// Two runs of one test share the picture folder, and one must never read or rename the other's half-written
+// file; so each writes its own and renames it into place.
+fs::path draftOf(const fs::path& path) {
+    static std::atomic<int> drafts = 0;
+    return path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
+                                 std::to_string(drafts++));
+}
+
+}  // namespace
+
+fs::path picturePath(const std::string& name) {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "pictures";
+    fs::create_directories(folder);
     return folder / (name + ".png");
+}
+
+void keepPicture(const std::string& name, ByteSpan png) {
+    const fs::path path = picturePath(name);
+    const fs::path draft = draftOf(path);
+    Files::replace(draft, png, Files::Sync::No);
+    fs::rename(draft, path);
 }
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
@@ -54,10 +75,17 @@ bool VirtualDisplay::xdotool(const std::string& arguments) const {
 }
 
 Bitmap VirtualDisplay::photograph(const std::string& name) const {
-    const auto path = picturePath(name);
-    if (std::system(("import -silent -window root 'png32:" + path.string() + "'").c_str()) != 0)
+    const fs::path path = picturePath(name);
+    const fs::path draft = draftOf(path);
+    const bool isTaken =
+        std::system(("import -silent -window root 'png32:" + draft.string() + "'").c_str()) == 0;
+    const std::optional<Bytes> png = isTaken ? Files::read(draft) : std::nullopt;
+    if (!png) {
+        fs::remove(draft);
         throw std::runtime_error("cannot photograph the display");
-    return decodePng(Files::read(path).value()).value();
+    }
+    fs::rename(draft, path);
+    return decodePng(*png).value();
 }
 
 }  // namespace tambrel
