@@ -184,6 +184,31 @@ TEST_F(Play, FailsOnWhatOnlyTheGameCanTell) {
     for (const auto& [script, failure] : cases) EXPECT_THAT(play(WHOLE_LEVEL, script), HasSubstr(failure));
 }
 
+// A session has no feedback service, so a card cannot go; the game says so on the screen and in the log, and
+// is right to.
+TEST_F(Play, SendsFeedbackIntoTheVoidWithoutCallingItAFault) {
+    const Script largerControls{.init = [](FixtureLevel& level) {
+        const GameUI& ui = *level.shared->gameUI;
+        for (const Component* control : std::initializer_list<const Component*>{
+                 ui.ExitToMenuButton, ui.BackgroundGroup_HintScreenGroup_FeedbackButton,
+                 ui.BackgroundGroup_SendFeedbackGroup_FeedbackBack_FeedbackInputField,
+                 ui.BackgroundGroup_SendFeedbackGroup_SendFeedback,
+                 ui.BackgroundGroup_PopupBackground_FailedScreen_CloseButton}) {
+            rectTransformOf(*control->object())->setSizeDelta(Vec2{48});
+        }
+    }};
+    EXPECT_EQ(playSteps(R"(
+        press "ExitToMenuButton"
+        press "HintScreenGroup_FeedbackButton"
+        press "FeedbackInputField"
+        typeText "Mjau"
+        press "SendFeedback"
+        press "FailedScreen_CloseButton"
+    )",
+                        largerControls),
+              "level15: played");
+}
+
 TEST_F(Play, SteersEveryKindOfPartAtAnyFrameRate) {
     const Script script{
         .build =
