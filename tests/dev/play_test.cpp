@@ -309,6 +309,23 @@ TEST_F(Play, SolvesSlidingPiecesBySwipesAndAlongTracks) {
     }
 }
 
+// As the binding does, a list gathers names that differ only in their numbers, but not a name that two share.
+TEST_F(Play, ListsAnArrayAsTheLevelsScriptHasIt) {
+    const Script script{.build = [](FixtureLevel& level) {
+        for (const char* row : {"rowA", "rowB"})
+            level.addMarker("peg_1", {}, level.scene().create(row, level.levelGO));
+        for (const char* name : {"peg_10", "peg_2"}) level.addMarker(name, {});
+    }};
+    EXPECT_EQ(playSteps(R"(
+        expectEqual(table.concat(list "peg_List", " "), "peg_2 peg_10")
+        expectEqual(table.concat(list "rowB_peg_List", " "), "rowB/peg_1")
+        expectEqual(table.concat(list { "peg_2", "rowA/peg_1" }, " "), "peg_2 rowA/peg_1")
+    )",
+                        script),
+              "level15: played");
+    EXPECT_THAT(playSteps("list 'hut_List'", script), HasSubstr("the level's script has no array hut_List"));
+}
+
 TEST_F(Play, RunsEachCaseOnAFreshLevelAndReportsAllThatFail) {
     const std::string cases = R"(
         case("first", function() upTo "alien_9" expectEqual(game().cats, 8) reopen() playOn() end)

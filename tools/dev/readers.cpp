@@ -1,5 +1,6 @@
 #include "dev/readers.h"
 
+#include "bindgen/binding.h"
 #include "dev/aim.h"
 #include "engine/core/files.h"
 #include "engine/core/resources.h"
@@ -139,6 +140,38 @@ Value viewsOf(const Level& level) {
     return views;
 }
 
+// A name by which `elementNamed` finds the element: its own, or with its parent's where another shares it.
+std::string nameToFind(const Level& level, const Element& element) {
+    const auto isNamesake = [&](const Element* other) {
+        return other->untaggedName() == element.untaggedName();
+    };
+    std::string name{element.untaggedName()};
+    if (std::ranges::count_if(level.elements, isNamesake) == 1) return name;
+    return std::string(withoutTags(*element.object()->parent())) + "/" + name;
+}
+
+// The path from below the level's root, as a binding list gives it.
+std::string pathBelow(const Object& root, const Object& object) {
+    const Object* parent = object.parent();
+    return parent && parent != &root ? pathBelow(root, *parent) + "/" + object.name : object.name;
+}
+
+// The arrays of the level's script, such as "dials_List", by the names of their members. The binding gathers
+// them from the paths of the elements, which the level registers in the binding's order.
+Value arraysOf(const Level& level) {
+    Value arrays = Value::object();
+    if (level.elements.empty()) return arrays;
+    std::vector<BindingEntry> entries;
+    for (const Element* element : level.elements)
+        entries.push_back({pathBelow(*level.levelGO, *element->object())});
+    for (const Binding::Array& array : deriveBinding(entries, "the level's elements").arrays) {
+        Value& members = arrays[array.name] = Value::array();
+        for (const std::size_t member : array.members)
+            members.push_back(nameToFind(level, *level.elements[member]));
+    }
+    return arrays;
+}
+
 // What never changes during a visit.
 Value contentsOf(const Level& level) {
     Value contents{{"elements", namesOf(level.elements)},
@@ -146,6 +179,7 @@ Value contentsOf(const Level& level) {
                    {"postcards", namesOf(level.collectables)},
                    {"worldItems", namesOf(level.worldItems)},
                    {"inventoryItems", namesOf(level.inventoryItems)},
+                   {"arrays", arraysOf(level)},
                    {"views", viewsOf(level)},
                    {"quests", Value::array()},
                    {"orbit",

@@ -18,20 +18,12 @@ function readers.indexOf(list, value)
   end
 end
 
--- "dials_List" stands for dials_1, dials_2 and so on. A list of names stands for itself.
+-- An array of the level's script, such as "dials_List", stands for its members in its order: dials_1, dials_2
+-- and so on. A list of names stands for itself, and any other name for a list of that one.
 function readers.list(names)
   if type(names) == "table" then return names end
-  local stem = names:match("^(.*_)List$")
-  if not stem then return { names } end
-
-  local members, numbers = {}, {}
-  for _, name in ipairs(readers.contents().elements) do
-    numbers[name] = name:sub(1, #stem) == stem and tonumber(name:sub(#stem + 1):match("^%d+$"))
-    if numbers[name] then members[#members + 1] = name end
-  end
-  if #members == 0 then error(("no elements are named %s1, %s2 ..."):format(stem, stem), 0) end
-  table.sort(members, function(a, b) return numbers[a] < numbers[b] end)
-  return members
+  if not names:match("List$") then return { names } end
+  return readers.contents().arrays[names] or error(("the level's script has no array %s"):format(names), 0)
 end
 
 local function field(key, needs)
