@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/input/input.h"
 #include "engine/platform/runtime.h"
 #include "engine/render/texture.h"
@@ -310,6 +312,81 @@ TEST_F(CanvasTest, DrawsSlicesFillsMasksAndFades) {
     EXPECT_EQ(picture.at(135, 316), NOTHING);
     EXPECT_NEAR(picture.at(178, 116).r, 128, 2);
     EXPECT_EQ(picture.at(220, 116), NOTHING);
+}
+
+// Counts the times it is painted.
+struct Tally : Graphic {
+    int paints = 0;
+    void draw(Brush&, const Rect&) override { ++paints; }
+};
+
+TEST_F(CanvasTest, OnlyAnOpaquePlainCoverOfTheWholeScreenHidesWhatIsPaintedBeforeIt) {
+    const struct {
+        const char* name;
+        std::function<void(Image& cover)> change;
+        bool hides;
+    } CASES[] = {
+        {"as it is", [](Image&) {}, true},
+        {"a little clear", [](Image& cover) { cover.color.a = 0.99f; }, false},
+        {"in a fading group", [](Image& cover) { cover.object()->add<CanvasGroup>()->alpha = 0.5f; }, false},
+        {"a pixel short",
+         [](Image& cover) {
+             cover.rectTransform()->setSizeDelta({0, -2});
+         },
+         false},
+        {"turned", [](Image& cover) { cover.object()->setLocalRotation(angleAxis(10, FORWARD)); }, false},
+        {"with a picture",
+         [](Image& cover) {
+             cover.sprite = std::make_shared<Texture>(Bitmap{2, 2});
+         },
+         false},
+        {"only partly filled",
+         [](Image& cover) {
+             cover.type = Image::Type::Filled;
+             cover.fillAmount = 0.5f;
+         },
+         false},
+        {"cut by a mask", [](Image& cover) { cover.object()->parent()->add<Mask>(); }, false},
+    };
+    for (const auto& [name, change, hides] : CASES) {
+        SCOPED_TRACE(name);
+        Scenes::define("Canvas", [&](Scene& built) {
+            scene = &built;
+            canvas = built.create("Canvas")->add<Canvas>();
+        });
+        Scenes::load("Canvas");
+        runtime.step();
+
+        auto* behind = box({}, {100, 100})->object()->add<Tally>();
+        RectTransform* holder = box({}, {});
+        holder->setAnchors({0, 0}, {1, 1});
+        RectTransform* frame = box({}, {}, holder->object());
+        frame->setAnchors({0, 0}, {1, 1});
+        Image* cover = frame->object()->add<Image>();
+        cover->color = {0, 0, 0, 1};
+        auto* front = box({}, {100, 100})->object()->add<Tally>();
+        change(*cover);
+
+        runtime.draw();
+        EXPECT_EQ(behind->paints, hides ? 0 : 1);
+        EXPECT_EQ(front->paints, 1);
+    }
+}
+
+TEST_F(CanvasTest, ACoverOnALaterCanvasHidesTheCanvasesBeforeIt) {
+    auto* behind = box({}, {100, 100})->object()->add<Tally>();
+    canvas->sortOrder = 1;
+    auto* later = scene->create("Later")->add<Canvas>();
+    later->sortOrder = 2;
+    RectTransform* frame = scene->create("Cover", later->object())->add<RectTransform>();
+    frame->setAnchors({0, 0}, {1, 1});
+    frame->object()->add<Image>()->color = {0, 0, 0, 1};
+
+    runtime.draw();
+    EXPECT_EQ(behind->paints, 0);
+    later->sortOrder = 0;
+    runtime.draw();
+    EXPECT_EQ(behind->paints, 1);
 }
 
 TEST_F(CanvasTest, ALabelShowsItsCurrentTextAndTagsEscapeTheTint) {

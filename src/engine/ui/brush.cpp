@@ -39,6 +39,25 @@ void Brush::snapToPixel(Vec2 point) {
     shift += glm::round(exact) - exact;
 }
 
+bool Brush::covers(const Rect& rect, Vec2 screenSize) const {
+    if (clip_ || mask_ || rect.size.x <= 0 || rect.size.y <= 0) return false;
+    // The corners go round a convex shape, which holds a point that lies on the same side of every edge.
+    const auto at = cornersOnScreen(rect);
+    const auto inside = [&](Vec2 point) {
+        int left = 0;
+        int right = 0;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const Vec2 edge = at[(i + 1) % at.size()] - at[i];
+            const Vec2 toPoint = point - at[i];
+            const float side = edge.x * toPoint.y - edge.y * toPoint.x;
+            left += side >= 0;
+            right += side <= 0;
+        }
+        return left == 4 || right == 4;
+    };
+    return inside({0, 0}) && inside({screenSize.x, 0}) && inside(screenSize) && inside({0, screenSize.y});
+}
+
 Vec2 Brush::onScreen(Vec2 point) const {
     return Vec2{toScreen * Vec4{point, 0, 1}} + shift;
 }

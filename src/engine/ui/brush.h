@@ -28,6 +28,9 @@ public:
     /// Shifts so that `point` falls on a pixel's corner, where text stays sharp.
     void snapToPixel(Vec2 point);
 
+    /// Whether a fill of `rect` would reach every pixel of a screen this large, cut by neither clip nor mask.
+    bool covers(const Rect& rect, Vec2 screenSize) const;
+
 private:
     Vec2 onScreen(Vec2 point) const;
     std::array<Vec2, 4> cornersOnScreen(const Rect& rect) const;

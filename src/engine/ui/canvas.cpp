@@ -33,7 +33,14 @@ void applyMask(Brush& brush, Object& object) {
     if (image && image->sprite && image->type == Image::Type::Simple) brush.maskWith(image->sprite, rect);
 }
 
-void drawTree(Object& object, Brush brush) {
+/// A graphic as it will be painted.
+struct Stroke {
+    Graphic* graphic;
+    Brush brush;
+    Rect rect;
+};
+
+void collectStrokes(Object& object, Brush brush, std::vector<Stroke>& strokes) {
     if (!object.activeSelf() || object.localScale().x == 0 || object.localScale().y == 0) return;
     if (const auto* group = object.get<CanvasGroup>(); group && group->enabled) brush.tint.a *= group->alpha;
     if (brush.tint.a <= 0) return;
@@ -45,10 +52,17 @@ void drawTree(Object& object, Brush brush) {
     if (auto* graphic = object.get<Graphic>(); graphic && graphic->enabled && graphic->color.a > 0) {
         const Rect rect = graphic->rectTransform()->rect();
         brush.toScreen = object.localToWorld();
-        if (rect.size.x > 0 && rect.size.y > 0) graphic->draw(brush, rect);
+        if (rect.size.x > 0 && rect.size.y > 0) strokes.push_back({graphic, brush, rect});
     }
     if (const auto* mask = object.get<Mask>(); mask && mask->enabled) applyMask(brush, object);
-    for (Object* child : object.children()) drawTree(*child, brush);
+    for (Object* child : object.children()) collectStrokes(*child, brush, strokes);
+}
+
+/// A plain opaque rectangle over the whole screen, such as the black that a scene starts under.
+bool coversTheScreen(const Stroke& stroke) {
+    const auto* image = dynamic_cast<const Image*>(stroke.graphic);
+    return image && !image->sprite && image->type == Image::Type::Simple &&
+           image->color.a * stroke.brush.tint.a >= 1 && stroke.brush.covers(stroke.rect, Screen::size());
 }
 
 }  // namespace
@@ -80,11 +94,18 @@ std::vector<Canvas*> liveCanvases(Scene& scene) {
 void drawCanvases(Scene& scene) {
     Painter painter;
     Brush brush(painter);
+    std::vector<Stroke> strokes;
     for (Canvas* canvas : liveCanvases(scene)) {
         canvas->fitToScreen();
         brush.pixelsPerUnit = canvas->scaleFactor();
-        drawTree(*canvas->object(), brush);
+        collectStrokes(*canvas->object(), brush, strokes);
     }
+    // What a cover hides is not painted. Under a software driver that saves compiling shaders for pictures
+    // that nobody sees, which on the first frames of a scene would hold up the first picture.
+    const auto cover = std::ranges::find_if(strokes.rbegin(), strokes.rend(), coversTheScreen);
+    const auto shown = cover == strokes.rend() ? strokes.begin() : std::prev(cover.base());
+    for (Stroke& stroke : std::ranges::subrange(shown, strokes.end()))
+        stroke.graphic->draw(stroke.brush, stroke.rect);
     Gui::draw(Brush(painter));
 }
 
