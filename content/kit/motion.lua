@@ -90,7 +90,6 @@ end
 
 -- Ambient motion is for looks alone: nothing that is touched or bound may ride on it.
 function Node:sway(degrees, seconds) return ambient(self, seconds, { rotation = swingKeys(degrees, seconds) }) end
-function Node:bob(distance, seconds) return ambient(self, seconds, { position = swingKeys(distance, seconds) }) end
 function Node:spin(degrees, seconds)
   return ambient(self, seconds, { linear = true, rotation = { { 0, 0, 0, 0 }, { seconds, table.unpack(vec(degrees)) } } })
 end

@@ -318,12 +318,7 @@ function arch(width, height, thickness, depth)
   return prism(outline, depth, usualBevel(thickness, depth))
 end
 
--- Roofs stand on y = 0; a gable's ridge runs along z.
+-- A gable roof that stands on y = 0, with its ridge along z.
 function gableRoof(width, height, depth)
   return prism({ { -width / 2, 0 }, { width / 2, 0 }, { 0, height } }, depth, usualBevel(height, depth) / 2)
-end
-
-function hipRoof(width, height, depth)
-  local inset = math.min(width, depth) - 0.012
-  return tiers({ { 0, width, depth }, { height, width - inset, depth - inset } }, 0.004)
 end

@@ -38,11 +38,6 @@ function greece.olive(height, leaves, fruit)
   return trunk:paint(0x86684E), group(crown), top
 end
 
-function greece.wholeOlive(height, leaves, fruit)
-  local trunk, crown, top = greece.olive(height, leaves, fruit)
-  return trunk + crown:move(top)
-end
-
 -- Blossom and leaves heaped along a path in space, in clumps of about this radius.
 function greece.bougainvillea(path, radius, paint)
   local length = 0

@@ -135,7 +135,3 @@ function greece.rigging(length, paints)
                  greece.sail({ l * 0.06, l * 0.3, 0 }, { -l * 0.46, l * 0.3, l * 0.06 }, { l * 0.06, l, 0 }, paints),
                  greece.sail({ l * 0.11, l * 0.26, l * 0.04 }, { l * 0.5, l * 0.26, 0 }, { l * 0.1, l * 0.9, 0 }) }
 end
-
-function greece.sailingBoat(length, strake, sailPaints)
-  return greece.hull { length = length, strake = strake } + greece.rigging(length, sailPaints)
-end
