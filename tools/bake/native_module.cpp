@@ -69,7 +69,7 @@ void pushVector(lua_State* lua, Vec3 vector) {
     }
 }
 
-// Calls `visit` with each item of a list on top of the stack.
+// Calls `visit(i)` for each item of the list at `list`, with the item pushed on top of the stack.
 template <class Visit>
 void forEachItem(lua_State* lua, int list, Visit visit) {
     luaL_checktype(lua, list, LUA_TTABLE);

@@ -1,7 +1,6 @@
 #include "dev/session.h"
 
 #include <thread>
-
 #include <utility>
 
 #include "app/game.h"
