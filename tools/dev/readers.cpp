@@ -156,8 +156,9 @@ std::string pathBelow(const Object& root, const Object& object) {
     return parent && parent != &root ? pathBelow(root, *parent) + "/" + object.name : object.name;
 }
 
-// The arrays of the level's script, such as "dials_List", by the names of their members. The binding gathers
-// them from the paths of the elements, which the level registers in the binding's order.
+// The arrays of the level's script, such as "dials_List", by the names of their members: the binding's own
+// rule applied to the elements' paths, in the order in which the level registers them, which is the
+// binding's.
 Value arraysOf(const Level& level) {
     Value arrays = Value::object();
     if (level.elements.empty()) return arrays;
