@@ -373,6 +373,17 @@ TEST_F(CanvasTest, OnlyAnOpaquePlainCoverOfTheWholeScreenHidesWhatIsPaintedBefor
     }
 }
 
+TEST_F(CanvasTest, ACoverLooksAsAFillOfItsColourWould) {
+    image({}, {100, 100})->color = {1, 0, 0, 1};
+    RectTransform* frame = box({}, {});
+    frame->setAnchors({0, 0}, {1, 1});
+    frame->object()->add<Image>()->color = {0.2f, 0.45f, 0.7f, 1};
+    const Pixel covered = runtime.screenshot().at(CENTRE.x, CENTRE.y);
+    frame->setSizeDelta({0, -2});
+    EXPECT_EQ(covered, runtime.screenshot().at(CENTRE.x, CENTRE.y));
+    EXPECT_EQ(covered, (Pixel{51, 115, 178, 255}));
+}
+
 TEST_F(CanvasTest, ACoverOnALaterCanvasHidesTheCanvasesBeforeIt) {
     auto* behind = box({}, {100, 100})->object()->add<Tally>();
     canvas->sortOrder = 1;

@@ -66,6 +66,12 @@ void Painter::image(std::shared_ptr<const Texture> texture, const Rect& rect, Co
     quad(std::move(texture), {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 
+void Painter::clear(Color color) {
+    flush();
+    target_ ? Gpu::bindTarget(*target_) : Gpu::ScreenBuffer::bind(true);
+    Gpu::clearColor(Gpu::premultiplied(glm::clamp(color, 0.0f, 1.0f)));
+}
+
 void Painter::setClip(std::optional<Rect> clip) {
     if (clip != clip_) flush();
     clip_ = clip;

@@ -46,6 +46,9 @@ public:
     void image(std::shared_ptr<const Texture> texture, const Rect& rect, Color color = WHITE,
                const Rect& uv = {{0, 0}, {1, 1}});
     void fill(const Rect& rect, Color color) { image(nullptr, rect, color); }
+    /// Paints every pixel of the target in an opaque colour, as a fill of the whole would, but without a
+    /// shader, which a software driver would first have to compile.
+    void clear(Color color);
 
     /// Both hold for what is painted from now on.
     void setClip(std::optional<Rect> clip);

@@ -100,11 +100,12 @@ void drawCanvases(Scene& scene) {
         brush.pixelsPerUnit = canvas->scaleFactor();
         collectStrokes(*canvas->object(), brush, strokes);
     }
-    // What a cover hides is not painted. Under a software driver that saves compiling shaders for pictures
-    // that nobody sees, which on the first frames of a scene would hold up the first picture.
+    // What a cover hides is not painted, and the cover itself is a clear. Under a software driver that saves
+    // compiling shaders for pictures that nobody sees, which on the first frames of a scene would hold up
+    // the first picture.
     const auto cover = std::ranges::find_if(strokes.rbegin(), strokes.rend(), coversTheScreen);
-    const auto shown = cover == strokes.rend() ? strokes.begin() : std::prev(cover.base());
-    for (Stroke& stroke : std::ranges::subrange(shown, strokes.end()))
+    if (cover != strokes.rend()) painter.clear(cover->graphic->color * cover->brush.tint);
+    for (Stroke& stroke : std::ranges::subrange(cover.base(), strokes.end()))
         stroke.graphic->draw(stroke.brush, stroke.rect);
     Gui::draw(Brush(painter));
 }
