@@ -1,5 +1,8 @@
 #include "engine/audio/clip.h"
 
+#include <bit>
+#include <cstring>
+
 namespace tambrel {
 namespace {
 
@@ -39,8 +42,13 @@ std::optional<Clip> decodeWav(ByteSpan wav) {
 
     Clip clip{static_cast<int>(channels), static_cast<int>(rate)};
     clip.samples.resize(data.size() / (2 * channels) * channels);
-    for (std::size_t i = 0; i < clip.samples.size(); ++i)
-        clip.samples[i] = static_cast<std::int16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    // Music runs to millions of samples, which are already in the order of a little-endian machine.
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(clip.samples.data(), data.data(), clip.samples.size() * sizeof(std::int16_t));
+    } else {
+        for (std::size_t i = 0; i < clip.samples.size(); ++i)
+            clip.samples[i] = static_cast<std::int16_t>(data[2 * i] | data[2 * i + 1] << 8);
+    }
     return clip;
 }
 
