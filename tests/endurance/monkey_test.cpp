@@ -15,10 +15,16 @@ TEST(Monkey, GetsAboutAndNoticesATransformThatIsNotFinite) {
     }
     EXPECT_TRUE(tally.closeUps && tally.drags && tally.menus);
 
+    const auto isNoticed = [&](const std::string& name) {
+        EXPECT_THAT([&] { monkey.play(1); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name + " is not finite")));
+    };
     session.start();
     session.level().scene().create("lost")->setLocalScale(Vec3{NAN});
-    EXPECT_THAT([&] { monkey.play(1); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lost is not finite")));
+    isNoticed("lost");
+    session.start();
+    session.level().scene().create("far")->setLocalPosition({0, -INFINITY, 0});
+    isNoticed("far");
 }
 
 }  // namespace

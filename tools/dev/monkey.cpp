@@ -26,13 +26,22 @@ constexpr std::array<Vec2i, 6> SCREEN_SIZES{
     {{720, 1280}, {1280, 720}, {405, 720}, {600, 600}, {900, 60}, {1, 1}}};
 constexpr std::array KEYS{Key::Escape, Key::Escape, Key::Escape, Key::LeftArrow, Key::RightArrow};
 
+// This looks at every object after every frame, so it asks once of all ten numbers: a product with zero is
+// zero for a finite number and not a number for the rest.
+bool hasFiniteTransform(const Object& object) {
+    const Vec3 p = object.localPosition();
+    const Quat r = object.localRotation();
+    const Vec3 s = object.localScale();
+    const float zero =
+        p.x * 0 + p.y * 0 + p.z * 0 + r.x * 0 + r.y * 0 + r.z * 0 + r.w * 0 + s.x * 0 + s.y * 0 + s.z * 0;
+    return zero == 0;
+}
+
 void requireFinite(const Scene& scene) {
     for (Object* root : scene.roots()) {
         root->walk([](const Object& object) {
-            if (!isFinite(object.localPosition()) || !isFinite(object.localRotation()) ||
-                !isFinite(object.localScale())) {
+            if (!hasFiniteTransform(object))
                 throw std::runtime_error("the transform of " + object.path() + " is not finite");
-            }
         });
     }
 }
