@@ -24,7 +24,8 @@ if(TAMBREL_SANITIZE)
     link_libraries(sanitizer_defaults)
 endif()
 if(TAMBREL_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(-fsanitize=fuzzer-no-link
+                        -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/fuzz_ignored.txt)
 endif()
 
 find_program(MOLD mold)
