@@ -2,6 +2,9 @@
 
 #include "dev/monkey.h"
 #include "dev/play.h"
+#include "engine/core/files.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scenes.h"
 #include "fuzz/targets.h"
 #include "state/player_save_temp.h"
 #include "state/serialized.h"
@@ -147,6 +150,13 @@ void rewrite(dev::SavedFiles& files, auto change) {
     bytes = Serialized<Save>::write(save);
 }
 
+// Reading the scene file is a good part of a start, and it is the same every time.
+void keepSceneRead(int levelId) {
+    const std::string name = "Level" + std::to_string(levelId);
+    auto file = std::make_shared<const SceneFile>(Files::read(Scenes::fileOf(name)).value());
+    Scenes::define(name, [file](Scene& scene) { file->build(scene, Scenes::componentTypes()); });
+}
+
 }  // namespace
 
 Target levelTarget(int levelId) {
@@ -155,6 +165,7 @@ Target levelTarget(int levelId) {
     dev::Session session(options);
     const std::vector<dev::SavedFiles> saves = dev::findCheckpoints(session).saves;
     const std::size_t zoomAreas = session.level().zoomAreas.size();
+    keepSceneRead(levelId);
 
     return [=](ByteSpan input) {
         Damage damage(input);
