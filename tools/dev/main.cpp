@@ -96,7 +96,11 @@ private:
             "--cases", [this] { play_.cases = ""; }, "Run the script's cases");
         command->add_option("--case", play_.cases, "Run the cases whose names contain this");
         command->add_option("--script", play_.script, "In place of the level's own play-through");
-        command->callback([this] { Commands::play(game_, play_); });
+        addSize(command);
+        command->callback([this] {
+            game_.size = size().value_or(game_.size);
+            Commands::play(game_, play_);
+        });
     }
 
     void addJourney() {
