@@ -28,6 +28,9 @@ public:
     static void initSave();
     static void initSocialPlatforms();
 
+    /// Of the scene that replaces this one; none before the first frame.
+    const std::shared_ptr<SceneLoad>& load() const { return asyncLoad; }
+
 private:
     int firstFrame = 0;
     float barProgress = 0;
