@@ -30,7 +30,10 @@ void LoadScreen::start() {
 }
 
 void LoadScreen::update() {
-    if (Time::frameCount() - firstFrame < COVERED_FRAMES) return;
+    // A scene that is ready takes over at the end of this frame. Uncovering now would only paint, for that
+    // one frame, pictures that were not needed while the screen was black.
+    const bool leaving = asyncLoad->progress >= LOADED_PROGRESS && asyncLoad->allowSceneActivation;
+    if (Time::frameCount() - firstFrame < COVERED_FRAMES || leaving) return;
 
     overlay->color.a = moveTowards(overlay->color.a, 0, UNCOVER_SPEED * Time::deltaTime());
     barProgress = moveTowards(barProgress, asyncLoad->progress / LOADED_PROGRESS,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "app/game.h"
 #include "engine/core/folders.h"
 #include "engine/platform/runtime.h"
@@ -39,6 +41,41 @@ TEST(BootTest, WritesASaveUncoversTheBarAndLoadsWhatWasAskedForOnce) {
     while (Scenes::current()->name() == FIRST_SCENE) runtime.step();
     EXPECT_EQ(Scenes::current()->name(), "Other");
     EXPECT_EQ(builds, 1);
+}
+
+/// Notes what is left of the cover once each frame's updates are done.
+struct CoverWatch : Behaviour {
+    const Image* overlay = nullptr;
+    std::vector<float>* alphas = nullptr;
+    void lateUpdate() override { alphas->push_back(overlay->color.a); }
+};
+
+TEST(BootTest, StaysCoveredInTheFrameThatTheLoadedSceneTakesOver) {
+    const ScratchFolders folders;
+    Runtime runtime;
+    resetGame();
+    prepareGame();
+    Scenes::define("Other", [](Scene&) {});
+    LoadScreen::loadScreenParams.loadScene = "Other";
+
+    Scenes::load(FIRST_SCENE);
+    Scenes::endFrame();
+    const LoadScreen* screen = Scenes::current()->firstLive<LoadScreen>();
+    std::vector<float> alphas;
+    auto* watch = Scenes::current()->create("Watch")->add<CoverWatch>();
+    watch->overlay = screen->overlay;
+    watch->alphas = &alphas;
+    runtime.step(0.1f);
+    screen->load()->allowSceneActivation = false;
+    // Time for the scene's background half to finish, so that it waits while the screen is still covered.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int frame = 1; frame < 6; ++frame) runtime.step(0.1f);
+    ASSERT_FLOAT_EQ(screen->load()->progress, 0.9f);
+
+    screen->load()->allowSceneActivation = true;
+    while (Scenes::current()->name() == FIRST_SCENE) runtime.step(0.1f);
+    EXPECT_EQ(alphas.size(), 7);
+    EXPECT_THAT(alphas, testing::Each(1.0f));
 }
 
 }  // namespace
