@@ -97,6 +97,8 @@ private:
     void leaveTutorial();
 
     float tutorialDragAngle = 0;
+    /// The press under way began on the quit question, so its release answers that and not the professor.
+    bool pressOnPopup = false;
 
     // ---- The machine's start, as a cut-scene or at once (machine_start.cpp)
 

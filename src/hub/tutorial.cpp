@@ -108,8 +108,9 @@ void Level6::circleGhostHand() {
 }
 
 void Level6::followProfessor() {
+    if (touchBegan()) pressOnPopup = isShown(gameUI->ExitGamePopup);
     if (tutorialState == ProfMsg3 && (touchBegan() || Input::anyKeyWentDown())) leaveTutorial();
-    if (!eventUp) return;
+    if (!eventUp || pressOnPopup) return;
 
     const bool boxIsOpen = isZero(gameUI->TutorialTextBack->object()->localScale() - Vec3{1});
     if (tutorialState == ProfMsg2 && boxIsOpen) {

@@ -17,6 +17,7 @@
 #include "engine/ui/typesetter.h"
 #include "hub/level6.h"
 #include "level/menus/game_ui.h"
+#include "level/visibility.h"
 #include "loopback/loopback_server.h"
 
 namespace tambrel {
@@ -207,6 +208,23 @@ TEST_F(HubTest, EachLinkOpensItsOwnAddress) {
     }
     EXPECT_THAT(Application::openedUrls(), ElementsAre("https://article", "https://games", "https://privacy",
                                                        "https://maker", "https://store"));
+}
+
+TEST_F(HubTest, TheAnswerToTheQuitQuestionIsNotAlsoATapOnTheProfessorsWords) {
+    start([](PlayerSave& save) { save.progress.finishedTutorial = false; });
+    ASSERT_EQ(hub().tutorialState, TutorialState::ProfMsg1);
+    strike(Key::Escape);
+    ASSERT_TRUE(isShown(hub().gameUI->ExitGamePopup));
+
+    press("ExitGamePopup_NoExitButton");
+    EXPECT_FALSE(isShown(hub().gameUI->ExitGamePopup));
+    EXPECT_EQ(hub().tutorialState, TutorialState::ProfMsg1);
+
+    const Vec2 floor = Vec2{Screen::size()} * Vec2{0.05f, 0.2f};
+    Input::queue(InputEvents::FingerDown{floor});
+    Input::queue(InputEvents::FingerUp{floor});
+    session.wait(1.5f);
+    EXPECT_EQ(hub().tutorialState, TutorialState::Swipe);
 }
 
 TEST_F(HubTest, ALockShakesAtEveryPress) {
