@@ -11,7 +11,6 @@ namespace {
 
 constexpr int COVERED_FRAMES = 6;
 constexpr float UNCOVER_SPEED = 5;
-constexpr float LOADED_PROGRESS = 0.9f;
 constexpr float MAX_BAR_STEP = 1.0f / 30;
 
 }  // namespace
@@ -32,11 +31,10 @@ void LoadScreen::start() {
 void LoadScreen::update() {
     // A scene that is ready takes over at the end of this frame. Uncovering now would only paint, for that
     // one frame, pictures that were not needed while the screen was black.
-    const bool leaving = asyncLoad->progress >= LOADED_PROGRESS && asyncLoad->allowSceneActivation;
-    if (Time::frameCount() - firstFrame < COVERED_FRAMES || leaving) return;
+    if (Time::frameCount() - firstFrame < COVERED_FRAMES || asyncLoad->takesOverThisFrame()) return;
 
     overlay->color.a = moveTowards(overlay->color.a, 0, UNCOVER_SPEED * Time::deltaTime());
-    barProgress = moveTowards(barProgress, asyncLoad->progress / LOADED_PROGRESS,
+    barProgress = moveTowards(barProgress, asyncLoad->progress / SceneLoad::READY,
                               std::min(Time::deltaTime(), MAX_BAR_STEP));
     loadingBar->fillAmount = barProgress;
 }

@@ -78,5 +78,27 @@ TEST(BootTest, StaysCoveredInTheFrameThatTheLoadedSceneTakesOver) {
     EXPECT_THAT(alphas, testing::Each(1.0f));
 }
 
+// The boot scene has no other exit, so after a failed load it goes on showing the bar, which is then full.
+TEST(BootTest, UncoversTheBarWhenTheSceneCannotBeLoaded) {
+    const ScratchFolders folders;
+    Runtime runtime;
+    resetGame();
+    prepareGame();
+    Scenes::define("Broken", [](Scene&) { throw std::runtime_error("damaged"); });
+    LoadScreen::loadScreenParams.loadScene = "Broken";
+
+    Scenes::load(FIRST_SCENE);
+    Scenes::endFrame();
+    const LoadScreen* screen = Scenes::current()->firstLive<LoadScreen>();
+    runtime.step(0.1f);
+    // Time for the scene's background half to finish, so that it fails while the screen is still covered.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    while (!screen->load()->failed) runtime.step(0.1f);
+    for (int frame = 0; frame < 40; ++frame) runtime.step(0.1f);
+    EXPECT_EQ(Scenes::current()->name(), FIRST_SCENE);
+    EXPECT_EQ(screen->overlay->color.a, 0);
+    EXPECT_EQ(screen->loadingBar->fillAmount, 1);
+}
+
 }  // namespace
 }  // namespace tambrel

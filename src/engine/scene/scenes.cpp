@@ -12,8 +12,6 @@ namespace {
 
 using Build = std::function<void(Scene&)>;
 
-constexpr float READY = 0.9f;
-
 struct Request {
     std::string name;
     std::future<Build> build;
@@ -94,13 +92,14 @@ void endFrame() {
     const auto state = request->build.wait_for(std::chrono::seconds(0));
     if (state == std::future_status::timeout) {
         // Reading cannot tell how far it has come, so the figure creeps toward its end.
-        load.progress = lerp(load.progress, READY - 0.05f, 0.15f);
+        load.progress = lerp(load.progress, SceneLoad::READY - 0.05f, 0.15f);
         return;
     }
 
     // A background load shows as ready for one frame.
-    const bool wasReady = std::exchange(load.progress, READY) == READY;
-    if (state == std::future_status::deferred || (wasReady && load.allowSceneActivation)) {
+    const bool isDue = load.takesOverThisFrame();
+    load.progress = SceneLoad::READY;
+    if (state == std::future_status::deferred || isDue) {
         replaceScene(*std::exchange(request, std::nullopt));
     }
 }

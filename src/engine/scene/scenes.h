@@ -10,12 +10,19 @@ namespace tambrel {
 
 /// A scene on its way in the background.
 struct SceneLoad {
-    /// Rises to 0.9, at which the scene is ready and replaces the current one at the end of the frame.
+    /// The progress of a scene that is ready.
+    static constexpr float READY = 0.9f;
+
+    /// Rises to `READY`, at which the scene is ready and replaces the current one at the end of the frame.
     float progress = 0;
     /// While false, a ready scene waits.
     bool allowSceneActivation = true;
     bool isDone = false;
     bool failed = false;
+
+    /// Whether the scene replaces the current one at the end of this frame. Not once it has tried, even if it
+    /// failed.
+    bool takesOverThisFrame() const { return progress == READY && allowSceneActivation && !isDone; }
 };
 
 /// The one running scene, and the way to the next. A scene that cannot be loaded logs one error that names
