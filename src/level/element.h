@@ -12,6 +12,11 @@ class SkinnedMeshRenderer;
 
 enum class DragRotateMode { None, Facing, Above };
 
+/// The object's name up to its first "#", where its tags begin.
+inline std::string_view untaggedName(const Object& object) {
+    return std::string_view(object.name).substr(0, object.name.find('#'));
+}
+
 /// A scene object that the player can touch or that level code moves. Made by `Level::registerElement`.
 class Element : public Component {
 public:
@@ -34,7 +39,7 @@ public:
     /// The object's, tags included.
     const std::string& name() const { return object()->name; }
     /// The name up to its first "#".
-    std::string_view untaggedName() const { return std::string_view(name()).substr(0, name().find('#')); }
+    std::string_view untaggedName() const { return tambrel::untaggedName(*object()); }
     /// In the world.
     Vec3 position() const { return object()->position(); }
     bool isTouchable() const { return usable && visible; }

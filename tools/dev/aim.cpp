@@ -1,7 +1,6 @@
 #include "dev/aim.h"
 
 #include "dev/depth_grid.h"
-#include "dev/session.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "level/camera/camera_geometry.h"
+#include "level/element.h"
 
 namespace tambrel::dev {
 namespace {
@@ -32,7 +32,7 @@ Aim refused(std::string why) {
 }
 
 std::string nameOf(const Object* object) {
-    return std::string(withoutTags(*object));
+    return std::string(untaggedName(*object));
 }
 
 // With its parent, since scenery and interface have many objects of one name.

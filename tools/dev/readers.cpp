@@ -147,7 +147,7 @@ std::string nameToFind(const Level& level, const Element& element) {
     };
     std::string name{element.untaggedName()};
     if (std::ranges::count_if(level.elements, isNamesake) == 1) return name;
-    return std::string(withoutTags(*element.object()->parent())) + "/" + name;
+    return std::string(untaggedName(*element.object()->parent())) + "/" + name;
 }
 
 // The path from below the level's root, as a binding list gives it.

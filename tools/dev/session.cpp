@@ -26,7 +26,7 @@ constexpr std::string_view UNSENT_FEEDBACK = "request failed with '400' error co
 bool answersTo(const Object* object, std::string_view path) {
     if (!object) return false;
     const std::size_t slash = path.rfind('/');
-    if (slash == path.npos) return withoutTags(*object) == path || object->name == path;
+    if (slash == path.npos) return untaggedName(*object) == path || object->name == path;
     return answersTo(object, path.substr(slash + 1)) && answersTo(object->parent(), path.substr(0, slash));
 }
 
@@ -195,10 +195,6 @@ Bitmap Session::photograph() const {
 
 void Session::throwProblems() {
     if (!problems_.empty()) throw std::runtime_error("the game logged" + std::exchange(problems_, {}));
-}
-
-std::string_view withoutTags(const Object& object) {
-    return std::string_view(object.name).substr(0, object.name.find('#'));
 }
 
 SavedFiles savedFiles(const std::filesystem::path& folder) {

@@ -85,9 +85,6 @@ SavedFiles savedFiles(const std::filesystem::path& folder = Folders::current().d
 /// The cats and postcards that the player has, and the items taken in this visit.
 std::size_t takesIn(const Level& level);
 
-/// The object's name without its tags, which begin at the first "#".
-std::string_view withoutTags(const Object& object);
-
 /// An element by its name without tags, or by "parent/name" where several share it. Throws for an unknown
 /// name, and offers similar ones.
 Element& elementNamed(const Level& level, std::string_view name);
