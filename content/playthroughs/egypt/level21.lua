@@ -32,6 +32,7 @@ local function unlock(prisoner, doorView, i)
     zoom(doorView)
     use("itemKey" .. i, "placeKey" .. i)
     waitFor("empKey" .. i .. "Placed")
+    shot("key" .. i .. " in its lock")
     turn("key" .. i .. "Placed", 1)
     waitFor("door" .. i)
     take(prisoner)
@@ -55,7 +56,9 @@ quest("lift", function()
   drag("leverMover2", 1)
   waitFor "windowsOuter"
   turn("gearMove", 1)
+  shot "the plate on the hook"
   turn("gearMove", 0)
+  shot "the plate lifted"
   zoom "zmijicaZoom"
   slide("slidersThing_1", "empSnake_List")
   waitFor "cat8Door"

@@ -27,7 +27,8 @@ do
   local wheel = group { ring(0.044, 0.06, 0.012, 18), plate(0.012, 0.14, 0.009):rosette(3), disc(0.018, 0.015, 12) }:paint(ACCENT)
   dial("gearMove", { at = axle, radius = 0.02, speed = -1, on = "realStuff_2", shape = wheel + disc(0.008, 0.019):paint(GOLD) })
     :collide { 0.14, 0.14, 0.03 }:sound("Usable", "mech/latch")
-  node "realStuff_1":place(behind(face)):dress(turnArrow(0.078, 140, 47, 0.004):turn(0, 0, -90):paint(PALE))
+  -- It turns both ways; the painting beside it tells which comes first.
+  node "realStuff_1":place(behind(face)):dress((turnArrow(0.078, 93, 140, 0.004) + turnArrow(0.078, 93, 46, 0.004)):turn(0, 0, -90):paint(PALE))
   still "gearMove2"
 
   local hook = behind(line:move(0, HOOK, STANDOFF))
@@ -63,12 +64,26 @@ do
   temple.wallArea("zmijicaZoom", wall:move(0, 0.098, -0.002), 0.41, 0.19)
 end
 
--- A painting of how it is done.
+-- A painting of how it is done, in two pictures, the first above: turned clockwise, the rope comes down to the
+-- plate; turned back, it lifts the plate off the track.
 do
-  local mural = board { at = wall:move(0.11, 0.385, 0), size = { 0.13, 0.22 }, paint = PALE, rim = CLAY, depth = 0.003 }
+  local mural = board { at = wall:move(0.11, 0.365, 0), size = { 0.14, 0.26 }, paint = PALE, rim = CLAY, depth = 0.003 }
+  local WHEEL = 0.013
+  local wheelSign = group { painted(arc(WHEEL, 0, 180, 8), 0.0035), painted(arc(WHEEL, 180, 360, 8), 0.0035),
+                        painted({ { 0, -WHEEL }, { 0, WHEEL } }, 0.0025, 0.0014):rosette(3), decal(circle(0.004, 8), 0.0016) }
+  local function winch(x, y, from, to) return (wheelSign + turnArrow(0.024, from, to, 0.0035)):move(x, y, 0):paint(LAPIS) end
+  local function hanging(x, y)
+    return decal(rectangle(0.05, 0.034)):move(x, y, 0):paint(CLAY) + symbol("snake", 0.024):move(x, y, -0.001):paint(TURQUOISE)
+  end
+  local function rope(x, from, to) return painted({ { x, from }, { x, to } }, 0.0035, 0.0008):paint(CLAY) end
+  local path = each({ { -1, 1 }, { 1, 1 }, { 1, 0 }, { -1, 0 }, { -1, -1 }, { 1, -1 } }, function(p) return vec(p[1] * 0.016, p[2] * 0.01) end)
+  local track = group { decal(rectangle(0.05, 0.034)):paint(LAPIS), painted(path, 0.004, 0.0018):paint(RECESS),
+                        decal(circle(0.0045, 8), 0.0024):move(path[1]):paint(PALE), symbol("paw", 0.009):move(path[6]):move(0, 0, -0.0012):paint(GOLD) }
+  local X = -0.02
   scenery(group {
-    (symbol("sun", 0.05) + turnArrow(0.038, 140, 47, 0.004)):move(0, 0.055, 0):paint(LAPIS), painted({ { 0, 0.03 }, { 0, -0.035 } }, 0.004, 0.0008):paint(CLAY),
-    decal(rectangle(0.056, 0.05)):move(0, -0.06, 0):paint(CLAY), symbol("snake", 0.034):move(0, -0.06, -0.001):paint(TURQUOISE),
-    symbol("arrow", 0.024):turn(0, 0, 180):move(-0.04, -0.012, 0):paint(LAPIS), symbol("arrow", 0.024):move(0.04, -0.012, 0):paint(LAPIS) }:at(mural))
-  view("cat20Zoom", "camCat20", { at = mural, size = { 0.18, 0.28 }, area = { 0.14, 0.23, 0.03 } })
+    winch(X, 0.092, 150, 30), rope(X, 0.079, 0.039), hanging(X, 0.022), symbol("arrow", 0.024):turn(0, 0, 180):move(0.037, 0.055, 0):paint(LAPIS),
+    painted({ { -0.062, 0 }, { 0.062, 0 } }, 0.003, 0.0008):paint(CLAY),
+    winch(X, -0.03, 30, 150), rope(X, -0.043, -0.047), hanging(X, -0.064), track:move(X, -0.105, 0),
+    symbol("arrow", 0.024):move(0.037, -0.07, 0):paint(LAPIS) }:at(mural))
+  view("cat20Zoom", "camCat20", { at = mural, size = { 0.18, 0.31 }, area = { 0.14, 0.26, 0.03 } })
 end

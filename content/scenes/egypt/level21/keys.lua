@@ -59,15 +59,16 @@ for i, key in ipairs(KEYS) do
   scenery { egypt.house(porch), (plate(0.172, 0.06, 0.004):paint(LAPIS) + lineUp(signs, 0.054):move(0, 0, -0.004)):at(tablet) }
 
   local leaf = sill:move(0, 0.08, 0.026)
-  local lock = leaf:move(0, -0.028, -0.008)
+  local lock = leaf:move(0, -0.02, -0.008)
   door("door" .. i, { at = leaf, move = { 0, 0.156, 0 }, time = 1.6,
-                      shape = plate(0.12, 0.16, 0.005):paint(TURQUOISE) + symbol(key.emblem, 0.046):move(0, 0.046, -0.005):paint(GOLD) })
+                      shape = plate(0.12, 0.16, 0.005):paint(TURQUOISE) + symbol(key.emblem, 0.032):move(0, 0.062, -0.005):paint(GOLD) })
     :hold(group { disc(0.044, 0.003, 24):move(0, 0, 0.003):paint(GOLD), decal(circle(0.039, 24), 0.0006):paint(PALE), symbol("ankh", 0.06):paint(CLAY) }:at(lock))
   touch("placeKey" .. i, lock, { 0.1, 0.1, 0.01 })
   local poised = lock:move(0, 0, -0.04)
   node("empKey" .. i .. "Placed"):place(poised):animate { move = { 0, 0, 0.038 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   node("key" .. i .. "Placed"):place(poised):dress(KEY):collide { 0.09, 0.09, 0.02 }:animate { turn = { 0, 0, 360 }, time = 1.5, loop = "loop/turn" }
-  fix(turnArrow(0.051, 40, 133, 0.004):turn(0, 0, 180):move(0, 0.002, 0.003):paint(PALE):at(lock), "door" .. i)
+  -- The key turns counterclockwise: over the top it goes left, along the bottom right.
+  fix(turnArrow(0.054, 35, 145, 0.0045):rosette(2):move(0, 0, 0.003):paint(PALE):at(lock), "door" .. i)
 
   cat(key.cat, { at = sill:move(0, 0.012, 0.075), coat = key.coat })
   scenery(cushion(0.08, LAPIS):at(sill:move(0, 0, 0.075)))
