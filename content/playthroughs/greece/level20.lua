@@ -28,6 +28,7 @@ local function fetchPipe(i)
   local pulley, hook, out = "waterPulley_" .. i, "goldMovers_" .. i, i == 2 and 0 or 1
   drag(pulley, out, { hold = true })
   waitFor(hook)
+  shot("hooked" .. i)
   letGo()
   drag(pulley, 1 - out, { hold = true })
   waitUntil(function() return current(hook) < 0.56 end)

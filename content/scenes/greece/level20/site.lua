@@ -30,6 +30,13 @@ function site.turningArrow(radius, width)
   return painted(arc(radius, 330, 90, 9), width) + symbol("triangle", width * 3.2):turn(0, 0, -90):move(width * 0.6, radius, 0)
 end
 
+-- An arrow `length` long that points both ways along the y axis, for a part that travels up and down.
+function site.twoWayArrow(length, width)
+  local head = symbol("triangle", width * 2.8)
+  local tip = length / 2 - width * 1.3
+  return painted({ { 0, -tip }, { 0, tip } }, width) + head:move(0, tip, 0) + head:turn(0, 0, 180):move(0, -tip, 0)
+end
+
 -- The outline of a lighthouse round five bands, each `width` by `step`, with the middle one at the origin.
 function site.towerSign(width, step)
   local top, w = step * 2.5, width

@@ -27,8 +27,10 @@ for i, name in ipairs { "columnLeft_List", "columnRight_List" } do
 
   local pier = wall:move(side * 0.158, 0, -0.05)
   scenery((block(0.042, 0.3, 0.06):move(0, 0, 0.03):paint(MARBLE) + decal(rectangle(0.032, 0.27), 0.0003):move(0, 0.155, 0):paint(NAVY)):at(pier))
+  -- A selector runs up and down its slot, and its tongue reaches into the ring of the column beside it.
+  local tongue = box(0.024, 0.009, 0.007, 0.001):move(-side * 0.022, 0, -0.007):paint(ACCENT)
   slider("risers_" .. i, { at = pier:move(0, FOOT + STEP / 2, 0), travel = { 0, 4 * STEP }, stops = 5, on = trimmings(), radius = 0.017,
-                           shape = knob(0.017, symbol("arrow", 0.022):turn(0, 0, side * 90)), loop = "loop/slideStone" })
+                           shape = knob(0.017, site.twoWayArrow(0.026, 0.0045)) + tongue, loop = "loop/slideStone" })
 end
 
 local altar = wall:move(0, 0, -0.05)

@@ -45,12 +45,24 @@ do
     local claw = plate(0.016, 0.022, 0.016) + extrude(stroke(arc(0.008, 60, 300, 5, { 0.012, 0 }), 0.004), 0.016)
     node("goldMovers_" .. i):place(row:move(PIPE - REACH - HOOK, 0, 0)):dress(claw:paint(GOLD)):animate { move = { 2 * REACH, 0, 0 }, loop = "loop/gears" }
 
-    -- The middle pulley's rope is crossed.
+    -- A belt runs round a sheave at each end, from the hook to the handle that drives it. The middle one is
+    -- crossed, so that its handle goes the other way. The arrows say which way each handle sends its hook, and
+    -- that the hook brings its length of pipe back into the gap.
     local twist = i == 2 and -1 or 1
-    local ropes = painted({ { 0.018, 0.008 }, { 0.042, 0.008 * twist } }, 0.002) + painted({ { 0.018, -0.008 }, { 0.042, -0.008 * twist } }, 0.002)
-    trim { ropes:paint(ROPE):at(row), lineUp({ symbol("chevron", 0.012):turn(0, 0, 90), symbol("chevron", 0.012):turn(0, 0, -90) }, 0.052)
-      :paint(greece.AZURE):at(row:move(0.084, 0.022, 0)) }
-    slider("waterPulley_" .. i, { at = row:move(0.056, 0, 0), travel = { 0.056, 0 }, radius = 0.016, on = trimmings(), loop = "loop/rope" })
+    local BELT, LEFT, RIGHT, CROSS = 0.0105, -0.127, 0.124, { 0.02, 0.048 }
+    local function strand(y)
+      if twist > 0 then return painted({ { LEFT, y }, { RIGHT, y } }, 0.0022) end
+      return painted({ { LEFT, y }, { CROSS[1], y }, { CROSS[2], -y }, { RIGHT, -y } }, 0.0022)
+    end
+    local sheave = decal(circle(BELT + 0.0015, 12), 0.0012):paint(greece.STONE) + decal(circle(0.003, 8), 0.0018):paint(NAVY)
+    local seat = rectangle(0.028, GAP - 0.004)
+    local function pointing(degrees, paint) return symbol("arrow", 0.017):turn(0, 0, degrees):paint(paint) end
+    trim { (strand(BELT) + strand(-BELT)):paint(ROPE):at(row), sheave:at(row:move(LEFT, 0, 0)), sheave:at(row:move(RIGHT, 0, 0)),
+           pointing(-90 * twist, GOLD):at(row:move(0.084, 0.026, 0)), pointing(-90, GOLD):at(row:move(-0.096, 0.024, 0)),
+           pointing(90, greece.AZURE):at(row:move(-0.003, 0.026, 0)),
+           group(times(4, function(k) return painted({ seat[k], seat[k % 4 + 1] }, 0.0018, 0.0018) end)):paint(greece.AZURE):at(row:move(PIPE, 0, 0)) }
+    slider("waterPulley_" .. i, { at = row:move(0.056, 0, 0), travel = { 0.056, 0 }, radius = 0.016, on = trimmings(), loop = "loop/rope",
+                                  shape = knob(0.016, site.twoWayArrow(0.022, 0.004):turn(0, 0, 90)) })
   end
 
   local water = node "water":place(back:move(PIPE, FOOT - 0.001, -0.0075)):dress(block(0.022, 3 * STEP, 0.002, 0):paint(WET))
