@@ -75,8 +75,8 @@ do
   end
 
   -- Above the doors, the two paws are joined, and each makes the move that the other makes.
-  local paw, moved = symbol("paw", 0.016):paint(GOLD), symbol("paw", 0.016):paint(greece.AZURE)
-  local stride = group { paw:move(-0.021, 0, 0), symbol("arrow", 0.013):turn(0, 0, -90):move(0.001, 0, 0):paint(WHITE), moved:move(0.022, 0, 0) }
+  local paw, moved = symbol("paw", 0.016):paint(WHITE), symbol("paw", 0.016):paint(greece.AZURE)
+  local stride = group { paw:move(-0.021, 0, 0), symbol("arrow", 0.013):turn(0, 0, -90):move(0.001, 0, 0):paint(GOLD), moved:move(0.022, 0, 0) }
   local link = painted({ { -0.064, -0.006 }, { -0.064, -0.013 }, { 0.022, -0.013 }, { 0.022, -0.006 } }, 0.002):paint(GOLD)
   lift:hold(group { decal(rectangle(0.15, 0.03, 0.006), 0.0004):paint(NAVY), stride:move(-0.043, 0.003, -0.0006), stride:move(0.043, 0.003, -0.0006),
                     link:move(0, 0.001, -0.0006) }:at(opening:move(0, SIZE / 2 + 0.0162, 0)))
