@@ -252,6 +252,20 @@ case("a tile that was saved lifted is back in its slot", function()
   take "alien_6"
 end)
 
+case("a tile that is still sinking when another is chosen goes home at once", function()
+  zoom "cat14Zoom"
+  local rest = position "puzzleSwapi_1"
+  tap "puzzleSwapi_1"
+  hold "puzzleSwapi_1"
+  letGo(0)
+  hold "puzzleSwapi_2"
+  letGo(0)
+  expectEqual(distance("puzzleSwapi_1", rest), 0)
+  tap "puzzleSwapi_2"
+  solveSwaps "puzzleSwapi_List"
+  take "alien_6"
+end)
+
 case("the dominoes go on from where they were saved, even in a move", function()
   zoom "cat9Zoom"
   swipeTiles(1, 2)

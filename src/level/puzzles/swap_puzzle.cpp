@@ -48,7 +48,17 @@ bool isEmptyPlace(const SwapPuzzle& puzzle, int piece) {
     return puzzle.allowEmptyPieces && renderer && !renderer->enabled;
 }
 
+// Left part of the way up, the piece would take that height for its rest when it is next selected, and with a
+// multiplier above 2 that lies beyond the solved test.
+void putSinkingPieceHome(SwapPuzzle& puzzle) {
+    const int sinking = puzzle.lastSelected1;
+    puzzle.place(sinking, puzzle.startPositions[sinking]);
+    puzzle.timer2 = 0;
+    puzzle.piecesMovingBack = false;
+}
+
 void selectFirst(const Level& level, SwapPuzzle& puzzle, int piece) {
+    if (puzzle.lastSelected1 != NONE && puzzle.lastSelected1 != piece) putSinkingPieceHome(puzzle);
     puzzle.selected1 = piece;
     noteSlot(level, puzzle, piece, puzzle.globalPos1);
     if (piece != puzzle.lastSelected1) {
