@@ -82,14 +82,31 @@ void restoreItems(Level& level, const LevelProgressNew& snapshot) {
     }
 }
 
+// How `init` left an element's play, before the restore replaces it.
+struct FreshPlay {
+    bool playing;
+    float playSpeed;
+    float stopTarget;
+};
+
+// The stop target is not saved. A play that `init` started the same way, toward a target not yet passed, is
+// taken for the one that was saved; any other runs to the end that it heads for. A fresh element's target
+// would leave a play forward never ending.
+float restoredStopTarget(const FreshPlay& fresh, const AnimatedElement& restored) {
+    const bool forward = restored.playSpeed >= 0;
+    const bool sameWay = fresh.playing && (fresh.playSpeed >= 0) == forward;
+    const float ahead = forward ? fresh.stopTarget - restored.current : restored.current - fresh.stopTarget;
+    if (sameWay && fresh.stopTarget >= 0 && ahead >= 0) return fresh.stopTarget;
+    return forward ? 1 : 0;
+}
+
 void restorePlayback(const Level& level, AnimatedElement* element, const ElementData& data) {
+    const FreshPlay fresh{element->playing, element->playSpeed, element->stopTarget};
     element->current = Level::currentFromByte(data.current);
     element->emission = Level::animateToFromShort(data.emission);
     element->playing = data.playing;
     element->playSpeed = data.playSpeed;
-    // The stop target is not saved, and with that of a fresh element a play forward would end where it
-    // begins.
-    if (data.playing && data.playSpeed > 0 && !element->circular) element->stopTarget = 1;
+    if (data.playing && !element->circular) element->stopTarget = restoredStopTarget(fresh, *element);
     level.updateAnimation(element);
 }
 
