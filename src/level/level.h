@@ -16,6 +16,7 @@
 #include "level/lifecycle/visit_state.h"
 #include "level/menus/menu_state.h"
 #include "level/puzzles/free_slots.h"
+#include "level/puzzles/puzzle_state.h"
 #include "level/puzzles/puzzles.h"
 #include "level/quests/quest_state.h"
 #include "level/quests/tutorial_prompts.h"
@@ -50,6 +51,7 @@ class Level : public Behaviour,
               public HintState,
               public MenuState,
               public ArState,
+              public PuzzleState,
               public VisitState {
 public:
     Level();
@@ -296,6 +298,14 @@ public:
     void updatePatternPuzzle(PatternPuzzle& patternPuzzle);
     void updateSwipePuzzle(SwipePuzzle& swipePuzzle);
     void debugSolveSwapPuzzle(SwapPuzzle& swapPuzzle);
+    /// `init` registers each swap and swipe board that it builds, which must last as long as the scene. A
+    /// snapshot keeps no lift and no tween, so a restore puts the pieces of these boards on their nearest
+    /// free slots or points, and finishes a swap board that it finds in order. That comes before the script's
+    /// `loadProgress`, which adds what is the script's own: its lock flags and counters.
+    void registerPuzzle(SwapPuzzle& swapPuzzle);
+    void registerPuzzle(SwipePuzzle& swipePuzzle);
+    /// The restore's share.
+    void bringPuzzlesToRest();
     /// A copy in which no entry keeps its place.
     static std::vector<Element*> shuffle(Elements list);
 

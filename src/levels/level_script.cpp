@@ -13,11 +13,6 @@ void closeOnceTaken(Element* zoomArea, const Element* prize) {
     if (!prize->visible) zoomArea->usable = false;
 }
 
-void restoreSwapBoard(SwapPuzzle& board) {
-    board.finished = std::ranges::is_sorted(putOnNearestFreeSlots(board));
-    if (board.finished) makeUnusable(board.pieces);
-}
-
 void approach(AnimatedElement* part, float target, float speed) {
     part->current = moveTowards(part->current, target, speed * Time::deltaTime());
 }

@@ -23,10 +23,6 @@ bool restOn(AnimatedElements parts, std::span<const int> code);
 /// gone. Once is not enough, because leaving a view makes its area usable again.
 void closeOnceTaken(Element* zoomArea, const Element* prize);
 
-/// For `loadProgress`, while the board is unsolved: a piece may have been saved lifted, or in the very swap
-/// that completes the picture.
-void restoreSwapBoard(SwapPuzzle& board);
-
 /// Toward `target` at `speed` a second. It neither wraps nor clamps, so a part can pass an end for its puzzle
 /// to notice.
 void approach(AnimatedElement* part, float target, float speed = 1);

@@ -245,5 +245,173 @@ TEST_F(Puzzles, TheDevelopmentSwitchSolvesAShuffledPuzzleAtATouch) {
     EXPECT_TRUE(swipe.finished);
 }
 
+class Interruptions;
+
+struct Interruption {
+    const char* name;
+    bool swipes;
+    std::function<void(Interruptions&)> reach;
+    // Whether `reach` took the postcard, and the game goes on from that snapshot.
+    bool saves;
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out) {
+    *out << interruption.name;
+}
+
+// A board that is interrupted in mid-move, by another tap or by a snapshot, can still be finished; and a part
+// that `init` sends half way, which plays on beside it, stops there.
+class Interruptions : public testing::TestWithParam<Interruption> {
+public:
+    // The lift of the coming boards, far beyond the solved test's 0.01.
+    static constexpr float LIFT = 5;
+    // The gate is still on its way when each case takes the postcard.
+    static constexpr float GATE_SPEED = 0.05f;
+    static constexpr float GATE_STOP = 0.5f;
+
+    void enter() {
+        const bool swipes = GetParam().swipes;
+        player.script.build = [](FixtureLevel& level) {
+            for (int i = 0; i < 6; ++i) level.addMarker("point" + std::to_string(i), cell(i));
+            for (int i = 0; i < 3; ++i)
+                level.addBox("piece" + std::to_string(i), cell(i), {0.08f, 0.08f, 0.001f});
+            level.addSlide(level.addMarker("gate", {0.3f, 0.2f, 0}), UP * 0.1f);
+        };
+        player.script.init = [=, this](FixtureLevel& level) {
+            points.clear();
+            pieces.clear();
+            for (int i = 0; i < 6; ++i) points.push_back(level.element("point" + std::to_string(i)));
+            for (int i = 0; i < 3; ++i) pieces.push_back(level.element("piece" + std::to_string(i)));
+            level.element("camLone")->object()->setPosition({0, 0.45f, -1.8f});
+            level.play(level.part("gate"), GATE_SPEED, GATE_STOP);
+            if (swipes) {
+                swipe = {.sliders = {pieces[0], pieces[1]},
+                         .points = points,
+                         .requiredSliders = {0, 1},
+                         .correctPositions = {3, 4}};
+                level.registerPuzzle(swipe);
+            } else {
+                swap = SwapPuzzle(pieces, false, {1, 2, 0});
+                swap.pushOutMultiplier = LIFT;
+                level.registerPuzzle(swap);
+            }
+        };
+        player.script.processEvent = [=, this](Level& level) {
+            swipes ? level.updateSwipePuzzle(swipe) : level.updateSwapPuzzle(swap);
+        };
+        player.enter();
+        player->preventNonArCamMovement = true;
+        player.zoomInto("loneZoom");
+    }
+
+    void tapCell(int index) { player.tap(player->screenPointOf(cell(index))); }
+
+    void takePostcard() {
+        player.tap("post_3");
+        EXPECT_THAT(player->collectedCollectables, ElementsAre(player->element("post_3")));
+    }
+
+    void swipeDown(int piece) {
+        const Vec2 start = player->screenPointOf(pieces[piece]->position());
+        player.press(start);
+        player.moveTo(start + Vec2{0, -80}, 1);
+        player.release();
+    }
+
+    // The cell over which the piece stands, however high.
+    int squareOf(int piece) const {
+        for (int i = 0; i < 6; ++i) {
+            if (glm::distance(Vec2{pieces[piece]->position()}, Vec2{cell(i)}) < 0.02f) return i;
+        }
+        return -1;
+    }
+
+    bool restsOnItsSquare(int piece) const {
+        const int square = squareOf(piece);
+        return square >= 0 && glm::distance(pieces[piece]->position(), cell(square)) < 0.0001f;
+    }
+
+    void finishBoard() {
+        if (GetParam().swipes) {
+            if (squareOf(0) == 0) swipeDown(0);
+            player.wait(0.25f);
+            swipeDown(1);
+            player.wait(0.25f);
+            EXPECT_TRUE(swipe.finished);
+            return;
+        }
+        for (int piece = 0; piece < 3; ++piece) {
+            if (squareOf(piece) == piece || squareOf(piece) < 0) continue;
+            tapCell(squareOf(piece));
+            tapCell(piece);
+            player.wait(1.05f);
+        }
+        EXPECT_TRUE(swap.finished);
+    }
+
+    std::vector<Element*> points;
+    std::vector<Element*> pieces;
+    SwapPuzzle swap;
+    SwipePuzzle swipe;
+    Player player;
+};
+
+TEST_P(Interruptions, LeaveABoardThatCanBeFinished) {
+    enter();
+    GetParam().reach(*this);
+    if (GetParam().saves) {
+        EXPECT_TRUE(player->part("gate")->playing);
+        player.relaunch();
+        player.enter();
+        player->preventNonArCamMovement = true;
+        player.waitUntil([&] { return player->hasArrivedAtZoom(); });
+    }
+    for (int piece = 0; piece < 3; ++piece) EXPECT_TRUE(restsOnItsSquare(piece)) << "piece " << piece;
+
+    finishBoard();
+    player.waitUntil([&] { return !player->part("gate")->playing; });
+    EXPECT_EQ(player->part("gate")->current, GATE_STOP);
+    EXPECT_THAT(player.log.problems, testing::IsEmpty());
+}
+
+const Interruption INTERRUPTIONS[]{
+    {"ASinkingTileThatAnotherTapLeaves", false,
+     [](Interruptions& t) {
+         t.tapCell(0);
+         t.player.wait(0.3f);
+         t.tapCell(0);
+         t.tapCell(1);
+         EXPECT_TRUE(t.restsOnItsSquare(1)) << "the first tile home at once";
+         t.tapCell(1);
+         t.player.wait(0.3f);
+     },
+     false},
+    {"ATileSavedLifted", false,
+     [](Interruptions& t) {
+         t.tapCell(0);
+         t.player.wait(0.3f);
+         t.takePostcard();
+     },
+     true},
+    {"TwoTilesSavedAsTheyCross", false,
+     [](Interruptions& t) {
+         t.tapCell(0);
+         t.tapCell(2);
+         t.player.wait(0.5f);
+         t.takePostcard();
+     },
+     true},
+    {"ASliderSavedAsItGlides", true,
+     [](Interruptions& t) {
+         t.swipeDown(0);
+         t.takePostcard();
+         EXPECT_EQ(t.squareOf(0), -1) << "the slider on its way";
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Interruptions, testing::ValuesIn(INTERRUPTIONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tambrel

@@ -152,6 +152,7 @@ void Level::loadProgressBase() {
         if (!isListed<CatId>(element, record.cats))
             restoreElement(*this, element, *snapshot.elements[element->id]);
     }
+    bringPuzzlesToRest();
     loadProgress(snapshot);
 }
 

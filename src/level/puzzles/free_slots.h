@@ -4,8 +4,8 @@
 
 #include "level/puzzles/puzzles.h"
 
-// A snapshot keeps no tween and no timer, so a piece that was on its way is restored between two slots. A
-// script calls these from `loadProgress`.
+// A snapshot keeps no tween and no timer, so a piece that was on its way is restored between two slots. The
+// controller brings its registered boards to rest with these; a script may use them for boards of its own.
 namespace tambrel {
 
 /// A slot of its own for each position, or -1 once the slots have run out. The closest pairs are matched
@@ -17,5 +17,12 @@ std::vector<int> putOnNearestFreeSlots(Elements pieces, std::span<const Vec3> sl
 std::vector<int> putOnNearestFreeSlots(Elements pieces, Elements slots);
 /// The same for the puzzle's own pieces and slots. It does not test the solution.
 std::vector<int> putOnNearestFreeSlots(const SwapPuzzle& puzzle);
+
+/// After a restore. The pieces of an unfinished board move onto their nearest free slots, unless none of them
+/// is usable: such a board is solved or shut, and may have moved with what holds it. A board that is then in
+/// order is finished, unless the script judges it.
+void bringToRest(SwapPuzzle& board);
+/// The sliders of an unfinished board move onto their nearest free points.
+void bringToRest(const SwipePuzzle& board);
 
 }  // namespace tambrel

@@ -17,4 +17,9 @@ std::vector<Element*> Level::shuffle(Elements list) {
     return shuffled;
 }
 
+void Level::bringPuzzlesToRest() {
+    for (SwapPuzzle* board : swapBoards) bringToRest(*board);
+    for (const SwipePuzzle* board : swipeBoards) bringToRest(*board);
+}
+
 }  // namespace tambrel

@@ -137,14 +137,19 @@ bool exchange(SwapPuzzle& puzzle, Vec3 lift, Vec3 partnerLift) {
     return true;
 }
 
-bool isInOrder(const Level& level, const SwapPuzzle& puzzle) {
+bool isInOrder(const SwapPuzzle& puzzle, const auto& homeOf) {
     for (int piece = 0; piece < countOf(puzzle); ++piece) {
-        Vec3 home = puzzle.correctPositions[piece];
-        // It was noted before AR mode placed the model.
-        if (!puzzle.localPos) home = level.NormalModeToARRatio(home);
-        if (glm::distance(puzzle.positionOf(piece), home) > SOLVED_DISTANCE) return false;
+        if (glm::distance(puzzle.positionOf(piece), homeOf(piece)) > SOLVED_DISTANCE) return false;
     }
     return true;
+}
+
+bool isInOrder(const Level& level, const SwapPuzzle& puzzle) {
+    return isInOrder(puzzle, [&](int piece) {
+        // It was noted before AR mode placed the model.
+        const Vec3 home = puzzle.correctPositions[piece];
+        return puzzle.localPos ? home : level.NormalModeToARRatio(home);
+    });
 }
 
 void finish(SwapPuzzle& puzzle) {
@@ -213,6 +218,18 @@ void Level::updateSwapPuzzle(SwapPuzzle& puzzle) {
     }
     const bool swapped = exchange(puzzle, axis * SELECTION_LIFT, axis * PARTNER_LIFT);
     if (swapped && !puzzle.customSolution && isInOrder(*this, puzzle)) finish(puzzle);
+}
+
+void bringToRest(SwapPuzzle& board) {
+    if (board.finished) return;
+    if (std::ranges::any_of(board.pieces, &Element::usable)) putOnNearestFreeSlots(board);
+    // A restore happens outside AR mode.
+    const auto home = [&](int piece) { return board.correctPositions[piece]; };
+    if (!board.customSolution && isInOrder(board, home)) finish(board);
+}
+
+void Level::registerPuzzle(SwapPuzzle& swapPuzzle) {
+    if (std::ranges::find(swapBoards, &swapPuzzle) == swapBoards.end()) swapBoards.push_back(&swapPuzzle);
 }
 
 void Level::debugSolveSwapPuzzle(SwapPuzzle& swapPuzzle) {

@@ -134,6 +134,7 @@ void Level15::initStamps() {
                    .requiredSliders = {0, 1, 2},
                    .width = STAMP_COLUMNS,
                    .customSolution = true};
+    registerPuzzle(stampSwiper);
     makeInvisible({insider, alien_6});
     alien_6->usable = false;
     for (std::size_t i = 0; i < STAMP_STARTS.size(); ++i) {

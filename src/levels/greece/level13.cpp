@@ -138,6 +138,7 @@ void Level13::initLocks() {
                  .requiredSliders = {0, 1, 2, 3},
                  .shuffle = true,
                  .width = HARP_COLUMNS};
+    registerPuzzle(swipeHarf);
     makeUnusable({alien_3, alien_8, starPickup, alien_2, starPlaced, alien_4});
     makeInvisible({harfaEndPlaced, lovorEndPlaced, starPlaced});
     resetCurents(buttonsSmjer_List);
@@ -159,6 +160,7 @@ void Level13::initCellar() {
                   .correctPositions = CELLAR_POINTS,
                   .width = CELLAR_COLUMNS,
                   .customSolution = true};
+    registerPuzzle(swipeJedro);
     makeUnusable({alien_7, podrum2Zoom});
 }
 

@@ -52,6 +52,7 @@ void Level18::init() {
 
     frontSwapper = SwapPuzzle(puzzleSwapi_List);
     frontSwapper.pushOutMultiplier = MOSAIC_LIFT;
+    registerPuzzle(frontSwapper);
 
     risersKuglice_1->area = risersKugliceKlikers_2;
     risersKuglice_2->area = risersKugliceKlikers_3;
@@ -354,7 +355,6 @@ void Level18::loadProgress(const LevelProgressNew& snapshot) {
     currentPathStart = snapshot.currentPathStart;
     currentPathEnd = snapshot.currentPathEnd;
     chessEndIndex = snapshot.chessEndIndex;
-    if (!alien_6->usable) restoreSwapBoard(frontSwapper);
     restoreHorse();
     restoreTiles();
 }

@@ -112,7 +112,7 @@ void Level20::loadProgress(const LevelProgressNew& snapshot) {
     restoreCounts(snapshot.rotosStates, rotosStates, 0);
     // These also turn backwards through their first stop.
     restoreCounts(snapshot.itemRotatorStates, itemRotatorStates, -LARGEST_COUNT);
-    restoreSwapBoards();
+    restoreCompass();
 }
 
 void Level20::processEvent() {

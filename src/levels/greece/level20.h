@@ -35,7 +35,7 @@ private:
     void initFourRotors();
     void initColumns();
     void initItemRotors();
-    void restoreSwapBoards();
+    void restoreCompass();
 
     void xSwapperPuzzle();
     void turnCompass();

@@ -97,6 +97,7 @@ void settleRing(AnimatedElement* ring) {
 void Level20::initCompassTable() {
     xSwapper = SwapPuzzle(xSwappers_List);
     xSwapper.pushOutMultiplier = PIECE_LIFT;
+    registerPuzzle(xSwapper);
     makeInvisible({endShow, rotateHide, rotatorMid});
     for (auto* tip : {empEndPath_1, empEndPath_2, empEndPath_4, empEndPath_5}) {
         xPath.emplace_back(tip, empEndPath_3);
@@ -110,6 +111,7 @@ void Level20::initLighthouse() {
     farosSwapper = SwapPuzzle(faros_List);
     farosSwapper.usable = false;
     farosSwapper.pushOutMultiplier = PIECE_LIFT;
+    registerPuzzle(farosSwapper);
     pumpa->area = pumpClick;
     makeUnusable({cat15Zoom, alien_6});
 }
@@ -157,12 +159,11 @@ void Level20::initItemRotors() {
     alien_5->usable = false;
 }
 
-// A snapshot holds the pieces, but neither that one is lifted nor that their board is finished.
-void Level20::restoreSwapBoards() {
-    xSwapper.finished = std::ranges::none_of(xSwappers_List, &Element::usable);
-    if (!xSwapper.finished) restoreSwapBoard(xSwapper);
+// The compass's pieces are unusable only once it is whole, and by then the box that holds them may have moved
+// them from their places.
+void Level20::restoreCompass() {
+    if (std::ranges::none_of(xSwappers_List, &Element::usable)) xSwapper.finished = true;
     if (rotatorMid->usable) registerHotspots(rotatorMid, COMPASS_DETENTS, CIRCULAR);
-    if (!alien_6->usable) restoreSwapBoard(farosSwapper);
 }
 
 // Nine tiles make a compass, the compass is turned square, and two sliders change ends in its grooves.
