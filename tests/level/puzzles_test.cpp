@@ -375,6 +375,7 @@ TEST_P(Interruptions, LeaveABoardThatCanBeFinished) {
 }
 
 const Interruption INTERRUPTIONS[]{
+    {"APartThatInitSendsHalfWay", false, [](Interruptions& t) { t.takePostcard(); }, true},
     {"ASinkingTileThatAnotherTapLeaves", false,
      [](Interruptions& t) {
          t.tapCell(0);
@@ -391,6 +392,7 @@ const Interruption INTERRUPTIONS[]{
          t.tapCell(0);
          t.player.wait(0.3f);
          t.takePostcard();
+         EXPECT_FALSE(t.restsOnItsSquare(1)) << "the tile lifted";
      },
      true},
     {"TwoTilesSavedAsTheyCross", false,
@@ -399,6 +401,7 @@ const Interruption INTERRUPTIONS[]{
          t.tapCell(2);
          t.player.wait(0.5f);
          t.takePostcard();
+         EXPECT_FALSE(t.restsOnItsSquare(0) || t.restsOnItsSquare(1)) << "the tiles on their way";
      },
      true},
     {"ASliderSavedAsItGlides", true,
