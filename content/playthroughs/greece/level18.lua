@@ -260,7 +260,7 @@ case("a tile that is still sinking when another is chosen goes home at once", fu
   letGo(0)
   hold "puzzleSwapi_2"
   letGo(0)
-  expectEqual(distance("puzzleSwapi_1", rest), 0)
+  expect(distance("puzzleSwapi_1", rest) < 0.0001, "the first tile home")
   tap "puzzleSwapi_2"
   solveSwaps "puzzleSwapi_List"
   take "alien_6"

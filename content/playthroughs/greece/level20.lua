@@ -191,6 +191,21 @@ case("a band of the lighthouse that was saved while lifted goes back into its sl
   take "alien_6"
 end)
 
+case("a band whose partner is still rising when the view is left goes home", function()
+  pumpShutterOpen()
+  local rest = position "faros_2"
+  tap "faros_1"
+  hold "faros_2"
+  letGo(0)
+  wait(0.1)
+  backKey(0.02)
+  expectEqual(view(), nil)
+  expect(distance("faros_2", rest) < 0.0001, "the partner home")
+  zoom "cat13Zoom"
+  solveSwaps "faros_List"
+  take "alien_6"
+end)
+
 case("the compass goes on after a restore at each of its stages", function()
   sortCompass()
   saveAndReopen(1)

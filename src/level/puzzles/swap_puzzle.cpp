@@ -32,6 +32,9 @@ void dropUnwantedSelection(const Level& level, SwapPuzzle& puzzle) {
     const bool leftView = !level.currentZoomCamera && !level.inArMode();
     if ((leftView || puzzle.resetSelection) && puzzle.usable && puzzle.timer <= 1) {
         puzzle.resetSelection = false;
+        // Only a script that opens the board during a swap lets this happen while the partner rises. Left
+        // part of the way up, the partner would take that height for its rest when it is next selected.
+        if (puzzle.selected2 != NONE) puzzle.place(puzzle.selected2, puzzle.startPositions[puzzle.selected2]);
         deselect(puzzle);
     }
 }
