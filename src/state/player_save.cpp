@@ -45,7 +45,8 @@ void PlayerSave::flush() {
 
 void PlayerSave::flushBoth() {
     if (!current || !PlayerSaveTemp::current) return;
-    areBothDue = !SAVE_FILE.attempt([] {
+    areBothDue = !SAVE_FILE.store([] {
+        SaveHealth::checkMayReplace(PlayerSaveTemp::SAVE_PATH());
         bothFiles().replace(SerializedPlayerSaveTemp::write(PlayerSaveTemp::current),
                             SerializedPlayerSave::write(current));
     });
@@ -54,6 +55,7 @@ void PlayerSave::flushBoth() {
 void PlayerSave::reset() {
     current.reset();
     areBothDue = false;
+    SaveHealth::reset();
 }
 
 PlayerSave PlayerSave::getFeedbackSave() {

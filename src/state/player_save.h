@@ -20,15 +20,17 @@ struct PlayerSave {
     /// Absent until `init`, and then at one address until `reset`.
     static std::optional<PlayerSave> current;
 
-    /// Loads `current` unless it is loaded. Without a file, a default save is written at once; a file that
-    /// cannot be read is first moved aside as its name + ".corrupt".
+    /// Loads `current` unless it is loaded. Without a save, a default one is written at once. A file that
+    /// holds no save is first moved aside as its name + ".corrupt"; one that may not be read, or is not a
+    /// file, stays and is not written over in this run.
     static void init();
-    /// Writes `current`, if there is one. A failure is logged and leaves the old file whole.
+    /// Writes `current`, if there is one. A failure is logged, leaves the old file whole and is told to the
+    /// player (`SaveHealth`).
     static void flush();
     /// Writes this save and the temporary one as one, since a level's record makes sense only beside its
     /// snapshot. After a failure `flush` does the same, until it has succeeded.
     static void flushBoth();
-    /// Back to the start of a run. The file stays.
+    /// Back to the start of a run, with `SaveHealth`. The file stays.
     static void reset();
 
     /// The save as last flushed, without the cached banners.

@@ -30,6 +30,7 @@ void PlayerSaveTemp::flush() {
 
 void PlayerSaveTemp::reset() {
     current.reset();
+    SaveHealth::reset();
 }
 
 }  // namespace tambrel

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,13 +8,31 @@
 
 #include "disk/disk.h"
 #include "save_fixture.h"
+#include "state/save_health.h"
+#include "support/unprivileged.h"
 
 namespace tambrel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
+
+namespace fs = std::filesystem;
+
+/// Collects what does not hold in a process that cannot report to the test.
+struct Checks {
+    bool hold = true;
+
+    void operator()(bool holds, const char* what) {
+        if (holds) return;
+        std::fprintf(stderr, "does not hold: %s\n", what);
+        hold = false;
+    }
+};
 
 class FailingSaves : public SaveFixture {
 protected:
@@ -139,6 +158,98 @@ TEST_F(FailingSaves, ASaveThatCannotBeOpenedIsKept) {
     disk = {.failingCall = 0};
     restart();
     EXPECT_EQ(fileBytes("Tambrel-v7.sav.corrupt"), SerializedPlayerSave::write(mainSave(1)));
+}
+
+// A pipe would hold the start until something wrote to it.
+TEST_F(FailingSaves, WhatIsNotAFileHoldsNothingUpAndStaysWhereItIs) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> KINDS[] = {
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    for (const auto& [kind, make] : KINDS) {
+        for (const fs::path& path : {PlayerSave::SAVE_PATH(), PlayerSaveTemp::SAVE_PATH()}) {
+            SCOPED_TRACE(std::string(kind) + " at " + path.filename().string());
+            quit();
+            fs::remove_all(Folders::current().data);
+            fs::create_directory(Folders::current().data);
+            make(path);
+            const fs::file_type type = fs::status(path).type();
+            log.problems.clear();
+
+            restart();
+            const std::string label = path == PlayerSave::SAVE_PATH() ? "PlayerSave" : "PlayerSaveTemp";
+            EXPECT_THAT(log.problems,
+                        ElementsAre(">>> " + label + " <<< " + path.string() +
+                                        " is not a file, so it stays where it is and progress is not "
+                                        "saved there until the next start",
+                                    StartsWith(">>> " + label + " <<< Could not save: ")));
+            EXPECT_TRUE(PlayerSave::current && PlayerSaveTemp::current);
+            EXPECT_TRUE(SaveHealth::takeNotice());
+            PlayerSave::flushBoth();
+            EXPECT_EQ(fs::status(path).type(), type);
+            EXPECT_FALSE(fs::exists(path.string() + ".corrupt"));
+        }
+    }
+}
+
+// Root reads whatever the permission bits say, so the start runs as a user whom they bind.
+TEST_F(FailingSaves, ASaveThatMayNotBeReadStaysWhereItIs) {
+    play(1);
+    PlayerSave::flushBoth();
+    const Bytes before = *fileBytes("Tambrel-v7.sav");
+    quit();
+    ASSERT_EQ(::chmod(PlayerSave::SAVE_PATH().c_str(), 0), 0);
+
+    EXPECT_EXIT(runUnprivileged(
+                    folders.root(),
+                    [&] {
+                        Checks check;
+                        restart();
+                        const std::string path = PlayerSave::SAVE_PATH().string();
+                        check(log.problems.size() == 2 &&
+                                  log.problems[0] == ">>> PlayerSave <<< " + path +
+                                                         " may not be read, so it stays where it is "
+                                                         "and progress is not saved there until the "
+                                                         "next start",
+                              "one line says why the save stays");
+                        check(SaveHealth::takeNotice(), "the player hears of it");
+                        check(PlayerSave::current->progress.levels.empty(), "the game starts afresh");
+                        check(PlayerSaveTemp::current->extended.size() == 3, "the temporary save is read");
+                        return check.hold;
+                    }),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fileBytes("Tambrel-v7.sav"), before);
+    EXPECT_FALSE(fs::exists(PlayerSave::SAVE_PATH().string() + ".corrupt"));
+    EXPECT_THAT(log.problems, Not(Contains(HasSubstr("Corrupted"))));
+}
+
+// Root writes into a read-only folder, so the game runs as a user who cannot.
+TEST_F(FailingSaves, AFailedSaveIsToldOnceAndTheNextSaveTriesAgain) {
+    EXPECT_EXIT(runUnprivileged(folders.root(),
+                                [&] {
+                                    Checks check;
+                                    const fs::path data = Folders::current().data;
+                                    const auto saveWith = [&](int generation, fs::perms access) {
+                                        fs::permissions(data, access);
+                                        play(generation);
+                                        PlayerSave::flushBoth();
+                                        PlayerSave::flush();
+                                    };
+                                    restart();
+                                    check(!SaveHealth::takeNotice(), "a start that writes says nothing");
+                                    saveWith(1, fs::perms::owner_read | fs::perms::owner_exec);
+                                    check(SaveHealth::takeNotice(), "the first failure is told");
+                                    saveWith(2, fs::perms::owner_read | fs::perms::owner_exec);
+                                    check(!SaveHealth::takeNotice(), "a second failure is not");
+                                    saveWith(3, fs::perms::owner_all);
+                                    check(!SaveHealth::takeNotice(), "a save that works is not told");
+                                    restart();
+                                    check(generationInMemory() == 3, "the next save writes both files");
+                                    saveWith(4, fs::perms::owner_read | fs::perms::owner_exec);
+                                    check(SaveHealth::takeNotice(), "failing again after it is told again");
+                                    return check.hold;
+                                }),
+                testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FailingSaves, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {

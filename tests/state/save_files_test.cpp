@@ -43,19 +43,16 @@ TEST_F(SaveFiles, OnlyWhatWasFlushedComesBackAndASecondInitReadsNothing) {
     EXPECT_EQ(findLevel(PlayerSaveTemp::current->extended, 5), nullptr);
 }
 
-TEST_F(SaveFiles, BytesAfterTheRecordAreIgnoredAndAnAbsentRecordIsAFirstRun) {
+TEST_F(SaveFiles, BytesAfterTheRecordAreIgnored) {
     Bytes withTail = SerializedPlayerSave::write(PlayerSave{.settings{.musicLevel = 20}});
     withTail.resize(withTail.size() + 50, 0xFF);
     putMainSave(withTail);
     restart();
     EXPECT_EQ(PlayerSave::current->settings.musicLevel, 20);
-
-    putMainSave({0});
-    restart();
-    EXPECT_EQ(fileBytes("Tambrel-v7.sav"), SerializedPlayerSave::write(PlayerSave{}));
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
+// The game never writes a save that is absent as a whole, so a first byte other than 1 is damage too.
 TEST_F(SaveFiles, ACorruptSaveIsMovedAsideAndReplaced) {
     const Bytes whole = SerializedPlayerSave::write(PlayerSave{});
     Bytes withoutProgress = hex("01 00000000");
@@ -63,13 +60,22 @@ TEST_F(SaveFiles, ACorruptSaveIsMovedAsideAndReplaced) {
     withoutProgress.push_back(0);
     Bytes withoutSettings = hex("01 00000000 00");
     std::ranges::copy(SerializedGameProgress::write(GameProgress{}), std::back_inserter(withoutSettings));
+    Bytes noise(1 << 20);
+    std::ranges::generate(noise,
+                          [state = 7u]() mutable { return (state = state * 1103515245 + 12345) >> 24; });
+    noise[0] = 0x5A;
+    Bytes wrongFirstByte = whole;
+    wrongFirstByte[0] = 2;
 
-    for (const Bytes& damaged :
-         {Bytes(), Bytes(whole.begin(), whole.end() - 5), withoutProgress, withoutSettings}) {
+    const std::string path = PlayerSave::SAVE_PATH().string();
+    for (const Bytes& damaged : {Bytes(), Bytes(whole.begin(), whole.end() - 5), withoutProgress,
+                                 withoutSettings, Bytes{0}, wrongFirstByte, noise}) {
+        SCOPED_TRACE(damaged.size());
         log.problems.clear();
         putMainSave(damaged);
         restart();
-        EXPECT_THAT(log.problems, ElementsAre(CORRUPT));
+        EXPECT_THAT(log.problems,
+                    ElementsAre(CORRUPT, ">>> PlayerSave <<< " + path + " is kept as " + path + ".corrupt"));
         EXPECT_EQ(fileBytes("Tambrel-v7.sav.corrupt"), damaged);
         EXPECT_EQ(fileBytes("Tambrel-v7.sav"), whole);
     }
@@ -81,7 +87,10 @@ TEST_F(SaveFiles, ACorruptTemporarySaveLeavesTheMainSaveAlone) {
     Files::replace(PlayerSaveTemp::SAVE_PATH(), damaged);
     restart();
 
-    EXPECT_THAT(log.problems, ElementsAre(">>> PlayerSaveTemp <<< Corrupted save data!"));
+    const std::string path = PlayerSaveTemp::SAVE_PATH().string();
+    EXPECT_THAT(log.problems,
+                ElementsAre(">>> PlayerSaveTemp <<< Corrupted save data!",
+                            ">>> PlayerSaveTemp <<< " + path + " is kept as " + path + ".corrupt"));
     EXPECT_EQ(fileBytes("TambrelTemp-v25.sav.corrupt"), damaged);
     EXPECT_THAT(PlayerSaveTemp::current->extended, IsEmpty());
     EXPECT_TRUE(PlayerSave::current->settings.kidsMode);
@@ -103,7 +112,8 @@ TEST_F(SaveFiles, TheFeedbackSaveIsTheFileWithoutBannersAndChangesNothing) {
 
     putMainSave({1});
     EXPECT_EQ(PlayerSave::getFeedbackSave().settings.musicLevel, 100);
-    EXPECT_THAT(log.problems, ElementsAre(CORRUPT));
+    EXPECT_THAT(log.problems, ElementsAre(CORRUPT, ">>> PlayerSave <<< " + PlayerSave::SAVE_PATH().string() +
+                                                       " stays as it is"));
     EXPECT_EQ(fileBytes("Tambrel-v7.sav"), Bytes{1});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,14 +66,23 @@ fs::path pairedDraftOf(const fs::path& path) {
 
 }  // namespace
 
+NotAFile::NotAFile(const fs::path& path) : std::runtime_error(path.string() + " is not a file") {}
+
 std::optional<Bytes> read(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Opening a pipe for reading waits for a writer unless it is told not to; a regular file ignores the
+    // flag.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.isOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        // What a socket answers.
+        if (errno == ENXIO) throw NotAFile(path);
         fail("open", path);
     }
+    struct stat status {};
+    if (::fstat(file.number(), &status) != 0) fail("examine", path);
+    if (!S_ISREG(status.st_mode)) throw NotAFile(path);
 
-    Bytes bytes(fs::file_size(path));
+    Bytes bytes(status.st_size);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t count = ::read(file.number(), bytes.data() + filled, bytes.size() - filled);
@@ -82,6 +92,10 @@ std::optional<Bytes> read(const fs::path& path) {
     }
     bytes.resize(filled);
     return bytes;
+}
+
+bool isForbidden(const std::system_error& error) {
+    return error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted;
 }
 
 void replace(const fs::path& path, ByteSpan bytes, Sync sync) {

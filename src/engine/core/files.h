@@ -2,13 +2,26 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 
 #include "engine/core/bytes.h"
 
 namespace tambrel::Files {
 
-/// The whole file, or nothing when there is none. Throws `std::system_error` when it cannot be read.
+/// What is at a path is there, but it is not a file that could be read: a folder, a pipe, a device.
+class NotAFile : public std::runtime_error {
+public:
+    explicit NotAFile(const std::filesystem::path& path);
+};
+
+/// The whole file, or nothing when there is none. Opens without waiting, so that a pipe at `path` cannot hold
+/// the caller, and reads only a regular file: anything else throws `NotAFile`. Throws `std::system_error`
+/// when the file cannot be read, among others for want of permission.
 std::optional<Bytes> read(const std::filesystem::path& path);
+
+/// Whether `error` was thrown for want of permission.
+bool isForbidden(const std::system_error& error);
 
 enum class Sync { No, Yes };
 
