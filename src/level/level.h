@@ -385,7 +385,11 @@ public:
 
     LevelProgressNew storePlayerSaveTemp();
     void saveProgressBase();
+    /// Without a snapshot that fits, the scene starts afresh with the cats and postcards of the level's
+    /// record already taken.
     void loadProgressBase();
+    /// `Exists` for a record of the catalogue's save version beside a snapshot of that version, or that holds
+    /// cats or postcards; `NonCompatible` for another record, which holds nothing worth continuing.
     LevelProgressResult checkIfPrevLevelProgressExists(int id) const;
     void removeOldLevelProgress(int id);
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "level/menus/game_ui.h"
 #include "player.h"
 #include "state/player_save_temp.h"
+#include "state/serialized.h"
 
 namespace tambrel {
 namespace {
@@ -13,6 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Result = Level::LevelProgressResult;
+namespace fs = std::filesystem;
 
 void takeLoneCat(Player& player) {
     player.zoomInto("loneZoom");
@@ -105,7 +108,8 @@ TEST(Progress, ARestartDropsTheSnapshot) {
     EXPECT_TRUE(player->element("alien_9")->visible && player->element("post_1")->visible);
 }
 
-TEST(Progress, ASnapshotThatDoesNotFitIsLoggedAndLeftWhole) {
+// The scene starts afresh, less the cat of the record.
+TEST(Progress, ASnapshotThatDoesNotFitIsLoggedAndOnlyTheRecordIsRestored) {
     using Damage = void (*)(LevelProgressNew&);
     const Damage damages[]{
         [](LevelProgressNew& s) { s.elements.pop_back(); },
@@ -124,30 +128,82 @@ TEST(Progress, ASnapshotThatDoesNotFitIsLoggedAndLeftWhole) {
             s.inventory = {0, 0};
         },
         [](LevelProgressNew& s) { s.takenItems = {-1}; },
+        [](LevelProgressNew& s) { s.version = FixtureLevel::SAVE_VERSION + 1; },
     };
     Player player;
     for (const Damage& damage : damages) {
         SCOPED_TRACE(&damage - damages);
+        player.save().progress.levels.clear();
         player.load();
+        player.tap("keyPickup");
         player->takeCat(player->element("alien_1"), true);
         damage(PlayerSaveTemp::current->extended.at(0));
 
         player.log.problems.clear();
         player.load();
         EXPECT_THAT(player.log.problems, ElementsAre(HasSubstr("does not fit")));
-        EXPECT_TRUE(player->hasStarted && player->collectedCats.empty() &&
-                    !player->findQuest("alien_1")->finished);
+        EXPECT_TRUE(player->hasStarted && player->inventory.empty() && player->element("keyPickup")->visible);
+        EXPECT_THAT(player->collectedCats, ElementsAre(player->element("alien_1")));
+        EXPECT_TRUE(player->findQuest("alien_1")->finished && !player->findQuest("keyPickup")->finished);
+        EXPECT_THAT(findLevel(player.save().progress.levels, FixtureLevel::ID)->cats, ElementsAre(101));
     }
 }
 
-TEST(Progress, OnlyARecordAndASnapshotOfTheCataloguesVersionCanBeContinued) {
+// A snapshot may be lost on its own, and a visit in AR mode leaves none.
+TEST(Progress, WithoutItsSnapshotALevelKeepsTheCatsAndPostcardsOfItsRecord) {
+    Player player;
+    const auto leaveWithTwoCats = [&] {
+        player.crash();
+        player.save().progress.levels.clear();
+        player.enter();
+        player.tap("post_2");
+        takeLoneCat(player);
+        player->takeCat(player->element("alien_1"), true);
+        player.relaunch();
+    };
+    const fs::path snapshots = PlayerSaveTemp::SAVE_PATH();
+    const std::pair<const char*, std::function<void()>> LOSSES[] = {
+        {"no file", [&] { fs::remove(snapshots); }},
+        {"a byte short", [&] { fs::resize_file(snapshots, fs::file_size(snapshots) - 1); }},
+        {"no snapshot",
+         [&] { Files::replace(snapshots, SerializedPlayerSaveTemp::write(PlayerSaveTemp{})); }},
+    };
+    for (const auto& [loss, lose] : LOSSES) {
+        SCOPED_TRACE(loss);
+        leaveWithTwoCats();
+        lose();
+        player.crash();
+        player.load(LevelOrder::MENU_LEVEL_ID);
+        EXPECT_EQ(player->checkIfPrevLevelProgressExists(FixtureLevel::ID), Result::Exists);
+
+        player.enter();
+        EXPECT_THAT(player->collectedCats,
+                    ElementsAre(player->element("alien_1"), player->element("alien_9")));
+        EXPECT_THAT(player->collectedCollectables, ElementsAre(player->element("post_2")));
+        for (const char* gone : {"alien_1", "alien_9", "post_2"})
+            EXPECT_FALSE(player->element(gone)->visible) << gone;
+        EXPECT_TRUE(player->findQuest("alien_1")->finished && player->findQuest("alien_9")->finished);
+        EXPECT_FALSE(player->findQuest("camLone")->finished);
+
+        player->takeCat(player->element("alien_2"), true);
+        player.crash();
+        const LevelProgress& kept = *findLevel(player.save().progress.levels, FixtureLevel::ID);
+        EXPECT_THAT(kept.cats, ElementsAre(101, 109, 102));
+        EXPECT_THAT(kept.secrets, ElementsAre(202));
+    }
+}
+
+// A visit that took nothing leaves a record without a snapshot, and nothing to continue.
+TEST(Progress, OnlyARecordOfTheCataloguesVersionWithATakeOrASnapshotCanBeContinued) {
     Player player;
     player.load();
     EXPECT_EQ(player->checkIfPrevLevelProgressExists(8), Result::None);
     EXPECT_EQ(player->checkIfPrevLevelProgressExists(15), Result::NonCompatible);
     player->takeCat(player->element("alien_1"), true);
     EXPECT_EQ(player->checkIfPrevLevelProgressExists(15), Result::Exists);
-    player.save().progress.levels[0].version = PlayerSaveTemp::current->extended[0].version = 2;
+    PlayerSaveTemp::current->extended[0].version = 2;
+    EXPECT_EQ(player->checkIfPrevLevelProgressExists(15), Result::Exists);
+    player.save().progress.levels[0].version = 2;
     EXPECT_EQ(player->checkIfPrevLevelProgressExists(15), Result::NonCompatible);
 
     player->removeOldLevelProgress(15);

@@ -6,12 +6,14 @@
 namespace tambrel {
 namespace {
 
+void logMisfit(const Level& level, std::string_view misfit) {
+    Log::error("The saved state of level " + std::to_string(level.levelId) +
+               " does not fit its scene: " + std::string(misfit));
+}
+
 bool fits(const auto& saved, const Level& level) {
     const std::optional<std::string_view> misfit = findMisfit(saved, level);
-    if (misfit) {
-        Log::error("The saved state of level " + std::to_string(level.levelId) +
-                   " does not fit its scene: " + std::string(*misfit));
-    }
+    if (misfit) logMisfit(level, *misfit);
     return !misfit;
 }
 
@@ -60,6 +62,25 @@ void offerNextLevel(Level& level) {
     button->setActive(true);
     button->setLocalScale(Vec3{1});
     level.shared->confetti->setActive(true);
+}
+
+// What the record holds stands on its own, with or without a snapshot of the scene.
+void restoreTaken(Level& level, const LevelProgress& record) {
+    restorePostcards(level, record.secrets);
+    restoreCats(level, record.cats);
+    if (std::ssize(level.collectedCats) == Level::CAT_FINISH_COUNT) offerNextLevel(level);
+}
+
+// The scene as it starts, less what the record holds, as though each had been taken just now.
+void startWithTaken(Level& level, const LevelProgress& record) {
+    restoreTaken(level, record);
+    for (const Element* cat : level.collectedCats) level.tryFinishQuest(level.findQuest(cat->untaggedName()));
+}
+
+bool fitsRecord(const LevelProgressNew& snapshot, const LevelProgress& record, const Level& level) {
+    if (snapshot.version == record.version) return fits(snapshot, level);
+    logMisfit(level, "another save version");
+    return false;
 }
 
 void restoreCamera(Level& level, const LevelProgressNew& snapshot) {
@@ -137,14 +158,12 @@ void Level::loadProgressBase() {
 
     const LevelProgress& record = *findLevel(save->progress.levels, levelId);
     const LevelProgressNew* stored = findLevel(PlayerSaveTemp::current->extended, levelId);
-    if (!stored || !fits(*stored, *this)) return;
+    if (!stored || !fitsRecord(*stored, record, *this)) return startWithTaken(*this, record);
 
     Log::info("loadProgressBase()");
     const LevelProgressNew snapshot = *stored;
     currentLevelState = snapshot;
-    restorePostcards(*this, record.secrets);
-    restoreCats(*this, record.cats);
-    if (std::ssize(collectedCats) == CAT_FINISH_COUNT) offerNextLevel(*this);
+    restoreTaken(*this, record);
     restoreCamera(*this, snapshot);
     restoreItems(*this, snapshot);
     for (const std::string& name : snapshot.finishedQuests) tryFinishQuest(findQuest(name));

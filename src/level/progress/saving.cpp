@@ -134,6 +134,8 @@ void Level::saveProgressBase() {
     PlayerSave::flushBoth();
 }
 
+// A record's cats and postcards stand without the snapshot, which may be lost or damaged, or never written as
+// after a visit in AR mode.
 Level::LevelProgressResult Level::checkIfPrevLevelProgressExists(int id) const {
     const LevelProgress* record = findLevel(save->progress.levels, id);
     if (!record) return LevelProgressResult::None;
@@ -142,8 +144,11 @@ Level::LevelProgressResult Level::checkIfPrevLevelProgressExists(int id) const {
     for (const LevelProgressNew& snapshot : PlayerSaveTemp::current->extended) {
         if (snapshot.id == id) snapshotVersion = snapshot.version;
     }
-    const bool fits = record->version == saveVersionOf(*this, id) && record->version == snapshotVersion;
-    return fits ? LevelProgressResult::Exists : LevelProgressResult::NonCompatible;
+    const bool isCurrent = record->version == saveVersionOf(*this, id);
+    const bool holdsTakes = !record->cats.empty() || !record->secrets.empty();
+    return isCurrent && (record->version == snapshotVersion || holdsTakes)
+               ? LevelProgressResult::Exists
+               : LevelProgressResult::NonCompatible;
 }
 
 void Level::removeOldLevelProgress(int id) {
