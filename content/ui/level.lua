@@ -18,6 +18,15 @@ local function gameCanvas(parent, isHub)
   return canvas:add("GameUI"), catSlots
 end
 
+-- Shown for a moment when a save fails, above the fader since a scene may be changing, and clear of the bars
+-- and buttons at the bottom of a level.
+local function saveNotice(canvas)
+  local notice = ui.fading(ui.image(canvas, "SaveNotice", "frames/pill", {
+    anchor = "bottom", at = { 0, 350 }, size = { 620, 96 }, color = ui.INK }), true)
+  ui.image(notice, "Alert", "icons/alert", { anchor = "left", at = { 54, 0 }, size = { 50, 50 }, color = rgba(0xffb347) })
+  ui.label(notice, "Text", "%SaveFailed%", { fill = { 94, 8, 30, 8 }, fontSize = 28, color = ui.WHITE })
+end
+
 local function topCanvas(parent)
   local canvas = ui.canvas(parent, "TopUI", ui.ORDER.top)
   local frame = ui.box(canvas, "SA", { fill = 0 })
@@ -25,6 +34,7 @@ local function topCanvas(parent)
     anchor = "bottom", at = { 0, 30 }, size = { 200, 40 }, fontSize = 28, outline = 3, active = false })
   local fader = ui.image(canvas, "Fader", nil, { fill = 0, color = rgba(0x000000), solid = true })
   ui.label(fader, "LevelName", "", { size = { 640, 300 }, fontSize = 64, color = ui.CLEAR })
+  saveNotice(canvas)
   ui.image(canvas, "DebugUIBlocker", nil, { fill = 0, color = ui.SHADE, solid = true, enabled = false })
   return canvas:add("TopUI")
 end

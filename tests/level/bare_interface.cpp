@@ -110,6 +110,7 @@ TopUI* bareTopUI(Scene& scene) {
     TOP_UI_FIELDS(ADD_FIELD)
     auto* ui = canvas.bind<TopUI>();
     ui->Fader->raycastTarget = true;
+    ui->SaveNotice->alpha = 0;
     return ui;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "level/menus/game_ui.h"
+#include "level/menus/top_ui.h"
 #include "player.h"
 #include "state/player_save_temp.h"
 #include "state/serialized.h"
@@ -89,6 +90,46 @@ TEST(Progress, NoFileIsEverWrittenWithoutTheLevel) {
     });
     player.runtime->setPaused(true);
     EXPECT_THAT(writes, ElementsAre(HasSubstr("Could not save")));
+}
+
+// The data folder gives way to a path below which nothing can be made, root or not.
+TEST(Progress, APlayerHearsOnceThatSavesFailAndTheNextSaveTriesAgain) {
+    Player player;
+    player.enter();
+    const fs::path data = Folders::current().data;
+    const fs::path aside = data.string() + ".aside";
+    const CanvasGroup* notice = player->topUI->SaveNotice;
+    const auto take = [&](const char* cat, bool savesFail) {
+        if (savesFail && !fs::is_symlink(data)) {
+            fs::rename(data, aside);
+            fs::create_symlink("/dev/null", data);
+        } else if (!savesFail && fs::is_symlink(data)) {
+            fs::remove(data);
+            fs::rename(aside, data);
+        }
+        player->takeCat(player->element(cat), true);
+        player.wait(1);
+    };
+    EXPECT_EQ(notice->alpha, 0);
+
+    take("alien_1", true);
+    EXPECT_EQ(notice->alpha, 1);
+    player.wait(5);
+    EXPECT_EQ(notice->alpha, 0);
+    take("alien_2", true);
+    EXPECT_EQ(notice->alpha, 0);
+
+    take("alien_3", false);
+    EXPECT_EQ(notice->alpha, 0);
+    take("alien_4", true);
+    EXPECT_EQ(notice->alpha, 1);
+
+    fs::remove(data);
+    fs::rename(aside, data);
+    player.crash();
+    const LevelProgress* record = findLevel(player.save().progress.levels, FixtureLevel::ID);
+    ASSERT_TRUE(record);
+    EXPECT_THAT(record->cats, ElementsAre(101, 102, 103));
 }
 
 TEST(Progress, ARestartDropsTheSnapshot) {

@@ -34,6 +34,7 @@ void updateInterface(Level& level) {
         level.prevPauseState = std::exchange(level.lastFamePauseState, level.levelPauseState);
     }
     Steps::refreshFrameRate(level);
+    Steps::tellOfFailedSaves(level);
     hide(level.gameUI->Pointer);
 }
 

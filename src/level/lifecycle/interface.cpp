@@ -5,6 +5,7 @@
 #include "level/menus/top_ui.h"
 #include "level/visibility.h"
 #include "services/trello.h"
+#include "state/save_health.h"
 
 namespace tambrel {
 namespace {
@@ -16,6 +17,10 @@ using ZelmTween::tweenScale;
 constexpr float NAG_DELAY = 25;
 constexpr float NAG_INTERVAL = 10;
 constexpr float FRAME_RATE_INTERVAL = 0.15f;
+// Long enough to read a line twice.
+constexpr float SAVE_NOTICE_FADE_IN = 0.3f;
+constexpr float SAVE_NOTICE_LINGER = 4;
+constexpr float SAVE_NOTICE_FADE_OUT = 0.6f;
 
 void takeTouches(CanvasGroup* group, bool takes) {
     group->interactable = group->blocksRaycasts = takes;
@@ -158,6 +163,17 @@ void Steps::refreshFrameRate(Level& level) {
         level.topUI->FrameRateCounter->text = std::to_string(roundToInt(1 / Time::unscaledDeltaTime()));
     }
     show(level.topUI->FrameRateCounter, Level::showFrameRate);
+}
+
+void Steps::tellOfFailedSaves(Level& level) {
+    if (!SaveHealth::takeNotice()) return;
+
+    CanvasGroup* notice = level.topUI->SaveNotice;
+    ZelmTween::tweenCanvasGroupAlpha(level.twPlayer, notice, 1, SAVE_NOTICE_FADE_IN, [&level, notice] {
+        ZelmTween::tweenTime(level.twPlayer, SAVE_NOTICE_LINGER, [&level, notice] {
+            ZelmTween::tweenCanvasGroupAlpha(level.twPlayer, notice, 0, SAVE_NOTICE_FADE_OUT);
+        });
+    });
 }
 
 }  // namespace tambrel

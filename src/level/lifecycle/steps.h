@@ -55,5 +55,7 @@ void refreshPanels(Level& level);
 void pollFeedback(Level& level);
 void nagAboutHints(Level& level);
 void refreshFrameRate(Level& level);
+/// Once when saves begin to fail, for a few seconds.
+void tellOfFailedSaves(Level& level);
 
 }  // namespace tambrel::Steps

@@ -3,6 +3,7 @@
 // As with `GameUI`, a scene only puts the component on its canvas.
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "level/menus/canvas_index.h"
@@ -11,11 +12,13 @@
     FIELD(RectTransform*, SA)       \
     FIELD(Label*, FrameRateCounter) \
     FIELD(Image*, Fader)            \
-    FIELD(Label*, Fader_LevelName)
+    FIELD(Label*, Fader_LevelName)  \
+    FIELD(CanvasGroup*, SaveNotice)
 
 namespace tambrel {
 
-/// The overlay above everything else: the fader with the level's title, and the frame rate.
+/// The overlay above everything else: the fader with the level's title, the frame rate, and the notice that
+/// progress cannot be saved.
 class TopUI : public Behaviour {
 public:
     Canvas* root = nullptr;
