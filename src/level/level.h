@@ -388,8 +388,9 @@ public:
     /// Without a snapshot that fits, the scene starts afresh with the cats and postcards of the level's
     /// record already taken.
     void loadProgressBase();
-    /// `Exists` for a record of the catalogue's save version beside a snapshot of that version, or that holds
-    /// cats or postcards; `NonCompatible` for another record, which holds nothing worth continuing.
+    /// `Exists` for a record of the catalogue's save version that has a snapshot of that version or holds
+    /// cats or postcards; `NonCompatible` for any other record: of another save version, or with nothing to
+    /// continue.
     LevelProgressResult checkIfPrevLevelProgressExists(int id) const;
     void removeOldLevelProgress(int id);
 

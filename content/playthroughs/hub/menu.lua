@@ -236,8 +236,12 @@ case("a lock names the cats still missing and keeps its level shut", function()
   press(level(4))
   wait(2)
   expectEqual(game().levelId, 6)
+  -- The save has the cats of level 8 and no snapshot of its scene, which loses none of them.
   press(level(1))
+  expect(shown(DIALOG), "the question")
+  press(DIALOG .. "_ContinueButton")
   awaitScene(8)
+  expectEqual(game().cats, 10)
 end, { save = TRAVELLER })
 
 case("the first level asks only after three cats, and then continues or restarts", function()
