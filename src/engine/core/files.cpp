@@ -66,7 +66,9 @@ fs::path pairedDraftOf(const fs::path& path) {
 
 }  // namespace
 
-NotAFile::NotAFile(const fs::path& path) : std::runtime_error(path.string() + " is not a file") {}
+NotAFile::NotAFile(const fs::path& path)
+    : std::system_error(std::make_error_code(std::errc::not_supported)),
+      text_(path.string() + " is not a file") {}
 
 std::optional<Bytes> read(const fs::path& path) {
     // Opening a pipe for reading waits for a writer unless it is told not to; a regular file ignores the

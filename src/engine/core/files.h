@@ -2,17 +2,22 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "engine/core/bytes.h"
 
 namespace tambrel::Files {
 
-/// What is at a path is there, but it is not a file that could be read: a folder, a pipe, a device.
-class NotAFile : public std::runtime_error {
+/// What is at a path is there, but it is not a file that could be read: a folder, a pipe, a device. A
+/// `std::system_error`, so that what catches those catches this too.
+class NotAFile : public std::system_error {
 public:
     explicit NotAFile(const std::filesystem::path& path);
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    std::string text_;
 };
 
 /// The whole file, or nothing when there is none. Opens without waiting, so that a pipe at `path` cannot hold
