@@ -6,6 +6,7 @@ local WHITE, BLUE, AZURE, STONE, GOLD, SHADE = greece.WHITE, greece.BLUE, greece
 -- The dovecote's hatch has a lamp for each wind, and each button's arrows point at those that it toggles.
 do
   local LAMPS = { 180, 270, 90, 0 }
+  local LIT = glowing(0xFFE27A, 0xB88A20)
   local TOGGLES = { { 3 }, { 1, 4 }, { 3, 4 }, { 2 } }
   local cote = building { at = at(0.2, site.NORTH, 0.51, 200), size = { 0.235, 0.52, 0.18 } }
   local width, height = 0.184, 0.19
@@ -17,7 +18,7 @@ do
     return band:row(rows, 0, 0.034, 0)
   end
   local roof = cote.at:move(0, 0.52, 0)
-  scenery { greece.house(cote), border(rectangle(width, height), 0.009, 0.006):paint(BLUE):at(middle), holes(6, 2):at(cote.south:move(0, 0.455, 0)),
+  scenery { greece.house(cote), border(rectangle(width, height), 0.009, 0.006):paint(BLUE):at(middle), holes(6, 1):at(cote.south:move(0, 0.48, 0)),
             each({ cote.east, cote.west }, function(wall) return { holes(5, 4):at(wall:move(0, 0.42, 0)), symbol("sun", 0.08, 0.003):paint(AZURE):at(wall:move(0, 0.26, 0)) } end),
             greece.door(0.06, 0.12):at(cote.south), tiers({ { 0, 0.03 }, { 0.035, 0.03 }, { 0.06, 0 } }, 0.003):row(2, 0.212, 0, 0):row(2, 0, 0, 0.157):paint(WHITE):at(roof) }
   local dove = group { sphere(0.011, 8):scale(0.85, 0.9, 1.45):turn(20, 0, 0):move(0, 0.011, 0), sphere(0.0068, 8):move(0, 0.024, -0.011),
@@ -31,13 +32,22 @@ do
   local hatch = door("insideSlider", { at = face, move = { 0, -height, 0 }, time = 1.4, sound = "mech/slide", shape = {
     box(width, height, 0.006, 0):move(0, 0, 0.003):paint(BLUE), extrude(starOutline(0.027, 0.009, 4), 0.004):move(rose):paint(WHITE),
     painted(arc(0.044, 0, 90, 6), 0.003):rosette(4):move(rose):paint(AZURE) } })
-  for i, lamp in ipairs(nodes "buttonsCorrect_List") do
+  -- An unlit lamp is a dark socket with the ghost of its sun. A lit one is a disc that grows out of nothing, and
+  -- so at rest is drawn not at all.
+  local function lamp(radius) return disc(radius, 0.002):paint(LIT) + symbol("sun", radius * 1.62):move(0, 0, -0.002):paint(unlit(0xFFFFFF)) end
+  for i, part in ipairs(nodes "buttonsCorrect_List") do
     local place = face:move(rose + polar(0.044, LAMPS[i]))
-    hatch:hold((disc(0.019, 0.002):paint(GOLD) + decal(circle(0.016), 0.0026):paint(RECESS)):at(place))
-    lamp:place(place:move(0, 0, -0.0026)):dress(disc(0.016, 0.002):paint(glowing(0xFFE27A, 0xB88A20)) + symbol("sun", 0.026):move(0, 0, -0.002):paint(unlit(0xFFFFFF)))
-    lamp.scale = 0.01
-    lamp:animate { scale = 1, ease = ease.smooth }
+    hatch:hold((disc(0.019, 0.002):paint(GOLD) + decal(circle(0.016), 0.0026):paint(RECESS)
+                + symbol("sun", 0.026):move(0, 0, -0.0027):paint(lighter(RECESS, 0.12))):at(place))
+    part:place(place:move(0, 0, -0.0026)):dress(lamp(0.016))
+    part.scale = 0
+    part:animate { scale = 1, ease = ease.smooth }
   end
+  -- Above the hatch, the goal: a small likeness of the rose with all four lamps lit.
+  local likeness = group { disc(0.027, 0.004):paint(BLUE), ring(0.027, 0.03, 0.006):paint(GOLD),
+                           group { extrude(starOutline(0.011, 0.0036, 4), 0.0015):paint(WHITE), painted(arc(0.0172, 0, 90, 6), 0.0013):rosette(4):paint(AZURE),
+                                   each(LAMPS, function(degrees) return lamp(0.0068):move(polar(0.0172, degrees)) end) }:move(0, 0, -0.004) }
+  scenery(likeness:at(cote.south:move(0, 0.435, 0)))
   for i, part in ipairs(nodes "buttonsSmjer_List") do
     local isSingle = #TOGGLES[i] == 1
     local arrows = each(TOGGLES[i], function(lamp)
