@@ -10,8 +10,9 @@ local function holdTop(button, seconds)
   letGo(0.3)
 end
 
-local function holdInOrder(order)
+local function holdInOrder(order, label)
   look("hintRotator", 1.5)
+  if label then shot(label) end
   for _, button in ipairs(order) do holdTop(button) end
 end
 
@@ -70,15 +71,22 @@ cat "alien_3"
 visit "topZoom"
 quest("brodOpen", function()
   zoom "topZoom"
-  holdInOrder(FIRST_ORDER)
+  look("hintRotator", 1.5)
+  hold("buttonstTop_" .. FIRST_ORDER[1])
+  wait(0.5)
+  shot "a held button fills its gauge"
+  wait(0.65)
+  letGo(0.3)
+  for i = 2, 4 do holdTop(FIRST_ORDER[i]) end
   waitFor "hintRotator"
-  holdInOrder(SECOND_ORDER)
+  holdInOrder(SECOND_ORDER, "the plaque turned over")
   waitFor "empShipMover"
 end)
 
 visit "rotatorShipZoom"
 quest("mackaBrod", function()
   zoom "rotatorShipZoom"
+  look("topWheel", 1)
   turn("topWheel", 0.9)
   waitFor "kanticaUp"
 end)

@@ -38,13 +38,19 @@ do
             border(rectangle(0.226, 0.054), 0.006, 0.004):paint(GOLD):at(slot), symbol("boat", 0.036, 0.003):paint(BLUE):at(wall:move(0, 0.243, 0)),
             sphere(0.014, 8):move(0.118, 0.235, 0.03):mirrored():paint(gloss(BLUE)):at(wall) }
 
-  local function side(order, ground, ink)
-    local signs = lineUp(symbols(each(order, function(button) return SIGNS[button] end), 0.033, ink), 0.056)
-    local arrows = symbol("triangle", 0.012):turn(0, 0, -90):row(3, 0.056, 0, 0):paint(GOLD)
-    return plate(0.222, 0.05, 0.004):paint(ground) + (signs + arrows):move(0, 0, -0.004)
+  -- Each step of an order is a sign beside a full gauge, and the pips before it tell which order of the two it is.
+  local FULL = glowing(0x7FE8F0, 0x3A9098)
+  local full = decal(rectangle(0.0075, 0.034), 0.0008):paint(FULL) + border(rectangle(0.0075, 0.034), 0.0018, 0.0016):paint(GOLD)
+  local function side(count, order, ground, ink)
+    local steps = each(order, function(button) return symbol(SIGNS[button], 0.03):paint(ink) + full:move(0.0215, 0, 0) end)
+    local arrows = symbol("triangle", 0.0095):turn(0, 0, -90):row(3, 0.051, 0, 0):move(0.0105, 0, 0):paint(GOLD)
+    local pips = symbol("pips" .. count, 0.03):turn(0, 0, 45):move(-0.0985, 0, 0):paint(ink)
+    return plate(0.222, 0.05, 0.004):paint(ground) + (lineUp(steps, 0.051):move(0.0055, 0, 0) + arrows + pips):move(0, 0, -0.004)
   end
   door("hintRotator", { at = slot:move(0, 0, 0.004), turn = { 180, 0, 0 }, ease = ease.overshoot, sound = "mech/swap",
-                        shape = side(ORDERS[1], BLUE, WHITE) + side(ORDERS[2], greece.MARBLE, BLUE):turn(180, 0, 0) })
+                        shape = side(1, ORDERS[1], BLUE, WHITE) + side(2, ORDERS[2], greece.MARBLE, BLUE):turn(180, 0, 0) })
+  -- The pins that it turns over on.
+  scenery((cylinder(0.0075, 0.006, 10):turn(0, 0, 90):move(0.118, 0, -0.004) + sphere(0.005, 8):move(0.121, 0, -0.004)):mirrored():paint(GOLD):at(slot))
 
   local face = board { at = wall:move(0, 0.08, 0), size = { 0.222, 0.122 }, paint = BLUE, depth = 0.004 }
   local hourglass = (decal { { 0, -0.001 }, { 0.007, 0.0115 }, { -0.007, 0.0115 } } + decal(rectangle(0.017, 0.002)):move(0, 0.014, 0)):rosette(2)
@@ -93,8 +99,13 @@ do
               (rod(boom, hatch:point(0, rise, 0), 0.0016, 4) + rod(boom, wheelAt:point(0, 0, 0.014), 0.0016, 4)):paint(ROPE) }
 
   local spokes = (rod(vec(), { 0, 0.04, 0 }, 0.003) + sphere(0.0055, 6):move(0, 0.042, 0)):rosette(8)
+  local WHEEL_SPEED = -1
   node "topWheel":place(wheelAt):dress { (torus(0.029, 0.0055, 16):turn(90, 0, 0) + spokes):paint(ACCENT), sphere(0.01, 8):paint(GOLD) }
-    :collide(0.003):animate { turn = { 0, 0, followingTurn(-1) }, time = 2, loop = "loop/rope" }
+    :collide(0.003):animate { turn = { 0, 0, followingTurn(WHEEL_SPEED) }, time = 2, loop = "loop/rope" }
+  -- It turns one way only, which the arrows on the rim behind it show.
+  local sense = WHEEL_SPEED > 0 and 1 or -1
+  local arrows = turnArrow(0.057, 90 - sense * 60, 90 + sense * 60, 0.0045):rosette(2)
+  ship:hold((ring(0.05, 0.064, 0.004):paint(DARK_WOOD) + arrows:move(0, 0, -0.004):paint(GOLD)):at(wheelAt:move(0, 0, 0.008)))
 
   local floor = hatch:move(0, -rise, 0)
   node "kanticaUp":place(floor):dress {
@@ -103,7 +114,7 @@ do
     cone(0.046, 0.01, 12, 0.012):move(0, rise, 0):paint(BLUE), cylinder(0.0015, rise, 4, 0):move(0, rise, 0):paint(ROPE) }
     :animate { move = { 0, rise, 0 }, time = 2 }
   cat("alien_6", { at = floor:move(0, 0.028, 0), coat = "cream" })
-  view("rotatorShipZoom", "camRotatorShip", { at = berth:move(0.08, 0.135, -0.02), size = { 0.22, 0.24 }, pitch = 12, area = { 0.19, 0.2, 0.16 } })
+  view("rotatorShipZoom", "camRotatorShip", { at = berth:move(0.07, 0.135, -0.02), size = { 0.24, 0.26 }, pitch = 12, area = { 0.19, 0.2, 0.16 } })
 end
 
 -- The capstan's five rings carry the three pictures that the board on the mast shows, and let the sail down when they are whole.
