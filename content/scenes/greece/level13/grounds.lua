@@ -44,10 +44,11 @@ do
     part:animate { scale = 1, ease = ease.smooth }
   end
   -- Above the hatch, the goal: a small likeness of the rose with all four lamps lit.
-  local likeness = group { disc(0.027, 0.004):paint(BLUE), ring(0.027, 0.03, 0.006):paint(GOLD),
-                           group { extrude(starOutline(0.011, 0.0036, 4), 0.0015):paint(WHITE), painted(arc(0.0172, 0, 90, 6), 0.0013):rosette(4):paint(AZURE),
-                                   each(LAMPS, function(degrees) return lamp(0.0068):move(polar(0.0172, degrees)) end) }:move(0, 0, -0.004) }
-  scenery(likeness:at(cote.south:move(0, 0.435, 0)))
+  local litLamp = decal(circle(0.0068, 10), 0.0006):paint(LIT) + symbol("sun", 0.011):move(0, 0, -0.0006):paint(unlit(0xFFFFFF))
+  local likeness = group { disc(0.027, 0.004, 16):paint(BLUE), ring(0.027, 0.03, 0.006, 16):paint(GOLD),
+                           group { decal(starOutline(0.011, 0.0036, 4)):paint(WHITE), painted(arc(0.0172, 0, 90, 4), 0.0013):rosette(4):paint(AZURE),
+                                   each(LAMPS, function(degrees) return litLamp:move(polar(0.0172, degrees)) end) }:move(0, 0, -0.004) }
+  trim(likeness:at(cote.south:move(0, 0.435, 0)))
   for i, part in ipairs(nodes "buttonsSmjer_List") do
     local isSingle = #TOGGLES[i] == 1
     local arrows = each(TOGGLES[i], function(lamp)
