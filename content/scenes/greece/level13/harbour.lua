@@ -38,17 +38,18 @@ do
             border(rectangle(0.226, 0.054), 0.006, 0.004):paint(GOLD):at(slot), symbol("boat", 0.036, 0.003):paint(BLUE):at(wall:move(0, 0.243, 0)),
             sphere(0.014, 8):move(0.118, 0.235, 0.03):mirrored():paint(gloss(BLUE)):at(wall) }
 
-  -- Each step of an order is a sign beside a full gauge, and the pips before it tell which order of the two it is.
+  -- Each step of an order is a sign beside a full gauge. The two pips before it tell which order of the two it is:
+  -- on the front the second is hollow.
   local FULL = glowing(0x7FE8F0, 0x3A9098)
   local full = decal(rectangle(0.0075, 0.034), 0.0008):paint(FULL) + border(rectangle(0.0075, 0.034), 0.0018, 0.0016):paint(GOLD)
-  local function side(count, order, ground, ink)
+  local function side(pips, order, ground, ink)
     local steps = each(order, function(button) return symbol(SIGNS[button], 0.03):paint(ink) + full:move(0.0215, 0, 0) end)
     local arrows = symbol("triangle", 0.0095):turn(0, 0, -90):row(3, 0.051, 0, 0):move(0.0105, 0, 0):paint(GOLD)
-    local pips = symbol("pips" .. count, 0.03):turn(0, 0, 45):move(-0.0985, 0, 0):paint(ink)
-    return plate(0.222, 0.05, 0.004):paint(ground) + (lineUp(steps, 0.051):move(0.0055, 0, 0) + arrows + pips):move(0, 0, -0.004)
+    local marks = lineUp(symbols(pips, 0.015, ink), 0, 0.018):move(-0.0985, 0, 0)
+    return plate(0.222, 0.05, 0.004):paint(ground) + (lineUp(steps, 0.051):move(0.0055, 0, 0) + arrows + marks):move(0, 0, -0.004)
   end
   door("hintRotator", { at = slot:move(0, 0, 0.004), turn = { 180, 0, 0 }, ease = ease.overshoot, sound = "mech/swap",
-                        shape = side(1, ORDERS[1], BLUE, WHITE) + side(2, ORDERS[2], greece.MARBLE, BLUE):turn(180, 0, 0) })
+                        shape = side({ "disc", "ring" }, ORDERS[1], BLUE, WHITE) + side({ "disc", "disc" }, ORDERS[2], greece.MARBLE, BLUE):turn(180, 0, 0) })
   -- The pins that it turns over on.
   scenery((cylinder(0.0075, 0.006, 10):turn(0, 0, 90):move(0.118, 0, -0.004) + sphere(0.005, 8):move(0.121, 0, -0.004)):mirrored():paint(GOLD):at(slot))
 
