@@ -70,11 +70,12 @@ do
             sack(0.06):at(sill:move(0.03, 0, 0.13)), greece.lantern(0.035):at(sill:move(0, height, 0.1)) }
   cat("alien_8", { at = sill:move(0, 0.02, 0.055), coat = "black" })
 
-  -- The door's area is back in use while the cat is looked at, so its collider leaves the doorway open.
+  -- The door's area is back in use while the cat is looked at, so it leaves a tunnel open to the cat and its view.
+  -- It stands out before the eaves, and up the wall above them, to be wide enough for a finger in a wide window.
   local front = sill:move(0, 0.12, 0)
   view(nil, "camBigDoor", { at = front, size = { 0.32, 0.28 }, pitch = 8 })
-  node "bigDoorZoom":place(front):dress(box(0.3, 0.26, 0.05, 0):paint(HIDDEN))
-    :collideExactly(box(0.3, 0.26, 0.24, 0):move(0, 0, 0.09):cut(box(0.125, 0.18, 0.24, 0):move(0, -0.025, 0.04)))
+  local shell = box(0.32, 0.44, 0.24, 0):move(0, 0.1, 0.02):cut(box(0.12, 0.17, 0.3, 0):move(0, -0.03, 0.02))
+  node "bigDoorZoom":place(front):dress(shell:paint(HIDDEN)):collideExactly(shell)
   view("bigDoor2Zoom", "camBigDoor2", { at = sill:move(0, 0.085, 0), size = { 0.19, 0.22 }, pitch = 6, area = { 0.14, 0.18, 0.09 } })
 end
 
