@@ -41,7 +41,7 @@ do
   -- Each step of an order is a sign beside a full gauge. The two pips before it tell which order of the two it is:
   -- on the front the second is hollow.
   local FULL = glowing(0x7FE8F0, 0x3A9098)
-  local full = decal(rectangle(0.0075, 0.034), 0.0008):paint(FULL) + border(rectangle(0.0075, 0.034), 0.0018, 0.0016):paint(GOLD)
+  local full = decal(rectangle(0.0105, 0.037), 0.0006):paint(GOLD) + decal(rectangle(0.0072, 0.0335), 0.0011):paint(FULL)
   local function side(pips, order, ground, ink)
     local steps = each(order, function(button) return symbol(SIGNS[button], 0.03):paint(ink) + full:move(0.0215, 0, 0) end)
     local arrows = symbol("triangle", 0.0095):turn(0, 0, -90):row(3, 0.051, 0, 0):move(0.0105, 0, 0):paint(GOLD)
