@@ -2,6 +2,8 @@
 setup { followHints = true }
 
 local SAFE_STOPS, CUBE_CODE, HAND_CODE = { 1, 6, 3, 7 }, { 0, 2, 1, 3 }, { 0, 3, 6 }
+-- The safe's lamp that is lit before each stop: the helm's arrow goes to it.
+local SAFE_LAMPS = { "emissionGlowers_8", "emissionGlowers_4", "emissionGlowers_6", "emissionGlowers_2" }
 local LAMPS = { "farPuzzle_2", "farPuzzle_4", "farPuzzle_5", "farPuzzle_6", "farPuzzle_7" }
 -- The studs that each figure passes after the centre.
 local FIGURES = { { 6, 9, 8, 5 }, { 4, 7, 8, 5, 2, 3, 6, 5 }, { 4, 1, 2, 5, 8, 9, 6, 3, 2 } }
@@ -69,6 +71,8 @@ quest("solveRoletneSliders", function()
   slide("towerSliders_1", { onTowerDoor("towerSliders_1", 0.082) })
   slide("towerSliders_2", { onTowerDoor("towerSliders_2", 0.037) })
   waitFor "towerDoor"
+  look "windowInside"
+  shot "blind"
   drag("windowInside", 0.9)
 end)
 cat "alien_9"
@@ -76,8 +80,13 @@ cat "alien_9"
 visit "roundZoom"
 quest("solveRoundSafe", function()
   zoom "roundZoom"
-  look "emissionGlowers_8"
-  dialEach(SAFE_STOPS)
+  -- Each right stop puts out its lamp and lights the next, so every step is shown before it is turned.
+  for i, stop in ipairs(SAFE_STOPS) do
+    look(SAFE_LAMPS[i], 1.2)
+    shot("safe-lamp" .. i)
+    turn("rotatorWindow", detent(stop))
+  end
+  waitFor "windowOpener"
 end)
 cat "alien_2"
 
