@@ -17,13 +17,33 @@ local SHADING = {
   backdrop = { reach = 0, finestEdge = math.huge, chunkSize = 7, renderer = { castShadows = false } },
 }
 
+-- Inside the base's rim, which is this much narrower than the base, whatever lies face down at its top, y = 0,
+-- or below is hidden from every camera.
+local RIM_WIDTH = 0.024
+
+local function opaqueMaterials()
+  local opaque = {}
+  for id = 1, math.huge do
+    local made = materialWithId(id)
+    if not made then return opaque end
+    if not (made.fields.blending or made.fields.hidden) then opaque[#opaque + 1] = id end
+  end
+end
+
+-- Without the faces that no camera can see, so that the triangles go to what can be seen.
+local function seenPart(kind, shape)
+  shape = native.withoutBuried(shape, opaqueMaterials())
+  return kind == "scenery" and native.withoutUndersides(shape, 0, BASE_RADIUS - RIM_WIDTH) or shape
+end
+
 local function mergeStill(kind)
   local shape, shading = stillShape(kind), SHADING[kind]
   if shape:triangleCount() == 0 then return end
-  local occluders = native.rayTree(shading.reach > 0 and shape or group {})
+  local shaders = kind == "scenery" and shape + sceneryShaders() or shape
+  local occluders = native.rayTree(shading.reach > 0 and shaders or group {})
   local finestEdge = math.max(shading.finestEdge, baking.finestEdge or 0)
   local chunks = {}
-  for _, patch in ipairs(native.shade(shape, occluders, shading.reach, finestEdge, shading.chunkSize)) do
+  for _, patch in ipairs(native.shade(seenPart(kind, shape), occluders, shading.reach, finestEdge, shading.chunkSize)) do
     if not chunks[patch.chunk] then
       local chunk = baking[kind]:child(kind .. " " .. patch.chunk)
       chunk.patches, chunk.renderer = {}, shading.renderer

@@ -14,6 +14,21 @@ local PINK, INK, GOLD = 0xF59AA6, 0x2B2230, metal(0xF6C542)
 
 local NECK, HEAD_CENTRE, TAIL_ROOT = vec(0, 0.044, -0.002), vec(0, 0.017, -0.001), vec(0.006, 0.007, 0.017)
 
+local contact
+
+-- A soft dark patch on the ground under a cat, on a node of its own beside the rig, so that it stays on the
+-- ground while the cat leaps and goes with the cat. It floats by a hair, so as not to flicker in the ground's
+-- plane.
+local function contactShadow(width, depth)
+  if not contact then
+    local art = "shadows/contact"
+    if not require("kit.inputs").hasArt(art) then error("kit: unknown sprite 'Sprites/" .. art .. "'", 0) end
+    contact = finish(0x3A1E2C, material { name = "contact shadow", texture = "Sprites/" .. art, blending = "blend",
+                                          unlit = true, color = { 1, 1, 1, 0.85 } })
+  end
+  return picture(width, depth):turn(90, 0, 0):move(0, 0.0015, 0):paint(contact)
+end
+
 local function blob(x, y, z, sides) return sphere(1, sides):scale(x, y, z) end
 
 local function body(coat, fine)
@@ -100,7 +115,7 @@ local function keys(seconds, values)
   return each(values, function(value, i) return { seconds * (i - 1) / (#values - 1), table.unpack(vec(value)) } end)
 end
 
-local function states(rig, headNode, tailNode)
+local function states(rig, headNode, tailNode, shadow)
   local function track(target, fields) return merged(fields, { target = target, relative = true }) end
   local rest, one = { 0, 0, 0 }, { 1, 1, 1 }
   return {
@@ -111,12 +126,15 @@ local function states(rig, headNode, tailNode)
     { name = "Dance", next = "Idle03", tracks = {
       track(rig, { position = keys(2, times(9, function(i) return { 0, (i + 1) % 2 * 0.014, 0 } end)),
                    rotation = keys(2, { rest, { 0, 25, 12 }, { 0, -25, -12 }, { 0, 25, 12 }, { 0, -25, -12 }, rest }) }),
-      track(headNode, { rotation = keys(2, { rest, { 0, 0, -14 }, { 0, 0, 14 }, { 0, 0, -14 }, { 0, 0, 14 }, rest }) }) } },
+      track(headNode, { rotation = keys(2, { rest, { 0, 0, -14 }, { 0, 0, 14 }, { 0, 0, -14 }, { 0, 0, 14 }, rest }) }),
+      track(shadow, { scale = keys(2, times(9, function(i) return i % 2 == 0 and { 0.85, 1, 0.85 } or one end)) }) } },
     -- A crouch, a twirling leap, and gone in the puff.
     { name = "Warp", whenBool = "Warp", tracks = {
       track(rig, { position = keys(0.72, { rest, rest, { 0, 0.028, 0 }, { 0, 0.04, 0 }, { 0, 0.042, 0 }, { 0, 0.05, 0 } }),
                    rotation = keys(0.72, { rest, rest, { 0, 120, 0 }, { 0, 300, 0 }, { 0, 360, 0 }, { 0, 400, 0 } }),
-                   scale = keys(0.72, { one, { 1.15, 0.78, 1.15 }, { 0.9, 1.18, 0.9 }, one, { 1.1, 1.1, 1.1 }, { 0.01, 0.01, 0.01 } }) }) } },
+                   scale = keys(0.72, { one, { 1.15, 0.78, 1.15 }, { 0.9, 1.18, 0.9 }, one, { 1.1, 1.1, 1.1 }, { 0.01, 0.01, 0.01 } }) }),
+      -- The shadow stays on the ground, and thins as the cat rises.
+      track(shadow, { scale = keys(0.72, { one, { 1.15, 1, 1.15 }, { 0.8, 1, 0.8 }, { 0.7, 1, 0.7 }, { 0.65, 1, 0.65 }, { 0.01, 1, 0.01 } }) }) } },
   }
 end
 
@@ -148,12 +166,14 @@ function cat(name, options)
     hat.active = i == (options.hat or baking.theme.hat)
     return hat
   end)
-  rig:add("Animator", { states = states(rig, headNode, tailNode), startOffset = chance(0, 1), speed = 1 })
+  local size = options.size or 1
+  local shadow = self:child("Shadow"):placeLocal(at(0, 0, -0.003)):dress(contactShadow(0.082 * size, 0.076 * size))
+  shadow.unshaded = true
+  rig:add("Animator", { states = states(rig, headNode, tailNode, shadow), startOffset = chance(0, 1), speed = 1 })
 
   if options.view then spot(options.view[1], options.view[2], merged(options.view, { at = options.at })) end
   if options.onShow then return self end
 
-  local size = options.size or 1
   self:add("CatId", { id = number })
   self:add("CatController", { catHats = hats, highPoly = highPoly, lowPoly = lowPoly,
                               effectPlace = self:child("Effect Place"):placeLocal(at(0, 0.07 * size, 0)) })

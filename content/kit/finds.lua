@@ -82,6 +82,7 @@ function pot(name, options)
     end }
   end
   local width = VESSELS[options.kind][3][1] * 2 * height
+  shadeScenery(vessel(options.kind, height, options.paint, options.band):at(options.at))
   -- A finger must be able to hit even a small pot from the orbit.
   local across, tall = math.max(width, 0.085), math.max(height, 0.085)
   return self:collide({ across, tall, across }, { 0, tall / 2, 0 })

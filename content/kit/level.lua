@@ -23,6 +23,40 @@ function terrain(paint, height)
   end):paint(paint)
 end
 
+-- Turns and moves a place on the ground by amounts of the level's own, so that hills that a formula gives lie
+-- differently round each level.
+function levelsOwnPlace(x, z)
+  local id = baking.levelId
+  local bearing, across, along = 137.5 * id % 360, 11.3 * id % 30, 17.9 * id % 30
+  return x * cos(bearing) - z * sin(bearing) + across, x * sin(bearing) + z * cos(bearing) + along
+end
+
+-- A generator like `math.random`, of its own and the same at every bake for one seed.
+local function randomStream(seed)
+  local state = seed
+  return function(least, most)
+    state = state + 0x9E3779B97F4A7C15
+    local mixed = (state ~ (state >> 30)) * 0xBF58476D1CE4E5B9
+    mixed = (mixed ~ (mixed >> 27)) * 0x94D049BB133111EB
+    local unit = ((mixed ~ (mixed >> 31)) >> 11) * 2.0 ^ -53
+    if not least then return unit end
+    if not most then least, most = 1, least end
+    return least + math.floor(unit * (most - least + 1))
+  end
+end
+
+-- Calls `make()` with every chance drawn from a stream seeded by `seed`. The scene's own stream still moves on
+-- as if `make` had drawn from it, so that what is made after does not change with the seed.
+function withChancesOf(seed, make)
+  local sceneRandom, own = math.random, randomStream(seed)
+  math.random = function(...)
+    sceneRandom(...)
+    return own(...)
+  end
+  make()
+  math.random = sceneRandom
+end
+
 -- Calls `make(frame, i)` for `count` places spread round the world between two radii, for the backdrop.
 function scatter(count, near, far, make)
   for i = 1, count do
@@ -138,7 +172,8 @@ function level(options)
   local rotatorMain = turntable(levelRoot)
   baking.scenery, baking.backdrop = rotatorMain:child("Scenery"), root "LevelExtraStaticNOGI"
   scenery(options.base or theme.base())
-  theme.surroundings()
+  -- No two levels of a theme share their far scenery.
+  withChancesOf(id, theme.surroundings)
   addLightAndAir(theme, yaw)
 
   local camera = root("Main Camera"):place(around(3.65, yaw, 1.6))

@@ -183,11 +183,17 @@ function Node:sound(trigger, event, split)
 end
 
 local still = { scenery = {}, backdrop = {} }
+local shaders = {}
 
 -- What never moves is merged and shaded as one: `scenery` on the base, `backdrop` in the world around it.
 function scenery(shape) table.insert(still.scenery, shape) end
 function backdrop(shape) table.insert(still.backdrop, shape) end
 function stillShape(kind) return group(still[kind]) end
+
+-- Darkens the scenery about a shape that stands in the world as it would about scenery of that shape. For what
+-- rests until it breaks or falls, and leaves pieces in its place.
+function shadeScenery(shape) table.insert(shaders, shape) end
+function sceneryShaders() return group(shaders) end
 
 -- Puts a shape that stands in the world on the node `on`, or without one among the scenery.
 function fix(shape, on)

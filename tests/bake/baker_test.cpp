@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -162,6 +163,31 @@ TEST_F(Baker, WalksTheKeysOfATableInOrder) {
         baking.files["keys.txt"] = table.concat(keys)
     )");
     EXPECT_EQ(*Resources::loadText("keys.txt", ""), "abcdef");
+}
+
+// The world round each level is drawn from a stream of its own, and the diorama after it from the scene's.
+TEST_F(Baker, ChancesOfASeedAreTheirOwnAndLeaveTheScenesStreamAlone) {
+    bake("chances", R"(
+        still "door"
+        local drawn = {}
+        for _, seed in ipairs { 5, 5, 6 } do
+          math.randomseed(1)
+          withChancesOf(seed, function() drawn[#drawn + 1] = ("%.17g %d"):format(math.random(), math.random(1000)) end)
+          drawn[#drawn + 1] = ("%.17g"):format(math.random())
+        end
+        math.randomseed(1)
+        math.random()
+        math.random(1000)
+        drawn[#drawn + 1] = ("%.17g"):format(math.random())
+        baking.files["chances.txt"] = table.concat(drawn, "\n")
+    )");
+    const std::string text = *Resources::loadText("chances.txt", "");
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(text, '\n')) lines.emplace_back(line.begin(), line.end());
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], lines[2]);
+    EXPECT_NE(lines[0], lines[4]);
+    EXPECT_THAT((std::vector{lines[1], lines[3], lines[5]}), testing::Each(lines[6]));
 }
 
 TEST_F(Baker, AShiftKeepsToTheWorldsAxesAfterATurn) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "bake/carving.h"
 #include "bake/shading.h"
@@ -60,6 +60,76 @@ TEST(Carving, LeavesClosedSolidsOfTheRightVolume) {
         EXPECT_NEAR(volumeOf(clip(each.shape, each.tool)), each.common, 1e-3f);
         EXPECT_NEAR(volumeOf(cut(each.shape, each.tool)), volumeOf(each.shape) - each.common, 1e-3f);
     }
+}
+
+Shape joined(std::initializer_list<Shape> shapes) {
+    Shape all;
+    for (const Shape& shape : shapes)
+        all.solids.insert(all.solids.end(), shape.solids.begin(), shape.solids.end());
+    return all;
+}
+
+// A two-sided square in the plane y = 1, which encloses nothing.
+Shape sheet() {
+    const std::vector<Vertex> points{{{-2, 1, -2}}, {{-2, 1, 2}}, {{2, 1, 2}}, {{2, 1, -2}}};
+    const std::vector<Face> faces{{0, 1, 2, 3}, {3, 2, 1, 0}};
+    Shape shape;
+    shape.add(makeSolid(points, faces, 30));
+    return shape;
+}
+
+// How many faces each solid keeps.
+std::vector<std::size_t> faceCounts(const Shape& shape) {
+    std::vector<std::size_t> counts;
+    for (const auto& solid : shape.solids) counts.push_back(solid->size());
+    return counts;
+}
+
+TEST(Burial, DropsWholeFacesThatOnlyAnotherSolidCouldCover) {
+    const Shape slab = box({-1, -0.2f, -1}, {1, 0, 1});
+    const Shape onSlab = box({-0.2f, 0, -0.2f}, {0.2f, 0.5f, 0.2f});
+    const Shape sunk = box({-0.2f, -0.1f, -0.2f}, {0.2f, 0.5f, 0.2f});
+    const Shape inside = box({-0.5f, -0.15f, -0.5f}, {-0.4f, -0.05f, -0.4f});
+    const Shape across = box({0.8f, -0.15f, -0.1f}, {1.2f, -0.05f, 0.1f});
+    const Shape pair = box({0.4f, 0, 0.4f}, {0.6f, 0.2f, 0.6f});
+    const auto opaque = [](int) { return true; };
+    const struct {
+        const char* name;
+        Shape shape;
+        std::vector<std::size_t> kept;
+        bool (*isOpaque)(int);
+    } cases[]{
+        // The slab's top is only partly covered, so it stays whole.
+        {"a block on a slab loses its foot", joined({slab, onSlab}), {6, 5}, opaque},
+        {"a block sunk into a slab loses its foot", joined({slab, sunk}), {6, 5}, opaque},
+        {"a block inside a slab goes", joined({slab, inside}), {6}, opaque},
+        {"a block through the slab's side keeps its faces that reach out",
+         joined({slab, across}),
+         {6, 5},
+         opaque},
+        {"of two blocks in one place the first stays",
+         joined({pair, pair.transformed(Mat4{1})}),
+         {6},
+         opaque},
+        {"a sheet buries nothing",
+         joined({sheet(), box({-0.1f, 0.9f, -0.1f}, {0.1f, 1.1f, 0.1f})}),
+         {2, 6},
+         opaque},
+        {"a see-through slab buries nothing", joined({slab, inside}), {6, 6}, [](int) { return false; }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(faceCounts(withoutBuried(each.shape, each.isOpaque)), each.kept);
+    }
+}
+
+TEST(Burial, DropsOnlyUndersidesThatLieOnTheFloor) {
+    const Shape standing = box({-0.1f, 0, -0.1f}, {0.1f, 0.2f, 0.1f});
+    const Shape floating = box({-0.1f, 0.01f, -0.1f}, {0.1f, 0.2f, 0.1f});
+    const Shape sunk = box({-0.1f, -0.05f, -0.1f}, {0.1f, 0.2f, 0.1f});
+    const Shape beyond = box({0.9f, 0, -0.1f}, {1.1f, 0.2f, 0.1f});
+    const Shape shape = joined({standing, floating, sunk, beyond});
+    EXPECT_THAT(faceCounts(withoutUndersides(shape, 0, 0.8f)), testing::ElementsAre(5, 6, 5, 6));
 }
 
 TEST(Shading, DarkensTheFloorOnlyBesideAWall) {

@@ -147,6 +147,30 @@ Solid carve(const Solid& solid, const Solid& tool, Side kept) {
     return result;
 }
 
+// A sheet with a front and a back is closed by the measure above, and yet it encloses nothing.
+bool enclosesVolume(const Solid& solid) {
+    constexpr float LEAST_SHARE_OF_BOX = 0.01f;
+    const Bounds bounds = boundsOf(solid);
+    const Vec3 size = bounds.size();
+    const Vec3 middle = bounds.center();
+    float volume = 0;
+    for (const Polygon& face : solid)
+        volume += glm::dot(face.corners[0].position - middle, face.areaVector()) / 6;
+    return volume > LEAST_SHARE_OF_BOX * size.x * size.y * size.z;
+}
+
+// A solid that can bury another, with the tree of its space made when first asked for.
+struct Burier {
+    const Solid* solid;
+    Bounds bounds;
+    std::unique_ptr<Partition> space;
+
+    const Partition& partition() {
+        if (!space) space = std::make_unique<Partition>(*solid);
+        return *space;
+    }
+};
+
 }  // namespace
 
 Shape cut(const Shape& shape, const Shape& tool) {
@@ -168,6 +192,76 @@ Shape clip(const Shape& shape, const Shape& tool) {
         for (const auto& mould : tool.solids) {
             if (touch(boundsOf(*solid), boundsOf(*mould))) result.add(carve(*solid, *mould, Side::Inside));
         }
+    }
+    return result;
+}
+
+Shape withoutBuried(const Shape& shape, const std::function<bool(int material)>& isOpaque) {
+    std::vector<Bounds> bounds;
+    std::vector<std::optional<Burier>> buriers;
+    for (const auto& solid : shape.solids) {
+        bounds.push_back(boundsOf(*solid));
+        const bool opaque =
+            std::ranges::all_of(*solid, [&](const Polygon& face) { return isOpaque(face.material); });
+        const bool buries = !solid->empty() && opaque && isClosed(*solid) && enclosesVolume(*solid);
+        buriers.push_back(buries ? std::optional<Burier>{{solid.get(), bounds.back(), nullptr}}
+                                 : std::nullopt);
+    }
+
+    // A face is dropped whole or kept whole: cutting off what is buried of it would leave seams in what is
+    // seen, and more triangles than it saves.
+    const auto isBuried = [&](const Polygon& face, std::size_t owner) {
+        Solid pieces{face};
+        const Bounds faceBounds = face.bounds();
+        for (std::size_t j = 0; j < buriers.size() && !pieces.empty(); ++j) {
+            auto& burier = buriers[j];
+            if (!burier || burier->solid == shape.solids[owner].get() || !touch(faceBounds, burier->bounds))
+                continue;
+            // Of two faces in one plane that face one way, the earlier solid's stays.
+            const SurfaceRule rule{j < owner ? Side::Inside : Side::Outside, Side::Inside};
+            Solid outside;
+            for (const Polygon& piece : pieces)
+                burier->partition().collect(piece, Side::Outside, rule, outside);
+            pieces = std::move(outside);
+        }
+        return pieces.empty();
+    };
+
+    Shape result;
+    for (std::size_t i = 0; i < shape.solids.size(); ++i) {
+        const Solid& solid = *shape.solids[i];
+        Solid kept;
+        std::ranges::copy_if(solid, std::back_inserter(kept),
+                             [&](const Polygon& face) { return !isBuried(face, i); });
+        if (kept.size() == solid.size()) {
+            result.solids.push_back(shape.solids[i]);
+        } else {
+            result.add(std::move(kept));
+        }
+    }
+    return result;
+}
+
+Shape withoutUndersides(const Shape& shape, float height, float radius) {
+    constexpr float FACING_DOWN = -0.999f;
+    const auto isHidden = [&](const Polygon& face) {
+        const Vec3 area = face.areaVector();
+        if (area.y > FACING_DOWN * glm::length(area)) return false;
+        return std::ranges::all_of(face.corners, [&](const Vertex& corner) {
+            const Vec3 p = corner.position;
+            return p.y <= height && p.x * p.x + p.z * p.z <= radius * radius;
+        });
+    };
+    Shape result;
+    for (const auto& solid : shape.solids) {
+        if (std::ranges::none_of(*solid, isHidden)) {
+            result.solids.push_back(solid);
+            continue;
+        }
+        Solid kept;
+        std::ranges::copy_if(*solid, std::back_inserter(kept),
+                             [&](const Polygon& face) { return !isHidden(face); });
+        if (!kept.empty()) result.add(std::move(kept));
     }
     return result;
 }

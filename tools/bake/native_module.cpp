@@ -165,6 +165,27 @@ int carving(lua_State* lua) {
     return pushObject(lua, carve(objectAt<Shape>(lua, 1), objectAt<Shape>(lua, 2)));
 }
 
+// withoutBuried(shape, opaque): `opaque` lists the materials that hide what lies behind them.
+int withoutBuriedFaces(lua_State* lua) {
+    std::vector<bool> opaque;
+    forEachItem(lua, 2, [&](int) {
+        const lua_Integer id = luaL_checkinteger(lua, -1);
+        luaL_argcheck(lua, id >= 0 && id < 1 << 16, 2, "a material's number is out of range");
+        const auto material = static_cast<std::size_t>(id);
+        if (opaque.size() <= material) opaque.resize(material + 1);
+        opaque[material] = true;
+    });
+    const auto isOpaque = [&](int material) {
+        return material >= 0 && static_cast<std::size_t>(material) < opaque.size() && opaque[material];
+    };
+    return pushObject(lua, withoutBuried(objectAt<Shape>(lua, 1), isOpaque));
+}
+
+// withoutUndersides(shape, height, radius)
+int withoutUndersideFaces(lua_State* lua) {
+    return pushObject(lua, withoutUndersides(objectAt<Shape>(lua, 1), numberAt(lua, 2), numberAt(lua, 3)));
+}
+
 int bounds(lua_State* lua) {
     const Bounds box = objectAt<Shape>(lua, 1).bounds();
     pushVector(lua, box.min);
@@ -291,6 +312,8 @@ constexpr luaL_Reg FUNCTIONS[]{
     {"warp", warp},
     {"cut", carving<cut>},
     {"clip", carving<clip>},
+    {"withoutBuried", explained<withoutBuriedFaces>},
+    {"withoutUndersides", explained<withoutUndersideFaces>},
     {"bounds", bounds},
     {"triangleCount", triangleCount},
     {"rayTree", rayTree},

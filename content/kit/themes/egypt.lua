@@ -177,6 +177,7 @@ function egypt.drift(width, height, depth) return dome(0.5, 12):scale(width, hei
 function egypt.base() return plinth(SAND, TURQUOISE) end
 
 local function duneHeight(x, z, radius)
+  x, z = levelsOwnPlace(x, z)
   local ridge = 1 - math.abs(math.sin(x * 0.75 + z * 0.45 + 1.3 * math.sin(z * 0.5 - x * 0.2)))
   return (ridge ^ 1.4 + 0.3 * math.sin(x * 0.5) * math.sin(z * 0.7)) * clamp((radius - 1.3) * 0.075, 0, 0.42)
 end

@@ -14,6 +14,7 @@ local garden = {
 }
 
 local function hillHeight(x, z, radius)
+  x, z = levelsOwnPlace(x, z)
   return (1 + math.sin(x * 0.62 + 1) * math.cos(z * 0.55) + 0.4 * math.sin(x * 0.3 - z * 0.9)) * clamp((radius - 2) * 0.06, 0, 0.4)
 end
 
