@@ -17,8 +17,8 @@ local NECK, HEAD_CENTRE, TAIL_ROOT = vec(0, 0.044, -0.002), vec(0, 0.017, -0.001
 local contact
 
 -- A soft dark patch on the ground under a cat, on a node of its own beside the rig, so that it stays on the
--- ground while the cat leaps and goes with the cat. It floats by a hair, so as not to flicker in the ground's
--- plane.
+-- ground while the cat leaps and goes with the cat. It floats a little, above the seat of a cat that sinks into
+-- it and clear of the ground's plane, in which it would flicker.
 local function contactShadow(width, depth)
   if not contact then
     local art = "shadows/contact"
@@ -26,7 +26,7 @@ local function contactShadow(width, depth)
     contact = finish(0x3A1E2C, material { name = "contact shadow", texture = "Sprites/" .. art, blending = "blend",
                                           unlit = true, color = { 1, 1, 1, 0.85 } })
   end
-  return picture(width, depth):turn(90, 0, 0):move(0, 0.0015, 0):paint(contact)
+  return picture(width, depth):turn(90, 0, 0):move(0, 0.003, 0):paint(contact)
 end
 
 local function blob(x, y, z, sides) return sphere(1, sides):scale(x, y, z) end
