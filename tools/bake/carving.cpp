@@ -1,6 +1,7 @@
 #include "bake/carving.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tambrel::bake {
 namespace {
@@ -210,29 +211,35 @@ Shape withoutBuried(const Shape& shape, const std::function<bool(int material)>&
 
     // A face is dropped whole or kept whole: cutting off what is buried of it would leave seams in what is
     // seen, and more triangles than it saves.
-    const auto isBuried = [&](const Polygon& face, std::size_t owner) {
+    const auto isBuried = [&](const Polygon& face, std::size_t owner, std::span<const std::size_t> nearby) {
         Solid pieces{face};
         const Bounds faceBounds = face.bounds();
-        for (std::size_t j = 0; j < buriers.size() && !pieces.empty(); ++j) {
-            auto& burier = buriers[j];
-            if (!burier || burier->solid == shape.solids[owner].get() || !touch(faceBounds, burier->bounds))
-                continue;
+        for (const std::size_t j : nearby) {
+            Burier& burier = *buriers[j];
+            if (pieces.empty()) break;
+            if (!touch(faceBounds, burier.bounds)) continue;
             // Of two faces in one plane that face one way, the earlier solid's stays.
             const SurfaceRule rule{j < owner ? Side::Inside : Side::Outside, Side::Inside};
             Solid outside;
             for (const Polygon& piece : pieces)
-                burier->partition().collect(piece, Side::Outside, rule, outside);
+                burier.partition().collect(piece, Side::Outside, rule, outside);
             pieces = std::move(outside);
         }
         return pieces.empty();
     };
 
     Shape result;
+    std::vector<std::size_t> nearby;
     for (std::size_t i = 0; i < shape.solids.size(); ++i) {
         const Solid& solid = *shape.solids[i];
+        nearby.clear();
+        for (std::size_t j = 0; j < buriers.size(); ++j) {
+            if (buriers[j] && buriers[j]->solid != &solid && touch(bounds[i], buriers[j]->bounds))
+                nearby.push_back(j);
+        }
         Solid kept;
         std::ranges::copy_if(solid, std::back_inserter(kept),
-                             [&](const Polygon& face) { return !isBuried(face, i); });
+                             [&](const Polygon& face) { return !isBuried(face, i, nearby); });
         if (kept.size() == solid.size()) {
             result.solids.push_back(shape.solids[i]);
         } else {
