@@ -14,21 +14,6 @@ local PINK, INK, GOLD = 0xF59AA6, 0x2B2230, metal(0xF6C542)
 
 local NECK, HEAD_CENTRE, TAIL_ROOT = vec(0, 0.044, -0.002), vec(0, 0.017, -0.001), vec(0.006, 0.007, 0.017)
 
-local contact
-
--- A soft dark patch on the ground under a cat, on a node of its own beside the rig, so that it stays on the
--- ground while the cat leaps and goes with the cat. It floats a little, above the seat of a cat that sinks into
--- it and clear of the ground's plane, in which it would flicker.
-local function contactShadow(width, depth)
-  if not contact then
-    local art = "shadows/contact"
-    if not require("kit.inputs").hasArt(art) then error("kit: unknown sprite 'Sprites/" .. art .. "'", 0) end
-    contact = finish(0x3A1E2C, material { name = "contact shadow", texture = "Sprites/" .. art, blending = "blend",
-                                          unlit = true, color = { 1, 1, 1, 0.85 } })
-  end
-  return picture(width, depth):turn(90, 0, 0):move(0, 0.003, 0):paint(contact)
-end
-
 local function blob(x, y, z, sides) return sphere(1, sides):scale(x, y, z) end
 
 local function body(coat, fine)
@@ -167,8 +152,8 @@ function cat(name, options)
     return hat
   end)
   local size = options.size or 1
-  local shadow = self:child("Shadow"):placeLocal(at(0, 0, -0.003)):dress(contactShadow(0.082 * size, 0.076 * size))
-  shadow.unshaded = true
+  -- Beside the rig, so that it stays on the ground while the cat leaps.
+  local shadow = castShadowOn(self:child("Shadow"):placeLocal(at(0, 0, -0.003)), 0.082 * size, 0.076 * size)
   rig:add("Animator", { states = states(rig, headNode, tailNode, shadow), startOffset = chance(0, 1), speed = 1 })
 
   if options.view then spot(options.view[1], options.view[2], merged(options.view, { at = options.at })) end

@@ -34,7 +34,13 @@ function item(world, held, options)
   twin.renderer = { enabled = false }
   baking.files[("Items/Item_%d_%s.png"):format(baking.levelId, twin.name)] =
     native.icon(options.shape:turn(options.icon or { -14, 18, 0 }), ICON_SIDE)
-  return node(world):place(options.at):dress(options.shape):collide(options.margin or 0.008)
+  local found = node(world):place(options.at):dress(options.shape):collide(options.margin or 0.008)
+  -- A shape that stands on y = 0, rather than lying on a wall, stands on whatever is under it.
+  local least, most = options.shape:bounds()
+  if math.abs(least.y) < 1e-4 and options.at:direction(0, 1, 0).y > 0.99 then
+    castShadowOn(found:child("Shadow"), (most.x - least.x) * 1.15, (most.z - least.z) * 1.15)
+  end
+  return found
 end
 
 -- Profiles of { radius, y } for a height of 1.

@@ -1,6 +1,23 @@
 -- Things that any theme has. They are shapes standing on y = 0, or lying on a wall at z = 0.
 WOOD, DARK_WOOD, ROPE, LEAF = 0xB47A45, 0x7A4C30, 0xD9BC86, 0x58A843
 
+local contact
+
+-- Dresses `holder` with a soft dark patch of this size on the ground under it, for what stands there and is no
+-- scenery, whose shade the ground cannot keep: a cat, or something to pick up. It moves and goes with its node.
+-- It floats a little, above the seat of what sinks into it and clear of the ground's plane, in which it would
+-- flicker.
+function castShadowOn(holder, width, depth)
+  if not contact then
+    local art = "shadows/contact"
+    if not require("kit.inputs").hasArt(art) then error("kit: unknown sprite 'Sprites/" .. art .. "'", 0) end
+    contact = finish(0x3A1E2C, material { name = "contact shadow", texture = "Sprites/" .. art, blending = "blend",
+                                          unlit = true, color = { 1, 1, 1, 0.85 } })
+  end
+  holder:dress(picture(width, depth):turn(90, 0, 0):move(0, 0.003, 0):paint(contact)).unshaded = true
+  return holder
+end
+
 function crate(size, paint)
   paint = paint or WOOD
   local batten = size * 0.15
