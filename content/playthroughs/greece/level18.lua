@@ -108,8 +108,13 @@ end)
 visit "cat11Zoom"
 quest("solveChess", function()
   placeKnight()
-  shot "knight"
-  for _, tour in ipairs(TOURS) do jump(tour) end
+  -- Each star comes up on the board once the one before it is reached.
+  for i, tour in ipairs(TOURS) do
+    waitFor("chestEndHere_" .. i, 0.5)
+    look("chestEndHere_" .. i)
+    shot(i == 1 and "knight" or "knight-star-" .. i)
+    jump(tour)
+  end
 end)
 cat "alien_5"
 
@@ -155,6 +160,8 @@ quest("openDaVinciPuzzle", function()
 end)
 quest("solveDaVinciPuzzle", function()
   zoom "cat25Zoom"
+  look("rotatorKugliceMain", 2)
+  shot "rods"
   loadRods(1)
 end)
 cat "alien_9"
