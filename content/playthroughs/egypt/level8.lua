@@ -18,6 +18,9 @@ visit "kupolaZoom"
 quest("rotatorKriz", function()
   zoom "kupolaZoom"
   drag("leverKupola", 1)
+  waitFor "kupolaDrag_1"
+  look "kupolaRot_1"
+  shot "rings"
   local first = detent(detentOf "kupolaRot_1")
   turn("kupolaRot_2", first)
   turn("kupolaRot_3", first)
@@ -44,6 +47,8 @@ quest("staviZvijezduOtvori", function()
   zoom "keyGateZoom"
   use("itemKey", "placeKeyHere")
   waitFor "keyPlaced"
+  look "rotPieces_1"
+  shot "lock"
   turn("starRotatorEmpty", detent(1))
 end)
 cat "alien_10"
@@ -52,7 +57,9 @@ visit "gateZoom"
 quest("rijesiSifru", function()
   zoom "gateZoom"
   slide("sliderDoor", "empSnakeRound_List")
+  waitFor "hintDowners"
   look "hint"
+  shot "code"
   turnEach("codeRotators_List", DIAL_CODE)
 end)
 cat "alien_9"

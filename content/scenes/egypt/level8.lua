@@ -121,8 +121,11 @@ do
     door("blue_" .. i, { at = doors:move(side * width / 4, 0, 0), shape = leaf, move = { side * 0.09, 0, 0 }, time = 1.6 })
   end
 
-  -- The lock's two halves part with the doors, once the gap between them stands upright like the doors' own.
+  -- The lock's two halves part with the doors, once the gap between them stands upright like the doors' own:
+  -- then the gold lines along it carry on the doors' lines. The arrows show the quarter turn.
+  local seam = decal(rectangle(0.019, 0.004), 0.0006):move(0.045, 0, 0):rosette(2):row(2, 0, 0.006, 0):paint(GOLD)
   local wheel = disc(0.056, 0.012, 24):paint(ACCENT):cut(extrude(starOutline(0.033, 0.019, 8), 0.02):move(0, 0, -0.007):paint(RECESS))
+    + seam:move(0, 0, -0.012) + turnArrow(0.045, 18, 72, 0.004):rosette(2):move(0, 0, -0.012):paint(ACCENT_MARK)
   node "starRotatorEmpty":place(lock):animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   for i, side in ipairs { 1, -1 } do
     local half = box(0.2, 0.1, 0.2, 0):move(0, side * 0.0512, 0)
@@ -207,7 +210,11 @@ do
     painted(times(9, function(i) return vec(i % 2 * 0.012 - 0.006, i * 0.014) end), 0.008):turn(0, 0, 240):paint(0xFFD24A),
     disc(0.015, 0.005):paint(GOLD),
   }
-  pictureRings("kupolaRot_List", { at = dial, radii = { 0.118, 0.082, 0.046 }, picture = rays, speed = -1 })
+  -- Each ring stands a step above the one round it, so that it is plain which one a finger holds.
+  local STEP = 0.008
+  for i, ring in ipairs(pictureRings("kupolaRot_List", { at = dial, radii = { 0.118, 0.082, 0.046 }, picture = rays, speed = -1 })) do
+    ring:place(dial:move(0, 0, -STEP * (i - 1)))
+  end
   node "ghost5":place(dial):animate { turn = { 0, 0, -200 }, time = 2.2, ease = ease.smooth }
   node "empG5":place(dial:move(0, 0.065, -0.01))
   still("ghost6", "ghost7")
@@ -217,7 +224,7 @@ do
   node "catRiserMid":place(floor):animate { move = { 0, rise, 0 }, time = 1.8, ease = ease.smooth, sound = "mech/rise" }
   node "kupolaRot_2":hold(group {
     cylinder(0.08, 0.012, 24):paint(LAPIS),
-    each({ 55, 125, 180, 235, 305 }, function(yaw) return cylinder(0.006, rise, 8, 0):at(around(0.07, yaw)):paint(GOLD) end) }:at(floor))
+    each({ 55, 125, 180, 235, 305 }, function(yaw) return cylinder(0.006, rise + STEP, 8, 0):at(around(0.07, yaw)):paint(GOLD) end) }:at(floor))
   cat("alien_8", { at = floor:move(0, 0.012, -0.045), coat = "grey" })
   -- The tutorial points at the middle of the area, which must lie below the professor's speech.
   view("kupolaZoom", "camKupola", { at = top:move(0, 0.135, -0.01), size = { 0.31, 0.38 }, pitch = 42,
