@@ -76,6 +76,11 @@ do
   node "hint":place(slot:move(0, 0, 0.014)):dress(lineUp(symbols(each(CODE, function(k) return SIGNS[k + 1] end), 0.038, LAPIS), spacing))
   door("hintDowners", { at = slot:move(0, 0, 0.008), move = { 0, 0.06, 0 },
                         shape = plate(0.244, 0.056, 0.005):paint(TURQUOISE) + symbol("paw", 0.03):move(0, 0, -0.005):paint(GOLD) })
+  -- A gold rod runs from the end of the winding groove up to the cover of the code, which it lifts.
+  local link = each({ { 0.124, way[#way].y }, { 0.138, way[#way].y }, { 0.138, 0.22 }, { 0.124, 0.22 } },
+                    function(p) return face:point(p[1], p[2], 0.005) end)
+  scenery(group { rod(link[1], link[2], 0.0045), rod(link[2], link[3], 0.0045), rod(link[3], link[4], 0.0045),
+                  sphere(0.0045, 8):move(link[2]), sphere(0.0045, 8):move(link[3]) }:paint(GOLD))
   scenery(egypt.wingedSun(0.28):at(wall:move(0, 0.455, 0)))
   scenery(egypt.column(0.42, 0.021):move(0.172, 0.028, -0.012):mirrored():at(wall))
 
