@@ -2,20 +2,30 @@
 FIELD_OF_VIEW = 42
 
 local PORTRAIT = 9 / 16
--- The shares of the screen's width and height that the interface leaves to the subject.
-local FREE_WIDTH, FREE_HEIGHT = 0.92, 0.68
+-- The part of a portrait screen, 712 by 1264 units, that the interface leaves to the scene: below the cat bar
+-- and the menu button's badge at the top, above Back, the items and "Next level" at the bottom, less a margin.
+-- A wide window shows the same heights, and its bars and buttons lie beside the upright picture.
+local FREE_BOTTOM, FREE_TOP = 294 / 1264, 1127 / 1264
+local FREE_WIDTH = 0.92
 local NEAREST = 0.3
 -- From the orbit, an area this wide is 60 pixels across.
 local SMALLEST_AREA = 0.14
 
+-- The angle above the middle of the screen of a height on it, given as a share from the bottom.
+local function elevation(share)
+  return math.deg(math.atan((2 * share - 1) * math.tan(math.rad(FIELD_OF_VIEW / 2))))
+end
+
 -- The frame of a camera that shows `size` = { width, height } about the frame `at`, from `pitch` degrees above
--- its front and `yaw` degrees to the left of it.
+-- its front and `yaw` degrees to the left of it. The camera dips so that the subject's middle sits in the
+-- middle of the free part of the screen, and stands back until the subject fills that part's width or height.
 function framing(options)
-  local halfHeight = math.tan(math.rad(FIELD_OF_VIEW / 2))
+  local low, high = elevation(FREE_BOTTOM), elevation(FREE_TOP)
+  local halfWidth = math.tan(math.rad(FIELD_OF_VIEW / 2)) * PORTRAIT * FREE_WIDTH
   local size = options.size
-  local span = math.max(size[1] / PORTRAIT / FREE_WIDTH, size[2] / FREE_HEIGHT)
-  local distance = options.distance or math.max(span / 2 / halfHeight, NEAREST)
-  return options.at:turn(options.pitch or 10, options.yaw or 0, 0):move(0, 0, -distance)
+  local distance = options.distance
+    or math.max(size[1] / 2 / halfWidth, size[2] / 2 / math.tan(math.rad((high - low) / 2)), NEAREST)
+  return options.at:turn(options.pitch or 10, options.yaw or 0, 0):move(0, 0, -distance):turn((high + low) / 2, 0, 0)
 end
 
 -- A box that is unseen but can be tapped from the orbit wherever it stands before the scenery.

@@ -244,6 +244,36 @@ TEST_F(Play, SteersEveryKindOfPartAtAnyFrameRate) {
     for (int fps : {20, 60}) EXPECT_EQ(playSteps(steps, script, fps), "level15: played") << fps;
 }
 
+// A cover starts to slide away for 2.5 s as the camera arrives, and the script touches at once; the picture
+// of the view waits until the cover has stopped, and a clue that is looked at gets a picture of its own.
+TEST_F(Play, TakesShotsOnceTheSceneHasComeToRest) {
+    const Script script{
+        .build =
+            [](FixtureLevel& level) {
+                level.addSlide(level.addBox("cover", STAGE + Vec3{0, -0.1f, 0}, Vec3{0.04f}), {0.1f, 0, 0});
+                level.addBox("gem", STAGE + Vec3{0, 0.1f, 0}, Vec3{0.04f});
+            },
+        .processEvent =
+            [](FixtureLevel& level) {
+                AnimatedElement* cover = level.part("cover");
+                if (level.hasArrivedAtZoom() && cover->current == 0 && !cover->playing)
+                    level.play(cover, 0.4f);
+            }};
+    std::vector<std::pair<std::string, float>> shots;
+    const PlayOptions options{.onShot = [&](const LabelledPicture& shot) {
+        const auto* level = Scenes::current()->firstLive<FixtureLevel>();
+        shots.emplace_back(shot.label, level->part("cover")->current);
+    }};
+    EXPECT_EQ(
+        play("setup { catLevel = false }\nonce('steps', function() zoom 'loneZoom' tap 'gem' look 'gem' "
+             "back() end)",
+             script, options),
+        "level15: played");
+    EXPECT_THAT(shots,
+                testing::ElementsAre(std::pair{"camLone reached", 1.0f}, std::pair{"camLone clue gem", 1.0f},
+                                     std::pair{"camLone left", 1.0f}));
+}
+
 // Three columns and two rows of markers in "loneZoom", with a piece on each of the first `pieces`.
 void addBoard(FixtureLevel& level, int pieces) {
     for (int i = 0; i < 6; ++i) {

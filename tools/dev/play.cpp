@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In seconds. Some scenes never rest, such as one with a hint's hand pointing the way.
+constexpr float LONGEST_WAIT_FOR_REST = 6;
+
 std::map<int, fs::path> findScripts() {
     constexpr std::string_view PREFIX = "level";
     std::map<int, fs::path> scripts;
@@ -81,7 +84,12 @@ void fillSave(PlayerSave& save, const Value& wanted) {
 class Driver {
 public:
     Driver(Session& session, const PlayOptions& options) : session_(session), options_(options) {
-        if (options.onShot) session.afterFrame = [this] { shootViews(); };
+        if (options.onShot) {
+            session.afterFrame = [this] {
+                shootViews();
+                shootWhenAtRest();
+            };
+        }
     }
     ~Driver() { session_.afterFrame = {}; }
 
@@ -91,7 +99,10 @@ public:
             native[name] = [act](Value& in) { return act(in), Value(); };
         };
         action("start", [this](Value& in) { start(in[0]); });
-        action("reopen", [this](Value&) { session_.reopen(); });
+        action("reopen", [this](Value&) {
+            flushShots();
+            session_.reopen();
+        });
         action("frame", [this](Value&) { session_.step(); });
 
         action("down", [this](Value& in) { touch<InputEvents::FingerDown>(in); });
@@ -107,11 +118,16 @@ public:
             fs::copy(hintFile(in[0]), hintFile(in[1]), fs::copy_options::overwrite_existing);
         });
         action("shotIfTouched", [this](Value& in) {
-            if (isTouchedSinceShot_) shoot(in[0]);
+            if (isTouchedSinceShot_) shootAtRest(in[0]);
         });
+        action("shotAtRest", [this](Value& in) { shootAtRest(in[0]); });
 
-        native["aim"] = [this](Value& in) { return aimAtElement(in[0], in[1]); };
+        native["aim"] = [this](Value& in) {
+            awaitShots();
+            return aimAtElement(in[0], in[1]);
+        };
         native["aimAtControl"] = [this](Value& in) {
+            awaitShots();
             return remember(aimAt(controlNamed(in[0], in[1].is_null() ? "" : in[1])));
         };
         native["scriptOf"] = [](Value& in) { return scriptOf(in[0]).string(); };
@@ -123,10 +139,15 @@ public:
         return native;
     }
 
+    /// Takes the pictures that still wait for the scene to come to rest.
+    void finish() { awaitShots(); }
+
 private:
     void start(const Value& save) {
+        flushShots();
         lastAim_ = {};
         finger_.reset();
+        isFingerDown_ = false;
         if (save.is_null()) return session_.start();
 
         const bool ending = save.is_object() && save.value("ending", false);
@@ -140,7 +161,10 @@ private:
 
     template <class Event>
     void touch(Value& in) {
+        if constexpr (std::is_same_v<Event, InputEvents::FingerDown>) awaitShots();
+        flushShots();
         finger_ = pointOf(in[0]);
+        isFingerDown_ = !std::is_same_v<Event, InputEvents::FingerUp>;
         isTouchedSinceShot_ = true;
         Input::queue(Event{*finger_, in[1].is_null() ? 0 : in[1].get<int>()});
     }
@@ -192,7 +216,9 @@ private:
         if (options_.onShot) options_.onShot({std::move(label), session_.runtime().screenshot()});
     }
 
-    // A view is left in the frame in which another becomes current, before the camera has got anywhere.
+    // A view is left in the frame in which another becomes current, before the camera has got anywhere. It is
+    // reached once the camera has arrived and what the last step set moving has stopped, or when a touch
+    // comes first.
     void shootViews() {
         const Level* level = session_.findLevel();
         const Element* camera = level ? level->currentZoomCamera : nullptr;
@@ -201,18 +227,59 @@ private:
             if (isViewShot_) shoot(view_ + " left");
             view_ = view;
             isViewShot_ = false;
-        } else if (camera && !isViewShot_ && level->acceptsInput() && level->hasArrivedAtZoom() &&
-                   (session_.isCameraAtRest() || level->eventDown)) {
+        } else if (isViewAwaited() && level->acceptsInput() && level->hasArrivedAtZoom() &&
+                   (session_.isSceneAtRest() || level->eventDown)) {
             shoot(view_ + " reached");
             isViewShot_ = true;
         }
+    }
+
+    bool isViewAwaited() const { return !view_.empty() && !isViewShot_; }
+
+    void shootAtRest(std::string label) {
+        if (options_.onShot) awaitedShots_.push_back(std::move(label));
+    }
+
+    void shootWhenAtRest() {
+        const Level* level = session_.findLevel();
+        if (awaitedShots_.empty() || !level || !level->acceptsInput() || !session_.isSceneAtRest()) return;
+        flushShots();
+    }
+
+    void flushShots() {
+        for (std::string& label : std::exchange(awaitedShots_, {})) shoot(std::move(label));
+    }
+
+    // The pictures that wait for the scene to come to rest are taken before the next touch begins, which
+    // waits for them as a player would look before touching. A gesture under way is not held up, and a
+    // scene that a dialog or the fader covers is taken as it is.
+    void awaitShots() {
+        if (!options_.onShot || isFingerDown_) return;
+        const auto isAwaited = [this] {
+            const Level* level = session_.findLevel();
+            return level && level->acceptsInput() && (!awaitedShots_.empty() || isViewAwaited());
+        };
+        for (float waited = 0; isAwaited(); waited += session_.frameTime()) {
+            if (waited >= LONGEST_WAIT_FOR_REST) {
+                for (std::string& label : awaitedShots_) label += " (still moving)";
+                if (isViewAwaited() && session_.level().hasArrivedAtZoom()) {
+                    shoot(view_ + " reached (still moving)");
+                    isViewShot_ = true;
+                }
+                break;
+            }
+            session_.step();
+        }
+        flushShots();
     }
 
     Session& session_;
     const PlayOptions& options_;
     Aim lastAim_;
     std::optional<Vec2> finger_;
+    bool isFingerDown_ = false;
     std::string view_;
+    std::vector<std::string> awaitedShots_;
     bool isViewShot_ = false;
     bool isTouchedSinceShot_ = false;
 };
@@ -250,7 +317,9 @@ std::string play(Session& session, const PlayOptions& options) {
                     {"continues", options.continues},
                     {"verbose", options.verbose}};
     Driver driver(session, options);
-    return runLua(PLAYTHROUGH_DIR, "lib.run", driver.module(), run);
+    std::string outcome = runLua(PLAYTHROUGH_DIR, "lib.run", driver.module(), run);
+    driver.finish();
+    return outcome;
 }
 
 fs::path journeyScript() {

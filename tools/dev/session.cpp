@@ -133,6 +133,7 @@ void Session::step() {
     runtime_->step(frameTime());
     throwProblems();
     watchCamera();
+    watchMotion();
     if (afterFrame) afterFrame();
 }
 
@@ -185,6 +186,38 @@ void Session::watchCamera() {
 
 bool Session::isCameraAtRest() const {
     return cameraRest_ > REST_TIME;
+}
+
+void Session::watchMotion() {
+    const Level* level = findLevel();
+    if (!level) return;
+    if (level != watchedLevel_ || poses_.size() != level->elements.size()) {
+        watchedLevel_ = level;
+        poses_.assign(level->elements.size(), {-1, 0.0f});
+    }
+
+    bool isStill = true;
+    for (std::size_t i = 0; i < poses_.size(); ++i) {
+        AnimatedElement* animated = level->elements[i]->animated();
+        if (!animated) continue;
+        const std::pair pose{animated->split, animated->current};
+        const bool isEndless = animated->playing && animated->stopTarget < 0;
+        // A script may set playing every frame an element that is already at its end.
+        const bool isBusy = !isEndless && (pose != poses_[i] ||
+                                           (animated->playing && animated->current != animated->stopTarget));
+        isStill = isStill && !isBusy;
+        poses_[i] = pose;
+    }
+    // A bare timer moves nothing.
+    for (const ZelmTween::SharedTween& shared : level->twPlayer.tweens) {
+        const ZelmTween::Tween& tween = *shared;
+        isStill = isStill && (tween.repeats() || typeid(tween) == typeid(ZelmTween::Tween));
+    }
+    sceneRest_ = isStill ? sceneRest_ + frameTime() : 0;
+}
+
+bool Session::isSceneAtRest() const {
+    return isCameraAtRest() && sceneRest_ > REST_TIME;
 }
 
 Bitmap Session::photograph() const {

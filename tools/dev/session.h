@@ -58,6 +58,9 @@ public:
     /// Where the scene file puts the element on its parent, whatever a script has done with it since.
     Vec3 homeOf(const Element& element) const;
     bool isCameraAtRest() const;
+    /// Whether, besides the camera, no element has moved or been set playing to an end, and no tween has run
+    /// that ends, for a moment. What plays for ever, such as a cat's sway, does not count.
+    bool isSceneAtRest() const;
     /// The scene camera's picture, without the interface.
     Bitmap photograph() const;
 
@@ -67,6 +70,7 @@ private:
     void awaitHub();
     void noteHomes();
     void watchCamera();
+    void watchMotion();
     void throwProblems();
 
     SessionOptions options_;
@@ -77,6 +81,10 @@ private:
     std::map<const Object*, std::pair<const Object*, Vec3>> homes_;
     Pose cameraPose_;
     float cameraRest_ = 0;
+    const Level* watchedLevel_ = nullptr;
+    /// Each element's split and `current` in the last frame, by its place in `Level::elements`.
+    std::vector<std::pair<int, float>> poses_;
+    float sceneRest_ = 0;
 };
 
 /// The files of the data folder as they are now.

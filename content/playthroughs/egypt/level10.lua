@@ -16,7 +16,7 @@ local function rollTo(point)
   for _ = 1, 4 do
     if arrived() then return end
     hold(roller)
-    for _ = 1, axis == "y" and 14 or 10 do
+    for _ = 1, 10 do
       if not arrived() then moveBy(axis == "z" and 28 * way or 0, axis == "y" and 28 * way or 0, 0.05) end
     end
     letGo(0.15)

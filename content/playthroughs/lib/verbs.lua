@@ -50,6 +50,7 @@ function verbs.look(clue, seconds)
     if attempt == 16 then fail("%s is not to be seen from %s", clue, read.view() or "here") end
     hand.wait(0.5)
   end
+  native.shotAtRest(("%s clue%s"):format(read.view() or "orbit", clue and " " .. clue or ""))
   hand.wait(seconds or 2)
 end
 
@@ -62,8 +63,8 @@ function verbs.take(name)
   if read.taken(name) then return end
   local isCat = read.indexOf(read.contents().cats, name)
   if isCat and not hand.await(read.view, 3) then fail("a cat can only be taken in a close-up, and none is open") end
-  local point = hand.aim(name)
   native.shotIfTouched(name .. " within reach")
+  local point = hand.aim(name)
   hand.down(point)
   hand.wait(0.15)
   hand.up(0)
