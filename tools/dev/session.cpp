@@ -214,10 +214,23 @@ void Session::watchMotion() {
         isStill = isStill && (tween.repeats() || typeid(tween) == typeid(ZelmTween::Tween));
     }
     sceneRest_ = isStill ? sceneRest_ + frameTime() : 0;
+
+    // A close-up's camera may ride on something that turns for ever. The scene camera chases it a little way
+    // behind, and the picture holds still once that lag does.
+    const Element* view = level->currentZoomCamera;
+    const Pose pose = level->sceneCamera->object()->pose();
+    const Pose lag = view ? Pose{pose.position - view->position(),
+                                 pose.rotation * glm::inverse(view->object()->rotation())}
+                          : Pose{};
+    const float drift = std::max(glm::distance(lag.position, followingLag_.position),
+                                 glm::distance(lag.rotation * FORWARD, followingLag_.rotation * FORWARD));
+    followingRest_ =
+        view && drift < RESTING_SPEED_IN_CLOSE_UP * frameTime() ? followingRest_ + frameTime() : 0;
+    followingLag_ = lag;
 }
 
 bool Session::isSceneAtRest() const {
-    return isCameraAtRest() && sceneRest_ > REST_TIME;
+    return (isCameraAtRest() || followingRest_ > REST_TIME) && sceneRest_ > REST_TIME;
 }
 
 Bitmap Session::photograph() const {

@@ -85,6 +85,9 @@ private:
     /// Each element's split and `current` in the last frame, by its place in `Level::elements`.
     std::vector<std::pair<int, float>> poses_;
     float sceneRest_ = 0;
+    /// The scene camera's offset from the close-up's own, and how long it has held.
+    Pose followingLag_;
+    float followingRest_ = 0;
 };
 
 /// The files of the data folder as they are now.
