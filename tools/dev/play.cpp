@@ -224,13 +224,17 @@ private:
         const Element* camera = level ? level->currentZoomCamera : nullptr;
         const std::string view{camera ? camera->untaggedName() : ""};
         if (view != view_) {
-            if (isViewShot_) shoot(view_ + " left");
+            if (!isViewShot_ && hasViewRested_) shoot(view_ + " reached (still moving)");
+            if (isViewShot_ || hasViewRested_) shoot(view_ + " left");
             view_ = view;
-            isViewShot_ = false;
-        } else if (isViewAwaited() && level->acceptsInput() && level->hasArrivedAtZoom() &&
-                   (session_.isSceneAtRest() || level->eventDown)) {
-            shoot(view_ + " reached");
-            isViewShot_ = true;
+            isViewShot_ = hasViewRested_ = false;
+        } else if (isViewAwaited() && level->acceptsInput() && level->hasArrivedAtZoom()) {
+            // A view that is left before the scene rests, such as a cut-scene, is still pictured as it was.
+            hasViewRested_ = hasViewRested_ || session_.isCameraAtRest();
+            if (session_.isSceneAtRest() || level->eventDown) {
+                shoot(view_ + " reached");
+                isViewShot_ = true;
+            }
         }
     }
 
@@ -281,6 +285,7 @@ private:
     std::string view_;
     std::vector<std::string> awaitedShots_;
     bool isViewShot_ = false;
+    bool hasViewRested_ = false;
     bool isTouchedSinceShot_ = false;
 };
 
