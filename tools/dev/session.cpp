@@ -202,9 +202,10 @@ void Session::watchMotion() {
         if (!animated) continue;
         const std::pair pose{animated->split, animated->current};
         const bool isEndless = animated->playing && animated->stopTarget < 0;
-        // A script may set playing every frame an element that is already at its end.
-        const bool isBusy = !isEndless && (pose != poses_[i] ||
-                                           (animated->playing && animated->current != animated->stopTarget));
+        // What plays but stays put, such as an element that a script sets playing every frame at its end or
+        // past it, is at rest unless it waits for its delay.
+        const bool isBusy =
+            !isEndless && (pose != poses_[i] || (animated->playing && animated->playDelay > 0));
         isStill = isStill && !isBusy;
         poses_[i] = pose;
     }
