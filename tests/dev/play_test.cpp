@@ -127,6 +127,13 @@ TEST_F(Play, RefusesATouchThatAPersonCouldNotMake) {
              banner->rectTransform()->setSizeDelta({300, 200});
              banner->rectTransform()->setAnchoredPosition({0, 250});
          }},
+        // Over the gem's top, which leaves room for a finger below.
+        {"% of what it shows is under the interface (GameUI/Banner)",
+         [](FixtureLevel& level, Object&) {
+             auto* banner = level.scene().create("Banner", level.shared->gameUI->object())->add<Image>();
+             banner->rectTransform()->setSizeDelta({300, 200});
+             banner->rectTransform()->setAnchoredPosition({0, 360});
+         }},
     };
     for (const auto& [refusal, spoil] : cases) {
         const auto build = [spoil = spoil](FixtureLevel& level) {

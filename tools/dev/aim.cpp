@@ -24,6 +24,9 @@ constexpr float FINEST_SPACING = 6;
 constexpr float COARSEST_SPACING = 16;
 constexpr float PROBES_ACROSS = 24;
 constexpr float LEAST_SEEN_AREA = 14 * 14;
+// A close-up's control may have a fringe of one part in this many under the interface, which the grid cannot
+// tell from an edge.
+constexpr int LEAST_COVERED_SHARE = 30;
 // Geometry nearer than a collider by this share of its distance lies clearly in front of it.
 constexpr float CLEARLY_IN_FRONT = 0.02f;
 
@@ -96,7 +99,11 @@ public:
         aim_.isSeen = isDrawn_ ? seenArea() >= LEAST_SEEN_AREA : found(Finding::Open);
 
         if (aim_.isSeen) choose(wish);
-        if (!aim_.point) {
+        const std::string covered = wish.isClearOfInterface ? coveredShare() : "";
+        if (!covered.empty()) {
+            aim_.point.reset();
+            aim_.refusal = covered;
+        } else if (!aim_.point) {
             aim_.refusal = explain();
         } else if (isZoomArea_ && !level_.showsZoomArea(&target_, *aim_.point)) {
             aim_.point.reset();
@@ -176,6 +183,23 @@ private:
             if (isInFront) return Finding::Hidden;
         }
         return Finding::Open;
+    }
+
+    // Of what shows of the target, the share that lies under the interface, and under what.
+    std::string coveredShare() const {
+        int shown = 0;
+        std::map<std::string, int> covers;
+        for (int i = 0; i < grid_.count(); ++i) {
+            if (!showsTarget(i)) continue;
+            ++shown;
+            if (const Graphic* graphic = EventSystem::graphicAt(level_.scene(), grid_.point(i)))
+                ++covers[placeOf(graphic->object())];
+        }
+        int covered = 0;
+        for (const auto& [what, count] : covers) covered += count;
+        if (covered <= std::max(1, shown / LEAST_COVERED_SHARE)) return {};
+        return std::to_string(100 * covered / shown) + "% of what it shows is under the interface (" +
+               covers.begin()->first + ")";
     }
 
     bool found(Finding finding) const {

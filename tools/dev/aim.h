@@ -27,6 +27,8 @@ struct Aim {
 struct AimWish {
     std::optional<Vec2> near;
     std::optional<Vec2> farFrom;
+    /// Refuses a target that shows any of itself under the interface, as a close-up's controls must not.
+    bool isClearOfInterface = false;
 };
 
 /// Searches the element's part of the screen for a point where the game's own pick gives it, where it is not

@@ -177,7 +177,7 @@ private:
         if (how.contains("yaw"))
             elsewhere.emplace(level, orbitOfYaw(how["yaw"]), how.at("height").get<float>());
 
-        AimWish wish;
+        AimWish wish{.isClearOfInterface = !elsewhere && level.currentZoomCamera};
         if (how.contains("near")) wish.near = pointOf(how["near"]);
         if (how.contains("farFrom")) wish.farFrom = pointOf(how["farFrom"]);
         Aim aim = aimAt(level, elementNamed(level, name), wish);
