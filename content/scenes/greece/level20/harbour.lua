@@ -37,7 +37,7 @@ end
 do
   local jetty = at(0.545, 0, -0.335, -52)
   trim { greece.jetty(0.1, 0.22, 0.05):at(jetty), basket(0.04, 0.026):at(jetty:move(0, 0.05, -0.05)) }
-  cat("alien_1", { at = jetty:move(0, 0.062, -0.05):turn(0, 10, 0), coat = "white", view = { "cat1Zoom", "camCat1" } })
+  cat("alien_1", { at = jetty:move(0, 0.062, -0.05):turn(0, 10, 0), coat = "white", view = { "cat1Zoom", "camCat1", pitch = 24, yaw = -34 } })
 end
 
 do

@@ -6,7 +6,7 @@ local house = building { at = at(0, site.QUAY, 0.44, 180), size = { 0.3, 0.47, 0
 
 -- In the order of the script's items. `quarter` is the turn of a rotor that brings the item's slot to the front.
 local GOODS = {
-  { sign = "anchor", paint = gloss(0xF2A81E), quarter = 3, marker = "twoPlaced_", view = 8, at = at(0.35, site.QUAY + 0.052, -0.27, -32) },
+  { sign = "anchor", paint = gloss(0xF2A81E), quarter = 3, marker = "twoPlaced_", view = 8, yaw = -55, at = at(0.35, site.QUAY + 0.052, -0.27, -32) },
   { sign = "fish", paint = gloss(0x35C2D6), quarter = 1, marker = "fourPlaced_", view = 9, at = at(-0.37, site.QUAY + 0.05, -0.285, 38) },
   { sign = "star", paint = gloss(greece.PINK), quarter = 2, marker = "threePlaced_", view = 10, at = at(-0.125, site.LEDGE, -0.135, 28) },
   { sign = "vase", paint = gloss(0x5FBF5A), quarter = 0, marker = "onePlaced_", view = 12, at = at(0.215, site.QUAY + 0.052, 0.585, -160) },
@@ -19,7 +19,7 @@ for i, kind in ipairs(GOODS) do
   local found = item("pickup" .. i, "itemPath_" .. i, { at = kind.at:move(0, 0.034, 0):turn(8, 0, 0), shape = medal })
   effect("twinkle", { on = found, size = 0.06, playing = true })
   scenery(block(0.034, 0.008, 0.022):paint(DARK_WOOD):at(kind.at:move(0, 0, -0.004)))
-  spot("cat" .. kind.view .. "Zoom", "camCat" .. kind.view, { at = kind.at:move(0, -0.02, 0), area = { 0.125, 0.13, 0.11 } })
+  spot("cat" .. kind.view .. "Zoom", "camCat" .. kind.view, { at = kind.at:move(0, -0.02, 0), yaw = kind.yaw, area = { 0.125, 0.13, 0.11 } })
 end
 trim { crate(0.053):at(GOODS[1].at:move(0, -0.052, 0)), crate(0.053):at(GOODS[4].at:move(0, -0.052, 0)),
           greece.table(0.036):at(GOODS[2].at:move(0, -0.05, 0)) }
