@@ -6,6 +6,8 @@ local PORTRAIT = 9 / 16
 -- and the menu button's badge at the top, above Back, the items and "Next level" at the bottom, less a margin.
 -- A wide window shows the same heights, and its bars and buttons lie beside the upright picture.
 local FREE_BOTTOM, FREE_TOP = 294 / 1264, 1127 / 1264
+-- The first level's lessons put the professor's speech over the top 317 units.
+local LESSON_FREE_TOP = 935 / 1264
 -- The hub has none of those bars: its menus and the professor's speech are laid out round a centred picture.
 local HUB, HUB_FREE_BOTTOM, HUB_FREE_TOP = 6, 0.16, 0.84
 local FREE_WIDTH = 0.92
@@ -19,11 +21,13 @@ local function elevation(share)
 end
 
 -- The frame of a camera that shows `size` = { width, height } about the frame `at`, from `pitch` degrees above
--- its front and `yaw` degrees to the left of it. The camera dips so that the subject's middle sits in the
--- middle of the free part of the screen, and stands back until the subject fills that part's width or height.
+-- its front and `yaw` degrees to the left of it; `lesson` for a view that a lesson shows under the professor's
+-- speech. The camera dips so that the subject's middle sits in the middle of the free part of the screen, and
+-- stands back until the subject fills that part's width or height.
 function framing(options)
   local isHub = baking.levelId == HUB
-  local low, high = elevation(isHub and HUB_FREE_BOTTOM or FREE_BOTTOM), elevation(isHub and HUB_FREE_TOP or FREE_TOP)
+  local top = isHub and HUB_FREE_TOP or options.lesson and LESSON_FREE_TOP or FREE_TOP
+  local low, high = elevation(isHub and HUB_FREE_BOTTOM or FREE_BOTTOM), elevation(top)
   local halfWidth = math.tan(math.rad(FIELD_OF_VIEW / 2)) * PORTRAIT * FREE_WIDTH
   local size = options.size
   local distance = options.distance

@@ -43,7 +43,7 @@ do
   cat("alien_6", { at = sill:move(0, 0.012, 0.075), coat = "white" })
   scenery(cushion(0.085, TURQUOISE):at(sill:move(0, 0, 0.075)))
   scenery(symbol("sun", 0.06):paint(GOLD):at(sill:move(0, 0.15, 0.15)))
-  view("windowZoom", "camWindow", { at = shutter:frame():move(0, 0, -0.022), size = { 0.21, 0.28 }, pitch = 6 })
+  view("windowZoom", "camWindow", { at = shutter:frame():move(0, 0, -0.022), size = { 0.21, 0.28 }, pitch = 6, lesson = true })
 end
 
 -- The porch: the winding slider uncovers the code for the four drums, and they raise a shrine from the floor.
@@ -232,7 +232,7 @@ do
     each({ 55, 125, 180, 235, 305 }, function(yaw) return cylinder(0.006, rise + STEP, 8, 0):at(around(0.07, yaw)):paint(GOLD) end) }:at(floor))
   cat("alien_8", { at = floor:move(0, 0.012, -0.045), coat = "grey" })
   -- The tutorial points at the middle of the area, which must lie below the professor's speech.
-  view("kupolaZoom", "camKupola", { at = top:move(0, 0.135, -0.01), size = { 0.31, 0.38 }, pitch = 42,
+  view("kupolaZoom", "camKupola", { at = top:move(0, 0.135, -0.01), size = { 0.31, 0.38 }, pitch = 42, lesson = true,
                                     areaAt = top:move(0, 0.05, -0.02), area = { 0.32, 0.44, 0.36 } })
 end
 
@@ -260,7 +260,7 @@ node "Sand_01":place(at(0, -0.02, 0)):collideConvex(cylinder(BASE_RADIUS - 0.02,
 
 -- Five cats sit in the open.
 scenery { crate(0.085):at(at(0.53, 0, -0.16, 20)), crate(0.06):at(at(0.44, 0, -0.23, -10)), sack(0.06):move(0.43, 0, -0.1) }
-cat("alien_1", { at = at(0.53, 0.084, -0.16, -70), coat = "ginger", view = { "cat1Zoom", "camCat1" } })
+cat("alien_1", { at = at(0.53, 0.084, -0.16, -70), coat = "ginger", view = { "cat1Zoom", "camCat1", lesson = true } })
 
 scenery { awning(0.2, 0.16, { TURQUOISE, PALE }):at(loft.east:move(0.1, 0.27, 0)), rug(0.17, 0.13, LAPIS, PALE):at(loft.east:move(0.1, 0, -0.09)),
           cylinder(0.004, 0.207, 6):row(2, 0.19, 0, 0):paint(DARK_WOOD):at(loft.east:move(0.1, 0, -0.156)) }
