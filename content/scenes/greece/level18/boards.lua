@@ -89,7 +89,7 @@ do
   touch("placeHorseHere", start:move(0, 0, -0.01), { 0.08, 0.08, 0.02 })
   node "horsePlaced":place(start:turn(-90, 0, 0):move(0, 0.04, 0)):dress(KNIGHT)
     :animate { move = { 0, -0.04, 0 }, time = 0.7, ease = ease.bounce, sound = "mech/thud" }
-  view("cat11Zoom", "camCat11", { at = floor:move(0, 0.03, 0.02), size = { 0.26, 0.3 }, pitch = 50, areaAt = floor:move(0, 0.03, 0), area = { 0.28, 0.08, 0.25 } })
+  view("cat11Zoom", "camCat11", { at = floor:move(0, 0.03, 0.045), size = { 0.26, 0.3 }, pitch = 50, areaAt = floor:move(0, 0.03, 0), area = { 0.28, 0.08, 0.25 } })
 
   local pawn = lathe({ { 0.011, 0 }, { 0.01, 0.005 }, { 0.004, 0.012 }, { 0.004, 0.022 } }, 8) + sphere(0.007, 8):move(0, 0.026, 0)
   for i, place in ipairs { { -0.12, -0.02 }, { -0.122, 0.04 }, { 0.12, 0 }, { 0.122, 0.07 } } do
