@@ -6,8 +6,8 @@ local PORTRAIT = 9 / 16
 -- and the menu button's badge at the top, above Back, the items and "Next level" at the bottom, less a margin.
 -- A wide window shows the same heights, and its bars and buttons lie beside the upright picture.
 local FREE_BOTTOM, FREE_TOP = 294 / 1264, 1127 / 1264
--- The first level's lessons put the professor's speech over the top 317 units.
-local LESSON_FREE_TOP = 935 / 1264
+-- The first level's lessons put the professor's speech over the top 317 units, and come before "Next level".
+local LESSON_FREE_BOTTOM, LESSON_FREE_TOP = 177 / 1264, 935 / 1264
 -- The hub has none of those bars: its menus and the professor's speech are laid out round a centred picture.
 local HUB, HUB_FREE_BOTTOM, HUB_FREE_TOP = 6, 0.16, 0.84
 local FREE_WIDTH = 0.92
@@ -23,15 +23,17 @@ end
 -- The frame of a camera that shows `size` = { width, height } about the frame `at`, from `pitch` degrees above
 -- its front and `yaw` degrees to the left of it; `lesson` for a view that a lesson shows under the professor's
 -- speech. The camera dips so that the subject's middle sits in the middle of the free part of the screen, and
--- stands back until the subject fills that part's width or height.
+-- stands back until the subject fills that part's width or height. A lesson's view is as large as the others,
+-- so that its controls are as easy to touch, and sits lower, clear of the speech.
 function framing(options)
   local isHub = baking.levelId == HUB
-  local top = isHub and HUB_FREE_TOP or options.lesson and LESSON_FREE_TOP or FREE_TOP
-  local low, high = elevation(isHub and HUB_FREE_BOTTOM or FREE_BOTTOM), elevation(top)
+  local fitLow, fitHigh = elevation(isHub and HUB_FREE_BOTTOM or FREE_BOTTOM), elevation(isHub and HUB_FREE_TOP or FREE_TOP)
+  local low, high = fitLow, fitHigh
+  if options.lesson then low, high = elevation(LESSON_FREE_BOTTOM), elevation(LESSON_FREE_TOP) end
   local halfWidth = math.tan(math.rad(FIELD_OF_VIEW / 2)) * PORTRAIT * FREE_WIDTH
   local size = options.size
   local distance = options.distance
-    or math.max(size[1] / 2 / halfWidth, size[2] / 2 / math.tan(math.rad((high - low) / 2)), NEAREST)
+    or math.max(size[1] / 2 / halfWidth, size[2] / 2 / math.tan(math.rad((fitHigh - fitLow) / 2)), NEAREST)
   return options.at:turn(options.pitch or 10, options.yaw or 0, 0):move(0, 0, -distance):turn((high + low) / 2, 0, 0)
 end
 
