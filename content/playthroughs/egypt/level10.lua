@@ -77,6 +77,10 @@ quest("otvoriPsa", function()
   zoom "cat6Zoom"
   unfoldPendant()
   shot "the pendant unfolded"
+  -- Half a turn fills the strap up the collar by half, so a whole one fills it.
+  turn("rotatorTri", 0.5)
+  look("charger", 1)
+  shot "the pendant half wound"
   turn("rotatorTri", 1)
   waitFor "headDog"
 end)

@@ -18,15 +18,18 @@ do
   scenery { body:cut(well):at(altar), rays:turn(90, 0, 0):at(top), torus(0.139, 0.005, 24):at(top):paint(GOLD),
             decal(rectangle(0.018, 0.026)):at(around(0.131, 0, 0.04)):radial(24):paint(TURQUOISE):at(altar) }
 
-  local QUARTER = chain({ vec(0.001, 0.001) }, arc(0.082, 0.8, 89.2, 6))
-  local socket = vec(0.031, 0.012, 0.031)
-  local quarter = slab(QUARTER, 0.012, 0.002):paint(ACCENT)
+  local RADIUS = 0.088
+  local QUARTER = chain({ vec(0.001, 0.001) }, arc(RADIUS, 0.8, 89.2, 6))
+  local socket = vec(0.026, 0.012, 0.026)
+  -- Each quarter's arrow points out along its rail, the way a finger draws it once the four pyramids stand.
+  local outward = symbol("arrow", 0.021):turn(0, 0, -45):move(0.054, 0.054, 0):turn(90, 0, 0):move(0, 0.012, 0):paint(ACCENT_MARK)
+  local quarter = slab(QUARTER, 0.012, 0.002):paint(ACCENT) + outward
   local sign = group { decal(rectangle(0.04, 0.04)):paint(RECESS), symbol("triangle", 0.03):move(0, 0, -0.0006):paint(GOLD),
                        symbol("triangle", 0.012):move(0, -0.003, -0.0012):paint(LAPIS) }:turn(90, 0, 0)
   -- The pyramids appear from the far left, clockwise.
   for i, yaw in ipairs { 180, 270, 0, 90 } do
     local frame = top:move(0, 0.002, 0):turn(0, yaw, 0)
-    node("moveThings_" .. i):place(frame):dress(quarter + sign:turn(0, -yaw, 0):move(socket)):collide({ 0.072, 0.03, 0.072 }, { 0.037, 0.015, 0.037 })
+    node("moveThings_" .. i):place(frame):dress(quarter + sign:turn(0, -yaw, 0):move(socket)):collide({ 0.078, 0.03, 0.078 }, { 0.04, 0.015, 0.04 })
       :animate { move = { 0.04, 0, 0.04 }, time = 0.9, loop = "loop/slideStone" }
     node("placedPyramid_" .. i):place(frame:move(socket)):dress(plan.PYRAMID):sound("Visible", "mech/latch")
   end
@@ -117,7 +120,8 @@ do
 
   local barrel = lathe({ { 0.013, 0.015 }, { 0.011, 0.04 }, { 0.018, 0.046 }, { 0.018, 0.052 } }, 12):paint(GOLD)
     + dome(0.014, 10):scale(1, 0.5, 1):move(0, 0.052, 0):paint(glowing(LIGHT))
-  local arrows = symbol("chevron", 0.011):move(0, 0.017, -0.03):rosette(4) + decal(circle(0.006, 10)):move(0, 0, -0.03)
+  -- Arrows out every way from the middle of its back: the gun is dragged to aim, not pressed.
+  local arrows = symbol("arrow", 0.016):move(0, 0.0105, -0.03):rosette(4)
   local body = sphere(0.026, 14):paint(ACCENT) + disc(0.028, 0.016, 16):move(0, 0, -0.014):paint(ACCENT) + arrows:paint(ACCENT_MARK)
     + barrel:turn(90, 0, 0) + extrude(starOutline(0.04, 0.027, 12), 0.004):move(0, 0, -0.011):paint(GOLD)
   local gun = node "laserGun":place(rest):dress(body:at(AXES:inverse())):collide { 0.07, 0.08, 0.08 }:sound("Animate", "loop/hum")
