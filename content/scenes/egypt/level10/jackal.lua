@@ -115,8 +115,8 @@ do
   -- the pendant's clockwise wind, as the arrows round it do.
   local leaf = prism({ { -half, 0 }, { half, 0 }, { 0, slant } }, 0.004, 0.001):paint(ACCENT)
     + rod({ half, 0, 0 }, { -half, 0, 0 }, 0.0035):paint(GOLD) + rod({ half, 0, 0 }, { 0, slant, 0 }, 0.0017, 4):mirrored():paint(RECESS)
-    + symbol("arrow", 0.018):turn(0, 0, 180):move(0, 0.021, -0.002):paint(ACCENT_MARK)
-    + symbol("arrow", 0.018):turn(0, 180, -90):move(0, 0.02, 0.002):paint(ACCENT_MARK)
+    + symbol("arrow", 0.022):turn(0, 0, 180):move(0, 0.021, -0.002):paint(ACCENT_MARK)
+    + symbol("arrow", 0.022):turn(0, 180, -90):move(0, 0.02, 0.002):paint(ACCENT_MARK)
   for i, opener in ipairs(nodes "openerPyramid_List") do
     local angle = 90 * (i - 1)
     opener:place(face:move(polar(half, angle - 90)):move(0, 0, -0.007)):dress(leaf:turn(-45, 0, 0):turn(0, 0, angle)):collideConvex()
