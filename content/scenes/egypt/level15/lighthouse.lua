@@ -32,7 +32,8 @@ local function jackal(paint, trim)
   }
 end
 
--- Turning the red jackal turns the four black ones to the diamond and brings up a lever. Their gaze opens the casket.
+-- Turning the red jackal turns the four black ones with it. Lines inlaid in the floor run from each jackal's seat
+-- to the diamond: turned round to look along them, the jackals bring up a lever, and their gaze opens the casket.
 do
   local half = CHAMBER_WIDTH / 2
   local screen = group {
@@ -55,12 +56,21 @@ do
   node "diamondColor":place(gem):animate { time = 1.6, sound = "mech/glow", turn = { 0, 360, 0 }, ease = ease.smooth }
     :dress(lathe({ { 0, -0.026 }, { 0.026, 0.006 }, { 0.015, 0.02 } }, 6, { crease = 10 }):paint(glowing(0x7FB6C8, 0x58E8FF)))
 
+  -- A gold line toward the casket, from `from` to `to` out from a seat at `place` on the floor, `height` up.
+  local below = vec(0, 0, 0.03)
+  local function gaze(place, from, to, height)
+    local way = (below - place):unit()
+    local lift = vec(0, height + 0.0006, 0)
+    scenery(beam(place + way * from + lift, place + way * to + lift, 0.007, 0.0012, 0):paint(GOLD):at(floor))
+  end
+
   plan.script.lasers = {}
   for i, place in ipairs { vec(-0.108, 0, -0.025), vec(-0.085, 0, 0.105), vec(0.085, 0, 0.105), vec(0.108, 0, -0.025) } do
     local height = place.z > 0 and 0.075 or 0.05
     local seat = floor:point(place + vec(0, height, 0))
     local aimed = lookingAt(seat, vec(gem.position.x, seat.y, gem.position.z))
     scenery(tiers({ { 0, 0.042 }, { height - 0.006, 0.03 }, { height, 0.04 } }, 0.004):paint(PALE):at(floor:move(place)))
+    gaze(place, 0.014, 0.037, height)
     node("statua_" .. i):place(aimed):dress(jackal(0x3A3448, GOLD):scale(0.062)):animate { turn = { 0, -180, 0 } }
     local eyes = aimed:move(0, 0.047, 0.01)
     node("empL" .. i):place(aimed:move(0, 0.047, -0.01))
@@ -69,10 +79,12 @@ do
     plan.script.lasers[i] = beam
   end
 
-  local turntable = floor:move(-0.066, 0.002, -0.102)
+  local spot = vec(-0.066, 0, -0.102)
+  local turntable = floor:move(spot + vec(0, 0.002, 0))
   scenery(cylinder(0.037, 0.004, 20):paint(GOLD):at(turntable))
+  gaze(spot, 0.041, (below - spot):length() - 0.072, 0.0016)
   local arrows = symbol("chevron", 0.013):turn(0, 0, -90):move(0, 0.012, -0.0325):radial(8):paint(ACCENT_MARK)
-  node "dogRotator":place(turntable:turn(0, 180, 0)):dress { cylinder(0.033, 0.022, 16):paint(ACCENT), arrows, jackal(ACCENT, GOLD):scale(0.062):move(0, 0.022, 0) }
+  node "dogRotator":place(lookingAt(turntable.position, vec(gem.position.x, turntable.position.y, gem.position.z))):dress { cylinder(0.033, 0.022, 16):paint(ACCENT), arrows, jackal(ACCENT, GOLD):scale(0.062):move(0, 0.022, 0) }
     :collide(0.004):animate { turn = { 0, -180, 0 }, time = 2, loop = "loop/slideStone", sound = "mech/latch" }
 
   local hatch, rise = floor:move(0.072, 0.002, -0.1), 0.078
@@ -84,7 +96,7 @@ do
   lever("leverPlaced", { at = desk:move(0, 0.018, 0):turn(0, 0, -58), length = 0.042, turn = { 0, 0, 116 }, on = "upperLever", sound = "mech/zap" })
     :collide({ 0.045, 0.045, 0.03 }, { 0, 0.036, -0.01 })
 
-  view("cuboZoom_5", "camCubo_5", { at = floor:move(0, 0.095, -0.12), size = { 0.31, 0.3 }, pitch = 12, yaw = -10,
+  view("cuboZoom_5", "camCubo_5", { at = floor:move(0, 0.06, -0.02), size = { 0.3, 0.27 }, pitch = 28, yaw = -10,
                                     areaAt = floor:move(0, CHAMBER_HEIGHT / 2, 0), area = { 0.284, CHAMBER_HEIGHT - 0.01, 0.284 } })
 end
 
