@@ -51,8 +51,13 @@ cat "alien_4"
 visit "cat6Zoom"
 quest("crossPickup", function()
   sortSliders()
+  -- The pips on the lamps that the panel turned up give the order of the pulls.
   look "turnLights_1"
-  for _, slider in ipairs(PULL_ORDER) do pull(slider) end
+  shot "lamps"
+  for i, slider in ipairs(PULL_ORDER) do
+    pull(slider)
+    if i == 1 then shot "first lamp lit" end
+  end
   waitFor "triRots_3"
   take "crossPickup"
 end)
@@ -80,7 +85,9 @@ end)
 quest("upecajMacu", function()
   zoom "liftZoom"
   use("itemFish", "placeFishHere")
+  look "elUp"
   sendLift("elUp", 1)
+  shot "lift gone up"
 end)
 quest("alien_7", function()
   zoom "liftZoom"
@@ -126,8 +133,13 @@ quest("piramidici", function()
 end)
 quest("laserCat", function()
   zoom "cuboZoom_5"
+  -- Half way, the black jackals have turned with the red one toward the lines that lead to the casket.
+  turn("dogRotator", 0.5)
+  shot "jackals half turned"
   turn("dogRotator", 1)
   waitFor "upperLever"
+  look "leverPlaced"
+  shot "lever"
   turn("leverPlaced", 1)
   waitFor "downers"
 end)

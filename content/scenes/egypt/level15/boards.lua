@@ -32,8 +32,9 @@ do
     marker(8 + i):place(face:move(point(i, SPINE)))
     marker(column.far):place(back:move(point(i, FAR)))
     lanes[i] = { point(i, SPINE), point(i, FAR) }
-    lower[#lower + 1] = (decal(circle(0.0165), 0.002):paint(PALE) + symbol(SIGNS[column.slider], 0.022):move(0, 0, -0.0016):paint(LAPIS))
-      :move(point(i, SPINE))
+    -- A seat for the slider of its sign, rimmed unlike the plain ends of the grooves.
+    lower[#lower + 1] = (decal(circle(0.0165), 0.002):paint(PALE) + ring(0.0165, 0.0205, 0.003, 12):paint(GOLD)
+      + symbol(SIGNS[column.slider], 0.022):move(0, 0, -0.0016):paint(LAPIS)):move(point(i, SPINE))
     node("turnLights_" .. column.lamp):place(back:move(point(i, LAMP))):animate { sound = "mech/chime" }:sound("PlayRev", "mech/wrong"):dress {
       disc(0.018, 0.004):paint(glowing(0xB9A888, 0xFFC030)), ring(0.018, 0.021, 0.005, 16):paint(GOLD),
       symbol("pips" .. column.turn, 0.026):move(0, 0, -0.004):paint(RECESS) }

@@ -95,7 +95,9 @@ do
   touch("placeFishHere", deck:move(-0.034, 0.022, -0.045), { 0.085, 0.055, 0.05 })
 
   local pillar = sill:move(-0.082, 0, 0.04)
-  scenery(block(0.054, height, 0.03, 0.002):paint(LAPIS):at(pillar:move(0, 0, 0.015)))
+  -- Beside each arrow, who rides that way: the fish goes up, the cat comes down.
+  scenery { block(0.054, height, 0.03, 0.002):paint(LAPIS):at(pillar:move(0, 0, 0.015)),
+            symbol("fish", 0.034):move(0, 0.166, -0.001):paint(PALE):at(pillar), symbol("cat", 0.03):move(0, 0.03, -0.001):paint(PALE):at(pillar) }
   button("elUp", { at = pillar:move(0, 0.125, 0), radius = 0.017, sign = symbol("arrow", 0.022), stays = true, time = 0.25 })
   button("elDown", { at = pillar:move(0, 0.07, 0), radius = 0.017, sign = symbol("arrow", 0.022):turn(0, 0, 180), stays = true, time = 0.25 })
   node "gears":place(sill:move(0.03, 0.105, 0.2)):animate { turn = { 0, 0, 540 } }
