@@ -32,8 +32,8 @@ local function jackal(paint, trim)
   }
 end
 
--- Turning the red jackal turns the four black ones with it. Lines inlaid in the floor run from each jackal's seat
--- to the diamond: turned round to look along them, the jackals bring up a lever, and their gaze opens the casket.
+-- Turning the red jackal turns the four black ones with it. A gold line runs from each jackal's seat toward the
+-- diamond: turned round to look along them, the jackals bring up a lever, and their gaze opens the casket.
 do
   local half = CHAMBER_WIDTH / 2
   local screen = group {
@@ -64,11 +64,14 @@ do
     scenery(beam(place + way * from + lift, place + way * to + lift, 0.007, 0.0012, 0):paint(GOLD):at(floor))
   end
 
+  -- A jackal faces along its frame's -z: from this frame, half a turn brings it round to the diamond.
+  local function awayFromGem(seat) return lookingAt(seat, vec(gem.position.x, seat.y, gem.position.z)) end
+
   plan.script.lasers = {}
   for i, place in ipairs { vec(-0.108, 0, -0.025), vec(-0.085, 0, 0.105), vec(0.085, 0, 0.105), vec(0.108, 0, -0.025) } do
     local height = place.z > 0 and 0.075 or 0.05
     local seat = floor:point(place + vec(0, height, 0))
-    local aimed = lookingAt(seat, vec(gem.position.x, seat.y, gem.position.z))
+    local aimed = awayFromGem(seat)
     scenery(tiers({ { 0, 0.042 }, { height - 0.006, 0.03 }, { height, 0.04 } }, 0.004):paint(PALE):at(floor:move(place)))
     gaze(place, 0.014, 0.037, height)
     node("statua_" .. i):place(aimed):dress(jackal(0x3A3448, GOLD):scale(0.062)):animate { turn = { 0, -180, 0 } }
@@ -84,7 +87,7 @@ do
   scenery(cylinder(0.037, 0.004, 20):paint(GOLD):at(turntable))
   gaze(spot, 0.041, (below - spot):length() - 0.072, 0.0016)
   local arrows = symbol("chevron", 0.013):turn(0, 0, -90):move(0, 0.012, -0.0325):radial(8):paint(ACCENT_MARK)
-  node "dogRotator":place(lookingAt(turntable.position, vec(gem.position.x, turntable.position.y, gem.position.z))):dress { cylinder(0.033, 0.022, 16):paint(ACCENT), arrows, jackal(ACCENT, GOLD):scale(0.062):move(0, 0.022, 0) }
+  node "dogRotator":place(awayFromGem(turntable.position)):dress { cylinder(0.033, 0.022, 16):paint(ACCENT), arrows, jackal(ACCENT, GOLD):scale(0.062):move(0, 0.022, 0) }
     :collide(0.004):animate { turn = { 0, -180, 0 }, time = 2, loop = "loop/slideStone", sound = "mech/latch" }
 
   local hatch, rise = floor:move(0.072, 0.002, -0.1), 0.078
