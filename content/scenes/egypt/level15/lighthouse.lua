@@ -99,7 +99,7 @@ do
   lever("leverPlaced", { at = desk:move(0, 0.018, 0):turn(0, 0, -58), length = 0.042, turn = { 0, 0, 116 }, on = "upperLever", sound = "mech/zap" })
     :collide({ 0.045, 0.045, 0.03 }, { 0, 0.036, -0.01 })
 
-  view("cuboZoom_5", "camCubo_5", { at = floor:move(0, 0.06, -0.02), size = { 0.3, 0.27 }, pitch = 28, yaw = -10,
+  view("cuboZoom_5", "camCubo_5", { at = floor:move(0, 0.075, -0.02), size = { 0.3, 0.27 }, pitch = 22, yaw = -10,
                                     areaAt = floor:move(0, CHAMBER_HEIGHT / 2, 0), area = { 0.284, CHAMBER_HEIGHT - 0.01, 0.284 } })
 end
 
