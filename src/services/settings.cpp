@@ -40,20 +40,28 @@ void assign(std::string& setting, const std::string& name, const Json& value) {
     setting = value.get<std::string>();
 }
 
-void applyFile(Settings& settings, const Json& file) {
+bool isGroup(std::string_view name) {
+    return name == "feedback" || name == "links" || name == "achievements";
+}
+
+/// Returns the names that are no setting, which change nothing. A value of the wrong kind throws before
+/// anything has changed.
+std::vector<std::string> applyFile(Settings& settings, const Json& file) {
     if (!file.is_object()) throw std::runtime_error("it must hold one object");
 
+    std::vector<std::string> unknown;
     const auto texts = namedTexts(settings);
     const auto assignNamed = [&](const std::string& name, const Json& value) {
-        if (!texts.contains(name)) throw std::runtime_error("there is no setting \"" + name + "\"");
+        if (!texts.contains(name)) return unknown.push_back(name);
         assign(*texts.at(name), name, value);
     };
 
     for (const auto& [group, members] : file.items()) {
-        if (!members.is_object() || texts.contains(group)) {
+        if (!isGroup(group)) {
             assignNamed(group, members);
             continue;
         }
+        if (!members.is_object()) throw std::runtime_error("\"" + group + "\" must be a group of settings");
         for (const auto& [name, value] : members.items()) {
             if (group == "achievements") {
                 assign(settings.achievements[name], group + "." + name, value);
@@ -62,6 +70,7 @@ void applyFile(Settings& settings, const Json& file) {
             }
         }
     }
+    return unknown;
 }
 
 void overrideFrom(Settings& settings, const std::filesystem::path& path) {
@@ -73,7 +82,9 @@ void overrideFrom(Settings& settings, const std::filesystem::path& path) {
         const auto file = Files::read(path);
         if (!file) return;
         Settings changed = settings;
-        applyFile(changed, Json::parse(*file));
+        // A setting from a later version, or a misspelt one, leaves the others in force.
+        for (const std::string& name : applyFile(changed, Json::parse(*file)))
+            Log::warning(path.string() + ": there is no setting \"" + name + "\"; it is ignored");
         settings = std::move(changed);
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes the text near the fault, which may be the token.

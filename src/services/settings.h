@@ -39,15 +39,17 @@ struct Settings {
     /// From the name of an achievement's constant to its identifier at the game services.
     std::map<std::string, std::string, std::less<>> achievements;
 
-    /// The packaged settings.json, overridden by the one in the player's config folder. A malformed file
-    /// logs one error and counts for nothing.
+    /// The packaged settings.json, overridden by the one in the player's config folder. A name that is no
+    /// setting is passed over with a warning. A malformed file, or a value of the wrong kind, logs one error
+    /// and the file counts for nothing.
     static Settings load();
     /// Loaded on first use.
     static Settings& current();
     static void reset();
 };
 
-/// Opens a web page in the browser; does nothing for an empty address.
+/// Opens a web page in the browser; does nothing for an empty address, and refuses one that is not http or
+/// https (`Application::openUrl`).
 void openLink(const std::string& address);
 
 }  // namespace tambrel

@@ -8,11 +8,13 @@
 #include "engine/platform/application.h"
 #include "engine/platform/haptics.h"
 #include "engine/scene/scenes.h"
+#include "support/log_capture.h"
 
 namespace tambrel {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 struct Witness : Behaviour {
     std::vector<std::string>& calls;
@@ -79,6 +81,31 @@ TEST(Runtime, ARunLeavesNothingForTheNext) {
     EXPECT_TRUE(Application::openedUrls().empty() && Application::clipboard().empty());
     EXPECT_TRUE(Haptics::isSupported());
     EXPECT_EQ(Bus("bus:/MUSIC").volume(), 1);
+}
+
+TEST(Application, OnlyWebAddressesGoToTheBrowser) {
+    const Runtime runtime;
+    const LogCapture log;
+    const char* const OPENED[] = {"https://example.org/cats?page=2", "HTTP://Example.org"};
+    const std::pair<const char*, const char*> REFUSED[] = {
+        {"file:///etc/passwd", R"( (its scheme is "file"))"},
+        {"JavaScript:alert(1)", R"( (its scheme is "javascript"))"},
+        {"steam://run/1", R"( (its scheme is "steam"))"},
+        {"/usr/bin/xterm", ""},
+        {"example.org", ""},
+        {"http:example.org", ""},
+        {"https://", ""},
+        {"https:///etc/passwd", ""},
+        {" https://example.org", ""},
+    };
+    for (const char* url : OPENED) Application::openUrl(url);
+    std::vector<std::string> warnings;
+    for (const auto& [url, named] : REFUSED) {
+        Application::openUrl(url);
+        warnings.push_back(std::string("Not opening a link that is no http or https address") + named);
+    }
+    EXPECT_THAT(Application::openedUrls(), ElementsAreArray(OPENED));
+    EXPECT_THAT(log.problems, ElementsAreArray(warnings));
 }
 
 TEST(SystemLanguage, LocalesGiveTheNumbersThatSavesHold) {

@@ -3,9 +3,12 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/platform/display.h"
 
 namespace tambrel::Application {
@@ -31,6 +34,21 @@ std::string lookUp(const char* path, std::string_view key = {}) {
     return "Unknown";
 }
 
+/// What comes before the first colon, in lower case, if it has the form of a scheme; else empty.
+std::string schemeOf(std::string_view url) {
+    const auto colon = url.find(':');
+    if (colon == 0 || colon == url.npos) return {};
+    std::string scheme(url.substr(0, colon));
+    const auto isSchemeCharacter = [](unsigned char c) {
+        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    };
+    if (!std::isalpha(static_cast<unsigned char>(scheme[0])) ||
+        !std::ranges::all_of(scheme, isSchemeCharacter))
+        return {};
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme;
+}
+
 }  // namespace
 
 void quit() {
@@ -54,6 +72,15 @@ void setEditor(bool isEditor) {
 }
 
 void openUrl(const std::string& url) {
+    // The browser's opener would as readily open a file, run a program or call another application's
+    // handler, so only web pages go to it.
+    const std::string scheme = schemeOf(url);
+    const bool isWeb = scheme == "http" || scheme == "https";
+    const std::string_view rest = std::string_view(url).substr(scheme.size());
+    if (!isWeb || !rest.starts_with("://") || rest.size() == 3 || rest[3] == '/') {
+        const std::string named = scheme.empty() || isWeb ? "" : " (its scheme is \"" + scheme + "\")";
+        return Log::warning("Not opening a link that is no http or https address" + named);
+    }
     state.urls.push_back(url);
     Display::current().openUrl(url);
 }

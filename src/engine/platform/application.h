@@ -33,8 +33,9 @@ bool hasFocus();
 bool isEditor();
 void setEditor(bool editor);
 
+/// In the browser, if the address is http or https; any other is refused with a warning.
 void openUrl(const std::string& url);
-/// Every address of this run, in order.
+/// Every address of this run that went to the browser, in order.
 const std::vector<std::string>& openedUrls();
 
 void setClipboard(const std::string& text);
