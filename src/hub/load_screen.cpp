@@ -1,6 +1,8 @@
 #include "hub/load_screen.h"
 
+#include "engine/core/folders.h"
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/image.h"
 #include "services/catalogue.h"
 #include "services/social_platform.h"
@@ -22,6 +24,8 @@ void LoadScreen::start() {
     std::string sceneName = std::exchange(loadScreenParams.loadScene, {});
     if (sceneName.empty()) sceneName = "Level" + std::to_string(LevelOrder::MENU_LEVEL_ID);
     asyncLoad = Scenes::loadInBackground(sceneName);
+    // While the screen is covered, so that the scene's first picture is not held up by the driver.
+    Graphics::preparePipelines(pipelinesOf(sceneName));
 
     firstFrame = Time::frameCount();
     overlay->color.a = 1;
@@ -37,6 +41,10 @@ void LoadScreen::update() {
     barProgress = moveTowards(barProgress, asyncLoad->progress / SceneLoad::READY,
                               std::min(Time::deltaTime(), MAX_BAR_STEP));
     loadingBar->fillAmount = barProgress;
+}
+
+std::filesystem::path LoadScreen::pipelinesOf(std::string_view sceneName) {
+    return Folders::current().content / "Pipelines" / (std::string(sceneName) + ".json");
 }
 
 void LoadScreen::describe(Fields& fields) {

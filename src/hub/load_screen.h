@@ -28,6 +28,9 @@ public:
     static void initSave();
     static void initSocialPlatforms();
 
+    /// What the first pictures of a scene draw with, as `Graphics::recordPipelines` has it; baked.
+    static std::filesystem::path pipelinesOf(std::string_view sceneName);
+
     /// Of the scene that replaces this one; none before the first frame.
     const std::shared_ptr<SceneLoad>& load() const { return asyncLoad; }
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/core/files.h"
+#include "engine/core/folders.h"
 #include "engine/render/blit.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/pipelines.h"
 #include "engine/render/graphics.h"
 #include "engine/render/id_pass.h"
 #include "engine/render/light.h"
@@ -371,6 +377,68 @@ TEST_F(Rendering, AShrunkSpriteHasNoDarkFringe) {
     RenderTexture target{4, 4};
     Painter{target}.image(std::make_shared<Texture>(stripes), {{0, 0}, {4, 4}});
     EXPECT_TRUE(shows(target.read().at(1, 1), {1, 1, 1, 0.25f}));
+}
+
+TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAHelperDrawsEachOfItsQueueAlike) {
+    auto* sun = scene.create("sun")->add<Light>();
+    sun->object()->setRotation(euler(45, 0, 0));
+    sun->shadowCenter = {};
+    card({}, 2, {});
+    card({0, 0.3f, -0.6f}, 0.2f, {});
+
+    Graphics::recordPipelines();
+    for (int frame = 0; frame < 2; ++frame) {
+        Graphics::beginFrame({SIDE, SIDE});
+        Graphics::renderCameras(scene);
+        Painter painter;
+        painter.image(camera->targetTexture, {{0, 0}, {SIDE, SIDE}});
+        painter.fill({{0, 0}, {8, 8}}, {0, 0, 1, 0.5f});
+        Graphics::endFrame();
+    }
+    const std::string recorded = Graphics::stopRecordingPipelines();
+
+    // What the draws were, as the driver sees them.
+    using Gpu::Pipelines::Target;
+    using Gpu::Pipelines::Vertices;
+    std::multiset<std::tuple<Target, Vertices, bool, std::string>> seen;
+    const auto recording = nlohmann::json::parse(recorded);
+    for (const auto& pipeline : recording.at("pipelines")) {
+        std::string textures;
+        for (const auto& texture : pipeline.at("textures"))
+            textures +=
+                std::to_string(texture.at("unit").get<int>()) + " " +
+                (texture.at("shadow") ? "shadow" : std::to_string(texture.at("size").at(0).get<int>())) + ";";
+        seen.emplace(pipeline.at("target").get<Target>(), pipeline.at("vertices").get<Vertices>(),
+                     pipeline.at("blend").get<bool>(), textures);
+    }
+    // Two frames, and each pipeline once: the sun's depth, the lit cards, the picture copied, the fill.
+    EXPECT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen.count({Target::Depth, Vertices::Mesh, false, ""}), 1);
+    EXPECT_EQ(seen.count({Target::PictureWithDepth, Vertices::Mesh, false, "1 shadow;"}), 1);
+    EXPECT_EQ(seen.count({Target::Screen, Vertices::Flat, false, "0 " + std::to_string(SIDE) + ";"}), 1);
+    EXPECT_EQ(seen.count({Target::Screen, Vertices::Flat, true, ""}), 1);
+
+    // A helper reads the numbers of its pipelines from a queue, and passes over one that is no pipeline.
+    const std::filesystem::path file = Folders::current().data / "pipelines.json";
+    const auto drawsQueue = [&](std::string_view text) {
+        Files::replace(file, asBytes(text), Files::Sync::No);
+        std::array<int, 2> queue{};
+        EXPECT_EQ(pipe(queue.data()), 0);
+        for (std::uint32_t index = 0; index <= Gpu::Pipelines::countOf(std::string(text)) + 1; ++index)
+            EXPECT_EQ(write(queue[1], &index, sizeof index), sizeof index);
+        close(queue[1]);
+        const bool drawn = Gpu::Pipelines::prepareQueued(file, queue[0]);
+        close(queue[0]);
+        return drawn;
+    };
+    EXPECT_EQ(Gpu::Pipelines::countOf(recorded), 4);
+    std::string damaged = recorded;
+    damaged.replace(damaged.find("\"program\": 0"), 13, "\"program\": 99");
+    for (const std::string& broken : {damaged, std::string("{\"programs\": [")}) {
+        EXPECT_EQ(Gpu::Pipelines::countOf(broken), 0);
+        EXPECT_FALSE(drawsQueue(broken));
+    }
+    EXPECT_TRUE(drawsQueue(recorded));
 }
 
 }  // namespace

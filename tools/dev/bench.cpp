@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "dev/session.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int DRAWN_FRAMES = 120;
 constexpr int UNDRAWN_FRAMES = 1200;
+/// Launches whose median is taken, for each state of the driver's cache.
+constexpr int LAUNCHES = 11;
 
 double millisecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -102,6 +105,32 @@ double peakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+double medianOf(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// A new player's, without a save: with the driver's cache of shaders empty, as at the first launch, and
+// as the launch before has filled it.
+void printHubLaunchTimes() {
+    std::vector<double> cold;
+    std::vector<double> warm;
+    for (int launch = 0; launch < LAUNCHES; ++launch) {
+        const ScratchFolders cache;
+        setenv("MESA_SHADER_CACHE_DIR", cache.root().c_str(), 1);
+        for (std::vector<double>* times : {&cold, &warm}) {
+            const ScratchFolders player;
+            for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+                setenv(folder, player.root().c_str(), 1);
+            times->push_back(millisecondsOf([] { run("tambrel", {"--until-loaded"}); }));
+        }
+    }
+    std::printf(
+        "launch to the hub's first picture: %.0f ms with an empty cache of shaders, %.0f ms with a full one"
+        " (medians of %d, target 500)\n",
+        medianOf(cold), medianOf(warm), LAUNCHES);
+}
+
 // The first launch finds the driver's cache of shaders empty.
 void printLaunchTimes(bool inWindow) {
     const ScratchFolders scratch;
@@ -113,6 +142,8 @@ void printLaunchTimes(bool inWindow) {
     const double first = launch();
     std::printf("launch to first frame: %.0f ms the first time, then %.0f ms (target 500)\n", first,
                 launch());
+    // Without a window no picture is shown.
+    if (inWindow) printHubLaunchTimes();
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include <iostream>
 
 #include "dev/monkey.h"
+#include "engine/core/files.h"
+#include "engine/render/graphics.h"
 
 namespace tambrel::dev::Commands {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The pictures during which a scene fades in, and in which most of what it draws is first drawn.
+constexpr int RECORDED_FRAMES = 3;
 
 std::string numberedName(std::size_t number, std::string label) {
     std::ranges::replace_if(
@@ -71,6 +76,19 @@ void open(SessionOptions game, std::optional<Vec2i> size, bool uncapped) {
     session.start();
     Level::showFrameRate = uncapped;
     session.runtime().run();
+}
+
+void recordPipelines(const SessionOptions& game, const fs::path& file) {
+    Session session(game);
+    session.start();
+    Graphics::recordPipelines();
+    for (int frame = 0; frame < RECORDED_FRAMES; ++frame) {
+        session.runtime().draw();
+        session.step();
+    }
+    const std::string recorded = Graphics::stopRecordingPipelines();
+    Files::replace(file, asBytes(recorded), Files::Sync::No);
+    std::cout << "Wrote " << file.filename().string() << '\n';
 }
 
 }  // namespace tambrel::dev::Commands

@@ -14,5 +14,7 @@ void look(const SessionOptions& game, const LookOptions& options, const std::fil
 /// Writes what it has even when the play-through fails.
 void shots(const SessionOptions& game, const std::filesystem::path& folder);
 void open(SessionOptions game, std::optional<Vec2i> size, bool uncapped);
+/// Writes what the first pictures of a new player's visit to the scene draw with, for the boot to prepare.
+void recordPipelines(const SessionOptions& game, const std::filesystem::path& file);
 
 }  // namespace tambrel::dev::Commands

@@ -3,6 +3,7 @@
 
 #include "dev/bench.h"
 #include "dev/commands.h"
+#include "engine/render/graphics.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ public:
         addJourney();
         addMonkey();
         addBake();
+        addPipelines();
         addShots();
         addOpen();
         addBench();
@@ -127,6 +129,13 @@ private:
             ->callback([this] { Commands::bake(game_); });
     }
 
+    void addPipelines() {
+        CLI::App* command =
+            addLevelCommand("pipelines", "Writes what a scene's first pictures draw with, for the boot");
+        command->add_option("file", path_, "Where")->required();
+        command->callback([this] { Commands::recordPipelines(game_, path_); });
+    }
+
     void addShots() {
         CLI::App* command =
             addLevelCommand("shots", "Pictures four sides and every close-up of the play-through");
@@ -172,6 +181,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto helped = tambrel::Graphics::helpPreparePipelines(argc, argv))
+        return *helped ? EXIT_SUCCESS : EXIT_FAILURE;
     // A session reports the log's problems itself, with the step that led to them.
     Log::setEcho(Log::Echo::Nothing);
     CommandLine commandLine;

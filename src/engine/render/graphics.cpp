@@ -2,11 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <unistd.h>
+
 #include "engine/platform/screen.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/gpu/pipelines.h"
 #include "engine/render/gpu/screen_buffer.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -28,6 +31,7 @@ void releaseContext() {
 }
 
 void reset() {
+    Gpu::Pipelines::awaitPrepared();
     Quality::setLevel(QualityLevel::Medium);
     beginFrame(Screen::DEFAULT_SIZE);
 }
@@ -66,6 +70,23 @@ Bitmap readScreen() {
     Bitmap screen = Gpu::readPixels(Gpu::ScreenBuffer::size());
     for (Pixel& pixel : screen.pixels) pixel.a = 255;
     return screen;
+}
+
+void recordPipelines() {
+    Gpu::Pipelines::startRecording();
+}
+
+std::string stopRecordingPipelines() {
+    return Gpu::Pipelines::stopRecording();
+}
+
+void preparePipelines(const std::filesystem::path& recording) {
+    if (Gpu::isAdopted()) Gpu::Pipelines::prepareInBackground(recording);
+}
+
+std::optional<bool> helpPreparePipelines(int argc, char** argv) {
+    if (argc != 3 || argv[1] != Gpu::Pipelines::PREPARING_FLAG) return std::nullopt;
+    return Gpu::Pipelines::prepareQueued(argv[2], STDIN_FILENO);
 }
 
 }  // namespace Graphics

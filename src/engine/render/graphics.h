@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/bitmap.h"
@@ -46,6 +48,19 @@ void renderCameras(Scene& scene);
 void endFrame();
 /// The screen as drawn so far, opaque.
 Bitmap readScreen();
+
+/// From now on, what each new combination of program, state, target and textures in a draw is, until
+/// `stopRecordingPipelines` returns that as text for `preparePipelines`.
+void recordPipelines();
+std::string stopRecordingPipelines();
+/// In a window, has helper processes make the pipelines of a recording ready, so that the first draws with
+/// them compile little. Cameras wait for the helpers; painting the interface does not. Headless it does
+/// nothing, since there drawing is rare and tests draw side by side. A program that calls it begins its
+/// `main` with `helpPreparePipelines`.
+void preparePipelines(const std::filesystem::path& recording);
+/// If the arguments make this process a helper of `preparePipelines`, does its work and tells whether it
+/// succeeded; otherwise none.
+std::optional<bool> helpPreparePipelines(int argc, char** argv);
 
 }  // namespace Graphics
 

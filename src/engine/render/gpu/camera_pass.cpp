@@ -10,6 +10,7 @@
 #include "engine/render/gpu/flat.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/multisampled_buffer.h"
+#include "engine/render/gpu/pipelines.h"
 #include "engine/render/gpu/screen_buffer.h"
 #include "engine/render/gpu/sprites.h"
 #include "engine/render/gpu/surfaces.h"
@@ -149,6 +150,9 @@ void poseAnimators(Scene& scene) {
 }
 
 void renderCamera(const Camera& camera) {
+    // Drawn alike elsewhere, the pipelines of the scene's first picture are soon only read from the driver's
+    // cache; compiled here, they would take as long again.
+    Pipelines::awaitPrepared();
     Workspace& workspace = perContext<Workspace>();
     RenderTexture& target =
         camera.targetTexture ? *camera.targetTexture : workspace.forScreen.sized(camera.pixelSize());

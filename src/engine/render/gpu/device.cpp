@@ -4,6 +4,10 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/pipelines.h"
+
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +18,7 @@ struct Context {
     bool adopted = false;
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext headless = EGL_NO_CONTEXT;
+    EGLSurface screen = EGL_NO_SURFACE;
     /// Counts the contexts of the process.
     unsigned number = 1;
     Raster raster;
@@ -60,11 +65,14 @@ void changeContext(bool adopted) {
     // From here on the old names count as empty: they go with their context, which may no longer be current.
     ++old.number;
     old.slots.clear();
+    Pipelines::forgetProgram();
     if (old.headless != EGL_NO_CONTEXT) {
         if (eglGetCurrentContext() == old.headless)
             eglMakeCurrent(old.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(old.display, std::exchange(old.headless, EGL_NO_CONTEXT));
     }
+    if (old.screen != EGL_NO_SURFACE)
+        eglDestroySurface(old.display, std::exchange(old.screen, EGL_NO_SURFACE));
     old.adopted = adopted;
 }
 
@@ -74,6 +82,62 @@ bool hasContext() {
 
 bool isAdopted() {
     return context().adopted;
+}
+
+void closeHeadless() {
+    changeContext(false);
+    Context& current = context();
+    if (current.display != EGL_NO_DISPLAY) eglTerminate(std::exchange(current.display, EGL_NO_DISPLAY));
+}
+
+bool giveHeadlessScreen(Vec2i size) {
+    require();
+    Context& current = context();
+    if (current.headless == EGL_NO_CONTEXT) return false;
+    // Eight bits of red, green and blue and nothing else, as a window is asked for.
+    constexpr EGLint WANTED[]{EGL_SURFACE_TYPE,
+                              EGL_PBUFFER_BIT,
+                              EGL_RENDERABLE_TYPE,
+                              EGL_OPENGL_ES3_BIT,
+                              EGL_RED_SIZE,
+                              8,
+                              EGL_GREEN_SIZE,
+                              8,
+                              EGL_BLUE_SIZE,
+                              8,
+                              EGL_ALPHA_SIZE,
+                              0,
+                              EGL_DEPTH_SIZE,
+                              0,
+                              EGL_STENCIL_SIZE,
+                              0,
+                              EGL_SAMPLES,
+                              0,
+                              EGL_NONE};
+    // Larger channels come first, so the exact form is looked for among all.
+    std::array<EGLConfig, 64> configs{};
+    EGLint found = 0;
+    if (!eglChooseConfig(current.display, WANTED, configs.data(), configs.size(), &found)) return false;
+    const auto exact = [&](EGLConfig config) {
+        return std::ranges::all_of(
+            std::array{EGL_RED_SIZE, EGL_GREEN_SIZE, EGL_BLUE_SIZE}, [&](EGLint channel) {
+                EGLint bits = 0;
+                return eglGetConfigAttrib(current.display, config, channel, &bits) && bits == 8;
+            });
+    };
+    const auto chosen = std::ranges::find_if(configs.begin(), configs.begin() + found, exact);
+    if (chosen == configs.begin() + found) return false;
+    const EGLConfig config = *chosen;
+    const EGLint extent[]{EGL_WIDTH, size.x, EGL_HEIGHT, size.y, EGL_NONE};
+    const EGLSurface screen = eglCreatePbufferSurface(current.display, config, extent);
+    if (screen == EGL_NO_SURFACE) return false;
+    if (!eglMakeCurrent(current.display, screen, screen, current.headless)) {
+        eglDestroySurface(current.display, screen);
+        return false;
+    }
+    if (current.screen != EGL_NO_SURFACE) eglDestroySurface(current.display, current.screen);
+    current.screen = screen;
+    return true;
 }
 
 std::shared_ptr<void>& contextSlot(std::type_index type) {
@@ -117,6 +181,7 @@ Name::operator unsigned() const {
 }
 
 void setState(const DrawState& state) {
+    Pipelines::noteState(state);
     enable(GL_BLEND, state.blend);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     enable(GL_DEPTH_TEST, state.depth != Depth::Ignore);
@@ -153,10 +218,12 @@ void bindTarget(const RenderTexture& target) {
     if (isNew) gpu.framebuffer = Name{Name::Kind::Framebuffer};
     bindFramebuffer(gpu.framebuffer, target.size());
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
+    Pipelines::noteTarget(gpu.depth ? Pipelines::Target::PictureWithDepth : Pipelines::Target::Picture);
 }
 
 void bindTargetWithDepth(const RenderTexture& target) {
     bindTarget(target);
+    Pipelines::noteTarget(Pipelines::Target::PictureWithDepth);
     GpuTexture& gpu = target.gpu();
     if (gpu.depth) return;
 
@@ -175,6 +242,11 @@ void bindTexture(int unit, const Texture* texture, bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     smooth && gpu.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : enlarging);
+    Pipelines::noteTexture({.unit = unit,
+                            .size = texture->size(),
+                            .mipmapped = gpu.mipmapped,
+                            .smooth = smooth,
+                            .repeats = texture->repeats});
 }
 
 void clearColor(Vec4 premultiplied) {

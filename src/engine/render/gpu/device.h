@@ -19,6 +19,12 @@ void require();
 void changeContext(bool adopted);
 bool hasContext();
 bool isAdopted();
+/// Ends the headless context and lets the driver finish what it does in the background, such as writing
+/// its cache. For a process that draws no more.
+void closeHeadless();
+/// Gives the headless context a back buffer of this size in the form that a window's has, as framebuffer 0.
+/// False if there is none to be had.
+bool giveHeadlessScreen(Vec2i size);
 
 std::shared_ptr<void>& contextSlot(std::type_index type);
 

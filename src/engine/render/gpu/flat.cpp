@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/pipelines.h"
 #include "engine/render/gpu/program.h"
 
 namespace tambrel::Gpu {
@@ -69,6 +70,7 @@ void drawFlat(std::span<const FlatVertex> vertices, const FlatPaint& paint) {
     glBindVertexArray(stream.array);
     glBindBuffer(GL_ARRAY_BUFFER, stream.buffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    Pipelines::noteDraw(Pipelines::Vertices::Flat);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 

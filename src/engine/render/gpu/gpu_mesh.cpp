@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gpu/frustum.h"
+#include "engine/render/gpu/pipelines.h"
 #include "engine/render/gpu/program.h"
 
 namespace tambrel::Gpu {
@@ -57,6 +58,7 @@ void drawTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices) {
     glBindVertexArray(gpu.array);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    Pipelines::noteDraw(Pipelines::Vertices::Mesh);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     int& unflushed = perContext<Unflushed>().triangles;
     unflushed += static_cast<int>(indices.size() / 3);

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/render/gpu/pipelines.h"
+
 namespace tambrel::Gpu {
 namespace {
 
@@ -15,6 +17,7 @@ constexpr int SAMPLES = 4;
 void MultisampledBuffer::bind(Vec2i size) {
     const bool isNew = std::exchange(size_, size) != size;
     bindFramebuffer(framebuffer_, size, true);
+    Pipelines::noteTarget(Pipelines::Target::Multisampled);
     if (!isNew) return;
     attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
+#include "engine/render/gpu/pipelines.h"
 
 namespace tambrel::Gpu {
 namespace {
@@ -38,13 +39,25 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-Program::Program(const Shader& shader, unsigned variant) {
+namespace {
+
+std::string preludeOf(const Shader& shader, unsigned variant) {
     std::string prelude = PRELUDE;
     for (std::size_t bit = 0; bit < shader.switches.size(); ++bit) {
         if (variant >> bit & 1) prelude += std::string("#define ") + shader.switches[bit] + "\n";
     }
-    attach(name_, GL_VERTEX_SHADER, prelude + shader.vertex);
-    attach(name_, GL_FRAGMENT_SHADER, prelude + shader.fragment);
+    return prelude;
+}
+
+}  // namespace
+
+Program::Program(const Shader& shader, unsigned variant)
+    : Program(preludeOf(shader, variant) + shader.vertex, preludeOf(shader, variant) + shader.fragment) {}
+
+Program::Program(std::string vertex, std::string fragment)
+    : vertex_(std::move(vertex)), fragment_(std::move(fragment)) {
+    attach(name_, GL_VERTEX_SHADER, vertex_);
+    attach(name_, GL_FRAGMENT_SHADER, fragment_);
     glLinkProgram(name_);
 
     GLint linked = 0;
@@ -61,6 +74,7 @@ Program::Program(const Shader& shader, unsigned variant) {
 Program& Program::use(const Shader& shader, unsigned variant) {
     Program& program = perContext<Programs>().try_emplace({&shader, variant}, shader, variant).first->second;
     glUseProgram(program.name_);
+    Pipelines::noteProgram(program.name_, program.vertex_, program.fragment_);
     return program;
 }
 
@@ -74,6 +88,10 @@ int Program::locate(const char* uniform) {
 void Program::setTexture(const char* uniform, int unit, const Texture* texture) {
     bindTexture(unit, texture);
     glUniform1i(locate(uniform), unit);
+}
+
+void Program::setUnit(const char* uniform, int unit) {
+    glUniform1i(glGetUniformLocation(name_, uniform), unit);
 }
 
 void Program::set(const char* uniform, float value) {
@@ -102,6 +120,7 @@ void Program::set(const char* uniform, const Mat4& value) {
 
 void coverTarget() {
     glBindVertexArray(perContext<NoVertices>().array);
+    Pipelines::noteDraw(Pipelines::Vertices::None);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 

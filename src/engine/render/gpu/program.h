@@ -15,6 +15,8 @@ struct Shader {
 class Program {
 public:
     Program(const Shader& shader, unsigned variant);
+    /// From whole sources, version line and all.
+    Program(std::string vertex, std::string fragment);
 
     /// Makes a variant the current program, compiling it at its first use. `shader` is a constant.
     static Program& use(const Shader& shader, unsigned variant = 0);
@@ -28,11 +30,15 @@ public:
     void set(const char* uniform, const Mat4& value);
     /// Binds the texture to that unit, for a sampler of another name than the usual two.
     void setTexture(const char* uniform, int unit, const Texture* texture);
+    /// Points a sampler at a unit, whatever is bound there. `uniform` need not be a literal.
+    void setUnit(const char* uniform, int unit);
 
 private:
     int locate(const char* uniform);
 
     Name name_{Name::Kind::Program};
+    std::string vertex_;
+    std::string fragment_;
     std::vector<std::pair<const char*, int>> locations_;
 };
 

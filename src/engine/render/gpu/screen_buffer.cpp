@@ -4,6 +4,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/gpu/pipelines.h"
 
 namespace tambrel::Gpu::ScreenBuffer {
 namespace {
@@ -30,6 +31,7 @@ void bind(bool replacesAll) {
     } else {
         bindTarget(perContext<OffScreen>().sized(frameSize));
     }
+    Pipelines::noteTarget(Pipelines::Target::Screen);
     if (std::exchange(awaitsClearing, false) && !replacesAll) clearColor(BLACK);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/gpu/pipelines.h"
 #include "engine/scene/scene.h"
 
 namespace tambrel::Gpu {
@@ -70,6 +71,7 @@ void ShadowMap::update(const Light& sun, int side) {
     settle();
     if (stillIsStale_) {
         bindFramebuffer(still_.framebuffer, Vec2i{side_});
+        Pipelines::noteTarget(Pipelines::Target::Depth);
         clearDepth();
         draw(still_, [](const Caster& caster) { return !caster.moves; });
     }
@@ -90,6 +92,7 @@ Mat4 ShadowMap::worldToMap() const {
 void ShadowMap::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, whole_.texture);
+    Pipelines::noteTexture({.unit = unit, .size = Vec2i{side_}, .smooth = true, .shadow = true});
 }
 
 ShadowMap::Layer ShadowMap::makeLayer(int side) {
@@ -181,6 +184,7 @@ Rect ShadowMap::areaOf(const Caster& caster) const {
 
 void ShadowMap::draw(const Layer& layer, const std::function<bool(const Caster&)>& wanted) const {
     bindFramebuffer(layer.framebuffer, Vec2i{side_});
+    Pipelines::noteTarget(Pipelines::Target::Depth);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SLOPE_BIAS, CONSTANT_BIAS);
     for (const auto& [renderer, caster] : casters_) {
