@@ -5,6 +5,7 @@
 #include "engine/platform/runtime.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "hub/load_screen.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ enum class Timed { No, FirstFrame, FirstLoadedFrame };
 void play(Timed timed) {
     using namespace tambrel;
 
+    // The helpers need no window, and opening one takes a while.
+    LoadScreen::prepareAhead();
     Runtime runtime(WindowOptions{.title = "Tambrel"});
     prepareGame();
     Scenes::load(FIRST_SCENE);

@@ -21,8 +21,8 @@ void LoadScreen::start() {
     initSave();
     initSocialPlatforms();
 
-    std::string sceneName = std::exchange(loadScreenParams.loadScene, {});
-    if (sceneName.empty()) sceneName = "Level" + std::to_string(LevelOrder::MENU_LEVEL_ID);
+    const std::string sceneName = sceneToLoad();
+    loadScreenParams.loadScene.clear();
     asyncLoad = Scenes::loadInBackground(sceneName);
     // While the screen is covered, so that the scene's first picture is not held up by the driver.
     Graphics::preparePipelines(pipelinesOf(sceneName));
@@ -43,8 +43,17 @@ void LoadScreen::update() {
     loadingBar->fillAmount = barProgress;
 }
 
+std::string LoadScreen::sceneToLoad() {
+    const std::string& asked = loadScreenParams.loadScene;
+    return asked.empty() ? "Level" + std::to_string(LevelOrder::MENU_LEVEL_ID) : asked;
+}
+
 std::filesystem::path LoadScreen::pipelinesOf(std::string_view sceneName) {
     return Folders::current().content / "Pipelines" / (std::string(sceneName) + ".json");
+}
+
+void LoadScreen::prepareAhead() {
+    Graphics::preparePipelinesAhead(pipelinesOf(sceneToLoad()));
 }
 
 void LoadScreen::describe(Fields& fields) {

@@ -28,8 +28,13 @@ public:
     static void initSave();
     static void initSocialPlatforms();
 
+    /// What the next boot loads.
+    static std::string sceneToLoad();
     /// What the first pictures of a scene draw with, as `Graphics::recordPipelines` has it; baked.
     static std::filesystem::path pipelinesOf(std::string_view sceneName);
+    /// Has what the scene that the boot loads draws with made ready for a window that is yet to open, which
+    /// the boot would otherwise do once the window is there.
+    static void prepareAhead();
 
     /// Of the scene that replaces this one; none before the first frame.
     const std::shared_ptr<SceneLoad>& load() const { return asyncLoad; }

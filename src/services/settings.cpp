@@ -44,8 +44,8 @@ bool isGroup(std::string_view name) {
     return name == "feedback" || name == "links" || name == "achievements";
 }
 
-/// Returns the names that are no setting, which change nothing. A value of the wrong kind throws before
-/// anything has changed.
+/// Returns the names that are no setting, which change nothing. Throws for a value of the wrong kind, with
+/// `settings` left part changed, so that it is best given a copy.
 std::vector<std::string> applyFile(Settings& settings, const Json& file) {
     if (!file.is_object()) throw std::runtime_error("it must hold one object");
 

@@ -31,7 +31,6 @@ void releaseContext() {
 }
 
 void reset() {
-    Gpu::Pipelines::awaitPrepared();
     Quality::setLevel(QualityLevel::Medium);
     beginFrame(Screen::DEFAULT_SIZE);
 }
@@ -81,7 +80,11 @@ std::string stopRecordingPipelines() {
 }
 
 void preparePipelines(const std::filesystem::path& recording) {
-    if (Gpu::isAdopted()) Gpu::Pipelines::prepareInBackground(recording);
+    if (Gpu::isAdopted()) preparePipelinesAhead(recording);
+}
+
+void preparePipelinesAhead(const std::filesystem::path& recording) {
+    Gpu::Pipelines::prepareInBackground(recording);
 }
 
 std::optional<bool> helpPreparePipelines(int argc, char** argv) {

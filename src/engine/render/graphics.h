@@ -55,9 +55,12 @@ void recordPipelines();
 std::string stopRecordingPipelines();
 /// In a window, has helper processes make the pipelines of a recording ready, so that the first draws with
 /// them compile little. Cameras wait for the helpers; painting the interface does not. Headless it does
-/// nothing, since there drawing is rare and tests draw side by side. A program that calls it begins its
-/// `main` with `helpPreparePipelines`.
+/// nothing, since there drawing is rare and tests draw side by side. While the helpers of the same recording
+/// are at work it does nothing either. A program that calls it begins its `main` with
+/// `helpPreparePipelines`.
 void preparePipelines(const std::filesystem::path& recording);
+/// The same for a window that is yet to be opened, which the helpers need not wait for.
+void preparePipelinesAhead(const std::filesystem::path& recording);
 /// If the arguments make this process a helper of `preparePipelines`, does its work and tells whether it
 /// succeeded; otherwise none.
 std::optional<bool> helpPreparePipelines(int argc, char** argv);

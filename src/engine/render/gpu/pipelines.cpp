@@ -66,6 +66,7 @@ struct Work {
 };
 
 struct Helpers {
+    std::filesystem::path recording;
     std::vector<pid_t> processes;
     /// The end of the queue of pipelines that the helpers read from, and this process too at the end.
     int queue = -1;
@@ -325,6 +326,7 @@ std::size_t countOf(const std::string& recorded) {
 }
 
 void prepareInBackground(const std::filesystem::path& recording) {
+    if (!helpers().processes.empty() && helpers().recording == recording) return;
     awaitPrepared();
     const auto text = Files::read(recording);
     const std::size_t count = text ? countOf(std::string(asText(*text))) : 0;
@@ -343,6 +345,7 @@ void prepareInBackground(const std::filesystem::path& recording) {
     close(queue[1]);
     fcntl(queue[0], F_SETFL, O_NONBLOCK);
     helpers().queue = queue[0];
+    helpers().recording = recording;
 
     // A process each, since the driver compiles for one thread of a process at a time.
     posix_spawn_file_actions_t actions;

@@ -50,7 +50,7 @@ inline constexpr std::string_view PREPARING_FLAG = "--prepare-pipelines";
 /// Draws each pipeline of the recording once, out of sight, in helper processes of this same program, so
 /// that the driver has compiled them when this process first draws with them. The program must answer
 /// `PREPARING_FLAG` and the recording's path with `prepareQueued` of its standard input. A recording that
-/// cannot be read prepares nothing.
+/// cannot be read prepares nothing, and so does one whose helpers are still at work.
 void prepareInBackground(const std::filesystem::path& recording);
 /// Returns once the helpers are done, or after some seconds at most.
 void awaitPrepared();
