@@ -89,7 +89,10 @@ void preparePipelinesAhead(const std::filesystem::path& recording) {
 
 std::optional<bool> helpPreparePipelines(int argc, char** argv) {
     if (argc != 3 || argv[1] != Gpu::Pipelines::PREPARING_FLAG) return std::nullopt;
-    return Gpu::Pipelines::prepareQueued(argv[2], STDIN_FILENO);
+    const bool drawn = Gpu::Pipelines::prepareQueued(argv[2], STDIN_FILENO);
+    // Else the driver's last writes to its cache could be lost as the process ends.
+    Gpu::closeHeadless();
+    return drawn;
 }
 
 }  // namespace Graphics

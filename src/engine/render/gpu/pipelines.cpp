@@ -396,8 +396,6 @@ bool prepareQueued(const std::filesystem::path& recording, int queue) {
                     drawAlike(work->pipelines[index], work->programs, targets);
             }
         }
-        // Else the driver's last writes to its cache could be lost as the process ends.
-        closeHeadless();
         return true;
     } catch (const std::exception&) {
         return false;

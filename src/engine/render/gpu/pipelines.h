@@ -57,7 +57,8 @@ void awaitPrepared();
 /// The pipelines in the text, or none if it cannot be read.
 std::size_t countOf(const std::string& recorded);
 /// A helper's work: the pipelines of the recording whose numbers it reads from `queue`, in a headless
-/// context of its own, until the queue is empty. False if the recording cannot be read or drawing fails.
+/// context, until the queue is empty. False if the recording cannot be read or drawing fails. The driver may
+/// still be writing its cache; `closeHeadless` waits for that.
 bool prepareQueued(const std::filesystem::path& recording, int queue);
 
 }  // namespace Pipelines
