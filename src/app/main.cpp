@@ -15,7 +15,7 @@ enum class Timed { No, FirstFrame, FirstLoadedFrame };
 void play(Timed timed) {
     using namespace tambrel;
 
-    // The helpers need no window, and opening one takes a while.
+    // The workers need no window, and opening one takes a while.
     LoadScreen::prepareAhead();
     Runtime runtime(WindowOptions{.title = "Tambrel"});
     prepareGame();
@@ -37,8 +37,8 @@ void play(Timed timed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto helped = tambrel::Graphics::helpPreparePipelines(argc, argv))
-        return *helped ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (const auto worked = tambrel::Graphics::runPipelineWorker(argc, argv))
+        return *worked ? EXIT_SUCCESS : EXIT_FAILURE;
     CLI::App app("Tambrel: turn the model round, work its mechanisms and free the cats.", "tambrel");
     app.set_version_flag("--version", "Tambrel " TAMBREL_VERSION);
     app.footer(

@@ -379,7 +379,7 @@ TEST_F(Rendering, AShrunkSpriteHasNoDarkFringe) {
     EXPECT_TRUE(shows(target.read().at(1, 1), {1, 1, 1, 0.25f}));
 }
 
-TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAHelperDrawsEachOfItsQueueAlike) {
+TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAWorkerDrawsEachOfItsQueueAlike) {
     auto* sun = scene.create("sun")->add<Light>();
     sun->object()->setRotation(euler(45, 0, 0));
     sun->shadowCenter = {};
@@ -418,7 +418,7 @@ TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAHelperDrawsEachOfItsQueueAli
     EXPECT_EQ(seen.count({Target::Screen, Vertices::Flat, false, "0 " + std::to_string(SIDE) + ";"}), 1);
     EXPECT_EQ(seen.count({Target::Screen, Vertices::Flat, true, ""}), 1);
 
-    // A helper reads the numbers of its pipelines from a queue, and passes over one that is no pipeline.
+    // A worker reads the numbers of its pipelines from a queue, and passes over one that is no pipeline.
     const std::filesystem::path file = Folders::current().data / "pipelines.json";
     const auto drawsQueue = [&](std::string_view text) {
         Files::replace(file, asBytes(text), Files::Sync::No);

@@ -181,8 +181,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto helped = tambrel::Graphics::helpPreparePipelines(argc, argv))
-        return *helped ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (const auto worked = tambrel::Graphics::runPipelineWorker(argc, argv))
+        return *worked ? EXIT_SUCCESS : EXIT_FAILURE;
     // A session reports the log's problems itself, with the step that led to them.
     Log::setEcho(Log::Echo::Nothing);
     CommandLine commandLine;

@@ -87,7 +87,7 @@ void preparePipelinesAhead(const std::filesystem::path& recording) {
     Gpu::Pipelines::prepareInBackground(recording);
 }
 
-std::optional<bool> helpPreparePipelines(int argc, char** argv) {
+std::optional<bool> runPipelineWorker(int argc, char** argv) {
     if (argc != 3 || argv[1] != Gpu::Pipelines::PREPARING_FLAG) return std::nullopt;
     const bool drawn = Gpu::Pipelines::prepareQueued(argv[2], STDIN_FILENO);
     // Else the driver's last writes to its cache could be lost as the process ends.

@@ -53,17 +53,17 @@ Bitmap readScreen();
 /// `stopRecordingPipelines` returns that as text for `preparePipelines`.
 void recordPipelines();
 std::string stopRecordingPipelines();
-/// In a window, has helper processes make the pipelines of a recording ready, so that the first draws with
-/// them compile little. Cameras wait for the helpers; painting the interface does not. Headless it does
-/// nothing, since there drawing is rare and tests draw side by side. While the helpers of the same recording
+/// In a window, has worker processes make the pipelines of a recording ready, so that the first draws with
+/// them compile little. Cameras wait for the workers; painting the interface does not. Headless it does
+/// nothing, since there drawing is rare and tests draw side by side. While the workers of the same recording
 /// are at work it does nothing either. A program that calls it begins its `main` with
-/// `helpPreparePipelines`.
+/// `runPipelineWorker`.
 void preparePipelines(const std::filesystem::path& recording);
-/// The same for a window that is yet to be opened, which the helpers need not wait for.
+/// The same for a window that is yet to be opened, which the workers need not wait for.
 void preparePipelinesAhead(const std::filesystem::path& recording);
-/// If the arguments make this process a helper of `preparePipelines`, does its work and tells whether it
+/// If the arguments make this process a worker of `preparePipelines`, does its work and tells whether it
 /// succeeded; otherwise none.
-std::optional<bool> helpPreparePipelines(int argc, char** argv);
+std::optional<bool> runPipelineWorker(int argc, char** argv);
 
 }  // namespace Graphics
 

@@ -26,7 +26,7 @@ namespace {
 using Json = nlohmann::json;
 
 /// Each starts the program and the driver anew, which costs more than most single compiles.
-constexpr std::size_t MOST_HELPERS = 4;
+constexpr std::size_t MOST_WORKERS = 4;
 /// Far beyond what preparing takes.
 constexpr auto LONGEST_WAIT = std::chrono::seconds(3);
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(1);
@@ -65,16 +65,16 @@ struct Work {
     std::vector<Json> pipelines;
 };
 
-struct Helpers {
+struct Workers {
     std::filesystem::path recording;
     std::vector<pid_t> processes;
-    /// The end of the queue of pipelines that the helpers read from, and this process too at the end.
+    /// The end of the queue of pipelines that the workers read from, and this process too at the end.
     int queue = -1;
 };
 
-// Never destroyed, like the context: at exit the helpers go on alone, and soon end.
-Helpers& helpers() {
-    static Helpers& running = *new Helpers;
+// Never destroyed, like the context: at exit the workers go on alone, and soon end.
+Workers& workers() {
+    static Workers& running = *new Workers;
     return running;
 }
 
@@ -326,26 +326,26 @@ std::size_t countOf(const std::string& recorded) {
 }
 
 void prepareInBackground(const std::filesystem::path& recording) {
-    if (!helpers().processes.empty() && helpers().recording == recording) return;
+    if (!workers().processes.empty() && workers().recording == recording) return;
     awaitPrepared();
     const auto text = Files::read(recording);
     const std::size_t count = text ? countOf(std::string(asText(*text))) : 0;
     const std::size_t wanted =
-        std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 2u) - 1, MOST_HELPERS, count});
+        std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 2u) - 1, MOST_WORKERS, count});
     std::error_code unknown;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
     std::array<int, 2> queue{};
     if (wanted == 0 || unknown || count * sizeof(Entry) > QUEUE_ROOM || pipe2(queue.data(), O_CLOEXEC) != 0)
         return;
 
-    // Whichever helper is free takes the next pipeline, so that none stands idle while others work.
+    // Whichever worker is free takes the next pipeline, so that none stands idle while others work.
     for (Entry index = 0; index < count; ++index) {
         if (write(queue[1], &index, sizeof index) != sizeof index) break;
     }
     close(queue[1]);
     fcntl(queue[0], F_SETFL, O_NONBLOCK);
-    helpers().queue = queue[0];
-    helpers().recording = recording;
+    workers().queue = queue[0];
+    workers().recording = recording;
 
     // A process each, since the driver compiles for one thread of a process at a time.
     posix_spawn_file_actions_t actions;
@@ -355,26 +355,26 @@ void prepareInBackground(const std::filesystem::path& recording) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    for (std::size_t helper = 0; helper < wanted; ++helper) {
+    for (std::size_t worker = 0; worker < wanted; ++worker) {
         pid_t process = 0;
         if (posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ) == 0)
-            helpers().processes.push_back(process);
+            workers().processes.push_back(process);
     }
     posix_spawn_file_actions_destroy(&actions);
 }
 
 void awaitPrepared() {
     using namespace std::chrono;
-    Helpers& running = helpers();
+    Workers& running = workers();
     // Together they finish sooner than this process would alone.
     if (running.queue >= 0) close(std::exchange(running.queue, -1));
     const auto deadline = steady_clock::now() + LONGEST_WAIT;
-    for (const pid_t helper : running.processes) {
-        // A helper that hangs in the driver is let go, and what it would have prepared is compiled here.
-        while (waitpid(helper, nullptr, WNOHANG) == 0) {
+    for (const pid_t worker : running.processes) {
+        // A worker that hangs in the driver is let go, and what it would have prepared is compiled here.
+        while (waitpid(worker, nullptr, WNOHANG) == 0) {
             if (steady_clock::now() > deadline) {
-                kill(helper, SIGKILL);
-                waitpid(helper, nullptr, 0);
+                kill(worker, SIGKILL);
+                waitpid(worker, nullptr, 0);
                 break;
             }
             std::this_thread::sleep_for(POLL_INTERVAL);

@@ -44,19 +44,19 @@ void noteDraw(Vertices vertices);
 void startRecording();
 std::string stopRecording();
 
-/// The first word of a program's arguments that makes it a helper of `prepareInBackground`.
+/// The first word of a program's arguments that makes it a worker of `prepareInBackground`.
 inline constexpr std::string_view PREPARING_FLAG = "--prepare-pipelines";
 
-/// Draws each pipeline of the recording once, out of sight, in helper processes of this same program, so
+/// Draws each pipeline of the recording once, out of sight, in worker processes of this same program, so
 /// that the driver has compiled them when this process first draws with them. The program must answer
 /// `PREPARING_FLAG` and the recording's path with `prepareQueued` of its standard input. A recording that
-/// cannot be read prepares nothing, and so does one whose helpers are still at work.
+/// cannot be read prepares nothing, and so does one whose workers are still at work.
 void prepareInBackground(const std::filesystem::path& recording);
-/// Returns once the helpers are done, or after some seconds at most.
+/// Returns once the workers are done, or after some seconds at most.
 void awaitPrepared();
 /// The pipelines in the text, or none if it cannot be read.
 std::size_t countOf(const std::string& recorded);
-/// A helper's work: the pipelines of the recording whose numbers it reads from `queue`, in a headless
+/// A worker's work: the pipelines of the recording whose numbers it reads from `queue`, in a headless
 /// context, until the queue is empty. False if the recording cannot be read or drawing fails. The driver may
 /// still be writing its cache; `closeHeadless` waits for that.
 bool prepareQueued(const std::filesystem::path& recording, int queue);
