@@ -290,8 +290,49 @@ TEST(Progress, AChildsViewClosesWithItsCatAndNotBefore) {
 
     player.save().progress.kidsModeLevels[0].zoomStates.pop_back();
     player.load();
-    EXPECT_THAT(player->collectedCats, IsEmpty());
+    EXPECT_THAT(player->collectedCats, ElementsAre(player->element("alien_9")));
     EXPECT_THAT(player.log.problems, ElementsAre(HasSubstr("does not fit")));
+}
+
+// Kids records carry no save version, so a scene whose zoom areas change must still find their cats.
+TEST(Progress, AChildKeepsTheCatsOfARecordWhoseViewsDoNotFit) {
+    const struct {
+        const char* record;
+        std::vector<bool> zoomStates;
+        bool loneZoomOpen;
+    } CASES[]{
+        {"one state a view", {true, false, true}, false},
+        {"one state too many", {true, false, true, false}, true},
+    };
+    for (const auto& [label, zoomStates, loneZoomOpen] : CASES) {
+        SCOPED_TRACE(label);
+        Player player;
+        player.save().settings.kidsMode = true;
+        player.save().progress.kidsModeLevels = {{.id = FixtureLevel::ID,
+                                                  .kidsModeCats = {109, 101},
+                                                  .zoomStates = zoomStates,
+                                                  .playId = 7,
+                                                  .valid = true}};
+        player.enter();
+
+        const bool fits = zoomStates.size() == 3;
+        EXPECT_EQ(player.log.problems.size(), fits ? 0 : 1);
+        EXPECT_THAT(player->collectedCats,
+                    ElementsAre(player->element("alien_1"), player->element("alien_9")));
+        EXPECT_FALSE(player->element("alien_1")->visible || player->element("alien_9")->visible);
+        EXPECT_TRUE(player->findQuest("alien_1")->finished && player->findQuest("alien_9")->finished);
+        EXPECT_FALSE(player->findQuest("alien_2")->finished);
+        EXPECT_TRUE(player->shared->catSlotsFill[1]->object()->activeSelf());
+        EXPECT_FALSE(player->shared->catSlotsFill[2]->object()->activeSelf());
+        EXPECT_EQ(player->element("loneZoom")->usable, loneZoomOpen);
+
+        player->takeCat(player->element("alien_2"), true);
+        player.crash();
+        const KidsModeProgress& kept = player.save().progress.kidsModeLevels.at(0);
+        EXPECT_THAT(kept.kidsModeCats, ElementsAre(101, 109, 102));
+        EXPECT_THAT(kept.zoomStates, ElementsAre(true, loneZoomOpen, true));
+        EXPECT_EQ(kept.playId, 7);
+    }
 }
 
 }  // namespace

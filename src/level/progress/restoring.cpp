@@ -35,11 +35,19 @@ void restoreCats(Level& level, const std::vector<int>& ids) {
     }
 }
 
+void finishQuestsOfCats(Level& level) {
+    for (const Element* cat : level.collectedCats) level.tryFinishQuest(level.findQuest(cat->untaggedName()));
+}
+
+// A kids record carries no save version, so its zoom states may be of an older scene. The cats, found by
+// their ids, stand without them.
 void restoreKidsRecord(Level& level) {
     const KidsModeProgress* record = findLevel(level.save->progress.kidsModeLevels, level.levelId);
-    if (!record || !record->valid || !fits(*record, level)) return;
+    if (!record || !record->valid) return;
 
     restoreCats(level, record->kidsModeCats);
+    finishQuestsOfCats(level);
+    if (!fits(*record, level)) return;
     for (std::size_t i = 0; i < level.zoomAreas.size(); ++i) {
         if (level.zoomAreas[i]) level.zoomAreas[i]->usable = record->zoomStates[i];
     }
@@ -74,7 +82,7 @@ void restoreTaken(Level& level, const LevelProgress& record) {
 // The scene as it starts, less what the record holds, as though each had been taken just now.
 void startWithTaken(Level& level, const LevelProgress& record) {
     restoreTaken(level, record);
-    for (const Element* cat : level.collectedCats) level.tryFinishQuest(level.findQuest(cat->untaggedName()));
+    finishQuestsOfCats(level);
 }
 
 bool fitsRecord(const LevelProgressNew& snapshot, const LevelProgress& record, const Level& level) {

@@ -85,7 +85,6 @@ std::optional<std::string_view> findMisfit(const LevelProgressNew& snapshot, con
 
 std::optional<std::string_view> findMisfit(const KidsModeProgress& record, const Level& level) {
     if (record.zoomStates.size() != level.zoomAreas.size()) return "another number of zoom areas";
-    if (record.kidsModeCats.size() > level.cats.size()) return "too many cats";
     return std::nullopt;
 }
 
