@@ -21,8 +21,8 @@ struct PlayerSave {
     static std::optional<PlayerSave> current;
 
     /// Loads `current` unless it is loaded. Without a save, a default one is written at once. A file that
-    /// holds no save is first moved aside as its name + ".corrupt"; one that may not be read, or is not a
-    /// file, stays and is not written over in this run.
+    /// holds no save is first moved aside as its name + ".corrupt", or + ".corrupt.1" and so on beside
+    /// earlier copies; one that may not be read, or is not a file, stays and is not written over in this run.
     static void init();
     /// Writes `current`, if there is one. A failure is logged, leaves the old file whole and is told to the
     /// player (`SaveHealth`).

@@ -18,7 +18,8 @@ public:
 
     /// Nothing when there is no file, or when it holds no save. At the start of a run (`MoveAside`), a file
     /// that may not be read, or that is not a file at all, is left where it is and no save replaces it; one
-    /// that holds no save is renamed, so that a new one can take its place.
+    /// that holds no save is renamed, to the first free name of `<file>.corrupt`, `<file>.corrupt.1` and so
+    /// on, so that a new one can take its place.
     std::optional<Save> read(IfCorrupt ifCorrupt) const {
         const std::filesystem::path path = Save::SAVE_PATH();
         try {
@@ -81,16 +82,25 @@ private:
         logError(Save::SAVE_PATH().string() + " stays as it is");
     }
 
+    // A copy from an earlier run may be all that is left of the player's progress, so it is never replaced.
     void moveAside() const {
         const std::filesystem::path path = Save::SAVE_PATH();
-        const std::filesystem::path copy = path.string() + ".corrupt";
-        std::error_code error;
-        std::filesystem::rename(path, copy, error);
-        if (error) {
-            logError("Could not move " + path.string() + " aside: " + error.message());
-        } else {
+        try {
+            const std::filesystem::path copy = firstFreeCopy(path);
+            std::filesystem::rename(path, copy);
             logError(path.string() + " is kept as " + copy.string());
+        } catch (const std::filesystem::filesystem_error& error) {
+            logError("Could not move " + path.string() + " aside: " + error.code().message());
         }
+    }
+
+    /// `<path>.corrupt`, else `<path>.corrupt.1`, `.2` and so on: the first name at which there is nothing.
+    static std::filesystem::path firstFreeCopy(const std::filesystem::path& path) {
+        const std::string first = path.string() + ".corrupt";
+        std::filesystem::path copy = first;
+        for (int number = 1; std::filesystem::exists(std::filesystem::symlink_status(copy)); ++number)
+            copy = first + "." + std::to_string(number);
+        return copy;
     }
 
     void logError(const std::string& text) const {

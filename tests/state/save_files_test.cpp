@@ -52,8 +52,9 @@ TEST_F(SaveFiles, BytesAfterTheRecordAreIgnored) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
-// The game never writes a save that is absent as a whole, so a first byte other than 1 is damage too.
-TEST_F(SaveFiles, ACorruptSaveIsMovedAsideAndReplaced) {
+// The game never writes a save that is absent as a whole, so a first byte other than 1 is damage too. Each
+// start that finds damage keeps a copy of its own.
+TEST_F(SaveFiles, ACorruptSaveIsMovedAsideBesideEarlierCopiesAndReplaced) {
     const Bytes whole = SerializedPlayerSave::write(PlayerSave{});
     Bytes withoutProgress = hex("01 00000000");
     std::ranges::copy(SerializedGameSettings::write(GameSettings{}), std::back_inserter(withoutProgress));
@@ -68,17 +69,28 @@ TEST_F(SaveFiles, ACorruptSaveIsMovedAsideAndReplaced) {
     wrongFirstByte[0] = 2;
 
     const std::string path = PlayerSave::SAVE_PATH().string();
-    for (const Bytes& damaged : {Bytes(), Bytes(whole.begin(), whole.end() - 5), withoutProgress,
-                                 withoutSettings, Bytes{0}, wrongFirstByte, noise}) {
-        SCOPED_TRACE(damaged.size());
+    const std::vector<Bytes> damages{Bytes(),
+                                     Bytes(whole.begin(), whole.end() - 5),
+                                     withoutProgress,
+                                     withoutSettings,
+                                     Bytes{0},
+                                     wrongFirstByte,
+                                     noise};
+    const auto copyName = [](std::size_t run) {
+        return "Tambrel-v7.sav.corrupt" + (run == 0 ? "" : "." + std::to_string(run));
+    };
+    for (std::size_t run = 0; run < damages.size(); ++run) {
+        SCOPED_TRACE(run);
         log.problems.clear();
-        putMainSave(damaged);
+        putMainSave(damages[run]);
         restart();
         EXPECT_THAT(log.problems,
-                    ElementsAre(CORRUPT, ">>> PlayerSave <<< " + path + " is kept as " + path + ".corrupt"));
-        EXPECT_EQ(fileBytes("Tambrel-v7.sav.corrupt"), damaged);
+                    ElementsAre(CORRUPT, ">>> PlayerSave <<< " + path + " is kept as " +
+                                             (Folders::current().data / copyName(run)).string()));
         EXPECT_EQ(fileBytes("Tambrel-v7.sav"), whole);
     }
+    for (std::size_t run = 0; run < damages.size(); ++run)
+        EXPECT_EQ(fileBytes(copyName(run)), damages[run]) << copyName(run);
 }
 
 TEST_F(SaveFiles, ACorruptTemporarySaveLeavesTheMainSaveAlone) {
