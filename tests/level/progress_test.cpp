@@ -93,20 +93,24 @@ TEST(Progress, NoFileIsEverWrittenWithoutTheLevel) {
 }
 
 // The data folder gives way to a path below which nothing can be made, root or not.
+void makeSavesFail(bool fail) {
+    const fs::path data = Folders::current().data;
+    const fs::path aside = data.string() + ".aside";
+    if (fail && !fs::is_symlink(data)) {
+        fs::rename(data, aside);
+        fs::create_symlink("/dev/null", data);
+    } else if (!fail && fs::is_symlink(data)) {
+        fs::remove(data);
+        fs::rename(aside, data);
+    }
+}
+
 TEST(Progress, APlayerHearsOnceThatSavesFailAndTheNextSaveTriesAgain) {
     Player player;
     player.enter();
-    const fs::path data = Folders::current().data;
-    const fs::path aside = data.string() + ".aside";
     const CanvasGroup* notice = player->topUI->SaveNotice;
     const auto take = [&](const char* cat, bool savesFail) {
-        if (savesFail && !fs::is_symlink(data)) {
-            fs::rename(data, aside);
-            fs::create_symlink("/dev/null", data);
-        } else if (!savesFail && fs::is_symlink(data)) {
-            fs::remove(data);
-            fs::rename(aside, data);
-        }
+        makeSavesFail(savesFail);
         player->takeCat(player->element(cat), true);
         player.wait(1);
     };
@@ -124,12 +128,42 @@ TEST(Progress, APlayerHearsOnceThatSavesFailAndTheNextSaveTriesAgain) {
     take("alien_4", true);
     EXPECT_EQ(notice->alpha, 1);
 
-    fs::remove(data);
-    fs::rename(aside, data);
+    makeSavesFail(false);
     player.crash();
     const LevelProgress* record = findLevel(player.save().progress.levels, FixtureLevel::ID);
     ASSERT_TRUE(record);
     EXPECT_THAT(record->cats, ElementsAre(101, 102, 103));
+}
+
+// The save as the level is left fails while the screen fades, and the next scene tells of it.
+TEST(Progress, TheNoticeOfASaveThatFailsOnLeavingIsShownWholeInTheNextScene) {
+    Player player;
+    player.enter();
+    player->takeCat(player->element("alien_1"), true);
+    makeSavesFail(true);
+    for (const Button* button :
+         {player->gameUI->ExitToMenuButton,
+          player->gameUI->BackgroundGroup_BackAndSettinsGroup_SettingsButton,
+          player->gameUI->BackgroundGroup_PauseMenuGroup_MobileSettings_MainMenuButton}) {
+        player.tap(button);
+        player.wait(0.9f);
+    }
+    player.waitUntil([&] { return player->inHub() && player->hasStarted; });
+
+    const CanvasGroup* notice = player->topUI->SaveNotice;
+    float shownWhole = 0;
+    for (float waited = 0; waited < 6; waited += Runtime::FRAME_TIME) {
+        if (notice->alpha == 1) shownWhole += Runtime::FRAME_TIME;
+        player.frames();
+    }
+    EXPECT_GE(shownWhole, 3.9f);
+    EXPECT_EQ(notice->alpha, 0);
+    player.wait(5);
+    EXPECT_EQ(notice->alpha, 0);
+
+    makeSavesFail(false);
+    player.crash();
+    EXPECT_THAT(findLevel(player.save().progress.levels, FixtureLevel::ID)->cats, ElementsAre(101));
 }
 
 TEST(Progress, ARestartDropsTheSnapshot) {

@@ -41,6 +41,17 @@ void refreshSettingsLabels(const Level& level) {
         Localization::getEntry(nameOf(static_cast<QualityLevel>(level.storedQuality())));
 }
 
+void showSaveNotice(Level& level) {
+    Level::levelParams.saveNoticeUntil =
+        Time::now() + SAVE_NOTICE_FADE_IN + SAVE_NOTICE_LINGER + SAVE_NOTICE_FADE_OUT;
+    CanvasGroup* notice = level.topUI->SaveNotice;
+    ZelmTween::tweenCanvasGroupAlpha(level.twPlayer, notice, 1, SAVE_NOTICE_FADE_IN, [&level, notice] {
+        ZelmTween::tweenTime(level.twPlayer, SAVE_NOTICE_LINGER, [&level, notice] {
+            ZelmTween::tweenCanvasGroupAlpha(level.twPlayer, notice, 0, SAVE_NOTICE_FADE_OUT);
+        });
+    });
+}
+
 void wiggle(ZelmTween::Autoplayer& player, Object* button) {
     tweenLocRot(player, button, euler(0, 0, 10), 0.1f, [&player, button] {
         tweenLocRot(player, button, euler(0, 0, -10), 0.2f,
@@ -68,6 +79,8 @@ void Steps::prepareInterface(Level& level) {
     hide(ui.TutorialTextBack_NoButton);
     hide(ui.TutorialTextBack_ExitRate);
     hide(ui.SettingsButton);
+    // The last scene may have ended while it told of failed saves, as it does when the save on leaving fails.
+    if (Time::now() < Level::levelParams.saveNoticeUntil) showSaveNotice(level);
 }
 
 void Steps::preparePanels(Level& level) {
@@ -166,14 +179,7 @@ void Steps::refreshFrameRate(Level& level) {
 }
 
 void Steps::tellOfFailedSaves(Level& level) {
-    if (!SaveHealth::takeNotice()) return;
-
-    CanvasGroup* notice = level.topUI->SaveNotice;
-    ZelmTween::tweenCanvasGroupAlpha(level.twPlayer, notice, 1, SAVE_NOTICE_FADE_IN, [&level, notice] {
-        ZelmTween::tweenTime(level.twPlayer, SAVE_NOTICE_LINGER, [&level, notice] {
-            ZelmTween::tweenCanvasGroupAlpha(level.twPlayer, notice, 0, SAVE_NOTICE_FADE_OUT);
-        });
-    });
+    if (SaveHealth::takeNotice()) showSaveNotice(level);
 }
 
 }  // namespace tambrel

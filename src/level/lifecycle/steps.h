@@ -55,7 +55,8 @@ void refreshPanels(Level& level);
 void pollFeedback(Level& level);
 void nagAboutHints(Level& level);
 void refreshFrameRate(Level& level);
-/// Once when saves begin to fail, for a few seconds.
+/// Once when saves begin to fail, for a few seconds. A scene that ends before them passes the notice on
+/// whole to the next (`prepareInterface`).
 void tellOfFailedSaves(Level& level);
 
 }  // namespace tambrel::Steps

@@ -24,6 +24,9 @@ struct LevelParams {
     /// The next scene start drops its level's snapshot and begins afresh.
     bool restartLevel = false;
     bool wishlistScreen = false;
+    /// Until when, by `Time::now`, the notice of failed saves shows. A scene that ends sooner takes the
+    /// notice with it, and the next scene shows it again.
+    float saveNoticeUntil = 0;
 };
 
 struct ClickEffect {
