@@ -15,28 +15,60 @@ Vec3 cell(int index) {
     return {PITCH * (index % 3 - 1), 0.3f - PITCH * (index / 3), 0};
 }
 
-class Puzzles : public testing::Test {
-protected:
-    // Every cell has a marker, and the first `count` have a piece.
-    void enter(int count, std::function<void()> init, std::function<void(Level&)> update,
-               bool animated = false) {
+// The fixture level with a board on the grid: every cell has a marker, and the first `count` have a piece.
+class Board {
+public:
+    struct Setup {
+        int count;
+        bool animated;
+        // Where the close-up "camLone" looks at the grid from: a swap needs a close-up.
+        Vec3 camera;
+        // What the test adds to the scene and to `init`, after the board.
+        std::function<void(FixtureLevel&)> build;
+        std::function<void(FixtureLevel&)> init;
+        std::function<void(Level&)> update;
+    };
+
+    void enter(const Setup& setup) {
         player.script.build = [=](FixtureLevel& level) {
             for (int i = 0; i < 6; ++i) level.addMarker("point" + std::to_string(i), cell(i));
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < setup.count; ++i) {
                 Object* piece = level.addBox("piece" + std::to_string(i), cell(i), {0.08f, 0.08f, 0.001f});
-                if (animated) level.addSlide(piece, FORWARD * 0.01f);
+                if (setup.animated) level.addSlide(piece, FORWARD * 0.01f);
             }
+            if (setup.build) setup.build(level);
         };
+        // It runs again in each scene that the test enters.
         player.script.init = [=, this](FixtureLevel& level) {
+            points.clear();
+            pieces.clear();
             for (int i = 0; i < 6; ++i) points.push_back(level.element("point" + std::to_string(i)));
-            for (int i = 0; i < count; ++i) pieces.push_back(level.element("piece" + std::to_string(i)));
-            // A swap needs a close-up, so this one is turned on the grid.
-            level.element("camLone")->object()->setPosition({0, 0.3f, -1.5f});
-            init();
+            for (int i = 0; i < setup.count; ++i)
+                pieces.push_back(level.element("piece" + std::to_string(i)));
+            level.element("camLone")->object()->setPosition(setup.camera);
+            setup.init(level);
         };
-        player.script.processEvent = update;
+        player.script.processEvent = setup.update;
         player.enter();
         player->preventNonArCamMovement = true;
+    }
+
+    void tapCell(int index) { player.tap(player->screenPointOf(cell(index))); }
+
+    std::vector<Element*> points;
+    std::vector<Element*> pieces;
+    Player player;
+};
+
+class Puzzles : public testing::Test, public Board {
+protected:
+    void enter(int count, std::function<void()> init, std::function<void(Level&)> update,
+               bool animated = false) {
+        Board::enter({.count = count,
+                      .animated = animated,
+                      .camera = {0, 0.3f, -1.5f},
+                      .init = [init](FixtureLevel&) { init(); },
+                      .update = std::move(update)});
     }
 
     void enterSwap(bool localPos = false) {
@@ -48,8 +80,6 @@ protected:
             [this](Level& level) { level.updateSwapPuzzle(swap); });
         player.zoomInto("loneZoom");
     }
-
-    void tapCell(int index) { player.tap(player->screenPointOf(cell(index))); }
 
     void swapCells(int a, int b) {
         tapCell(a);
@@ -68,13 +98,10 @@ protected:
         return found;
     }
 
-    std::vector<Element*> points;
-    std::vector<Element*> pieces;
     SwapPuzzle swap;
     SnakePuzzle snake;
     PatternPuzzle pattern;
     SwipePuzzle swipe;
-    Player player;
 };
 
 TEST_F(Puzzles, SwappedPiecesTradePlacesUntilAllAreHome) {
@@ -261,7 +288,7 @@ void PrintTo(const Interruption& interruption, std::ostream* out) {
 
 // A board that is interrupted in mid-move, by another tap or by a snapshot, can still be finished; and a part
 // that `init` sends half way, which plays on beside it, stops there.
-class Interruptions : public testing::TestWithParam<Interruption> {
+class Interruptions : public testing::TestWithParam<Interruption>, public Board {
 public:
     // The lift of the coming boards, far beyond the solved test's 0.01.
     static constexpr float LIFT = 5;
@@ -271,18 +298,10 @@ public:
 
     void enter() {
         const bool swipes = GetParam().swipes;
-        player.script.build = [](FixtureLevel& level) {
-            for (int i = 0; i < 6; ++i) level.addMarker("point" + std::to_string(i), cell(i));
-            for (int i = 0; i < 3; ++i)
-                level.addBox("piece" + std::to_string(i), cell(i), {0.08f, 0.08f, 0.001f});
+        const auto build = [](FixtureLevel& level) {
             level.addSlide(level.addMarker("gate", {0.3f, 0.2f, 0}), UP * 0.1f);
         };
-        player.script.init = [=, this](FixtureLevel& level) {
-            points.clear();
-            pieces.clear();
-            for (int i = 0; i < 6; ++i) points.push_back(level.element("point" + std::to_string(i)));
-            for (int i = 0; i < 3; ++i) pieces.push_back(level.element("piece" + std::to_string(i)));
-            level.element("camLone")->object()->setPosition({0, 0.45f, -1.8f});
+        const auto init = [=, this](FixtureLevel& level) {
             level.play(level.part("gate"), GATE_SPEED, GATE_STOP);
             if (swipes) {
                 swipe = {.sliders = {pieces[0], pieces[1]},
@@ -296,15 +315,17 @@ public:
                 level.registerPuzzle(swap);
             }
         };
-        player.script.processEvent = [=, this](Level& level) {
+        const auto update = [=, this](Level& level) {
             swipes ? level.updateSwipePuzzle(swipe) : level.updateSwapPuzzle(swap);
         };
-        player.enter();
-        player->preventNonArCamMovement = true;
+        Board::enter({.count = 3,
+                      .animated = false,
+                      .camera = {0, 0.45f, -1.8f},
+                      .build = build,
+                      .init = init,
+                      .update = update});
         player.zoomInto("loneZoom");
     }
-
-    void tapCell(int index) { player.tap(player->screenPointOf(cell(index))); }
 
     void takePostcard() {
         player.tap("post_3");
@@ -349,11 +370,8 @@ public:
         EXPECT_TRUE(swap.finished);
     }
 
-    std::vector<Element*> points;
-    std::vector<Element*> pieces;
     SwapPuzzle swap;
     SwipePuzzle swipe;
-    Player player;
 };
 
 TEST_P(Interruptions, LeaveABoardThatCanBeFinished) {

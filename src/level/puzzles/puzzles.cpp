@@ -2,6 +2,14 @@
 #include "level/level.h"
 
 namespace tambrel {
+namespace {
+
+template <class Board>
+void listOnce(std::vector<Board*>& boards, Board& board) {
+    if (std::ranges::find(boards, &board) == boards.end()) boards.push_back(&board);
+}
+
+}  // namespace
 
 bool joins(const IndexPairs& pairs, int a, int b) {
     return std::ranges::any_of(pairs, [=](auto pair) {
@@ -15,6 +23,14 @@ std::vector<Element*> Level::shuffle(Elements list) {
     for (int i = static_cast<int>(shuffled.size()) - 1; i > 0; --i)
         std::swap(shuffled[i], shuffled[Random::range(0, i)]);
     return shuffled;
+}
+
+void Level::registerPuzzle(SwapPuzzle& swapPuzzle) {
+    listOnce(swapBoards, swapPuzzle);
+}
+
+void Level::registerPuzzle(SwipePuzzle& swipePuzzle) {
+    listOnce(swipeBoards, swipePuzzle);
 }
 
 void Level::bringPuzzlesToRest() {

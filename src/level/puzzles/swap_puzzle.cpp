@@ -231,10 +231,6 @@ void bringToRest(SwapPuzzle& board) {
     if (!board.customSolution && isInOrder(board, home)) finish(board);
 }
 
-void Level::registerPuzzle(SwapPuzzle& swapPuzzle) {
-    if (std::ranges::find(swapBoards, &swapPuzzle) == swapBoards.end()) swapBoards.push_back(&swapPuzzle);
-}
-
 void Level::debugSolveSwapPuzzle(SwapPuzzle& swapPuzzle) {
     for (int piece = 0; piece < countOf(swapPuzzle); ++piece)
         swapPuzzle.place(piece, swapPuzzle.correctPositions[piece]);

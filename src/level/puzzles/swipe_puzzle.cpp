@@ -77,11 +77,6 @@ void bringToRest(const SwipePuzzle& board) {
     if (!board.finished) putOnNearestFreeSlots(board.sliders, board.points);
 }
 
-void Level::registerPuzzle(SwipePuzzle& swipePuzzle) {
-    if (std::ranges::find(swipeBoards, &swipePuzzle) == swipeBoards.end())
-        swipeBoards.push_back(&swipePuzzle);
-}
-
 void Level::updateSwipePuzzle(SwipePuzzle& puzzle) {
     if (!puzzle.init) setUp(puzzle);
     if (currentEvent == InteractionEvent::Up) puzzle.resetMove = false;
