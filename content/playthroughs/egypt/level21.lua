@@ -92,6 +92,8 @@ quest("alien_6", function()
   waitFor "openSphere"
   for _, quarter in ipairs(list "slidersSphere_List") do drag(quarter, 1) end
   waitFor "empBHolder"
+  look "buttonStair"
+  shot "the button behind the sphere"
   tap "buttonStair"
   waitFor "stairRisers_5"
   zoom "cat16Zoom"

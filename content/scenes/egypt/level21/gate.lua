@@ -1,5 +1,5 @@
--- Turn the rings over the gate until they make an eye, and give it the sun sphere for a pupil. The sphere opens
--- on a button, which raises the stairs.
+-- Turn the rings over the gate until they make an eye, and give it the sun sphere for a pupil. The sphere's
+-- quarters slide out along the arrows of its cross and bare a button, which raises the stairs.
 local egypt = require "kit.themes.egypt"
 local temple = require "temple"
 local STONE, PALE, TURQUOISE, LAPIS, GOLD = egypt.STONE, egypt.PALE, egypt.TURQUOISE, egypt.LAPIS, egypt.GOLD
@@ -34,11 +34,12 @@ do
   node "placedSphere":place(orb):animate { move = { 0, 0, APPROACH }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
 
   local arm = extrude(rectangle(0.056, 0.1, 0.014), 0.003):move(0, 0.05, 0):paint(LAPIS) + grooves({ { { 0, 0.03 }, { 0, 0.088 } } }, 0.009):move(0, 0, -0.003)
+    + symbol("arrow", 0.026):move(0, 0.062, -0.0035):paint(PALE)
   local rails = node "openSphere":place(orb:move(0, 0, 0.004)):dress { arm:rosette(4), disc(0.034, 0.006):paint(GOLD) }
   rails.scale = 0.25
   rails:animate { scale = 1, time = 0.7, ease = ease.overshoot, sound = "mech/whoosh" }
 
-  local wedge = extrude({ { 0, 0.001 }, { 0.05, 0.051 }, { -0.05, 0.051 } }, 0.1):move(0, 0, 0.05):paint(GOLD)
+  local wedge = extrude({ { 0, 0.004 }, { 0.05, 0.054 }, { -0.05, 0.054 } }, 0.1):move(0, 0, 0.05):paint(GOLD)
   local quarter = dome(RADIUS, 16):turn(-90, 0, 0):paint(gloss(ACCENT)):clip(wedge)
     + symbol("chevron", 0.014):turn(36, 0, 0):move(0, 0.0185, -0.0248):paint(ACCENT_MARK)
   for i, piece in ipairs(nodes "slidersSphere_List") do
