@@ -85,6 +85,8 @@ quest("solveSimpleClock", function()
   zoom "cat3Zoom"
   tapTimes("buttons_2", 3)
   tapTimes("buttons_1", 3)
+  waitFor("midler", 0.75)
+  shot "clamp"
   tapTimes("buttons_2", 3)
   waitFor "holderClock"
 end)
@@ -109,7 +111,16 @@ for i, area in ipairs(PICKUP_VIEWS) do
 end
 
 local function load(rotor, goods)
-  if goods.quarter == 3 then tapTimes("buttonsRight_" .. rotor, 1) else tapTimes("buttonsLeft_" .. rotor, goods.quarter) end
+  if rotor == 1 and goods.quarter == 3 then
+    -- The first turn is watched: the block comes round and shows another side.
+    hold("buttonsRight_1")
+    letGo(0)
+    waitUntil(function() return current "itemRotos_1" > 0.5 and current "itemRotos_1" <= 0.9 end)
+    shot "socket-turning"
+    waitFor("itemRotos_1", 0.75)
+    look "itemRotos_1"
+    shot "socket-turned"
+  elseif goods.quarter == 3 then tapTimes("buttonsRight_" .. rotor, 1) else tapTimes("buttonsLeft_" .. rotor, goods.quarter) end
   use("itemPath_" .. goods.item, ("place%d_%d"):format(rotor, goods.quarter + 1))
 end
 

@@ -19,19 +19,36 @@ for i, rotor in ipairs(nodes "fourRotos_List") do
     :animate { turn = { 0, 0, -360 }, loop = "loop/turn" }
 end
 
+-- The clamp reaches from the hub to two rotors and grips each by its rim, so those two stay put; the two it leaves
+-- free carry the clockwise arrow of the turn button.
 local function clamp(size, depth)
   local arm = extrude(stroke({ vec(), vec(size, size) }, size * 0.2), depth) + disc(size * 0.24, depth * 1.5, 10):move(size, size, 0)
   return arm:mirrored() + disc(size * 0.24, depth * 1.5, 10)
 end
+local function jaws(size, radius, depth)
+  local reach = extrude(stroke({ vec(), vec(radius * 0.72, radius * 0.72) }, 0.005), depth):move(0, 0, -0.0005)
+  local jaw = extrude(sector(radius - 0.006, radius + 0.003, 12, 78, 6), depth) + reach
+  return group { jaw:move(size, size, 0), jaw:turn(0, 0, 90):move(-size, size, 0) }
+end
 local hub = face:move(0, 0, -0.005)
 node "midlerEmpty":place(hub):animate { move = { 0, 0, -0.01 } }
-node "midler":place(hub):dress((clamp(SPREAD, 0.004) + rod(vec(), { 0, 0, 0.016 }, 0.004)):paint(gloss(0x3C4660)))
+node "midler":place(hub):dress {
+  (clamp(SPREAD, 0.004) + jaws(SPREAD, RADIUS, 0.004) + rod(vec(), { 0, 0, 0.016 }, 0.004)):paint(gloss(0x3C4660)),
+  site.turningArrow(RADIUS - 0.009, 0.004):move(SPREAD, -SPREAD, -0.001):paint(WHITE),
+  site.turningArrow(RADIUS - 0.009, 0.004):move(-SPREAD, -SPREAD, -0.001):paint(WHITE) }
   :animate { turn = { 0, 0, -360 }, loop = "loop/gears" }
+
+-- The turn button's sign is the board in small: two discs held by the clamp, two turning.
+local function turnSign(step)
+  local held = clamp(step, 0.0008)
+  local turning = site.turningArrow(step * 0.62, step * 0.24)
+  return group { held, turning:move(step, -step, 0), turning:move(-step, -step, 0) }
+end
 
 local desk = board { at = house.south:move(0, 0.085, 0), size = { 0.15, 0.058 }, paint = NAVY, rim = WHITE, depth = 0.004, on = trimmings() }
 -- The script counts on a press that outlasts a quarter turn.
 button("buttons_1", { at = desk:move(-0.038, 0, 0), on = trimmings(), radius = 0.02, time = 0.56, sign = clamp(0.011, 0.001):move(0, -0.005, 0) })
-button("buttons_2", { at = desk:move(0.038, 0, 0), on = trimmings(), radius = 0.02, time = 0.56, sign = site.turningArrow(0.0095, 0.0035) })
+button("buttons_2", { at = desk:move(0.038, 0, 0), on = trimmings(), radius = 0.02, time = 0.56, sign = turnSign(0.0076) })
 
 local floor = opening:move(0, -0.07, 0.055)
 cat("alien_2", { at = floor:move(0.008, 0.012, 0), coat = "black" })

@@ -37,6 +37,17 @@ do
   door("door5", { at = face, move = { 0, -HEIGHT - 0.004, 0 }, time = 2, shape = {
     box(WIDTH, HEIGHT, 0.07, 0):move(0, 0, 0.035):paint(BLUE):cut(well), border(rectangle(0.092, 4 * STEP), 0.004, 0.003):paint(GOLD) } }).unshaded = true
 
+  -- A block with an arrow that runs round it, as seen from a little above: its front goes left and the next side
+  -- comes round from the right.
+  local turnSign
+  do
+    local R, FLAT = 0.0108, 0.5
+    local band = each(arc(R, 50, -160, 12), function(point) return vec(point[1], point[2] * FLAT) end)
+    local tip = vec(R * cos(200), R * FLAT * sin(200))
+    turnSign = decal(rectangle(0.0068, 0.0068, 0.001)):move(0, 0.0012, 0) + painted(band, 0.0024)
+      + symbol("triangle", 0.0078):turn(0, 0, 34):move(tip[1] - 0.0006, tip[2] + 0.0012, 0)
+    turnSign = turnSign:scale(1.2, 1.2, 1)
+  end
   for i, rotor in ipairs(nodes "itemRotos_List") do
     local row = face:move(0, (2.5 - i) * STEP, 0)
     local axle = row:move(0, 0, 0.018)
@@ -49,7 +60,7 @@ do
         extrude(circle(0.027), 0.005):paint(kind.paint), (decal(circle(0.023), 0.0006):paint(WHITE) + goods(kind, 0.035)):move(0, 0, -0.005) })
     end
     for name, side in pairs { buttonsLeft_ = -1, buttonsRight_ = 1 } do
-      button(name .. i, { at = row:move(side * 0.077, 0, 0), on = "door5", radius = 0.017, time = 0.5, sign = symbol("chevron", 0.02):turn(0, 0, -side * 90) })
+      button(name .. i, { at = row:move(side * 0.077, 0, 0), on = "door5", radius = 0.017, time = 0.5, sign = turnSign:scale(-side, 1, 1) })
     end
   end
 
