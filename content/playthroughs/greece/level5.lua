@@ -68,6 +68,8 @@ visit "towerZoom"
 quest("solveRoletneSliders", function()
   zoom "towerZoom"
   openPair("slidersEndDoor_1", "slidersEndDoor_2")
+  wait(0.6)
+  shot "tower-sliders"
   slide("towerSliders_1", { onTowerDoor("towerSliders_1", 0.082) })
   slide("towerSliders_2", { onTowerDoor("towerSliders_2", 0.037) })
   waitFor "towerDoor"

@@ -84,9 +84,13 @@ do
   local face = sill:move(0, 0.083, 0.017)
   local panel = node "towerDoor":place(face:turn(-90, 0, 0)):hold(block(width, height, 0.006, 0):paint(BLUE):at(sill:move(0, 0, 0.02)))
     :animate { shift = { 0, -height - 0.002, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorStone" }
+  -- Each slider's goal is an open ring of its own size round a paw, with chevrons up its groove towards it:
+  -- a filled mark here, midway along the groove, would read as a second knob.
+  local pawGoal = (ring(0.0145, 0.0177, 0.004, 16) + symbol("paw", 0.017):move(0, 0, -0.0016)):paint(BRASS)
+  local climb = symbol("chevron", 0.011):row(2, 0, 0.009, 0):paint(BRASS)
   for i, side in ipairs { -1, 1 } do
     local x = side * 0.034
-    panel:hold((grooves { { { x, START }, { x, END } } } + goalMark(0.0145):move(x, GOALS[i], -0.001)):at(face))
+    panel:hold((grooves { { { x, START }, { x, END } } } + pawGoal:move(x, GOALS[i], -0.001) + climb:move(x, START + 0.029, -0.001)):at(face))
     markers(i == 1 and "empLeftSliders_List" or "empRightSliders_List", face, { { x, START }, { x, BARRED }, { x, END } })
     runner("towerSliders_" .. i, { at = face:move(x, START, 0), radius = 0.014, sign = symbol("paw", 0.017) }):collide(0.003)
 
