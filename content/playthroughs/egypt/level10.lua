@@ -107,6 +107,9 @@ quest("placePyramidAndOpen", function()
   placePyramids()
   wait(0.5)
   shot "the pyramids in place"
+  -- The quarters have stopped short of the bars at the ends of their rails, and wait for a finger.
+  look("moveThings_1", 2)
+  shot "the quarters stand part way out"
   for _, slider in ipairs(list "moveThings_List") do drag(slider, 1) end
   waitFor "riserLaserko"
 end)

@@ -13,7 +13,9 @@ do
   local well = cylinder(0.054, 0.2, 16, 0):move(0, 0.002, 0):paint(RECESS)
   local body = lathe({ { 0.15, 0 }, { 0.15, 0.018 }, { 0.132, 0.022 }, { 0.128, 0.056 }, { 0.14, 0.066 }, { 0.14, ALTAR_TOP } }, 24):paint(PALE)
     + cylinder(0.134, 0.002, 24, 0):move(0, ALTAR_TOP - 0.001, 0):paint(LAPIS)
+  -- Each quarter's rail ends in a bar across it, which the quarter covers only when it is all the way out.
   local rays = painted({ { 0, 0.062 }, { 0, 0.122 } }, 0.012, 0.002):turn(0, 0, 45):rosette(4):paint(RECESS)
+    + painted({ { -0.014, 0.122 }, { 0.014, 0.122 } }, 0.006, 0.0025):turn(0, 0, 45):rosette(4):paint(GOLD)
     + symbol("sun", 0.034):move(0, 0.108, -0.001):rosette(4):paint(GOLD)
   scenery { body:cut(well):at(altar), rays:turn(90, 0, 0):at(top), torus(0.139, 0.005, 24):at(top):paint(GOLD),
             decal(rectangle(0.018, 0.026)):at(around(0.131, 0, 0.04)):radial(24):paint(TURQUOISE):at(altar) }
