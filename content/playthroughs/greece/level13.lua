@@ -55,6 +55,7 @@ quest("solveStarItem", function()
   zoom "starZoom"
   use("itemStar", "placeStarHere")
   waitFor "empGoInStar"
+  look("starButton", 1.5)
   tap "starButton"
   waitFor "elevatorBottom"
 end)

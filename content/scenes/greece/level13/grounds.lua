@@ -66,10 +66,13 @@ do
   view("buttonsZoom", "camButtons", { at = middle, size = { 0.235, 0.26 }, pitch = 6, area = { 0.22, 0.24, 0.12 } })
 end
 
--- The star has six points round a button.
+-- The star has six points round a button, which stands in a collar over their roots and wears the paw of the
+-- hub's first button, so that it reads as one to press and not as a jewel. The paw is turned against the third of
+-- a turn that the star makes on its way into the lid, and so is upright there and, turned back, in the shrine.
 local STAR_POINT = loft({ { { 0, 0.04, 0 } }, { { -0.011, 0.017, 0 }, { 0, 0.017, -0.008 }, { 0.011, 0.017, 0 }, { 0, 0.017, 0.003 } }, { { 0, 0, 0 } } },
                         { crease = 10 }):paint(GOLD)
-local STAR_BUTTON = knob(0.0145)
+local STAR_BUTTON = ring(0.0152, 0.0198, 0.01, 12):paint(GOLD) + disc(0.016, 0.0085, 12):paint(RECESS)
+  + knob(0.0145, symbol("paw", 0.02):turn(0, 0, 120)):move(0, 0, -0.004)
 
 -- It lies in a wayside shrine, behind a flap that two bolts hold.
 do
@@ -86,7 +89,7 @@ do
     slider("risersSign_" .. i, { at = middle:move(x * 0.065, -0.02, 0), travel = { 0, 0.078 }, radius = 0.0135, shape = bolt, loop = "loop/slideMetal" })
       :sound("Play", "mech/latch")
   end
-  local star = item("starPickup", "itemStar", { at = middle:move(0, -0.004, 0.03), shape = STAR_POINT:rosette(6) + STAR_BUTTON, margin = 0.004 })
+  local star = item("starPickup", "itemStar", { at = middle:move(0, -0.004, 0.03), shape = (STAR_POINT:rosette(6) + STAR_BUTTON):turn(0, 0, -120), margin = 0.004 })
   effect("twinkle", { on = star, size = 0.03, playing = true })
   view("signZoom", "camSign", { at = middle:move(0, 0.015, 0), size = { 0.21, 0.24 }, pitch = 8, areaAt = middle:move(0, 0.015, 0.03), area = { 0.2, 0.2, 0.14 } })
 end
