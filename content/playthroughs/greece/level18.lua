@@ -40,7 +40,11 @@ end
 local function openWindow()
   if usable "post_greece8" then return zoom "cat15Zoom" end
   zoom "cat17Zoom"
+  look("teglaOpener", 1)
   tap "teglaOpener"
+  -- Halfway round, the window shows what its back holds.
+  wait(0.9)
+  shot "window-turning"
   waitFor "windowOpener"
 end
 

@@ -30,10 +30,22 @@ do
             box(0.26, 0.012, 0.046):paint(MARBLE):at(church.south:move(0, 0.241, -0.018)) }
   view("cat14Zoom", "camCat14", { at = foot:move(0, 0.135, 0), size = { 0.24, 0.33 }, pitch = 8, areaAt = face, area = { 0.19, 0.21, 0.1 } })
 
+  -- Over the door the mosaic is whole, small, in the tiles' own cuts, between arrows that trade places.
   local ledge = church.south:move(0, 0.247, 0)
-  scenery((decal(archway(0.148, 0.099)):paint(BLUE) + decal(archway(0.13, 0.09), 0.002):paint(AZURE)):at(ledge))
-  postcard("post_greece7", { at = ledge:move(0, 0, -0.03):turn(16, 0, 0) })
-  town.wallSpot("cat30Zoom", "camCat30", ledge, { 0.36, 0.15, 0.022 })
+  local small, tile = 0.36, { 0.073, 0.067 }
+  local whole = { 2 * tile[1], 3 * tile[2] }
+  local cuts = group { decal(rectangle(0.0015, whole[2])), decal(rectangle(whole[1], 0.0015)):row(2, 0, tile[2], 0) }
+  local function trade(size) return symbol("arrow", size):turn(0, 0, -90):move(0, size * 0.32, 0) + symbol("arrow", size):turn(0, 0, 90):move(0, -size * 0.32, 0) end
+  scenery((group {
+    decal(archway(0.148, 0.099)):paint(BLUE), decal(archway(0.13, 0.09), 0.002):paint(AZURE),
+    (group {
+      decal(rectangle(whole[1] + 0.014, whole[2] + 0.014), 0.0022):paint(GOLD), decal(rectangle(whole[1], whole[2]), 0.0026):paint(0xBFE6FA),
+      picture:clip(box(whole[1], whole[2], 0.1, 0)):move(0, 0, -0.003), cuts:move(0, 0, -0.0052):paint(0x8FB8D0),
+    }):scale(small, small, 1):move(0, 0.045, 0),
+    trade(0.02):move(-0.049, 0.034, -0.003):paint(GOLD):mirrored() }):at(ledge))
+  local beside = ledge:move(0.098, 0, 0)
+  postcard("post_greece7", { at = beside:move(0, 0, -0.03):turn(16, 0, 0), size = 0.6 })
+  town.wallSpot("cat30Zoom", "camCat30", ledge:move(0.06, 0, 0), { 0.26, 0.15, 0.022 })
 end
 
 local top = church.at:move(0, church.size[2], 0)

@@ -44,6 +44,10 @@ do
   local foot = town.pottery.west:move(-0.02, 0.1, 0)
   local middle = foot:move(0, height / 2, 0)
   town.room(town.pottery, foot, width, height, 0.11)
+  -- Over it, the way it turns: its near edge to the left.
+  local sweep = painted(each(arc(0.05, 25, -200, 18), function(p) return vec(p.x, p.y * 0.38) end), 0.007)
+  local head = symbol("triangle", 0.026):turn(0, 0, -50):move(-0.046, 0.008, 0)
+  scenery((sweep + head):paint(BLUE):at(foot:move(0, height + 0.042, 0)))
   local front, back = town.revolving("windowOpener", middle:move(0, 0, 0.006), width, height)
   local shelf = town.sill(0.15, 0.066):move(0, -0.066, 0)
   local silhouette = symbol("vase", 0.064):paint(VASES[4].paint) + symbol(VASES[4].sign, 0.024):move(0, 0, -0.001):paint(WHITE)
