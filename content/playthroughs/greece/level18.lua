@@ -43,7 +43,7 @@ local function openWindow()
   look("teglaOpener", 1)
   tap "teglaOpener"
   -- Halfway round, the window shows what its back holds.
-  wait(0.9)
+  wait(0.5)
   shot "window-turning"
   waitFor "windowOpener"
 end

@@ -28,7 +28,7 @@ do
   scenery { symbol("sun", 0.05):paint(GOLD):at(foot:move(0, 0.17, 0.125)), town.sill(0.2, 0.04):at(foot),
             greece.column(0.235, 0.012):row(2, 0.214, 0, 0):at(church.south:move(0, 0, -0.018)),
             box(0.26, 0.012, 0.046):paint(MARBLE):at(church.south:move(0, 0.241, -0.018)) }
-  view("cat14Zoom", "camCat14", { at = foot:move(0, 0.135, 0), size = { 0.24, 0.33 }, pitch = 8, areaAt = face, area = { 0.19, 0.21, 0.1 } })
+  view("cat14Zoom", "camCat14", { at = foot:move(0, 0.155, 0), size = { 0.24, 0.33 }, pitch = 8, areaAt = face, area = { 0.19, 0.21, 0.1 } })
 
   -- Over the door the mosaic is whole, small, in the tiles' own cuts, between arrows that trade places.
   local ledge = church.south:move(0, 0.247, 0)
@@ -45,7 +45,9 @@ do
     trade(0.02):move(-0.049, 0.034, -0.003):paint(GOLD):mirrored() }):at(ledge))
   local beside = ledge:move(0.098, 0, 0)
   postcard("post_greece7", { at = beside:move(0, 0, -0.03):turn(16, 0, 0), size = 0.6 })
-  town.wallSpot("cat30Zoom", "camCat30", ledge:move(0.06, 0, 0), { 0.26, 0.15, 0.022 })
+  -- Its area also covers the arch, or it would be too small a mark to tap from afar.
+  view("cat30Zoom", "camCat30", { at = beside:move(0, 0.045, -0.02), size = { 0.17, 0.18 }, pitch = 14,
+                                  areaAt = ledge:move(0.06, 0.065, -0.011), area = { 0.26, 0.15, 0.022 } })
 end
 
 local top = church.at:move(0, church.size[2], 0)
