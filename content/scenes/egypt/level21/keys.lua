@@ -11,11 +11,12 @@ local KEYS = {
 local KEY = symbol("ankh", 0.066, 0.007):paint(gloss(ACCENT)) + sphere(0.006, 8):move(0, -0.001, -0.006):paint(GOLD)
 local summit = at(0, temple.SUMMIT, 0.24)
 
--- A key turns counterclockwise once round, from upright at the stop on top of its lock back to that stop.
-local TURN_RADIUS, TURN_WIDTH, TURN_END = 0.052, 0.006, 428
-local WHOLE_TURN = painted(arc(TURN_RADIUS, 103, TURN_END - 8, 40), TURN_WIDTH)
+-- A key turns counterclockwise. One arrow over the top of the lock says so, as the book's lock does: an arrow all
+-- round, or one above and one below, was read as either way.
+local TURN_RADIUS, TURN_WIDTH, TURN_END = 0.052, 0.006, 145
+-- The arc stops at the head's base, and the head stands just in front, so that the two never share a plane.
+local TURN = painted(arc(TURN_RADIUS, 35, TURN_END - 8, 12), TURN_WIDTH)
   + symbol("triangle", TURN_WIDTH * 4):move(TURN_RADIUS, 0, -0.0004):turn(0, 0, TURN_END)
-local STOP = painted({ { 0, TURN_RADIUS - 0.008 }, { 0, TURN_RADIUS + 0.008 } }, 0.006)
 
 do
   local face = board { at = temple.sanctuary.south:move(0, 0.42, 0), size = { 0.13, 0.19 }, paint = LAPIS }
@@ -73,7 +74,7 @@ for i, key in ipairs(KEYS) do
   local poised = lock:move(0, 0, -0.04)
   node("empKey" .. i .. "Placed"):place(poised):animate { move = { 0, 0, 0.038 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   node("key" .. i .. "Placed"):place(poised):dress(KEY):collide { 0.09, 0.09, 0.02 }:animate { turn = { 0, 0, 360 }, time = 1.5, loop = "loop/turn" }
-  fix(group { WHOLE_TURN:paint(PALE), STOP:paint(GOLD) }:move(0, 0, 0.003):at(lock), "door" .. i)
+  fix(TURN:paint(PALE):move(0, 0, 0.003):at(lock), "door" .. i)
 
   cat(key.cat, { at = sill:move(0, 0.012, 0.075), coat = key.coat })
   scenery(cushion(0.08, LAPIS):at(sill:move(0, 0, 0.075)))
