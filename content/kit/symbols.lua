@@ -104,9 +104,10 @@ end
 -- A painted line on a wall.
 function painted(path, width, lift) return decal(stroke(path, width), lift) end
 
--- A painted arrow that bends round the origin, from one angle to another: counterclockwise if `to` is larger.
+-- A painted arrow that bends round the origin, from one angle to another: counterclockwise if `to` is larger. The
+-- head stands just in front of the arc that runs under it, so that the two never share a plane.
 function turnArrow(radius, from, to, width)
   width = width or radius * 0.09
-  local head = symbol("triangle", width * 4):move(radius, 0, 0):scale(1, to > from and 1 or -1, 1):turn(0, 0, to)
+  local head = symbol("triangle", width * 4):move(radius, 0, -0.0004):scale(1, to > from and 1 or -1, 1):turn(0, 0, to)
   return painted(arc(radius, from, to, 6), width) + head
 end
