@@ -13,10 +13,7 @@ local summit = at(0, temple.SUMMIT, 0.24)
 
 -- A key turns counterclockwise. One arrow over the top of the lock says so, as the book's lock does: an arrow all
 -- round, or one above and one below, was read as either way.
-local TURN_RADIUS, TURN_WIDTH, TURN_END = 0.052, 0.006, 145
--- The arc stops at the head's base, and the head stands just in front, so that the two never share a plane.
-local TURN = painted(arc(TURN_RADIUS, 35, TURN_END - 8, 12), TURN_WIDTH)
-  + symbol("triangle", TURN_WIDTH * 4):move(TURN_RADIUS, 0, -0.0004):turn(0, 0, TURN_END)
+local TURN = turnArrow(0.052, 35, 145, 0.006)
 
 do
   local face = board { at = temple.sanctuary.south:move(0, 0.42, 0), size = { 0.13, 0.19 }, paint = LAPIS }
