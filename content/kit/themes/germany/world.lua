@@ -50,27 +50,33 @@ local function farHouse(size)
   local walls = block(size, size * 1.3, size * 0.8, 0):move(0, -size * 0.4, 0):paint(PLASTER)
   local beams = decal(rectangle(size * 0.07, size * 1.2), size * 0.41):row(3, size * 0.44, 0, 0):move(0, size * 0.35, 0)
     + decal(rectangle(size, size * 0.07), size * 0.41):move(0, size * 0.45, 0)
-  local roof = prism({ { -size * 0.5, 0 }, { size * 0.5, 0 }, { 0, size * 0.7 } }, size * 0.9):turn(0, 90, 0)
+  local roof = prism({ { -size * 0.45, 0 }, { size * 0.45, 0 }, { 0, size * 0.85 } }, size * 1.08)
   return group { walls, beams:paint(OAK):radial(2), roof:move(0, size * 0.9, 0):paint(math.random(3) == 1 and SLATE or TILE) }
 end
 
 -- A crag of grey rock with a walled castle on its top, standing on y = 0.
 local function castleOnCrag(height)
-  local crag = loft(each({ { 1, -0.05 }, { 0.85, 0.3 }, { 0.6, 0.7 }, { 0.45, 1 } }, function(step)
-    return each(circle(height * 0.55 * step[1], 9), function(p)
-      local swell = chance(0.85, 1.15)
-      return { p.x * swell, height * step[2], p.y * swell }
+  local crag = loft(each({ { 1, -0.05 }, { 0.9, 0.3 }, { 0.74, 0.7 }, { 0.6, 1 } }, function(step)
+    return each(circle(height * 0.85 * step[1], 10), function(p)
+      local swell = chance(0.88, 1.12)
+      return { p.x * swell, height * step[2] * chance(0.95, 1.05), p.y * swell }
     end)
-  end), { crease = 15 }):paint(function(p) return mix(0x7E8A6A, 0x9A978E, p.y / height) end)
-  local top, r = height, height * 0.24
-  local towers = times(3, function(i)
-    return germany.tower(height * 0.05, height * chance(0.32, 0.42), "slate"):at(around(r, 120 * i + 20, top - 0.02))
+  end), { crease = 15 }):paint(function(p) return mix(0x6E8E58, 0xA29E94, clamp(p.y / height * 1.6 - 0.2, 0, 1)) end)
+  local top, ring = height * 0.98, height * 0.36
+  local corners = times(4, function(i) return around(ring, 90 * i + 45, top) end)
+  local walls = times(4, function(i)
+    local a, b = corners[i].position, corners[i % 4 + 1].position
+    local middle, way = (a + b) / 2, b - a
+    return germany.battlements(way:length(), height * 0.16, height * 0.05)
+      :at(at(middle.x, top, middle.z, -math.deg(math.atan(way.z, way.x))))
   end)
+  local towers = each(corners, function(corner, i)
+    return germany.tower(height * 0.075, height * (0.3 + 0.06 * (i % 2)), i == 1 and "tiles" or "slate"):at(corner)
+  end)
+  local hall = germany.house { at = at(0, top, height * 0.06), size = { ring * 1.1, height * 0.3, ring * 0.7 }, storeys = 1, stone = false }
   return group {
-    crag, towers,
-    germany.tower(height * 0.08, height * 0.55, "tiles"):move(0, top - 0.02, 0),
-    germany.battlements(r * 1.6, height * 0.16, 0.04):move(0, top - 0.02, -r * 0.6),
-    germany.battlements(r * 1.6, height * 0.16, 0.04):turn(0, 90, 0):move(r * 0.7, top - 0.02, 0),
+    crag, walls, towers, hall,
+    germany.tower(height * 0.11, height * 0.62, "slate"):move(-ring * 0.3, top, -ring * 0.3),
   }
 end
 
@@ -107,7 +113,7 @@ function germany.surroundings()
   local c, s = riverFrame()
   local far = vec(-s, 0, c) * 7 + vec(c, 0, s) * 1.5
   local farRadius = radiusOf(far)
-  backdrop(castleOnCrag(0.8):at(at(far.x, groundLevel(farRadius) + hillHeight(far.x, far.z, farRadius) - 0.1, far.z, chance(0, 360))))
+  backdrop(castleOnCrag(0.75):at(at(far.x, groundLevel(farRadius) + hillHeight(far.x, far.z, farRadius) - 0.1, far.z, chance(0, 360))))
   -- Near the base: meadow, flowers and stones.
   scatter(30, 1.2, 3.4, function(frame, i)
     local bloom = sphere(0.014, 5):move(0, 0.07, 0):paint(germany.BLOOMS[i % 4 + 1])
