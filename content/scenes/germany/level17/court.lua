@@ -3,37 +3,38 @@ local germany, plan = require "kit.themes.germany", require "plan"
 local OAK, STONE, SHADE, IRON, PLASTER = germany.OAK, germany.STONE, germany.SHADE, germany.IRON, germany.PLASTER
 local GOLD = metal(0xE9B43C)
 
--- The well. Four bolts hold its shield shut; drawn out, the shield lifts, and the wheel winds up the bucket.
+-- The well. Four bolts hold its shield shut; drawn in, the shield slides off, and the wheel winds up the bucket.
 do
-  local well = at(-0.36, 0, 0.46, 150)
+  local well = at(-0.45, 0, 0.56, 0)
   local RADIUS, RIM = 0.075, 0.075
-  scenery { ring(RADIUS - 0.014, RADIUS + 0.012, RIM, 16):turn(90, 0, 0):move(0, RIM, 0):paint(STONE):at(well),
+  scenery { ring(RADIUS - 0.014, RADIUS + 0.012, RIM, 16):turn(90, 0, 0):paint(STONE):at(well),
             cylinder(RADIUS - 0.012, 0.004, 16, 0):move(0, -0.2, 0):paint(germany.RIVER):at(well),
-            masonry(0.12, 0.05, 5, STONE):at(well:move(0, 0.035, -RADIUS - 0.012)),
             block(0.014, 0.25, 0.014, 0.002):row(2, 2 * RADIUS + 0.03, 0, 0):paint(OAK):at(well),
-            gableRoof(0.22, 0.07, 0.09):turn(0, 90, 0):move(0, 0.25, 0):paint(germany.TILE):at(well) }
-  local winch = node "Cylinder.086":place(well)
+            gableRoof(0.24, 0.06, 0.12):move(0, 0.25, 0):paint(germany.TILE):at(well),
+            block(0.03, 0.14, 0.02, 0.003):paint(OAK):at(well:move(RADIUS + 0.05, 0, -0.05)),
+            rod({ RADIUS + 0.015, 0.2, 0 }, { RADIUS + 0.05, 0.13, -0.05 }, 0.004, 6):paint(IRON):at(well) }
+  node "Cylinder.086":place(well)
   local axle = well:move(0, 0.2, 0)
-  scenery(cylinder(0.008, 2 * RADIUS + 0.05, 8):turn(0, 0, 90):move(RADIUS + 0.025, 0, 0):paint(lighter(OAK, 0.2)):at(axle))
+  scenery(cylinder(0.008, 2 * RADIUS + 0.06, 8):turn(0, 0, 90):move(RADIUS + 0.03, 0, 0):paint(lighter(OAK, 0.2)):at(axle))
   local ROPE = 0.29
   node "Cube.306":place(axle)
   node "ropeWell":place(axle):dress(cylinder(0.0025, ROPE, 5, 0):move(0, -ROPE, 0):paint(0xC9B48A))
     :animate { scale = { 1, 0.2, 1 }, time = 2, loop = "loop/rope" }
   node "empBucket":place(axle:move(0, -ROPE, 0))
-  local bucket = node "bucket":place(axle:move(0, -ROPE, 0)):dress {
-    lathe({ { 0.026, -0.05 }, { 0.032, -0.012 }, { 0.028, -0.012 }, { 0, -0.046 } }, 12):paint(lighter(OAK, 0.2)),
-    torus(0.03, 0.002, 12):move(0, -0.02, 0):paint(IRON), tube({ { -0.03, -0.014, 0 }, { 0, 0, 0 }, { 0.03, -0.014, 0 } }, 0.0015, 4):paint(IRON) }
+  node "bucket":place(axle:move(0, -ROPE, 0)):dress {
+    lathe({ { 0.03, -0.052 }, { 0.036, -0.012 }, { 0.032, -0.012 }, { 0, -0.048 } }, 12):paint(lighter(OAK, 0.2)),
+    torus(0.034, 0.002, 12):move(0, -0.02, 0):paint(IRON), tube({ { -0.034, -0.014, 0 }, { 0, 0, 0 }, { 0.034, -0.014, 0 } }, 0.0015, 4):paint(IRON) }
   node "bucko2":place(axle:move(0, -ROPE - 0.045, 0))
-  cat("alien_9", { at = axle:move(0, -ROPE - 0.046, 0), coat = "white", size = 0.8 })
-  dial("kormilar2", { at = well:turn(0, 90, 0):move(0, 0.2, -RADIUS - 0.03), speed = 1, radius = 0.032,
-                      shape = ring(0.024, 0.032, 0.008, 16):paint(ACCENT) + box(0.05, 0.006, 0.006, 0.001):rosette(2):paint(ACCENT)
-                        + sphere(0.006, 8):move(0.028, 0, -0.012):paint(ACCENT_MARK) })
+  cat("alien_9", { at = axle:move(0, -ROPE - 0.046, 0), coat = "white", size = 0.75 })
+  dial("kormilar2", { at = well:move(RADIUS + 0.05, 0.13, -0.062), speed = 1, radius = 0.034,
+                      shape = ring(0.026, 0.034, 0.008, 16):paint(ACCENT) + box(0.06, 0.006, 0.006, 0.001):rosette(2):paint(ACCENT)
+                        + sphere(0.006, 8):move(0.03, 0, -0.012):paint(ACCENT_MARK) })
 
-  local lid = node "secretDoor":place(well:move(0, RIM + 0.004, RADIUS)):animate { turn = { 100, 0, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
-  local plateAt = well:move(0, RIM + 0.004, 0)
+  local plateAt = well:move(0, RIM + 0.002, 0)
+  node "secretDoor":place(plateAt):animate { move = { 0.17, 0.004, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
   node "Cylinder.083":place(plateAt):dress {
-    cylinder(RADIUS + 0.004, 0.008, 20):paint(0x2E5C9A), torus(RADIUS, 0.004, 20):move(0, 0.008, 0):paint(GOLD),
-    symbol("cross", 0.07):turn(90, 0, 0):move(0, 0.0085, 0):paint(GOLD) }
+    cylinder(RADIUS + 0.006, 0.008, 20):paint(0x2E5C9A), torus(RADIUS + 0.002, 0.004, 20):move(0, 0.008, 0):paint(GOLD),
+    symbol("cross", 0.06):turn(90, 0, 0):move(0, 0.0085, 0):paint(GOLD) }
   for i, part in ipairs(nodes "shielder_List") do
     local out = plateAt:turn(0, 90 * (i - 1) + 45, 0):move(0, 0.012, -RADIUS - 0.004)
     fix(grooves({ { vec(0, 0), vec(0, 0.034) } }, 0.008):turn(90, 0, 0):at(out), "Cylinder.083")
@@ -41,13 +42,13 @@ do
     part:place(out):dress(box(0.012, 0.01, 0.028, 0.002):paint(ACCENT)):collide(0.006)
       :animate { move = { 0, 0, 0.032 }, time = 0.5, loop = "loop/slideMetal" }
   end
-  view("cat16Zoom", "camCat16", { at = well:move(0, 0.1, 0), size = { 0.26, 0.3 }, pitch = 34, area = { 0.2, 0.26, 0.2 } })
-  pot("pot_08", { at = well:move(0.14, 0, 0.02), kind = "jar", height = 0.055, paint = 0xC8683C })
+  view("cat16Zoom", "camCat16", { at = well:move(0.03, 0.12, 0), size = { 0.3, 0.3 }, pitch = 26, area = { 0.22, 0.26, 0.22 } })
+  pot("pot_08", { at = well:move(-0.13, 0, 0.02), kind = "jar", height = 0.055, paint = 0xC8683C })
 end
 
 -- The gatehouse. Its drawbridge hangs on two ropes; one axe cuts both, the second drops the bridge.
 do
-  local gate = at(0.08, 0, 0.58, 180)
+  local gate = at(0.27, 0, 0.6, 180)
   local WIDTH, HEIGHT, DEPTH = 0.3, 0.36, 0.16
   local passage = hollow(archway(0.11, 0.15, 6), DEPTH * 0.7, SHADE):at(gate:move(0, 0, -DEPTH / 2 - 0.01))
   scenery(group { block(WIDTH, HEIGHT, DEPTH, 0.004):paint(function(p) return mix(darker(STONE, 0.1), STONE, p.y / HEIGHT) end),
@@ -71,11 +72,12 @@ do
     local chop = node(i == 1 and "axe1Placed" or "axe2Placed"):place(spot:move(side * 0.05, 0.03, -0.02):turn(0, 0, side * 55))
     chop:dress(plan.AXE:scale(side, 1, 1)):animate { time = 0.6, pose = function(t) return ORIGIN:turn(0, 0, -side * 70 * ease.accelerate(t)) end, sound = "mech/thud" }
     view(i == 1 and "cat12Zoom" or "cat13Zoom", i == 1 and "camCat12" or "camCat13",
-         { at = spot:move(-side * 0.02, 0, 0), size = { 0.16, 0.2 }, pitch = 8, area = { 0.07, 0.1, 0.06 } })
+         { at = spot:move(-side * 0.02, 0, 0), size = { 0.16, 0.2 }, pitch = 8, area = { 0.12, 0.22, 0.06 },
+           areaAt = spot:move(side * 0.036, -0.05, 0) })
   end
 
   -- The axe waits on a chopping block by the gate.
-  local block_ = at(-0.16, 0, 0.62, 170)
+  local block_ = at(0.02, 0, 0.68, 170)
   scenery { cylinder(0.035, 0.045, 12):paint(lighter(OAK, 0.15)):at(block_), germany.woodpile(0.14, 0.07):at(block_:move(0.1, 0, 0.05)) }
   item("axePickup", "itemAxe", { at = block_:move(0, 0.045, 0):turn(0, 0, 80), shape = plan.AXE, margin = 0.014 })
   spot("cat11Zoom", "camCat11", { at = block_:move(0, 0.02, 0) })

@@ -58,15 +58,18 @@ do
     :animate { move = { 0, 0.1, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
   cat("alien_8", { at = floor:move(-0.04, -0.09, 0), coat = "grey" })
   pot("pot_06", { at = floor:move(0.07, -0.09, 0), kind = "jar", height = 0.05, paint = 0x4D7BA8 })
-  view("cat17Zoom", "camCat17", { at = face, size = { 0.34, 0.3 }, pitch = 6 })
+  view("cat17Zoom", "camCat17", { at = face:move(0, -0.03, 0), size = { 0.34, 0.38 }, pitch = 6, area = { 0.34, 0.26, 0.1 }, areaAt = face })
 end
 
 -- A loose brick under the window hides a postcard.
 do
-  local spot = keep.south:move(-0.15, 0.07, 0)
+  local spot = keep.south:move(-0.1, 0.165, 0)
   keep:carve(hollow(rectangle(0.09, 0.07), 0.05, SHADE):at(spot))
   postcard("post_germany7", { at = spot:move(0, -0.032, 0.03), size = 0.9 })
-  door("secretBrick", { at = spot:move(0, 0, -0.001), move = { 0, 0, -0.06 }, turn = { 25, 0, 0 }, time = 0.7, sound = "mech/slide",
+  door("secretBrick", { at = spot:move(0, 0, -0.001), time = 0.9, sound = "mech/slide", pose = function(t)
+                          local out, fall = math.min(t / 0.3, 1), math.max(t - 0.3, 0) / 0.7
+                          return ORIGIN:move(0, -0.13 * fall * fall, -0.05 * out - 0.03 * fall):turn(-70 * fall, 0, 0)
+                        end,
                         shape = box(0.088, 0.068, 0.035, 0.004):move(0, 0, 0.017):paint(lighter(STONE, 0.06))
                           + symbol("paw", 0.024):move(0, 0, -0.0015):paint(ACCENT) }):collide()
   view("cat24Zoom", "camCat24", { at = spot, size = { 0.2, 0.18 }, pitch = 12 })
@@ -74,7 +77,7 @@ end
 
 -- The shield: the sword goes into its slot and is pushed home, and the shield slides up off a niche.
 do
-  local face = keep.west:move(0.02, 0.3, 0)
+  local face = keep.west:move(0.07, 0.3, 0)
   keep:carve(hollow(rectangle(0.13, 0.15, 0.01), 0.12, SHADE):at(face))
   local outline = chain({ vec(-0.075, 0.09), vec(0.075, 0.09) }, arc(0.15, -30, -90, 5, { -0.075, 0.09 }),
                         arc(0.15, -90, -150, 5, { 0.075, 0.09 }))
@@ -92,7 +95,7 @@ do
   node "swordPlaced":place(home:move(0, 0.01, 0)):dress(plan.SWORD):collide(0.008)
     :animate { move = { 0, -0.06, 0 }, time = 0.5, loop = "loop/slideStone" }
   cat("alien_2", { at = face:move(0, -0.075, 0.06), coat = "ginger" })
-  view("cat2Zoom", "camCat2", { at = face, size = { 0.24, 0.32 }, pitch = 6 })
+  view("cat2Zoom", "camCat2", { at = face, size = { 0.24, 0.32 }, pitch = 6, area = { 0.18, 0.22, 0.05 } })
 end
 
 -- Three rotors: both triangles point down, then the bar turns across to free the bolts at its ends.
@@ -127,7 +130,7 @@ end
 
 -- The pipes: water from the cistern must run through all eight to the tub, which lifts the cat.
 do
-  local face = keep.north:move(-0.04, 0.27, 0)
+  local face = keep.north:move(0.1, 0.27, 0)
   local board = node "holderPipes":place(face:move(0, 0, -0.004)):dress {
     plate(0.21, 0.12, 0.008, 0.006):paint(OAK), border(rectangle(0.21, 0.12, 0.006), 0.006, 0.012):paint(lighter(OAK, 0.2)) }
   board:animate { move = { 0, 0, 0.004 }, time = 0.4, sound = "mech/latch" }
@@ -157,9 +160,9 @@ do
   scenery(barrel(0.09, OAK):at(face:move(-1.5 * SPACING, 0.12, -0.05)))
   local shelf = face:move(0.19, -0.05, -0.06)
   scenery { block(0.12, 0.012, 0.1, 0.002):paint(OAK):at(shelf:move(0, -0.012, 0.01)),
-            lathe({ { 0.05, 0 }, { 0.055, 0.07 }, { 0.05, 0.07 }, { 0, 0.01 } }, 14):paint(lighter(OAK, 0.25)):at(shelf) }
-  node "cat4Riser":place(shelf):dress(cylinder(0.047, 0.008, 14):paint(germany.RIVER)):animate { move = { 0, 0.06, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
-  cat("alien_4", { at = shelf:move(0, 0.006, 0), coat = "black" })
+            lathe({ { 0.05, 0 }, { 0.056, 0.1 }, { 0.051, 0.1 }, { 0, 0.01 } }, 14):paint(lighter(OAK, 0.25)):at(shelf) }
+  node "cat4Riser":place(shelf):dress(cylinder(0.047, 0.008, 14):paint(germany.RIVER)):animate { move = { 0, 0.085, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
+  cat("alien_4", { at = shelf:move(0, 0.008, 0), coat = "black", size = 0.8 })
   view("cat6Zoom", "camCat6", { at = face:move(0.04, 0, 0), size = { 0.34, 0.26 }, pitch = 6, area = { 0.26, 0.16, 0.08 } })
 end
 

@@ -2,12 +2,14 @@
 local germany, plan = require "kit.themes.germany", require "plan"
 local OAK, STONE, SHADE, IRON, PLASTER = germany.OAK, germany.STONE, germany.SHADE, germany.IRON, germany.PLASTER
 
--- The catapult's stone, on a heap by the palace's back door.
+-- The catapult's stone, on a ledge by the pipes at the palace's back.
 do
-  local heap = at(0.33, 0, 0.36, 200)
-  scenery(group(times(5, function(i) return plan.STONE_BALL:move(0.024 * math.cos(i * 1.3), 0.017, 0.024 * math.sin(i * 1.3)) end)):at(heap:move(0.06, 0, 0.03)))
-  item("catapultPickup", "itemCatapult", { at = heap:move(0, 0.017, 0), shape = plan.STONE_BALL, margin = 0.012 })
-  spot("cat10Zoom", "camCat10", { at = heap })
+  local ledge = plan.keep.north:move(-0.075, 0.17, -0.03)
+  scenery { block(0.09, 0.012, 0.06, 0.002):move(0, -0.012, 0):paint(lighter(OAK, 0.15)):at(ledge),
+            box(0.012, 0.05, 0.012, 0.002):turn(45, 0, 0):move(0, -0.03, 0.012):row(2, 0.06, 0, 0):paint(OAK):at(ledge) }
+  scenery(group { plan.STONE_BALL:move(0.026, 0.017, 0.008), plan.STONE_BALL:move(0.024, 0.046, 0.01) }:at(ledge))
+  item("catapultPickup", "itemCatapult", { at = ledge:move(-0.014, 0.017, 0), shape = plan.STONE_BALL, margin = 0.012 })
+  spot("cat10Zoom", "camCat10", { at = ledge })
 end
 
 -- The rotor, on a cart before the shuttered tower.
@@ -21,13 +23,13 @@ end
 
 -- A postcard on the round tower's mounting block.
 do
-  local step = at(-0.38, 0, -0.32, -30)
+  local step = at(-0.22, 0, -0.62, -15)
   scenery(block(0.08, 0.04, 0.06, 0.003):paint(STONE):at(step))
   postcard("post_germany8", { at = step:move(0, 0.04, 0.01):turn(-12, 0, 0), size = 0.8 })
   spot("cat22Zoom", "camCat22", { at = step:move(0, 0.03, 0) })
 end
 
-pot("pot_01", { at = at(-0.25, 0, -0.55), kind = "jar", height = 0.06, paint = 0xC8683C })
+pot("pot_01", { at = at(-0.36, 0, -0.5), kind = "jar", height = 0.06, paint = 0xC8683C })
 pot("pot_13", { at = at(0.2, 0, 0.62), kind = "amphora", height = 0.06, paint = 0x8D6E4A })
 pot("pot_14", { at = at(-0.62, 0, 0.28), kind = "jar", height = 0.055, paint = 0x4D7BA8 })
 
@@ -40,7 +42,7 @@ do
   touch("clickSphere4", pole:move(0.03, 0.06, 0), { 0.09, 0.13, 0.04 })
   effect("sparkle", { on = "effectTop", at = pole:move(0, 0.16, 0), size = 0.06, playing = true })
 
-  local tree = at(-0.6, 0, 0.55)
+  local tree = at(-0.68, 0, 0.3)
   scenery(germany.beech(0.36):at(tree))
   node "dropSphere":place(tree:move(0.06, 0.2, -0.09)):dress(sphere(0.012, 8):paint(0xD33B2C)):animate {
     time = 0.8, pose = function(t) return ORIGIN:move(0.01 * t, -0.2 * ease.bounce(t), -0.02 * t) end, sound = "tap/grass" }
@@ -58,7 +60,7 @@ do
   touch("dropBackClick", rail:move(0, 0.017, 0), { 0.05, 0.05, 0.05 })
 
   -- A bucket on the well's roof tips its water.
-  local perch = at(-0.36, 0.24, 0.46, 150):move(0.09, 0.02, 0)
+  local perch = at(-0.45, 0.27, 0.56, 0):move(0.0, 0.04, 0.02)
   node "droper":place(perch):dress(lathe({ { 0.016, 0 }, { 0.02, 0.03 }, { 0.017, 0.03 }, { 0, 0.004 } }, 10):paint(lighter(OAK, 0.2)))
     :animate { turn = { 0, 0, -110 }, time = 1, ease = ease.smooth, sound = "mech/splash" }
   touch("clickSphere3", perch:move(0, 0.015, 0), { 0.05, 0.05, 0.05 })
@@ -68,15 +70,14 @@ end
 -- Stones of the inner wall that runs round the yard, and what stands about.
 do
   local places = {
-    { -0.7, -0.2 }, { -0.66, 0.05 }, { -0.55, 0.35 }, { -0.1, 0.72 }, { 0.35, 0.68 }, { 0.68, 0.36 }, { 0.72, 0.02 },
-    { 0.64, -0.38 }, { 0.4, -0.62 }, { -0.05, -0.74 }, { -0.4, -0.64 }, { -0.66, -0.4 }, { 0.1, 0.75 } }
+    { -0.3, -0.7 }, { -0.66, 0.16 }, { -0.55, 0.35 }, { -0.1, 0.72 }, { 0.35, 0.68 }, { 0.68, 0.36 }, { 0.72, 0.02 },
+    { 0.64, -0.38 }, { 0.4, -0.62 }, { -0.05, -0.74 }, { -0.52, 0.5 }, { 0.2, -0.72 }, { 0.1, 0.75 } }
   for i, part in ipairs(nodes "Stone_List") do
     local p = places[i]
     part:place(at(p[1], 0, p[2], math.deg(math.atan(p[1], p[2])))):dress(rock(0.03 + 0.01 * (i % 3)):paint(0x9C968E))
   end
   scenery {
-    germany.pine(0.34):at(at(-0.2, 0, 0.7)), germany.pine(0.28):at(at(0.55, 0, 0.55)), germany.pine(0.3):at(at(0.7, 0, -0.25)),
-    germany.beech(0.3):at(at(-0.68, 0, -0.28)), germany.pine(0.26):at(at(-0.62, 0, -0.52)),
+    germany.pine(0.34):at(at(-0.52, 0, 0.68)), germany.pine(0.28):at(at(0.55, 0, 0.55)), germany.pine(0.3):at(at(0.7, 0, -0.25)), germany.pine(0.26):at(at(-0.42, 0, -0.64)),
     germany.cobbles(0.5, 0.34, germany.COBBLE):at(at(0.02, 0, -0.38)),
     germany.fence(0.3, 0.05):at(at(-0.2, 0, -0.7, 20)),
   }

@@ -7,9 +7,9 @@ local GOLD = metal(0xE9B43C)
 -- The round tower. Drag the collar at its foot sideways to walk round it; the gauge beside the dropper in front
 -- shows how high that one must stand. All six right, and the tower rises on a room with a cat.
 do
-  local axis = at(-0.55, 0, -0.04)
+  local axis = at(-0.6, 0, -0.2)
   local RADIUS, SUNK, RISE = 0.115, 0.19, 0.19
-  local LOW, TRAVEL = 0.13, 0.1
+  local LOW, TRAVEL = 0.095, 0.07
   local tower = node "riserMeBoy":place(axis)
   local doorway = axis:move(0, -SUNK, -RADIUS)
   local room = box(0.07, 0.11, 0.09, 0):move(0, 0.065, 0.03):at(doorway)
@@ -39,18 +39,18 @@ do
 
   -- The collar turns the camera round the tower; its gauge stands beside the dropper in front.
   local collar = node "rotatorTower":place(axis)
-  collar:dress { ring(RADIUS + 0.006, RADIUS + 0.03, 0.034, 24):turn(90, 0, 0):move(0, 0.064, 0):paint(ACCENT),
-                 times(12, function(i) return box(0.01, 0.03, 0.008, 0.002):move(0, 0.047, -RADIUS - 0.03):turn(0, 30 * i + 15, 0):paint(ACCENT_MARK) end) }
-  collar:collideConvex(cylinder(RADIUS + 0.032, 0.036, 16, 0):move(0, 0.028, 0))
+  collar:dress { ring(RADIUS + 0.004, RADIUS + 0.026, 0.024, 24):turn(90, 0, 0):move(0, 0.052, 0):paint(ACCENT),
+                 times(12, function(i) return box(0.008, 0.02, 0.006, 0.002):move(0, 0.064, -RADIUS - 0.026):turn(0, 30 * i + 15, 0):paint(ACCENT_MARK) end) }
+  collar:collideConvex(cylinder(RADIUS + 0.028, 0.026, 16, 0):move(0, 0.051, 0))
   collar:animate { turn = { 0, 360, 0 }, time = 6, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   local gaugeAt = axis:turn(0, -22, 0):move(0, LOW, -RADIUS - 0.03)
   fix(group { plate(0.022, TRAVEL + 0.03, 0.004, 0.003):move(0, TRAVEL / 2, 0):paint(OAK),
-              rod({ 0, -0.015 - LOW + 0.08, 0.004 }, { 0, -0.015, 0.004 }, 0.004):paint(OAK),
+              rod({ 0, 0.076 - LOW, 0.004 }, { 0, -0.015, 0.004 }, 0.004):paint(OAK),
               group(times(5, function(i) return painted({ { -0.008, 0 }, { 0.008, 0 } }, 0.002, 0.0045):move(0, TRAVEL * (i - 1) / 4, 0) end)):paint(BRASS) }:at(gaugeAt), "rotatorTower")
   node "autoDroppers":place(gaugeAt:move(0, 0, -0.006))
     :dress(symbol("arrow", 0.018):turn(0, 0, 90):move(0, 0, -0.001):paint(GOLD) + decal(circle(0.004, 8), 0.002):paint(IRON))
     :animate { move = { 0, TRAVEL, 0 }, time = 1 }
-  node "camCat4":place(framing { at = axis:move(0, LOW + TRAVEL / 2, -RADIUS), size = { 0.2, 0.2 }, pitch = 14, distance = 0.2 })
+  node "camCat4":place(framing { at = axis:move(0, 0.118, -RADIUS), size = { 0.2, 0.2 }, pitch = 16, distance = 0.24 })
   zoomArea("cat4Zoom", axis:move(0, 0.26, 0), { 0.3, 0.52, 0.3 })
   scenery(germany.cobbles(0.3, 0.3, germany.COBBLE):at(axis:move(0.02, 0, -0.02)))
 end
@@ -137,9 +137,10 @@ do
   end
   view("cat19Zoom", "camCat19", { at = board, size = { 0.14, 0.14 }, pitch = 6, area = { 0.09, 0.12, 0.08 } })
 
-  postcard("post_germany9", { at = front:move(0.1, 0.05, -0.004), size = 0.8 })
-  view("cat23Zoom", "camCat23", { at = front:move(0.1, 0.075, 0), size = { 0.13, 0.13 }, pitch = 8, area = { 0.07, 0.07, 0.08 } })
-  scenery { block(0.05, 0.04, 0.012, 0.002):paint(STONE):at(front:move(0.1, 0.01, -0.006)) }
+  postcard("post_germany9", { at = front:move(0.12, 0.05, -0.004), size = 0.8 })
+  view("cat23Zoom", "camCat23", { at = front:move(0.12, 0.075, 0), size = { 0.13, 0.13 }, pitch = 8, area = { 0.085, 0.14, 0.08 },
+                                  areaAt = front:move(0.125, 0.09, 0) })
+  scenery { block(0.05, 0.04, 0.012, 0.002):paint(STONE):at(front:move(0.12, 0.01, -0.006)) }
   for i, part in ipairs(nodes "liveWood_List") do
     if i <= 4 then part:place(wall:move(-0.15 + 0.03 * i, 0, -0.09)) end
   end

@@ -6,7 +6,7 @@ local GOLD = metal(0xE9B43C)
 
 -- The sword in its stone, before the palace.
 do
-  local stone = at(-0.14, 0, -0.46, -10)
+  local stone = at(-0.06, 0, -0.47, -10)
   scenery(rock(0.055):scale(1.2, 0.8, 1):paint(0x9C968E):at(stone))
   item("swordInStone", "itemSword", { at = stone:move(0, 0.035, 0), shape = plan.SWORD, margin = 0.012, icon = { 0, 0, -35 } })
     :animate { move = { 0, 0.09, 0 }, time = 0.6, loop = "loop/slideMetal" }
@@ -41,14 +41,14 @@ do
     box(0.12, 0.008, 0.004, 0.001):row(2, 0, 0.08, 0):move(0.064, 0.055, -0.004):paint(IRON) }
     :animate { turn = { 0, 100, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
   for i, name in ipairs { "slidersKata_1", "slidersKata_2" } do
-    local height = i == 1 and 0.095 or 0.03
-    local at = gateAt:move(0.068, height, -0.01)
-    fix((box(0.01, 0.012, 0.01, 0.002):move(-0.012, 0, 0) + box(0.01, 0.012, 0.01, 0.002):move(0.03, 0, 0)):paint(IRON):at(at))
-    slider(name, { at = at, travel = { 0.035, 0 }, radius = 0.011, shape = box(0.05, 0.009, 0.008, 0.002):move(-0.005, 0, -0.002):paint(ACCENT)
-                     + sphere(0.007, 8):move(0.02, 0, -0.006):paint(ACCENT) })
-    fix(goalMark(0.008):move(0.06, 0, -0.002):at(at))
+    local side, height = i == 1 and 1 or -1, i == 1 and 0.09 or 0.035
+    local at = gateAt:move(side * 0.066, height, -0.01)
+    fix((box(0.01, 0.012, 0.01, 0.002):move(-side * 0.012, 0, 0) + box(0.01, 0.012, 0.01, 0.002):move(side * 0.03, 0, 0)):paint(IRON):at(at))
+    slider(name, { at = at, travel = { side * 0.035, 0 }, radius = 0.011, shape = box(0.05, 0.009, 0.008, 0.002):move(-side * 0.005, 0, -0.002):paint(ACCENT)
+                     + sphere(0.007, 8):move(side * 0.02, 0, -0.006):paint(ACCENT) })
+    fix(goalMark(0.008):move(side * 0.06, 0, -0.002):at(at))
     view(i == 1 and "cat7Zoom" or "cat8Zoom", i == 1 and "camCat7" or "camCat8",
-         { at = at:move(0.01, 0, 0), size = { 0.16, 0.14 }, pitch = 10, area = { 0.1, 0.05, 0.06 } })
+         { at = at:move(side * 0.02, 0, 0), size = { 0.16, 0.14 }, pitch = 10, area = { 0.13, 0.13, 0.06 }, areaAt = at:move(side * 0.025, 0.02, 0) })
   end
 
   -- The catapult: an arm on an axle across the pen, thrown to the north.
@@ -69,14 +69,14 @@ do
   node "empKataGo":place(cupAt)
 
   -- The target: a squat tower across the yard, with shutters over a cat.
-  local target = at(0.5, 0, 0.43, 180)
+  local target = at(0.56, 0, 0.36, 0)
   local window = target:move(0, 0.12, -0.085)
   scenery(germany.tower(0.085, 0.22, "tiles"):at(target):cut(hollow(rectangle(0.05, 0.06, 0.006), 0.09, SHADE):at(window:move(0, 0.03, 0))))
   node "openFive":place(window:move(0, 0.062, -0.004)):dress {
     planks(0.054, 0.064, germany.SHUTTER):turn(-90, 0, 0):move(0, -0.032, 0),
     symbol("cat", 0.03):move(0, -0.032, -0.004):paint(PLASTER) }
     :animate { turn = { 100, 0, 0 }, time = 0.5, ease = ease.overshoot, sound = "mech/doorWood" }
-  local flight = { cupAt.position, vec(0.48, 0.38, 0.2), window:point(0, 0, -0.02), window:point(0, -0.05, -0.06), target:point(0.04, 0.012, -0.14) }
+  local flight = { cupAt.position, vec(0.52, 0.38, 0.16), window:point(0, 0, -0.02), window:point(0, -0.05, -0.06), target:point(0.04, 0.012, -0.14) }
   node "catapultPlaced":place(cupAt):dress(plan.STONE_BALL):travel(flight, { time = 1, turn = { 360, 0, 0 } })
   cat("alien_5", { at = target:move(0, 0.12, -0.06), coat = "black" })
   view("cat9Zoom", "camCat9", { at = at(0.5, 0.12, 0.12, 0), size = { 0.3, 0.3 }, pitch = 30, area = { 0.3, 0.14, 0.3 }, areaAt = pen:move(0, 0.07, 0) })
