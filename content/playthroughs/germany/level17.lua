@@ -5,6 +5,8 @@ local DROPPER_GOALS = { 1, 3, 4, 2, 0, 1 }
 -- The buttons by their arrows, and a walk from the pawn's first tile that leaves every other one once.
 local DOWN, RIGHT, UP, LEFT = "buttonsForAuto_1", "buttonsForAuto_2", "buttonsForAuto_3", "buttonsForAuto_4"
 local WALK = { LEFT, UP, RIGHT, RIGHT, RIGHT, DOWN, LEFT, DOWN, RIGHT, DOWN, LEFT, LEFT, LEFT, UP, RIGHT }
+-- From the first tile when that already shows gold, as after a game saved while the pawn left it.
+local WALK_FROM_GOLD = { DOWN, DOWN, LEFT, UP, UP, RIGHT, RIGHT, DOWN, DOWN, RIGHT, UP, UP, UP, LEFT, LEFT, LEFT }
 -- The tiles raised for C, then those to press to turn C into A, and A into T.
 local LETTER_PRESSES = { { 1, 2, 3, 4, 7, 10, 11, 12 }, { 6, 8, 9, 11 }, { 4, 5, 6, 7, 9, 10, 11, 12 } }
 
@@ -186,8 +188,17 @@ case("a game saved while the pawn walks gives the window's buttons back", functi
   expect(not usable(LEFT) or game().frameTime > 0.03, "the pawn to be still walking")
   reopen()
   zoom "cat17Zoom"
-  expectEqual(distance("sliderMoverAuto", "empSliderMover_5"), 0)
-  press(WALK)
+  -- The pawn is back on a tile: the one it left if the game was saved in the move, else the next.
+  local _, tile = nearest("sliderMoverAuto", list "empSliderMover_List")
+  expectEqual(distance("sliderMoverAuto", tile), 0)
+  wait(0.5)
+  if tile == "empSliderMover_6" then
+    press(current "soloRots_6" == 1 and WALK_FROM_GOLD or WALK)
+  else
+    expectEqual(tile, "empSliderMover_5")
+    press { table.unpack(WALK, 2) }
+  end
+  waitFor "lift8"
   take "alien_8"
 end)
 
@@ -200,6 +211,7 @@ case("a wrong answer opens nothing, and nor does the right one while it is held"
   pressLetters { 5, 11 }
   pressLetters { 5, 6, 8, 9 }
   waitFor "catCorrect_1"
+  pressLetters { 5, 6, 8, 9 }
   upTo "solveRoundTower"
   zoom "cat4Zoom"
   for k, goal in ipairs(DROPPER_GOALS) do
@@ -230,6 +242,12 @@ case("toys", function()
 end)
 
 case("every pot breaks, and the fifth is an achievement", function()
-  upTo "alien_8"
-  breakEveryPot()
+  upTo "roterPickup"
+  -- The pot on the cat's lift stands in the window, behind the window's own area.
+  for i, pot in ipairs(list "pot_List") do
+    if pot == "pot_06" then zoom "cat17Zoom" else back() end
+    tap(pot)
+    expect(not usable(pot), pot .. " to be broken")
+    expectEqual(earned "DEMOLISHER", i >= 5)
+  end
 end)

@@ -57,9 +57,10 @@ do
   local sill = gate:move(0, 0.005, -DEPTH / 2 - 0.012)
   node "doorFall":place(sill):dress(planks(0.13, 0.17, lighter(OAK, 0.05)):turn(-90, 0, 0):move(0, 0.085, 0))
     :animate { turn = { -86, 0, 0 }, time = 0.9, ease = ease.bounce, sound = "mech/fall" }
-  cat("alien_6", { at = gate:move(-0.02, 0, 0), coat = "cream" })
-  pot("pot_02", { at = gate:move(0.035, 0, 0.03), kind = "bowl", height = 0.04, paint = 0x4D7BA8 })
-  view("cat14Zoom", "camCat14", { at = gate:move(0, 0.07, -DEPTH / 2), size = { 0.2, 0.2 }, pitch = 14 })
+  cat("alien_6", { at = gate:move(-0.028, 0, -0.01), coat = "cream" })
+  pot("pot_02", { at = gate:move(0.036, 0, -DEPTH / 2 + 0.03), kind = "bowl", height = 0.045, paint = 0x4D7BA8 })
+  view("cat14Zoom", "camCat14", { at = gate:move(0, 0.07, -DEPTH / 2), size = { 0.2, 0.2 }, pitch = 14, area = { 0.2, 0.14, 0.06 },
+                                  areaAt = gate:move(0, 0.26, -DEPTH / 2 - 0.02) })
 
   for i, side in ipairs { 1, -1 } do
     local top = gate:move(side * 0.052, 0.28, -DEPTH / 2 - 0.012)

@@ -53,11 +53,11 @@ do
   end)
   scenery((plate(0.078, 0.078, 0.004):paint(OAK) + group(legend):move(0, 0, -0.004)):at(face:move(0, 0.168, 0)))
 
-  local floor = face:move(0, -0.12, 0.2)
+  local floor = face:move(0, -0.12, 0.16)
   local lift = node "lift8":place(floor:move(0, -0.1, 0)):dress(block(0.2, 0.01, 0.08, 0.002):paint(OAK))
     :animate { move = { 0, 0.1, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
-  cat("alien_8", { at = floor:move(-0.04, -0.09, 0), coat = "grey" })
-  pot("pot_06", { at = floor:move(0.07, -0.09, 0), kind = "jar", height = 0.05, paint = 0x4D7BA8 })
+  cat("alien_8", { at = floor:move(-0.05, -0.09, 0.01), coat = "grey" })
+  pot("pot_06", { at = floor:move(0.085, -0.09, -0.04), kind = "jar", height = 0.05, paint = 0x4D7BA8 })
   view("cat17Zoom", "camCat17", { at = face:move(0, -0.03, 0), size = { 0.34, 0.38 }, pitch = 6, area = { 0.34, 0.26, 0.1 }, areaAt = face })
 end
 
@@ -72,7 +72,7 @@ do
                         end,
                         shape = box(0.088, 0.068, 0.035, 0.004):move(0, 0, 0.017):paint(lighter(STONE, 0.06))
                           + symbol("paw", 0.024):move(0, 0, -0.0015):paint(ACCENT) }):collide()
-  view("cat24Zoom", "camCat24", { at = spot, size = { 0.2, 0.18 }, pitch = 12 })
+  view("cat24Zoom", "camCat24", { at = spot, size = { 0.2, 0.18 }, pitch = 12, area = { 0.15, 0.1, 0.06 }, areaAt = spot:move(0, -0.1, 0) })
 end
 
 -- The shield: the sword goes into its slot and is pushed home, and the shield slides up off a niche.
@@ -163,7 +163,7 @@ do
             lathe({ { 0.05, 0 }, { 0.056, 0.1 }, { 0.051, 0.1 }, { 0, 0.01 } }, 14):paint(lighter(OAK, 0.25)):at(shelf) }
   node "cat4Riser":place(shelf):dress(cylinder(0.047, 0.008, 14):paint(germany.RIVER)):animate { move = { 0, 0.085, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
   cat("alien_4", { at = shelf:move(0, 0.008, 0), coat = "black", size = 0.8 })
-  view("cat6Zoom", "camCat6", { at = face:move(0.04, 0, 0), size = { 0.34, 0.26 }, pitch = 6, area = { 0.26, 0.16, 0.08 } })
+  view("cat6Zoom", "camCat6", { at = face:move(0.02, 0, 0), size = { 0.44, 0.26 }, pitch = 6, area = { 0.26, 0.16, 0.08 } })
 end
 
 -- The palace itself, now that its rooms are carved.

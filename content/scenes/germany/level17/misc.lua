@@ -4,7 +4,7 @@ local OAK, STONE, SHADE, IRON, PLASTER = germany.OAK, germany.STONE, germany.SHA
 
 -- The catapult's stone, on a ledge by the pipes at the palace's back.
 do
-  local ledge = plan.keep.north:move(-0.075, 0.17, -0.03)
+  local ledge = plan.keep.north:move(-0.035, 0.17, -0.03)
   scenery { block(0.09, 0.012, 0.06, 0.002):move(0, -0.012, 0):paint(lighter(OAK, 0.15)):at(ledge),
             box(0.012, 0.05, 0.012, 0.002):turn(45, 0, 0):move(0, -0.03, 0.012):row(2, 0.06, 0, 0):paint(OAK):at(ledge) }
   scenery(group { plan.STONE_BALL:move(0.026, 0.017, 0.008), plan.STONE_BALL:move(0.024, 0.046, 0.01) }:at(ledge))
@@ -30,7 +30,7 @@ do
 end
 
 pot("pot_01", { at = at(-0.36, 0, -0.5), kind = "jar", height = 0.06, paint = 0xC8683C })
-pot("pot_13", { at = at(0.2, 0, 0.62), kind = "amphora", height = 0.06, paint = 0x8D6E4A })
+pot("pot_13", { at = at(-0.13, 0, 0.7), kind = "amphora", height = 0.06, paint = 0x8D6E4A })
 pot("pot_14", { at = at(-0.62, 0, 0.28), kind = "jar", height = 0.055, paint = 0x4D7BA8 })
 
 -- Toys. A tap on the flag of the palace hoists it; on the apple drops it; on a loose merlon drops that.
@@ -44,26 +44,26 @@ do
 
   local tree = at(-0.68, 0, 0.3)
   scenery(germany.beech(0.36):at(tree))
-  node "dropSphere":place(tree:move(0.06, 0.2, -0.09)):dress(sphere(0.012, 8):paint(0xD33B2C)):animate {
-    time = 0.8, pose = function(t) return ORIGIN:move(0.01 * t, -0.2 * ease.bounce(t), -0.02 * t) end, sound = "tap/grass" }
-  touch("clickSphere", tree:move(0.06, 0.2, -0.09), { 0.05, 0.05, 0.05 })
+  node "dropSphere":place(tree:move(0.1, 0.12, -0.1)):dress(sphere(0.012, 8):paint(0xD33B2C)):animate {
+    time = 0.8, pose = function(t) return ORIGIN:move(0.01 * t, -0.115 * ease.bounce(t), -0.02 * t) end, sound = "tap/grass" }
+  touch("clickSphere", tree:move(0.1, 0.12, -0.1), { 0.06, 0.06, 0.06 })
 
-  local merlon = at(0.21, 0.36, 0.66, 180)
+  local merlon = at(0.2, 0.36, 0.69, 180)
   node "stoneDrop":place(merlon):dress(box(0.028, 0.022, 0.03, 0.003):paint(STONE)):animate {
     time = 0.9, pose = function(t) return ORIGIN:move(0, -0.35 * ease.bounce(t), -0.08 * t):turn(200 * t, 0, 0) end, sound = "mech/thud" }
-  touch("clickSphere2", merlon, { 0.05, 0.05, 0.05 })
+  touch("clickSphere2", merlon:move(0, 0.01, 0), { 0.07, 0.07, 0.07 })
 
-  -- A ball on the pen's rail rolls back down.
-  local rail = at(0.35, 0.0, -0.22, 90)
+  -- A ball on a rut rolls back down it.
+  local rail = at(-0.14, 0.0, -0.26, 80)
   node "dropBackStone":place(rail:move(0, 0.017, 0)):dress(plan.STONE_BALL):animate {
     time = 1.2, pose = function(t) local s = ease.settle(t) return ORIGIN:move(0, 0, 0.08 * s):turn(360 * s, 0, 0) end, sound = "tap/stone" }
-  touch("dropBackClick", rail:move(0, 0.017, 0), { 0.05, 0.05, 0.05 })
+  touch("dropBackClick", rail:move(0, 0.02, 0), { 0.075, 0.06, 0.075 })
 
   -- A bucket on the well's roof tips its water.
   local perch = at(-0.45, 0.27, 0.56, 0):move(0.0, 0.04, 0.02)
   node "droper":place(perch):dress(lathe({ { 0.016, 0 }, { 0.02, 0.03 }, { 0.017, 0.03 }, { 0, 0.004 } }, 10):paint(lighter(OAK, 0.2)))
     :animate { turn = { 0, 0, -110 }, time = 1, ease = ease.smooth, sound = "mech/splash" }
-  touch("clickSphere3", perch:move(0, 0.015, 0), { 0.05, 0.05, 0.05 })
+  touch("clickSphere3", perch:move(0, 0.015, 0), { 0.08, 0.07, 0.08 })
   effect("splash", { on = "effectDrop", at = perch:move(-0.03, -0.01, 0), size = 0.06, playing = true })
 end
 

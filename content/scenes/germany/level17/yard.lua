@@ -100,5 +100,5 @@ do
     node("w" .. i):place(win:move(-side * 0.025, -0.025, -0.003)):dress(shutterLeaf(0.025, 0.05, germany.SHUTTER):scale(side, 1, 1))
       :animate { turn = { 0, side * 110, 0 }, time = 0.9, ease = ease.overshoot, sound = "mech/doorWood" }
   end
-  touch("windowClick", win, { 0.06, 0.06, 0.03 })
+  touch("windowClick", win, { 0.085, 0.08, 0.03 })
 end
