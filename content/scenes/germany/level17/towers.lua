@@ -9,7 +9,7 @@ local GOLD = metal(0xE9B43C)
 do
   local axis = at(-0.6, 0, -0.2)
   local RADIUS, SUNK, RISE = 0.115, 0.19, 0.19
-  local LOW, TRAVEL = 0.095, 0.07
+  local LOW, TRAVEL = 0.092, 0.064
   local tower = node "riserMeBoy":place(axis)
   local doorway = axis:move(0, -SUNK, -RADIUS)
   local room = box(0.07, 0.11, 0.09, 0):move(0, 0.065, 0.03):at(doorway)
@@ -50,7 +50,7 @@ do
   node "autoDroppers":place(gaugeAt:move(0, 0, -0.006))
     :dress(symbol("arrow", 0.018):turn(0, 0, 90):move(0, 0, -0.001):paint(GOLD) + decal(circle(0.004, 8), 0.002):paint(IRON))
     :animate { move = { 0, TRAVEL, 0 }, time = 1 }
-  node "camCat4":place(framing { at = axis:move(0, 0.118, -RADIUS), size = { 0.2, 0.2 }, pitch = 16, distance = 0.24 })
+  node "camCat4":place(framing { at = axis:move(0, 0.108, -RADIUS), size = { 0.2, 0.2 }, pitch = 14, distance = 0.27 })
   zoomArea("cat4Zoom", axis:move(0, 0.26, 0), { 0.3, 0.52, 0.3 })
   scenery(germany.cobbles(0.3, 0.3, germany.COBBLE):at(axis:move(0.02, 0, -0.02)))
 end

@@ -71,22 +71,23 @@ do
   -- The target: a squat tower across the yard, with shutters over a cat.
   local target = at(0.56, 0, 0.36, 0)
   local window = target:move(0, 0.12, -0.085)
-  scenery(germany.tower(0.085, 0.22, "tiles"):at(target):cut(hollow(rectangle(0.05, 0.06, 0.006), 0.09, SHADE):at(window:move(0, 0.03, 0))))
-  node "openFive":place(window:move(0, 0.062, -0.004)):dress {
-    planks(0.054, 0.064, germany.SHUTTER):turn(-90, 0, 0):move(0, -0.032, 0),
-    symbol("cat", 0.03):move(0, -0.032, -0.004):paint(PLASTER) }
+  scenery(germany.tower(0.085, 0.22, "tiles"):at(target):cut(hollow(rectangle(0.07, 0.1, 0.008), 0.1, SHADE):at(window:move(0, 0.045, 0))))
+  node "openFive":place(window:move(0, 0.098, -0.004)):dress {
+    planks(0.076, 0.104, germany.SHUTTER):turn(-90, 0, 0):move(0, -0.052, 0),
+    symbol("cat", 0.04):move(0, -0.05, -0.004):paint(PLASTER) }
     :animate { turn = { 100, 0, 0 }, time = 0.5, ease = ease.overshoot, sound = "mech/doorWood" }
   local flight = { cupAt.position, vec(0.52, 0.38, 0.16), window:point(0, 0, -0.02), window:point(0, -0.05, -0.06), target:point(0.04, 0.012, -0.14) }
   node "catapultPlaced":place(cupAt):dress(plan.STONE_BALL):travel(flight, { time = 1, turn = { 360, 0, 0 } })
-  cat("alien_5", { at = target:move(0, 0.12, -0.06), coat = "black" })
-  view("cat9Zoom", "camCat9", { at = at(0.5, 0.12, 0.12, 0), size = { 0.3, 0.3 }, pitch = 30, area = { 0.3, 0.14, 0.3 }, areaAt = pen:move(0, 0.07, 0) })
+  cat("alien_5", { at = target:move(0, 0.122, -0.05), coat = "black", size = 0.85 })
+  view("cat9Zoom", "camCat9", { at = at(0.49, 0.1, 0.05, 0), size = { 0.34, 0.34 }, pitch = 28, area = { 0.3, 0.14, 0.3 }, areaAt = pen:move(0, 0.07, 0) })
 
   -- The crank and the lever, on the catapult's frame.
-  local side = pen:turn(0, 0, 0):move(0.05, 0.05, -0.03)
+  local side = pen:move(0.06, 0.1, -0.05)
+  scenery(group { block(0.014, 0.1, 0.014, 0.002):move(0, -0.1, 0.012), block(0.014, 0.1, 0.014, 0.002):move(-0.14, -0.1, 0.012) }:paint(OAK):at(side))
   dial("lampRotator", { at = side:move(0, 0, 0), speed = 3, turn = followingTurn(3), radius = 0.022,
                         shape = disc(0.014, 0.01, 12):paint(ACCENT) + box(0.006, 0.024, 0.006, 0.001):move(0, 0.013, -0.006):rosette(3):paint(ACCENT)
                           + sphere(0.006, 8):move(0, 0.026, -0.01):rosette(3):paint(ACCENT_MARK) })
-  dial("leverPlaced", { at = side:move(-0.13, 0.0, 0), speed = -2, turn = followingTurn(-2), radius = 0.02,
+  dial("leverPlaced", { at = side:move(-0.14, 0.0, 0), speed = -2, turn = followingTurn(-2), radius = 0.02,
                         shape = disc(0.01, 0.01, 10):paint(ACCENT) + box(0.008, 0.04, 0.006, 0.002):move(0, 0.02, -0.006):paint(ACCENT)
                           + sphere(0.008, 8):move(0, 0.04, -0.008):paint(ACCENT_MARK) })
   -- A scale of the winding, and its arrow.
