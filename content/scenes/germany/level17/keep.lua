@@ -152,7 +152,7 @@ do
   end
   -- In at the top of the first column, out at the top of the last.
   local pipe = metal(PIPE)
-  scenery(group {
+  trim(group {
     rod(face:point(-1.5 * SPACING, 0.05, -0.012), face:point(-1.5 * SPACING, 0.12, -0.012), 0.006),
     rod(face:point(1.5 * SPACING, 0.05, -0.012), face:point(1.5 * SPACING, 0.1, -0.012), 0.006),
     rod(face:point(1.5 * SPACING, 0.1, -0.012), face:point(0.19, 0.1, -0.012), 0.006),

@@ -78,9 +78,9 @@ do
   end
   scenery {
     germany.pine(0.34):at(at(-0.52, 0, 0.68)), germany.pine(0.28):at(at(0.55, 0, 0.55)), germany.pine(0.3):at(at(0.7, 0, -0.25)), germany.pine(0.26):at(at(-0.42, 0, -0.64)),
-    germany.cobbles(0.5, 0.34, germany.COBBLE):at(at(0.02, 0, -0.38)),
-    germany.fence(0.3, 0.05):at(at(-0.2, 0, -0.7, 20)),
+    germany.cobbles(0.3, 0.2, germany.COBBLE):at(at(0.0, 0, -0.3)),
   }
+  trim(germany.fence(0.3, 0.05):at(at(-0.2, 0, -0.7, 20)))
 end
 
 plan.script.catapultImpact = effect("dust", { at = at(0.5, 0.12, 0.36), size = 0.08 })

@@ -52,7 +52,7 @@ do
     :animate { move = { 0, TRAVEL, 0 }, time = 1 }
   node "camCat4":place(framing { at = axis:move(0, 0.108, -RADIUS), size = { 0.2, 0.2 }, pitch = 14, distance = 0.27 })
   zoomArea("cat4Zoom", axis:move(0, 0.26, 0), { 0.3, 0.52, 0.3 })
-  scenery(germany.cobbles(0.3, 0.3, germany.COBBLE):at(axis:move(0.02, 0, -0.02)))
+
 end
 
 -- The rising tower behind the low wall: the rotor on its stump charges the bar, and up it goes.
@@ -144,5 +144,4 @@ do
   for i, part in ipairs(nodes "liveWood_List") do
     if i <= 4 then part:place(wall:move(-0.15 + 0.03 * i, 0, -0.09)) end
   end
-  scenery(germany.woodpile(0.12, 0.06):at(wall:move(-0.1, 0, -0.1)))
 end

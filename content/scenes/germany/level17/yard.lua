@@ -28,13 +28,13 @@ do
   local pen = at(0.5, 0, -0.07)
   local SIZE, WALL = 0.27, 0.09
   local gateAt = pen:move(0, 0, -SIZE / 2)
-  scenery {
+  trim(group {
     germany.fence(SIZE, WALL):at(pen:move(0, 0, SIZE / 2)),
     germany.fence(SIZE, WALL):at(pen:turn(0, 90, 0):move(0, 0, -SIZE / 2)),
     germany.fence(SIZE, WALL):at(pen:turn(0, -90, 0):move(0, 0, -SIZE / 2)),
     germany.fence(0.07, WALL):move(-0.1, 0, 0):at(gateAt), germany.fence(0.07, WALL):move(0.1, 0, 0):at(gateAt),
     block(0.016, 0.13, 0.016, 0.002):row(2, 0.136, 0, 0):paint(OAK):at(gateAt),
-  }
+  })
   local hinge = gateAt:move(-0.064, 0.01, 0)
   node "cataDoorOpen":place(hinge):dress {
     planks(0.12, 0.11, lighter(OAK, 0.1)):turn(-90, 0, 0):move(0.064, 0.055, 0),
