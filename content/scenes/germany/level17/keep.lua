@@ -51,7 +51,7 @@ do
   local legend = each(grid(4, 4, 0.016), function(cell, i)
     return (i == 10 and disc(0.006, 0.002, 10):paint(IRON) or decal(rectangle(0.013, 0.013, 0.002), 0.001):paint(GOLD)):move(cell)
   end)
-  scenery((plate(0.078, 0.078, 0.004):paint(OAK) + group(legend):move(0, 0, -0.004)):at(face:move(0, 0.168, 0)))
+  scenery((plate(0.078, 0.078, 0.004):paint(OAK) + group(legend):move(0, 0, -0.004)):at(face:move(0.1, -0.175, 0)))
 
   local floor = face:move(0, -0.12, 0.16)
   local lift = node "lift8":place(floor:move(0, -0.1, 0)):dress(block(0.2, 0.01, 0.08, 0.002):paint(OAK))
@@ -119,11 +119,11 @@ do
     slider(name, { at = faceOf:move(side * 0.1, 0, 0), travel = { side * 0.016, 0 }, radius = 0.012, on = "triSlides_2",
                    shape = box(0.014, 0.03, 0.012, 0.003):move(0, 0, -0.006):paint(ACCENT) })
   end
-  -- The goal, painted above: both triangles down, and the bar across between them.
-  local goal = group {
-    symbol("triangle", 0.026):turn(0, 0, 180):move(-0.04, 0, 0), symbol("triangle", 0.026):turn(0, 0, 180):move(0.04, 0, 0),
-    painted({ { -0.016, 0 }, { 0.016, 0 } }, 0.008) }:paint(OAK)
-  scenery((plate(0.12, 0.04, 0.003):paint(0xF5EEDF) + goal:move(0, 0, -0.003)):at(face:move(0, 0.1, 0)))
+  -- Under each rotor, its goal: the triangles down, and the bar across.
+  local marks = group {
+    symbol("triangle", 0.016):turn(0, 0, 180):move(-0.062, 0, 0), symbol("triangle", 0.016):turn(0, 0, 180):move(0.062, 0, 0),
+    painted({ { -0.012, 0 }, { 0.012, 0 } }, 0.006) }:paint(0xF5EEDF)
+  fix(marks:move(0, -0.047, -0.0055):at(slideFrame), "triSlides_2")
   cat("alien_7", { at = face:move(0, -0.06, 0.06), coat = "white" })
   view("cat15Zoom", "camCat15", { at = face, size = { 0.28, 0.26 }, pitch = 6, area = { 0.27, 0.2, 0.08 } })
 end
@@ -169,7 +169,7 @@ end
 -- The palace itself, now that its rooms are carved.
 scenery(germany.house(merged(keep, { storeys = 3, roof = "slate", ridge = "x" })))
 scenery {
-  germany.window(0.05, 0.07, { flowers = true }):row(2, 0.2, 0, 0):at(keep.south:move(0, 0.5, 0)),
+  germany.window(0.05, 0.07):row(2, 0.34, 0, 0):at(keep.south:move(0, 0.5, 0)),
   germany.window(0.05, 0.07):row(2, 0.24, 0, 0):at(keep.north:move(0, 0.46, 0)),
   germany.window(0.05, 0.07):at(keep.west:move(0, 0.47, 0)),
   germany.window(0.05, 0.07):at(keep.east:move(0, 0.47, 0)),

@@ -43,7 +43,7 @@ do
                  times(12, function(i) return box(0.008, 0.02, 0.006, 0.002):move(0, 0.064, -RADIUS - 0.026):turn(0, 30 * i + 15, 0):paint(ACCENT_MARK) end) }
   collar:collideConvex(cylinder(RADIUS + 0.028, 0.026, 16, 0):move(0, 0.051, 0))
   collar:animate { turn = { 0, 360, 0 }, time = 6, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
-  local gaugeAt = axis:turn(0, -22, 0):move(0, LOW, -RADIUS - 0.03)
+  local gaugeAt = axis:turn(0, -15, 0):move(0, LOW, -RADIUS - 0.03)
   fix(group { plate(0.022, TRAVEL + 0.03, 0.004, 0.003):move(0, TRAVEL / 2, 0):paint(OAK),
               rod({ 0, 0.076 - LOW, 0.004 }, { 0, -0.015, 0.004 }, 0.004):paint(OAK),
               group(times(5, function(i) return painted({ { -0.008, 0 }, { 0.008, 0 } }, 0.002, 0.0045):move(0, TRAVEL * (i - 1) / 4, 0) end)):paint(BRASS) }:at(gaugeAt), "rotatorTower")
@@ -108,8 +108,9 @@ do
     :animate { turn = { 0, 105, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorWood" }
   local cells = grid(3, 4, SPACING)
   for i, part in ipairs(nodes "catLetters_List") do
-    part:place(door:move(cells[i].x, cells[i].y - 0.006, -0.01)):dress(plate(0.025, 0.025, 0.006, 0.003):paint(ACCENT))
-      :collide():animate { move = { 0, 0, -0.008 }, time = 0.33, sound = "mech/tile" }
+    local tile = box(0.025, 0.025, 0.005, 0.0015):paint(function(_, normal) return normal.z > 0.5 and ACCENT_MARK or ACCENT end)
+    part:place(door:move(cells[i].x, cells[i].y - 0.006, -0.018)):dress(tile)
+      :collide():animate { turn = { 180, 0, 0 }, time = 0.33, sound = "mech/tile" }
   end
   for i, part in ipairs(nodes "catCorrect_List") do
     local slot = door:move((i - 2) * 0.026, 0.054, -0.006)
@@ -121,7 +122,7 @@ do
 
   -- The hint: the letters C, A and T in turn, in the same tiles.
   local board = front:move(0.03, 0.1, 0)
-  node "liveWood_5":place(board):dress { plate(0.078, 0.1, 0.006, 0.004):paint(0xF5EEDF), border(rectangle(0.078, 0.1, 0.004), 0.006, 0.009):paint(OAK) }
+  node "liveWood_5":place(board):dress { plate(0.078, 0.1, 0.006, 0.004):paint(OAK), border(rectangle(0.078, 0.1, 0.004), 0.006, 0.009):paint(darker(OAK, 0.2)) }
   local LETTERS = { { 1, 2, 3, 4, 7, 10, 11, 12 }, { 1, 2, 3, 4, 6, 7, 8, 9, 10, 12 }, { 1, 2, 3, 5, 8, 11 } }
   local function holds(letter, tile)
     for _, member in ipairs(LETTERS[letter]) do if member == tile then return true end end
@@ -129,11 +130,12 @@ do
   end
   local small = grid(3, 4, 0.02)
   for i, part in ipairs(nodes "catHint_List") do
-    part:place(board:move(small[i].x, small[i].y, -0.006)):dress(plate(0.017, 0.017, 0.003, 0.002):paint(OAK))
-      :animate { time = 3, samples = 96, pose = function(t)
-        local letter = t >= 0.1 and t < 0.85 and math.floor((t - 0.1) / 0.25) + 1 or nil
-        return ORIGIN:move(0, 0, letter and holds(letter, i) and -0.005 or 0)
-      end }
+    part:place(board:move(small[i].x, small[i].y, -0.006)):dress(plate(0.017, 0.017, 0.003, 0.002):paint(0xF5E6C4))
+    part.scale = 0.2
+    part:animate { time = 3, samples = 96, pose = function(t)
+      local letter = t >= 0.1 and t < 0.85 and math.floor((t - 0.1) / 0.25) + 1 or nil
+      return ORIGIN, letter and holds(letter, i) and 1 or 0.2
+    end }
   end
   view("cat19Zoom", "camCat19", { at = board, size = { 0.14, 0.14 }, pitch = 6, area = { 0.09, 0.12, 0.08 } })
 

@@ -93,13 +93,11 @@ do
   -- A scale of the winding, and its arrow.
   scenery(turnArrow(0.03, 60, 300, 0.004):move(0, 0, -0.012):paint(BRASS):at(side))
 
-  -- The guard hut's shutters, which swing at a tap.
-  local hut = pen:turn(0, -90, 0):move(0, 0, -SIZE / 2 - 0.06)
-  scenery(germany.house { at = hut:move(0, 0, 0.06), size = { 0.12, 0.16, 0.1 }, storeys = 1, roof = "tiles" })
-  local win = hut:move(0, 0.09, -0.05)
+  -- The shutters of the palace's east window, which swing at a tap.
+  local win = plan.keep.east:move(0, 0.47, -0.004)
   for i, side in ipairs { 1, -1 } do
-    node("w" .. i):place(win:move(-side * 0.025, -0.025, -0.003)):dress(shutterLeaf(0.025, 0.05, germany.SHUTTER):scale(side, 1, 1))
+    node("w" .. i):place(win:move(-side * 0.034, -0.035, -0.002)):dress(shutterLeaf(0.03, 0.07, germany.SHUTTER):scale(side, 1, 1))
       :animate { turn = { 0, side * 110, 0 }, time = 0.9, ease = ease.overshoot, sound = "mech/doorWood" }
   end
-  touch("windowClick", win, { 0.085, 0.08, 0.03 })
+  touch("windowClick", win, { 0.09, 0.09, 0.03 })
 end
