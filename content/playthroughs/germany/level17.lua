@@ -109,7 +109,7 @@ postcard("post_germany9", "cat23Zoom")
 visit "cat18Zoom"
 quest("solvecat", function()
   zoom "cat19Zoom"
-  look("catHint_1", 4)
+  look("catHint_1", 8)
   shot "hint"
   zoom "cat18Zoom"
   for _, tiles in ipairs(LETTER_PRESSES) do
@@ -158,7 +158,7 @@ postcard("post_germany7", function()
   take "post_germany7"
 end)
 
-kids { alien_3 = "cat5Zoom" }
+kids { alien_3 = "cat5Zoom", alien_4 = "cat6Zoom" }
 
 case("nothing behind a puzzle is within reach", function()
   for i = 2, 10 do expectOutOfReach("alien_" .. i) end

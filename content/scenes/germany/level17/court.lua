@@ -30,11 +30,12 @@ do
                       shape = ring(0.026, 0.034, 0.008, 16):paint(ACCENT) + box(0.06, 0.006, 0.006, 0.001):rosette(2):paint(ACCENT)
                         + sphere(0.006, 8):move(0.03, 0, -0.012):paint(ACCENT_MARK) })
 
+  scenery(turnArrow(0.046, 30, 300, 0.005):move(0, 0, -0.004):paint(BRASS):at(well:move(RADIUS + 0.05, 0.13, -0.062)))
   local plateAt = well:move(0, RIM + 0.002, 0)
   node "secretDoor":place(plateAt):animate { move = { 0.17, 0.004, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
   node "Cylinder.083":place(plateAt):dress {
     cylinder(RADIUS + 0.006, 0.008, 20):paint(0x2E5C9A), torus(RADIUS + 0.002, 0.004, 20):move(0, 0.008, 0):paint(GOLD),
-    symbol("cross", 0.06):turn(90, 0, 0):move(0, 0.0085, 0):paint(GOLD) }
+    symbol("cross", 0.06):turn(90, 0, 0):move(0, 0.0085, 0):paint(GOLD), torus(0.006, 0.0025, 10):move(0, 0.009, 0):paint(IRON) }
   for i, part in ipairs(nodes "shielder_List") do
     local out = plateAt:turn(0, 90 * (i - 1) + 45, 0):move(0, 0.012, -RADIUS - 0.004)
     fix(grooves({ { vec(0, 0), vec(0, 0.034) } }, 0.008):turn(90, 0, 0):at(out), "Cylinder.083")
@@ -42,7 +43,7 @@ do
     part:place(out):dress(box(0.012, 0.01, 0.028, 0.002):paint(ACCENT)):collide(0.006)
       :animate { move = { 0, 0, 0.032 }, time = 0.5, loop = "loop/slideMetal" }
   end
-  view("cat16Zoom", "camCat16", { at = well:move(0.03, 0.12, 0), size = { 0.3, 0.3 }, pitch = 26, area = { 0.22, 0.26, 0.22 } })
+  view("cat16Zoom", "camCat16", { at = well:move(0.06, 0.12, 0), size = { 0.32, 0.3 }, pitch = 26, area = { 0.22, 0.26, 0.22 } })
   pot("pot_08", { at = well:move(-0.13, 0, 0.02), kind = "jar", height = 0.055, paint = 0xC8683C })
 end
 
@@ -54,7 +55,7 @@ do
   scenery(group { block(WIDTH, HEIGHT, DEPTH, 0.004):paint(function(p) return mix(darker(STONE, 0.1), STONE, p.y / HEIGHT) end),
                   germany.battlements(WIDTH + 0.02, 0.02, DEPTH + 0.02):move(0, HEIGHT - 0.02, 0) }:at(gate):cut(passage))
   scenery(germany.stoneArch(0.11, 0.15):at(gate:move(0, 0, -DEPTH / 2)))
-  local sill = gate:move(0, 0.005, -DEPTH / 2 - 0.012)
+  local sill = gate:move(0, 0.005, -DEPTH / 2 - 0.02)
   node "doorFall":place(sill):dress(planks(0.13, 0.17, lighter(OAK, 0.05)):turn(-90, 0, 0):move(0, 0.085, 0))
     :animate { turn = { -86, 0, 0 }, time = 0.9, ease = ease.bounce, sound = "mech/fall" }
   cat("alien_6", { at = gate:move(-0.028, 0, -0.01), coat = "cream" })
@@ -69,6 +70,11 @@ do
     local rope = node("rope" .. i):place(top):dress(rod({ 0, 0, 0 }, top:inverse():point(low.position), 0.003, 5):paint(0xC9B48A))
     rope:animate { scale = { 1, 0.35, 1 }, time = 0.5, sound = "mech/slide" }
     local spot = top:move(0, -0.02, -0.005)
+    -- The axe's outline beside the rope says where it goes.
+    scenery(decal(rectangle(0.004, 0.05), 0.001):move(0, -0.025, 0):paint(darker(STONE, 0.35))
+      :at(top:move(-side * 0.03, -0.03, 0.008)))
+    scenery(decal({ { 0, -0.008 }, { 0.02, -0.014 }, { 0.022, 0.012 }, { 0, 0.006 } }, 0.001):scale(-side, 1, 1):paint(darker(STONE, 0.35))
+      :at(top:move(-side * 0.03, -0.03, 0.008)))
     touch(i == 1 and "axe1Place" or "axe2Place", spot, { 0.05, 0.07, 0.04 })
     local chop = node(i == 1 and "axe1Placed" or "axe2Placed"):place(spot:move(side * 0.05, 0.03, -0.02):turn(0, 0, side * 55))
     chop:dress(plan.AXE:scale(side, 1, 1)):animate { time = 0.6, pose = function(t) return ORIGIN:turn(0, 0, -side * 70 * ease.accelerate(t)) end, sound = "mech/thud" }

@@ -135,7 +135,7 @@ do
     plate(0.21, 0.12, 0.008, 0.006):paint(OAK), border(rectangle(0.21, 0.12, 0.006), 0.006, 0.012):paint(lighter(OAK, 0.2)) }
   board:animate { move = { 0, 0, 0.004 }, time = 0.4, sound = "mech/latch" }
   local SPACING = 0.046
-  local function cell(row, column) return face:move((column - 2.5) * SPACING, (0.5 - row) * SPACING, -0.013) end
+  local function cell(row, column) return face:move((column - 1.5) * SPACING, (0.5 - row) * SPACING, -0.013) end
   -- Piece k stands at SLOTS[k]; alike pieces are 2 and 3, 5 and 6, 7 and 8.
   local SLOTS = { { 0, 1 }, { 0, 0 }, { 0, 3 }, { 0, 2 }, { 1, 0 }, { 1, 2 }, { 1, 1 }, { 1, 3 } }
   local ENDS = { { "D", "R" }, { "U", "D" }, { "U", "D" }, { "D", "L" }, { "U", "R" }, { "U", "R" }, { "U", "L" }, { "U", "L" } }

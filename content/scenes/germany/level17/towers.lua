@@ -70,6 +70,7 @@ do
   local east = foot:turn(0, -90, 0):move(0, 0.09, -SIDE / 2)
   touch("placeRoterHere", east:move(-0.02, 0, -0.01), { 0.05, 0.05, 0.03 })
   fix((ring(0.012, 0.02, 0.006, 14):paint(IRON) + decal(circle(0.012, 12), 0.0005):paint(RECESS)):at(east:move(-0.02, 0, 0)), "riserTower")
+  fix(turnArrow(0.032, 30, 300, 0.005):move(0, 0, -0.002):paint(BRASS):at(east:move(-0.02, 0, 0)), "riserTower")
   node "cat20Zoom":place(east:move(-0.02, 0, 0))
   node "empRotPlaced":place(east:move(-0.02, 0, -0.03)):animate { move = { 0, 0, 0.02 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   node "placedRoter":place(east:move(-0.02, 0, -0.03)):dress(plan.ROTOR):collideConvex(cylinder(0.034, 0.012, 12, 0):turn(-90, 0, 0))
@@ -103,17 +104,17 @@ do
 
   -- Three wide by four high; each tile stands out when pressed, and back when pressed again.
   local SPACING = 0.028
-  local hinge = door:move(-0.048, 0, -0.002)
-  node "doorCatNumb":place(hinge):dress(plate(0.094, 0.124, 0.008, 0.004):move(0.048, 0, 0):paint(lighter(OAK, 0.15)))
+  local hinge = door:move(-0.054, 0, -0.009)
+  node "doorCatNumb":place(hinge):dress(plate(0.108, 0.138, 0.008, 0.004):move(0.054, 0, 0):paint(lighter(OAK, 0.15)))
     :animate { turn = { 0, 105, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorWood" }
   local cells = grid(3, 4, SPACING)
   for i, part in ipairs(nodes "catLetters_List") do
     local tile = box(0.025, 0.025, 0.005, 0.0015):paint(function(_, normal) return normal.z > 0.5 and ACCENT_MARK or ACCENT end)
-    part:place(door:move(cells[i].x, cells[i].y - 0.006, -0.018)):dress(tile)
+    part:place(door:move(cells[i].x, cells[i].y - 0.01, -0.03)):dress(tile)
       :collide():animate { turn = { 180, 0, 0 }, time = 0.33, sound = "mech/tile" }
   end
   for i, part in ipairs(nodes "catCorrect_List") do
-    local slot = door:move((i - 2) * 0.026, 0.054, -0.006)
+    local slot = door:move((i - 2) * 0.026, 0.056, -0.013)
     fix(ring(0.006, 0.009, 0.003, 12):paint(IRON):at(slot), "doorCatNumb")
     part:place(slot:move(0, 0, 0.006)):dress(dome(0.0065, 10):turn(-90, 0, 0):paint(GOLD)):animate { move = { 0, 0, -0.008 }, time = 0.33 }
   end
@@ -132,7 +133,7 @@ do
   for i, part in ipairs(nodes "catHint_List") do
     part:place(board:move(small[i].x, small[i].y, -0.006)):dress(plate(0.017, 0.017, 0.003, 0.002):paint(0xF5E6C4))
     part.scale = 0.2
-    part:animate { time = 3, samples = 96, pose = function(t)
+    part:animate { time = 2, samples = 96, pose = function(t)
       local letter = t >= 0.1 and t < 0.85 and math.floor((t - 0.1) / 0.25) + 1 or nil
       return ORIGIN, letter and holds(letter, i) and 1 or 0.2
     end }

@@ -16,7 +16,7 @@ end
 
 -- The first cat, on a bench in the yard.
 do
-  local bench = at(0.08, 0, -0.6, 10)
+  local bench = at(-0.26, 0, -0.47, -20)
   scenery { block(0.14, 0.035, 0.05, 0.003):paint(lighter(OAK, 0.2)):move(0, 0.03, 0):at(bench),
             block(0.016, 0.03, 0.04, 0.002):row(2, 0.1, 0, 0):paint(OAK):at(bench) }
   cat("alien_1", { at = bench:move(0, 0.065, 0), coat = "ginger", view = { "cat1Zoom", "camCat1" } })
