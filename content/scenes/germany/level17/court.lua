@@ -77,7 +77,7 @@ do
       :at(top:move(-side * 0.03, -0.03, 0.008)))
     touch(i == 1 and "axe1Place" or "axe2Place", spot, { 0.05, 0.07, 0.04 })
     local chop = node(i == 1 and "axe1Placed" or "axe2Placed"):place(spot:move(side * 0.05, 0.03, -0.02):turn(0, 0, side * 55))
-    chop:dress(plan.AXE:scale(side, 1, 1)):animate { time = 0.6, pose = function(t) return ORIGIN:turn(0, 0, -side * 70 * ease.accelerate(t)) end, sound = "mech/thud" }
+    chop:dress(plan.AXE:scale(side, 1, 1)):animate { time = 0.6, pose = function(t) return ORIGIN:turn(0, 0, -side * 70 * ease.accelerate(t)) end, sound = "castle/chop" }
     view(i == 1 and "cat12Zoom" or "cat13Zoom", i == 1 and "camCat12" or "camCat13",
          { at = spot:move(-side * 0.02, 0, 0), size = { 0.16, 0.2 }, pitch = 8, area = { 0.12, 0.22, 0.06 },
            areaAt = spot:move(side * 0.036, -0.05, 0) })

@@ -58,7 +58,7 @@ do
     block(0.012, 0.075, 0.1, 0.002):row(2, 0.07, 0, 0), box(0.16, 0.016, 0.016, 0.002):move(0, 0.008, 0):row(2, 0, 0, 0.1),
     cylinder(0.006, 0.09, 8):turn(0, 0, 90):move(0.045, 0.07, 0) }:paint(OAK):at(pen:move(-0.02, 0, 0.03)))
   node "empKata2":place(axle:turn(THROWN, 0, 0)):animate { turn = { ROTATE_BACK - THROWN, 0, 0 }, time = 1 }
-  node "empKata":place(axle:turn(ROTATE_BACK, 0, 0)):animate { turn = { THROWN - ROTATE_BACK, 0, 0 }, time = 0.5, ease = ease.accelerate, sound = "mech/whoosh" }
+  node "empKata":place(axle:turn(ROTATE_BACK, 0, 0)):animate { turn = { THROWN - ROTATE_BACK, 0, 0 }, time = 0.5, ease = ease.accelerate, sound = "castle/twang" }
   local cup = node "kataZlica":place(axle:turn(ROTATE_BACK, 0, 0)):dress {
     box(0.016, ARM, 0.014, 0.003):move(0, ARM / 2, 0):paint(lighter(OAK, 0.2)),
     lathe({ { 0.024, 0 }, { 0.028, 0.018 }, { 0.024, 0.018 }, { 0, 0.006 } }, 12):turn(-90, 0, 0):move(0, ARM, -0.008):paint(OAK) }
