@@ -109,8 +109,11 @@ postcard("post_germany9", "cat23Zoom")
 visit "cat18Zoom"
 quest("solvecat", function()
   zoom "cat19Zoom"
-  look("catHint_1", 8)
-  shot "hint"
+  -- The hint spells its three words in turn.
+  for i = 1, 4 do
+    look("catHint_1", 2)
+    shot("hint-" .. i)
+  end
   zoom "cat18Zoom"
   for _, tiles in ipairs(LETTER_PRESSES) do
     pressLetters(tiles)

@@ -55,6 +55,8 @@ do
   scenery(group { block(WIDTH, HEIGHT, DEPTH, 0.004):paint(function(p) return mix(darker(STONE, 0.1), STONE, p.y / HEIGHT) end),
                   germany.battlements(WIDTH + 0.02, 0.02, DEPTH + 0.02):move(0, HEIGHT - 0.02, 0) }:at(gate):cut(passage))
   scenery(germany.stoneArch(0.11, 0.15):at(gate:move(0, 0, -DEPTH / 2)))
+  scenery((rod({ 0, 0, 0 }, { 0, 0.14, 0 }, 0.003, 5):paint(IRON) + pennant(0.08, 0.05, 0x2E5C9A):move(0, 0.135, 0)
+           + pennant(0.08, 0.025, 0xE8C64A):move(0, 0.11, 0.0005)):at(gate:move(0.1, HEIGHT + 0.02, 0)))
   local sill = gate:move(0, 0.005, -DEPTH / 2 - 0.02)
   node "doorFall":place(sill):dress(planks(0.13, 0.17, lighter(OAK, 0.05)):turn(-90, 0, 0):move(0, 0.085, 0))
     :animate { turn = { -86, 0, 0 }, time = 0.9, ease = ease.bounce, sound = "mech/fall" }

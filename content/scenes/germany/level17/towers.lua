@@ -16,6 +16,8 @@ do
   local shaft = germany.tower(RADIUS, 0.62, "slate"):move(0, -SUNK, 0):at(axis):cut(room:paint(SHADE))
   tower:hold(shaft + germany.stoneArch(0.07, 0.1):at(doorway:move(0, 0.005, -0.002)))
   tower:animate { move = { 0, RISE, 0 }, time = 2.2, ease = ease.smooth, sound = "mech/rise" }
+  fix((rod({ 0, 0, 0 }, { 0, 0.1, 0 }, 0.003, 5):paint(IRON) + pennant(0.07, 0.04, 0xE8C64A):move(0, 0.095, 0)
+       + pennant(0.07, 0.02, 0x2E5C9A):move(0, 0.075, 0.0005)):at(axis:move(0, 0.62 - SUNK + RADIUS * 2.4, 0)), "riserMeBoy")
   scenery(ring(RADIUS + 0.004, RADIUS + 0.035, 0.03, 20):turn(90, 0, 0):move(0, 0.03, 0):paint(STONE):at(axis))
 
   node "riserMainTower":place(doorway:move(0, 0.008, 0.035))
