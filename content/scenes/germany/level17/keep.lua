@@ -105,7 +105,7 @@ do
   node "cat15Zoom":place(face)
   local slideFrame = face:move(0, 0, -0.007)
   node "triSlides_2":place(slideFrame):dress {
-    plate(0.25, 0.13, 0.01, 0.006):paint(lighter(OAK, 0.1)), border(rectangle(0.25, 0.13, 0.006), 0.007, 0.013):paint(OAK) }
+    plate(0.29, 0.13, 0.01, 0.006):paint(lighter(OAK, 0.1)), border(rectangle(0.29, 0.13, 0.006), 0.007, 0.013):paint(OAK) }
     :animate { move = { 0, -0.2, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorWood" }
   local faceOf = slideFrame:move(0, -0.005, -0.01)
   local pointer = disc(0.024, 0.008, 20):paint(ACCENT) + symbol("triangle", 0.024):move(0, 0.009, -0.008):paint(ACCENT_MARK)
@@ -116,16 +116,16 @@ do
   end
   for i, name in ipairs { "triS1", "triS2" } do
     local side = i == 1 and -1 or 1
-    slider(name, { at = faceOf:move(side * 0.1, 0, 0), travel = { side * 0.016, 0 }, radius = 0.012, on = "triSlides_2",
-                   shape = box(0.014, 0.03, 0.012, 0.003):move(0, 0, -0.006):paint(ACCENT) })
+    slider(name, { at = faceOf:move(side * 0.112, 0, 0), travel = { side * 0.018, 0 }, radius = 0.013, on = "triSlides_2",
+                   shape = box(0.018, 0.044, 0.012, 0.003):move(0, 0, -0.006):paint(ACCENT) })
   end
   -- Under each rotor, its goal: the triangles down, and the bar across.
   local marks = group {
     symbol("triangle", 0.016):turn(0, 0, 180):move(-0.062, 0, 0), symbol("triangle", 0.016):turn(0, 0, 180):move(0.062, 0, 0),
     painted({ { -0.012, 0 }, { 0.012, 0 } }, 0.006) }:paint(0xF5EEDF)
-  fix(marks:move(0, -0.047, -0.0055):at(slideFrame), "triSlides_2")
+  fix(marks:move(0, -0.048, -0.0112):at(slideFrame), "triSlides_2")
   cat("alien_7", { at = face:move(0, -0.06, 0.06), coat = "white" })
-  view("cat15Zoom", "camCat15", { at = face, size = { 0.28, 0.26 }, pitch = 6, area = { 0.27, 0.2, 0.08 } })
+  view("cat15Zoom", "camCat15", { at = face, size = { 0.31, 0.26 }, pitch = 6, area = { 0.3, 0.2, 0.08 } })
 end
 
 -- The pipes: water from the cistern must run through all eight to the tub, which lifts the cat.

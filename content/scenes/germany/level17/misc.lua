@@ -77,7 +77,7 @@ do
     part:place(at(p[1], 0, p[2], math.deg(math.atan(p[1], p[2])))):dress(rock(0.03 + 0.01 * (i % 3)):paint(0x9C968E))
   end
   scenery {
-    germany.pine(0.34):at(at(-0.52, 0, 0.68)), germany.pine(0.28):at(at(0.55, 0, 0.55)), germany.pine(0.3):at(at(0.72, 0, 0.08)), germany.pine(0.26):at(at(-0.42, 0, -0.64)),
+    germany.pine(0.34):at(at(-0.52, 0, 0.68)), germany.pine(0.28):at(at(0.55, 0, 0.55)), germany.pine(0.26):at(at(-0.42, 0, -0.64)),
     germany.cobbles(0.3, 0.2, germany.COBBLE):at(at(0.0, 0, -0.3)),
   }
   trim(germany.fence(0.3, 0.05):at(at(-0.2, 0, -0.7, 20)))
