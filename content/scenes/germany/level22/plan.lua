@@ -1,0 +1,22 @@
+-- The smithy's plan: a house of two storeys on a stone footing, whose south roof opens over the attic.
+local germany = require "kit.themes.germany"
+
+local plan = {}
+plan.FOOTING, plan.EAVES, plan.RIDGE = 0.22, 0.44, 0.66
+plan.house = building { at = at(0, 0, 0.12), size = { 0.6, plan.EAVES, 0.36 }, storeys = 2, roof = "none",
+                        windows = { north = 2 }, flowers = true }
+plan.S, plan.W, plan.N, plan.E = plan.house.south, plan.house.west, plan.house.north, plan.house.east
+
+-- An opening in a wall, with a room behind it.
+function plan.niche(wall, width, height, depth, paint)
+  plan.house:carve(hollow(rectangle(width, height), depth, paint or germany.SHADE):at(wall))
+end
+
+-- A cat that rises out of something that hides it. Its lift is `rise` below `top`.
+function plan.catLift(lift, name, top, rise, options)
+  local floor = top:move(0, -rise, 0)
+  door(lift, { at = floor, move = { 0, rise, 0 }, time = 1.6, sound = "mech/rise", shape = options.shape or {} })
+  cat(name, { at = floor, coat = options.coat, size = options.size })
+end
+
+return plan
