@@ -212,3 +212,125 @@ postcard("post_germany11", function()
   take "post_germany11"
 end)
 postcard("post_germany12", "cat29Zoom")
+
+kids { alien_2 = "cat4Zoom" }
+
+-- Cases.
+
+-- By hand, the tiles go to the right column: the star's down the far side, then the moon, the drop and the sun.
+local TILE_MOVES = {
+  { "slidersColors_1", "right" }, { "slidersColors_1", "right" }, { "slidersColors_1", "down" }, { "slidersColors_1", "down" },
+  { "slidersColors_1", "down" }, { "slidersColors_2", "right" }, { "slidersColors_2", "right" }, { "slidersColors_4", "right" },
+  { "slidersColors_4", "up" }, { "slidersColors_4", "right" }, { "slidersColors_3", "up" }, { "slidersColors_3", "up" },
+  { "slidersColors_3", "right" }, { "slidersColors_3", "right" },
+}
+
+case("nothing behind a puzzle is within reach", function()
+  for i = 2, 10 do expectOutOfReach("alien_" .. i) end
+  for _, prize in ipairs { "daggerPickup", "antlerPickup", "pickupKey2", "swordCreated", "post_germany11", "placeKeyHere" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+case("a tile saved in its slide comes back on a point, and the board still drops the shield", function()
+  openDoors()
+  zoom "cat25Zoom"
+  for i = 1, #TILE_MOVES - 2 do swipe(table.unpack(TILE_MOVES[i])) end
+  -- The next slide is still under way when the postcard beside the doors is taken.
+  hold "slidersColors_3"
+  moveBy(120, 0, 0.03)
+  letGo(0)
+  hold "post_germany12"
+  letGo(0)
+  expect(taken "post_germany12", "the postcard to be taken")
+  shot "tile-in-its-slide"
+  reopen()
+  local _, point = nearest("slidersColors_3", "empPathColors_List")
+  expect(distance("slidersColors_3", point) < 0.001, "the tile to stand on a point")
+  if current "shieldDropDown" == 0 then sortTiles() end
+  strikeHammer()
+  take "alien_4"
+end)
+
+case("wrong answers open nothing", function()
+  openDoors()
+  zoom "cat25Zoom"
+  solveSliding("slidersColors_List", "empPathColors_List", gridLinks(3, 4), { 3, 6, 9, 12 })
+  zoom "cat8Zoom"
+  dragEach("weaponsSlide_List", { 3, 2, 1, 0 })
+  zoom "cat6Zoom"
+  slide("leverFours", "empFourPath_2")
+  wait(1)
+  for _, part in ipairs { "shieldDropDown", "empNosacOruzja", "openDoorLever", "cat8Insider" } do expectEqual(current(part), 0) end
+  for i = 2, 10 do expectOutOfReach("alien_" .. i) end
+  zoom "cat8Zoom"
+  dragEach("weaponsSlide_List", WEAPON_HEIGHTS)
+  take "alien_5"
+end)
+
+case("laser buttons pressed after the last take are kept, and two more lights still open the door", function()
+  upTo "solveLasers"
+  zoom "cat27Zoom"
+  for _, i in ipairs { 1, 2, 3, 8 } do tap("laserButtons_" .. i) end
+  reopen()
+  for _, i in ipairs { 1, 2, 3, 8 } do waitFor("laserButtons_" .. i) end
+  expectEqual(current "lasersDoor", 0)
+  zoom "cat27Zoom"
+  for _, i in ipairs { 4, 5, 6, 7, 9 } do tap("laserButtons_" .. i) end
+  waitFor "lasersDoor"
+  take "alien_10"
+end)
+
+case("the key turned the wrong way lowers its barrier, and the barriers rise in order", function()
+  upTo "solveTopKey"
+  zoom "cat18Zoom"
+  use("itemDoorKey2", "placeKey2Here")
+  waitFor "empKey2Placed"
+  turn("key2Placed", by(0.5))
+  expectEqual(current "fourKeyBarriers_1", 0.05)
+  turn("key2Placed", by(-0.8))
+  expect(current "fourKeyBarriers_1" > 0.3 and current "fourKeyBarriers_2" == 0, "only the first barrier to rise")
+  raiseBarriers()
+  waitFor "topDoor"
+  take "alien_7"
+end)
+
+case("toys and pots", function()
+  local function swings(click, part, area)
+    if area then zoom(area) else back() end
+    tap(click)
+    expect(current(part) < 1, part .. " to swing")
+    waitFor(part)
+  end
+  swings("clickLantern", "roLantern", "cat7Zoom")
+  swings("clickoShildo", "shieldRot", "cat29Zoom")
+  swings("windowClick", "winwovko")
+  for click, part in pairs { clickoSwordo = "swordPress", chimneyClick = "chimneyKill" } do
+    if click == "clickoSwordo" then zoom "cat14Zoom" else back() end
+    tap(click)
+    waitFor(part)
+    expect(not visible(click), click .. " to be spent")
+  end
+  back()
+  for _, part in ipairs { "barrelDrop", "dropWheel" } do
+    tap(part)
+    waitFor(part)
+    expect(not usable(part), part .. " to be spent")
+  end
+  for i = 1, 5 do
+    if i <= 3 then zoom "cat11Zoom" else back() end
+    tap("kokorsClick_" .. i)
+    waitUntil(function() return current("kokors_" .. i) > 0 end)
+  end
+  back()
+  breakEveryPot()
+end)
+
+case("the secret stone gives up its postcard once", function()
+  zoom "cat30Zoom"
+  expectOutOfReach "post_germany11"
+  tap "secretStone"
+  waitFor "secretStone"
+  take "post_germany11"
+  expect(not usable "cat30Zoom", "the stone's view to stay shut")
+end)

@@ -62,7 +62,7 @@ local otherWindow = S:move(0.19, 0.27, 0)
 scenery(germany.window(0.05, 0.07):at(otherWindow:move(0, 0.04, 0)))
 node "winwovko":place(otherWindow:move(0.033, 0.04, -0.01)):dress(plate(0.03, 0.07, 0.004):move(0.015, 0, 0):paint(germany.SHUTTER))
   :animate { turn = { 0, 70, 0 }, time = 1.4, ease = ease.thereAndBack, sound = "mech/creak" }
-touch("windowClick", otherWindow:move(0, 0.04, -0.02), { 0.1, 0.1, 0.04 })
+touch("windowClick", otherWindow:move(0, 0.04, -0.02), { 0.13, 0.12, 0.04 })
 
 -- The lever climbs a track of six points past four rotors, each open where its notch faces the track.
 local track = S:move(0.155, 0, -0.022)
@@ -99,7 +99,7 @@ touch("clickLantern", lanternAt, { 0.05, 0.06, 0.05 })
 local nail = S:move(-0.17, 0.1, -0.006)
 trim(rod({ 0, 0.036, 0.006 }, { 0, 0.036, -0.004 }, 0.0015, 4):paint(IRON):at(nail))
 postcard("post_germany12", { at = nail:turn(0, 0, 4), size = 0.7,
-                             view = { "cat29Zoom", "camCat29", at = nail:move(0, -0.02, 0), pitch = 8, areaAt = nail:move(0, 0.02, -0.03), area = { 0.12, 0.12, 0.05 } } })
+                             view = { "cat29Zoom", "camCat29", at = nail:move(0, -0.02, 0), pitch = 8, areaAt = nail:move(0, -0.07, -0.03), area = { 0.12, 0.12, 0.05 } } })
 
 -- The workshop's walls keep touches from the other sides off what stands in it.
 node "realTime":place(S):collideExactly(group {

@@ -23,12 +23,12 @@ scenery(group {
 }:paint(WOOD):at(chestAt))
 trim(group { decal(rectangle(0.012, CHEST_H), 0.0006):row(2, CHEST_W * 0.7, 0, 0):move(0, CHEST_H / 2, 0):paint(IRON),
              decal(circle(0.01, 10), 0.0008):move(0, 0.07, 0):paint(RECESS), decal(rectangle(0.004, 0.012), 0.0012):move(0, 0.064, 0):paint(RECESS) }:at(front))
-door("chestOpen2", { at = chestAt:move(0, CHEST_H, CHEST_D / 2), turn = { 105, 0, 0 }, sound = "mech/creak",
+door("mainKeyLock", { at = chestAt:move(0, CHEST_H, CHEST_D / 2), turn = { 105, 0, 0 }, sound = "mech/creak",
                      shape = box(CHEST_W + 0.008, 0.014, CHEST_D + 0.006):move(0, 0.007, -CHEST_D / 2):paint(WOOD)
                        + decal(rectangle(0.012, CHEST_D), 0.0006):turn(90, 0, 0):row(2, CHEST_W * 0.7, 0, 0):move(0, 0.0145, -CHEST_D / 2):paint(IRON) })
 door("openThis", { at = front:move(0, CHEST_H + 0.004, -0.004), turn = { -120, 0, 0 }, time = 0.6, sound = "mech/latch",
                    shape = box(0.016, 0.03, 0.003):move(0, -0.015, 0):paint(IRON) })
-door("mainKeyLock", { at = front:move(0, 0.09, -0.006), move = { 0.03, 0, 0 }, time = 0.6, sound = "mech/latch",
+door("chestOpen2", { at = front:move(0, 0.09, -0.006), move = { 0.03, 0, 0 }, time = 0.6, sound = "mech/latch",
                       shape = box(0.04, 0.008, 0.005):paint(BRASS) })
 
 local keyhole = front:move(0, 0.07, -0.002)

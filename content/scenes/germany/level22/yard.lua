@@ -30,7 +30,7 @@ for i, lantern in ipairs(nodes "lantern_List") do
 end
 
 -- The smith's sign over the doors, which a tap sets swinging.
-local signAt = S:move(-0.2, 0.2, -0.06)
+local signAt = S:move(-0.2, 0.245, -0.06)
 trim(rod({ 0, 0, 0.06 }, { 0, 0, 0 }, 0.0025, 4):paint(IRON):at(signAt))
 local anvilSign = extrude(symmetric { { 0, 0.012 }, { -0.022, 0.012 }, { -0.016, 0 }, { -0.008, -0.012 }, { -0.014, -0.018 }, { 0, -0.018 } }, 0.002):paint(IRON)
 node "shieldRot":place(signAt):dress { plate(0.06, 0.05, 0.004):move(0, -0.03, 0):paint(WOOD), anvilSign:move(0, -0.03, -0.004) }
@@ -40,24 +40,24 @@ touch("clickoShildo", signAt:move(0, -0.03, 0), { 0.08, 0.07, 0.04 })
 -- A barrel that topples off its stand, and a cart wheel that falls flat.
 local stand = at(-0.5, 0, 0.5, 200)
 scenery(block(0.09, 0.04, 0.09):paint(OAK):at(stand))
-node "barrelDrop":place(stand:move(0, 0.04, 0)):dress(barrel(0.08, WOOD)):collide(0.004)
+node "barrelDrop":place(stand:move(0, 0.04, 0)):dress(barrel(0.08, WOOD)):collide(0.02)
   :animate { time = 1, sound = "mech/thud", pose = function(t)
     local fall = ease.bounce(t)
     return at(0.07 * fall, -0.04 * math.max(0, t - 0.4) / 0.6, 0):turn(0, 0, -90 * fall)
   end }
 local wheelAt = plan.W:move(-0.14, 0, -0.012)
 local wheel = group { ring(0.04, 0.048, 0.008, 16):paint(OAK), times(6, function(i) return rod({ 0, 0, 0 }, polar(0.042, 60 * i), 0.003, 4) end), disc(0.008, 0.012, 8) }:paint(WOOD)
-node "dropWheel":place(wheelAt:move(0, 0.048, 0):turn(-10, 0, 0)):dress(wheel):collide(0.004)
+node "dropWheel":place(wheelAt:move(0, 0.048, 0):turn(-10, 0, 0)):dress(wheel):collide(0.02)
   :animate { time = 1, sound = "mech/thud", pose = function(t) return at(0, -0.044 * ease.bounce(t), -0.045 * ease.bounce(t)):turn(-80 * ease.bounce(t), 0, 0) end }
 
 -- Hens peck about the yard, and hop when tapped.
 local HEN = group { sphere(0.016, 8):scale(1.2, 1, 1):move(0, 0.016, 0):paint(0xF6F0E6), sphere(0.009, 8):move(-0.016, 0.03, 0):paint(0xF6F0E6),
                     cone(0.005, 0.008, 4):turn(0, 0, 90):move(-0.025, 0.03, 0):paint(0xF4B43C), box(0.004, 0.008, 0.003):move(-0.016, 0.04, 0):paint(0xD24A3A),
                     cone(0.008, 0.012, 4):turn(0, 0, -60):move(0.016, 0.022, 0):paint(0xE4DCCC) }
-local henPlaces = { at(0.2, 0, -0.36, 40), at(0.28, 0, -0.44, 170), at(0.12, 0, -0.5, 300), at(0.58, 0, 0.3, 80), at(-0.2, 0, 0.58, 220) }
+local henPlaces = { at(0.2, 0, -0.36, 40), at(0.28, 0, -0.44, 170), at(0.12, 0, -0.5, 300), at(0.42, 0, 0.46, 80), at(-0.02, 0, 0.62, 220) }
 for i, hen in ipairs(nodes "kokors_List") do
   hen:place(henPlaces[i]):dress(HEN):animate { time = 0.6, ease = ease.thereAndBack, sound = "mech/creak", pose = function(t) return at(0, 0.03 * t, 0):turn(0, 40 * t, 0) end }
-  touch("kokorsClick_" .. i, henPlaces[i]:move(0, 0.025, 0), { 0.06, 0.05, 0.05 })
+  touch("kokorsClick_" .. i, henPlaces[i]:move(0, 0.04, 0), { 0.1, 0.08, 0.1 })
 end
 view("cat11Zoom", "camCat11", { at = at(0.2, 0.03, -0.44, 0), size = { 0.24, 0.14 }, pitch = 24, area = { 0.22, 0.08, 0.2 } })
 
@@ -65,7 +65,7 @@ view("cat11Zoom", "camCat11", { at = at(0.2, 0.03, -0.44, 0), size = { 0.24, 0.1
 local perch = at(-0.33, plan.RIDGE + 0.024, 0.12, 90)
 node "chimneyKill":place(perch):dress(group { sphere(0.012, 8):scale(1.3, 1, 1), sphere(0.007, 6):move(-0.014, 0.008, 0), cone(0.003, 0.006, 4):turn(0, 0, 90):move(-0.022, 0.008, 0):paint(0xF4B43C) }:paint(0x3A3B44))
   :animate { time = 1.6, ease = ease.accelerate, sound = "mech/whoosh", pose = function(t) return at(-0.6 * t, 0.5 * t, 0.3 * t), 1 - 0.9 * t end }
-touch("chimneyClick", perch, { 0.06, 0.05, 0.05 })
+touch("chimneyClick", perch, { 0.12, 0.12, 0.12 })
 
 -- An archery target with an arrow in it.
 local target = at(-0.12, 0, -0.64, 0)
