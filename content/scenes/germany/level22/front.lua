@@ -10,12 +10,16 @@ local leaf = germany.door(DOOR_W / 2 - 0.002, DOOR_H - 0.002)
 -- Shut, they keep touches from what lies behind them.
 door("smithyDoor1", { at = S:move(-DOOR_W / 2, 0, 0.004), shape = leaf:move(DOOR_W / 4, 0, 0), turn = { 0, -105, 0 }, sound = "mech/doorWood" }):collide()
 door("smithyDoor2", { at = S:move(DOOR_W / 2, 0, 0.004), shape = leaf:move(-DOOR_W / 4, 0, 0), turn = { 0, 105, 0 }, sound = "mech/doorWood" }):collide()
-local boltAt = S:move(-0.03, 0.1, -0.008)
-local bolt = box(0.07, 0.014, 0.008):move(0.005, 0, -0.002):paint(ACCENT) + knob(0.011, symbol("chevron", 0.014):turn(0, 0, -90)):move(0.03, 0, -0.006)
-node "firstInside":place(boltAt):dress(bolt):collide({ 0.08, 0.03, 0.02 }, { 0.01, 0, -0.004 })
-  :animate { move = { 0.15, 0, 0 }, time = 0.5, loop = "loop/slideMetal" }
-trim(group { box(0.012, 0.026, 0.01):move(0, 0, 0.002):row(2, 0.1, 0, 0):move(0.18, 0, 0):paint(IRON), grooves({ { vec(0.005, 0), vec(0.19, 0) } }, 0.008) }:at(boltAt))
+-- A bar across both doors lifts out of its hooks.
+local boltAt = S:move(0, 0.1, -0.008)
+local bolt = box(0.09, 0.014, 0.008):move(0, 0, -0.002):paint(ACCENT) + knob(0.011, symbol("chevron", 0.014)):move(0, 0, -0.006)
+node "firstInside":place(boltAt):dress(bolt):collide({ 0.1, 0.03, 0.02 }, { 0, 0, -0.004 })
+  :animate { move = { 0, 0.125, 0 }, time = 0.5, loop = "loop/slideMetal" }
+trim(group { box(0.008, 0.02, 0.012):move(0, -0.012, -0.004):row(2, 0.07, 0, 0):paint(IRON), grooves({ { vec(0, 0), vec(0, 0.125) } }, 0.008),
+             painted({ vec(0, 0.03), vec(0, 0.09) }, 0.003, 0.0016):paint(BRASS), symbol("chevron", 0.016, 0.0008):move(0, 0.11, -0.0016):paint(BRASS) }:at(boltAt))
 view("cat7Zoom", "camCat7", { at = S:move(0, 0.1, -0.02), size = { 0.3, 0.24 }, pitch = 8, area = { 0.26, 0.22, 0.06 } })
+
+scenery(planks(DOOR_W, ROOM, lighter(OAK, 0.15)):move(0, 0.002, ROOM / 2):at(S))
 
 -- The workshop: four tiles slide on a board of twelve points, and go to the right column on their signs.
 local back = S:move(0, 0, ROOM - 0.001)
@@ -29,8 +33,8 @@ markers("empPathColors_List", face, cells)
 for i, cell in ipairs(cells) do trim(decal(circle(0.004, 8), 0.0005):paint(RECESS):at(face:move(cell))) end
 -- Point k of the right column shows the sign of the tile that belongs there: 3, 2, 4 and 1 from the top.
 for row, tile in ipairs { 3, 2, 4, 1 } do
-  trim(goalMark(0.011):at(face:move(cells[row * 3]))) 
-  trim(symbol(SIGNS[tile], 0.012, 0.0008):paint(BRASS):at(face:move(cells[row * 3]):move(0, 0, -0.0022)))
+  trim(ring(0.0125, 0.0145, 0.0012, 16):paint(BRASS):at(face:move(cells[row * 3])))
+  trim(symbol(SIGNS[tile], 0.015, 0.0008):paint(BRASS):at(face:move(cells[row * 3])))
 end
 for i, tile in ipairs(nodes "slidersColors_List") do
   tile:place(face:move(cells[(i - 1) * 3 + 1])):dress { plate(0.024, 0.024, 0.007):paint(ACCENT), symbol(SIGNS[i], 0.016, 0.001):paint(ACCENT_MARK):move(0, 0, -0.007) }

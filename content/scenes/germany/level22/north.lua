@@ -44,6 +44,7 @@ local SLOTS = { vec(-SLOT, 0, 0), vec(0, 0, -SLOT), vec(SLOT, 0, 0), vec(0, 0, S
 for d, rotor in ipairs(nodes "trisRots_List") do
   local centre = drumsAt:move(GAP * (d - 2), TOP, 0)
   scenery(barrel(TOP, WOOD):at(drumsAt:move(GAP * (d - 2), 0, 0)))
+  trim(symbol(SIGNS[d], 0.03, 0.001):paint(0xF4CF4A):at(drumsAt:move(GAP * (d - 2), TOP * 0.45, -R - 0.004)))
   local disc = cylinder(R, 0.012, 16, 0.002):paint(ACCENT)
   local marks = group(each(SLOTS, function(slot) return decal(circle(0.012, 10), 0.0006):turn(90, 0, 0):move(slot.x, 0.0126, slot.z) end)):paint(RECESS)
   local sign = symbol(SIGNS[d], 0.012, 0.001):paint(ACCENT_MARK):move(0, 0.006, -R - 0.0006)
@@ -60,7 +61,8 @@ for i, piece in ipairs(nodes "trisSliders_List") do
   piece:place(node("empTriPathers_" .. homes[i]):frame()):dress(peg):collide({ 0.03, 0.026, 0.03 }, { 0, 0.012, 0 }):sound("Play", "mech/tile")
 end
 -- A plank bridges the tops along the row; a lid over the rest of each top lets only the front peg be taken.
-trim(box(GAP * 2 + 0.03, 0.004, 0.02):move(0, TOP + 0.01, -SLOT):paint(OAK):at(drumsAt))
+local reach = math.sqrt(R ^ 2 - SLOT ^ 2) - 0.004
+trim(box(GAP - 2 * reach, 0.005, 0.022):move(-GAP / 2, TOP + 0.0095, -SLOT):row(2, GAP, 0, 0):paint(OAK):at(drumsAt))
 local lids = {}
 for d = 1, 3 do
   for _, s in ipairs { 1, 3, 4 } do lids[#lids + 1] = box(0.03, 0.03, 0.03, 0):move(SLOTS[s] + vec(GAP * (d - 2), TOP + 0.027, 0)) end
