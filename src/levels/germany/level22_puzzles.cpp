@@ -200,7 +200,7 @@ void Level22::endOfSlide() {
 void Level22::restoreTiles() {
     swipeUsable = true;
     putOnNearestFreeSlots(slidersColors_List, empPathColors_List);
-    if (shieldDropDown->current == 0 && !alien_4->usable) endOfSlide();
+    if (shieldDropDown->current == 0) endOfSlide();
 }
 
 // ---- The lasers

@@ -21,7 +21,7 @@ touch("placeFireHere", bed:move(0, 0.012, 0), { 0.1, 0.025, 0.08 })
 local torchShape = group { rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0045, 6):paint(WOOD), cylinder(0.009, 0.016, 8):move(0, 0.066, 0):paint(0x3A2C2C) }
 node "torchPlaced":place(bed:move(0.0, 0.05, -0.01):turn(0, 0, 70)):dress(torchShape):animate { move = { 0.02, -0.03, 0 }, time = 0.7, ease = ease.smooth, sound = "mech/whoosh" }
 local flames = group { cone(0.03, 0.05, 8):paint(glowing(0xFF9A2E)), cone(0.018, 0.07, 6):move(0.015, 0, 0):paint(glowing(0xFFD24A)), cone(0.016, 0.06, 6):move(-0.02, 0, 0.01):paint(glowing(0xFFB43C)) }
-node "fireComes":place(bed:move(0, -0.075, 0)):dress(flames):animate { move = { 0, 0.075, 0 }, time = 1.5, ease = ease.settle, sound = "mech/whoosh" }
+node "fireComes":place(bed:move(0, -0.075, 0)):dress(flames):animate { move = { 0, 0.075, 0 }, time = 1.5, ease = ease.settle, sound = "smithy/flare" }
 door("fireDown", { at = bed:move(0, 0.08, 0.045), turn = { 100, 0, 0 }, time = 1, sound = "mech/doorMetal",
                    shape = box(0.11, 0.004, 0.09):move(0, 0, -0.045):paint(IRON) })
 effects.fireBig = effect("flame", { at = bed:move(0, 0.01, 0), size = 0.06 })
@@ -32,7 +32,7 @@ local trough = E:move(-0.08, 0, -0.09)
 scenery(group { block(0.09, 0.05, 0.06):paint(WOOD), decal(rectangle(0.08, 0.05), 0.0008):turn(90, 0, 0):move(0, 0.048, 0):paint(finish(germany.RIVER, WATER)) }:at(trough))
 touch("placeBucketHere", trough:move(0, 0.07, 0), { 0.09, 0.04, 0.06 })
 node "bucketSplash":place(trough:move(0, 0.005, 0)):dress(group { cone(0.03, 0.04, 8):paint(glass(0xBFE6F4)), sphere(0.008):move(0.02, 0.04, 0):paint(glass(0xBFE6F4)) })
-  :animate { time = 1.2, sound = "mech/splash", pose = function(t) return at(0, 0.045 * ease.thereAndBack(math.min(1, t * 1.25)), 0) end }
+  :animate { time = 1.2, sound = "smithy/quench", pose = function(t) return at(0, 0.045 * ease.thereAndBack(math.min(1, t * 1.25)), 0) end }
 local blade = group { box(0.008, 0.07, 0.003):move(0, 0.035, 0):paint(STEEL), box(0.03, 0.006, 0.006):paint(IRON), rod({ 0, 0, 0 }, { 0, -0.025, 0 }, 0.004, 6):paint(OAK) }
 item("swordCreated", "itemSword", { at = trough:move(0, 0.02, 0):turn(0, 0, 180), shape = blade, margin = 0.01 })
 node "swordCreated":animate { move = { 0, -0.07, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
@@ -129,7 +129,7 @@ local anvilAt = at(0.56, 0, -0.14, -70)
 scenery(group { cylinder(0.03, 0.04, 8):paint(WOOD), block(0.05, 0.03, 0.024):move(0, 0.04, 0):paint(IRON), cone(0.012, 0.03, 6):turn(0, 0, 90):move(0.055, 0.058, 0):paint(IRON),
                 blade:turn(0, 0, 90):move(-0.01, 0.072, 0) }:at(anvilAt))
 node "swordPress":place(anvilAt:move(0.0, 0.12, 0)):dress(group { box(0.03, 0.016, 0.016):paint(IRON), rod({ 0, 0, 0 }, { 0.05, 0.02, 0 }, 0.003, 6):paint(OAK) })
-  :animate { move = { 0, -0.035, 0 }, time = 0.5, ease = ease.thereAndBack, sound = "mech/thud" }
+  :animate { move = { 0, -0.035, 0 }, time = 0.5, ease = ease.thereAndBack, sound = "smithy/anvil" }
 touch("clickoSwordo", anvilAt:move(0, 0.07, 0), { 0.1, 0.12, 0.08 })
 spot("cat14Zoom", "camCat14", { at = anvilAt:move(0, 0.03, 0) })
 

@@ -26,8 +26,8 @@ trim(group { decal(rectangle(0.012, CHEST_H), 0.0006):row(2, CHEST_W * 0.7, 0, 0
 door("mainKeyLock", { at = chestAt:move(0, CHEST_H, CHEST_D / 2), turn = { 105, 0, 0 }, sound = "mech/creak",
                      shape = box(CHEST_W + 0.008, 0.014, CHEST_D + 0.006):move(0, 0.007, -CHEST_D / 2):paint(WOOD)
                        + decal(rectangle(0.012, CHEST_D), 0.0006):turn(90, 0, 0):row(2, CHEST_W * 0.7, 0, 0):move(0, 0.0145, -CHEST_D / 2):paint(IRON) })
-door("openThis", { at = front:move(0, CHEST_H + 0.004, -0.004), turn = { -120, 0, 0 }, time = 0.6, sound = "mech/latch",
-                   shape = box(0.016, 0.03, 0.003):move(0, -0.015, 0):paint(IRON) })
+door("openThis", { at = front:move(0, CHEST_H - 0.012, -0.004), move = { -0.035, 0, 0 }, time = 0.6, sound = "mech/latch",
+                   shape = box(0.016, 0.03, 0.003):move(0, -0.003, 0):paint(IRON) })
 door("chestOpen2", { at = front:move(0, 0.09, -0.006), move = { 0.03, 0, 0 }, time = 0.6, sound = "mech/latch",
                       shape = box(0.04, 0.008, 0.005):paint(BRASS) })
 
@@ -47,12 +47,12 @@ local shrineAt = chestAt:move(0, 0.035, 0)
 scenery(group { cylinder(0.044, 0.008, 16):paint(0xB98AD8), cylinder(0.03, 0.03, 10):move(0, -0.025, 0):paint(darker(0xB98AD8, 0.2)), ring(0.04, 0.046, 0.004, 16):turn(90, 0, 0):move(0, 0.008, 0):paint(BRASS) }:at(shrineAt))
 local cloche = lathe({ { 0.041, 0 }, { 0.04, 0.05 }, { 0.03, 0.078 }, { 0.012, 0.088 }, { 0, 0.088 } }, 16, { crease = 50 }):paint(ACCENT)
   + sphere(0.008, 8):move(0, 0.092, 0):paint(BRASS) + symbol("triangle", 0.014, 0.001):move(0, 0.03, -0.041):paint(ACCENT_MARK)
+  + turnArrow(0.026, 300, 60, 0.003):paint(ACCENT_MARK):turn(90, 0, 0):move(0, 0.0885, 0)
 node "topShrine":place(shrineAt:move(0, 0.008, 0)):dress(cloche):collideConvex(cylinder(0.044, 0.095, 12, 0))
   :animate { time = 2, sound = "mech/slide", pose = function(t)
     local off = math.max(0, t - 0.5) / 0.5
-    return at(0, 0.1 * math.min(1, t / 0.5) + 0.03 * off, 0.075 * off):turn(-70 * off, -360 * t, 0)
+    return at(0, 0.1 * math.min(1, t / 0.5) + 0.03 * off, 0.1 * off):turn(-85 * off, -360 * t, 0)
   end }
-trim(turnArrow(0.05, 300, 60, 0.004):paint(BRASS):turn(90, 0, 0):at(shrineAt:move(0, 0.1, 0)))
 cat("alien_2", { at = shrineAt:move(0, 0.008, 0), coat = "white", size = 0.8 })
 view("cat4Zoom", "camCat4", { at = shrineAt:move(0, 0.05, 0), size = { 0.18, 0.18 }, pitch = 58, area = { 0.14, 0.12, 0.1 } })
 
