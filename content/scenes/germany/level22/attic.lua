@@ -51,9 +51,9 @@ node "vrataOrmaron_2":place(wardrobe:move(0.051, 0.004, -0.002)):dress(doorShape
   :animate { turn = { 0, -110, 0 }, time = 1, loop = "loop/turn" }
 node "ormarkon":place(wardrobe)
 local dagger = group { box(0.006, 0.04, 0.002):move(0, 0.02, 0):paint(metal(0xC9CCD2)), box(0.018, 0.004, 0.004):paint(IRON), rod({ 0, 0, 0 }, { 0, -0.016, 0 }, 0.003, 6):paint(OAK) }
-item("daggerPickup", "itemDagger", { at = wardrobe:move(-0.025, 0.06, 0.03), shape = dagger })
+item("daggerPickup", "itemDagger", { at = wardrobe:move(-0.025, 0.06, 0.045), shape = dagger })
 local antlers = group { rod({ 0, 0, 0 }, { -0.02, 0.03, 0 }, 0.0025, 5), rod({ -0.012, 0.018, 0 }, { -0.026, 0.02, 0 }, 0.002, 4), rod({ -0.02, 0.03, 0 }, { -0.016, 0.044, 0 }, 0.002, 4) }:mirrored():paint(0xE8D8B8)
-item("antlerPickup", "itemAntler", { at = wardrobe:move(0.025, 0.06, 0.03), shape = antlers })
+item("antlerPickup", "itemAntler", { at = wardrobe:move(0.022, 0.06, 0.045), shape = antlers:scale(0.85) })
 view("cat15Zoom", "camCat15", { at = wardrobe:move(0, 0.08, 0), size = { 0.16, 0.18 }, pitch = 8, area = { 0.12, 0.16, 0.08 } })
 
 -- The deer's head stands on a board; with its antlers back, the board swings aside off the sixth cat.
@@ -86,8 +86,8 @@ for i, feather in ipairs(nodes "animatePuffo_List") do
   end
 end
 local key2 = group { ring(0.004, 0.009, 0.003, 10), box(0.003, 0.024, 0.003):move(0, -0.02, 0), box(0.007, 0.004, 0.003):move(0.003, -0.03, 0) }:paint(metal(0xD9D4CC))
-item("pickupKey2", "itemDoorKey2", { at = pillowAt:move(0, 0.014, 0):turn(90, 0, 0), shape = key2, margin = 0.012 })
-node "pickupKey2":animate { move = { 0, 0.0, -0.03 }, time = 0.5, ease = ease.bounce, sound = "mech/fall" }
+item("pickupKey2", "itemDoorKey2", { at = pillowAt:move(0, 0.012, 0.012):turn(90, 0, 0), shape = key2, margin = 0.012 })
+node "pickupKey2":animate { shift = { 0, -0.008, -0.055 }, time = 0.5, ease = ease.bounce, sound = "mech/fall" }
 view("cat17Zoom", "camCat17", { at = bed:move(0, 0.04, 0.03), size = { 0.14, 0.12 }, pitch = 26, area = { 0.12, 0.08, 0.1 } })
 
 -- The strongbox: four barriers rise in turn, each as its arrow says the key must go; then the lid opens.

@@ -6,30 +6,31 @@ local STEEL, WOOD = metal(0xC9CCD2), lighter(germany.OAK, 0.3)
 local effects = {}
 
 -- The hearth, with a loose stone in its front.
-local hearth = E:move(0.08, 0, -0.07)
+local hearth = E:move(0.08, 0, -0.11)
 local HEARTH_H = 0.09
-local stoneAt = hearth:move(-0.04, 0.035, -0.07)
-scenery((block(0.16, HEARTH_H, 0.14, 0.006):paint(darker(STONE, 0.1)) + masonry(0.16, HEARTH_H * 0.8, 5, STONE):move(0, HEARTH_H / 2, -0.071))
+local stoneAt = hearth:move(-0.04, 0.035, -0.11)
+scenery((block(0.16, HEARTH_H, 0.22, 0.006):paint(darker(STONE, 0.1)) + masonry(0.16, HEARTH_H * 0.8, 5, STONE):move(0, HEARTH_H / 2, -0.111))
   :at(hearth):cut(hollow(rectangle(0.034, 0.026), 0.03, germany.SHADE):at(stoneAt)))
-scenery(block(0.12, 0.006, 0.1):paint(0x3A2C2C):at(hearth:move(0, HEARTH_H, 0)))
+scenery(block(0.12, 0.006, 0.1):paint(0x3A2C2C):at(hearth:move(0, HEARTH_H, -0.05)))
 node "secretStone":place(stoneAt:move(0, 0, -0.002)):dress(box(0.032, 0.024, 0.026, 0.004):move(0, 0, 0.01):paint(STONE)):collide(0.003)
   :animate { time = 0.8, sound = "mech/thud", pose = function(t) return at(0, -0.02 * math.max(0, 2 * t - 1), -0.03 * math.min(1, 2 * t)) end }
 postcard("post_germany11", { at = stoneAt:move(0, -0.012, 0.02), size = 0.4, view = { "cat30Zoom", "camCat30", at = stoneAt:move(0, -0.04, 0), pitch = 8 } })
 
-local bed = hearth:move(0, HEARTH_H + 0.006, -0.01)
+local bed = hearth:move(0, HEARTH_H + 0.006, -0.05)
 touch("placeFireHere", bed:move(0, 0.012, 0), { 0.1, 0.025, 0.08 })
 local torchShape = group { rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0045, 6):paint(WOOD), cylinder(0.009, 0.016, 8):move(0, 0.066, 0):paint(0x3A2C2C) }
 node "torchPlaced":place(bed:move(0.0, 0.05, -0.01):turn(0, 0, 70)):dress(torchShape):animate { move = { 0.02, -0.03, 0 }, time = 0.7, ease = ease.smooth, sound = "mech/whoosh" }
 local flames = group { cone(0.03, 0.05, 8):paint(glowing(0xFF9A2E)), cone(0.018, 0.07, 6):move(0.015, 0, 0):paint(glowing(0xFFD24A)), cone(0.016, 0.06, 6):move(-0.02, 0, 0.01):paint(glowing(0xFFB43C)) }
 node "fireComes":place(bed:move(0, -0.075, 0)):dress(flames):animate { move = { 0, 0.075, 0 }, time = 1.5, ease = ease.settle, sound = "smithy/flare" }
-door("fireDown", { at = bed:move(0, 0.08, 0.045), turn = { 100, 0, 0 }, time = 1, sound = "mech/doorMetal",
-                   shape = box(0.11, 0.004, 0.09):move(0, 0, -0.045):paint(IRON) })
+-- Once the blade is made, a hood slides out of the stack over the fire.
+door("fireDown", { at = bed:move(0, 0.085, 0.125), move = { 0, 0, -0.1 }, time = 1, sound = "mech/doorMetal",
+                   shape = group { box(0.12, 0.006, 0.1):paint(IRON), box(0.12, 0.05, 0.006):move(0, -0.025, -0.05):paint(IRON) } })
 effects.fireBig = effect("flame", { at = bed:move(0, 0.01, 0), size = 0.06 })
-view("cat20Zoom", "camCat20", { at = bed:move(-0.05, 0, 0), size = { 0.26, 0.2 }, pitch = 22, areaAt = bed:move(0, 0.03, -0.02), area = { 0.16, 0.08, 0.12 } })
+view("cat20Zoom", "camCat20", { at = bed:move(-0.05, 0, 0), size = { 0.26, 0.2 }, pitch = 34, areaAt = bed:move(0, 0.03, -0.02), area = { 0.16, 0.08, 0.12 } })
 
 -- The trough, and the bucket whose water quenches the blade that the fire has made.
 local trough = E:move(-0.08, 0, -0.09)
-scenery(group { block(0.09, 0.05, 0.06):paint(WOOD), decal(rectangle(0.08, 0.05), 0.0008):turn(90, 0, 0):move(0, 0.048, 0):paint(finish(germany.RIVER, WATER)) }:at(trough))
+scenery(group { block(0.09, 0.05, 0.06):paint(WOOD), decal(rectangle(0.078, 0.048), 0.0008):turn(90, 0, 0):move(0, 0.05, 0):paint(finish(germany.RIVER, WATER)) }:at(trough))
 touch("placeBucketHere", trough:move(0, 0.07, 0), { 0.09, 0.04, 0.06 })
 node "bucketSplash":place(trough:move(0, 0.005, 0)):dress(group { cone(0.03, 0.04, 8):paint(glass(0xBFE6F4)), sphere(0.008):move(0.02, 0.04, 0):paint(glass(0xBFE6F4)) })
   :animate { time = 1.2, sound = "smithy/quench", pose = function(t) return at(0, 0.045 * ease.thereAndBack(math.min(1, t * 1.25)), 0) end }
@@ -40,7 +41,7 @@ local bucket = lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014,
   + torus(0.02, 0.0015, 10, 4):move(0, 0.02, 0):paint(IRON)
 item("waterBucketPickup", "itemWaterBucket", { at = trough:move(-0.075, 0, -0.03), shape = bucket })
 effects.swordSmoke = effect("smoke", { at = trough:move(0, 0.06, 0), size = 0.05 })
-view("cat22Zoom", "camCat22", { at = trough:move(-0.02, 0.04, 0), size = { 0.16, 0.14 }, pitch = 20, area = { 0.14, 0.1, 0.1 } })
+view("cat22Zoom", "camCat22", { at = trough:move(-0.02, 0.04, 0), size = { 0.16, 0.14 }, pitch = 34, area = { 0.14, 0.1, 0.1 } })
 
 -- The chimney stands on the hearth's back. Its top rides in the stack until the crank winds it out.
 local STACK_W, STACK_D, STACK_TOP = 0.16, 0.1, 0.74
