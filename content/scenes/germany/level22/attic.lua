@@ -60,7 +60,12 @@ view("cat15Zoom", "camCat15", { at = wardrobe:move(0, 0.08, 0), size = { 0.16, 0
 local trophy = spotOf(-0.06)
 cat("alien_6", { at = trophy:move(0, 0, 0.045), coat = "brown", size = 0.75 })
 local head = group { plate(0.1, 0.11, 0.008):move(0, 0.055, 0):paint(WOOD), sphere(0.022, 10):scale(1, 1.2, 0.8):move(0, 0.06, -0.016):paint(0x9A6238),
-                     sphere(0.01, 8):move(0, 0.036, -0.03):paint(0x6F4630) }
+                     sphere(0.01, 8):move(0, 0.036, -0.03):paint(0x6F4630),
+                     cone(0.007, 0.016, 5):turn(0, 0, 50):move(-0.022, 0.078, -0.012):paint(0x9A6238), cone(0.007, 0.016, 5):turn(0, 0, -50):move(0.022, 0.078, -0.012):paint(0x9A6238),
+                     sphere(0.0035, 6):move(-0.01, 0.066, -0.033):paint(0x2B2230), sphere(0.0035, 6):move(0.01, 0.066, -0.033):paint(0x2B2230),
+                     -- Where the antlers belong: their pale outline on the board, and two dark sockets.
+                     antlers:scale(1, 1, 0.15):repaint(lighter(WOOD, 0.45)):move(0, 0.085, -0.005),
+                     sphere(0.004, 6):move(-0.008, 0.085, -0.018):paint(0x2B2230), sphere(0.004, 6):move(0.008, 0.085, -0.018):paint(0x2B2230) }
 door("deerTrophy", { at = trophy:move(-0.05, 0, 0.005), shape = head:move(0.05, 0, 0), turn = { 0, 100, 0 }, time = 1.2, sound = "mech/creak" })
 touch("placeAntlerHere", trophy:move(0, 0.09, -0.02), { 0.06, 0.04, 0.03 })
 node "antlerPlaced":place(trophy:move(0, 0.1, -0.02)):dress(antlers):animate { move = { 0, -0.015, 0 }, time = 0.6, ease = ease.smooth, sound = "mech/thud" }
