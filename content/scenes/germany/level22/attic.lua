@@ -27,8 +27,8 @@ for _, x in ipairs { -0.3, 0.3 } do
   scenery(prism({ { -HALF_D, 0 }, { HALF_D, 0 }, { 0, RISE } }, 0.02):paint(PLASTER):turn(0, 90, 0):move(x - (x > 0 and 0.01 or -0.01), EAVES, 0.12))
 end
 -- Two iron arms hold the opened roof.
-node "roofOpeners":place(ridgeAt:turn(100, 0, 0)):dress(group { rod({ 0, 0, 0 }, { 0, 0.12, -0.06 }, 0.004, 6):move(-0.25, 0, 0), rod({ 0, 0, 0 }, { 0, 0.12, -0.06 }, 0.004, 6):move(0.25, 0, 0) }:paint(IRON))
-  :animate { turn = { -100, 0, 0 }, time = 3, ease = ease.smooth }
+node "roofOpeners":place(ridgeAt:turn(180, 0, 0)):dress(group { rod({ 0, 0, 0 }, { 0, 0.1, -0.04 }, 0.004, 6):move(-0.28, 0, 0), rod({ 0, 0, 0 }, { 0, 0.1, -0.04 }, 0.004, 6):move(0.28, 0, 0) }:paint(IRON))
+  :animate { turn = { -110, 0, 0 }, time = 3, ease = ease.smooth }
 
 -- The attic floor.
 local floorY = EAVES
