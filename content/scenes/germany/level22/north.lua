@@ -45,13 +45,13 @@ for d, rotor in ipairs(nodes "trisRots_List") do
   local centre = drumsAt:move(GAP * (d - 2), TOP, 0)
   scenery(barrel(TOP, WOOD):at(drumsAt:move(GAP * (d - 2), 0, 0)))
   trim(symbol(SIGNS[d], 0.03, 0.001):paint(0xF4CF4A):at(drumsAt:move(GAP * (d - 2), TOP * 0.45, -R - 0.004)))
-  local disc = cylinder(R, 0.012, 16, 0.002):paint(ACCENT)
-  local marks = group(each(SLOTS, function(slot) return decal(circle(0.012, 10), 0.0006):turn(90, 0, 0):move(slot.x, 0.0126, slot.z) end)):paint(RECESS)
-  local sign = symbol(SIGNS[d], 0.012, 0.001):paint(ACCENT_MARK):move(0, 0.006, -R - 0.0006)
+  local disc = cylinder(R, 0.018, 16, 0.002):paint(ACCENT)
+  local marks = group(each(SLOTS, function(slot) return decal(circle(0.012, 10), 0.0006):turn(90, 0, 0):move(slot.x, 0.0186, slot.z) end)):paint(RECESS)
+  local sign = symbol(SIGNS[d], 0.014, 0.001):paint(ACCENT_MARK):move(0, 0.009, -R - 0.0006)
   rotor:place(centre):dress { disc, marks, sign, sign:turn(0, 90, 0), sign:turn(0, 180, 0), sign:turn(0, 270, 0) }
-    :collideConvex(cylinder(R + 0.003, 0.014, 12, 0))
+    :collideConvex(cylinder(R + 0.003, 0.02, 12, 0))
     :animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
-  for s = 1, 4 do node("empTriPathers_" .. (4 * (d - 1) + s)):place(centre:move(SLOTS[s] + vec(0, 0.012, 0))) end
+  for s = 1, 4 do node("empTriPathers_" .. (4 * (d - 1) + s)):place(centre:move(SLOTS[s] + vec(0, 0.018, 0))) end
 end
 -- Pieces 1-3 belong on drum 1, 4-6 on drum 2 and 7-10 on drum 3; the script deals them out at the start.
 local homes = { 1, 2, 3, 5, 6, 7, 9, 10, 11, 12 }
@@ -62,10 +62,10 @@ for i, piece in ipairs(nodes "trisSliders_List") do
 end
 -- A plank bridges the tops along the row; a lid over the rest of each top lets only the front peg be taken.
 local reach = math.sqrt(R ^ 2 - SLOT ^ 2) - 0.004
-trim(box(GAP - 2 * reach, 0.005, 0.022):move(-GAP / 2, TOP + 0.0095, -SLOT):row(2, GAP, 0, 0):paint(OAK):at(drumsAt))
+trim(box(GAP - 2 * reach, 0.005, 0.022):move(-GAP / 2, TOP + 0.0155, -SLOT):row(2, GAP, 0, 0):paint(OAK):at(drumsAt))
 local lids = {}
 for d = 1, 3 do
-  for _, s in ipairs { 1, 3, 4 } do lids[#lids + 1] = box(0.03, 0.03, 0.03, 0):move(SLOTS[s] + vec(GAP * (d - 2), TOP + 0.027, 0)) end
+  for _, s in ipairs { 1, 3, 4 } do lids[#lids + 1] = box(0.03, 0.03, 0.03, 0):move(SLOTS[s] + vec(GAP * (d - 2), TOP + 0.033, 0)) end
 end
 node "ga":place(drumsAt):collideExactly(group(lids))
 view("cat19Zoom", "camCat19", { at = drumsAt:move(0, TOP, -0.02), size = { 0.3, 0.2 }, pitch = 34, area = { 0.3, 0.2, 0.12 } })
