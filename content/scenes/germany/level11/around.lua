@@ -11,14 +11,15 @@ do
   cat("alien_1", { at = at(-0.06, plan.RIDGE + 0.012, 0.03, 20), coat = "ginger", view = { "cat1Zoom", "camCat1", pitch = 20 } })
 end
 
--- A cat on a stump by the path.
-do
-  local stump = at(-0.1, 0, -0.58, -15)
-  scenery(group { cylinder(0.045, 0.05, 10):paint(0x7A5030), decal(circle(0.04, 10)):turn(90, 0, 0):move(0, 0.0505, 0):paint(0xD8B078) }:at(stump))
-  cat("alien_9", { at = stump:move(0, 0.05, 0), coat = "grey", view = { "cat9Zoom", "camCat9" } })
-end
+-- A cat on the water butt by the front door.
+cat("alien_9", { at = at(0.13, 0.09, -0.27, 20), coat = "grey", view = { "cat9Zoom", "camCat9", area = { 0.12, 0.13, 0.11 } } })
 
-postcard("post_germany4", { at = at(-0.36, 0.0, 0.5, 160):turn(-12, 0, 0), view = { "cat6Zoom", "camCat6", at = at(-0.36, -0.02, 0.5, 160) } })
+-- Pinned over the carriage door, where its own close-up is entered by the wall above it.
+do
+  local pin = house.north:move(0.19, 0.335, -0.004)
+  postcard("post_germany4", { at = pin:turn(0, 0, 6) })
+  view("cat6Zoom", "camCat6", { at = pin:move(0, 0.03, 0), size = { 0.17, 0.17 }, pitch = 12, areaAt = pin:move(0, 0.135, -0.02), area = { 0.14, 0.1, 0.08 } })
+end
 postcard("post_germany5", { at = at(-0.6, 0.06, 0.34, 100):move(0, 0, 0.01):turn(-60, 0, 0),
                             view = { "cat4Zoom", "camCat4", at = at(-0.6, 0.03, 0.34, 100), pitch = 30 } })
 postcard("post_germany6", { at = at(0.1, 0, -0.64, 200):turn(-14, 0, 0), view = { "cat5Zoom", "camCat5", at = at(0.1, -0.02, -0.64, 200) } })
@@ -62,12 +63,12 @@ end
 
 -- The garden gate, whose bar lifts, and the stone on its post that falls.
 do
-  local gate = at(-0.36, 0, -0.62, 20)
+  local gate = at(-0.7, 0, -0.02, 90)
   scenery { block(0.03, 0.13, 0.03, 0.005):row(2, 0.16, 0, 0):paint(STONE):at(gate), railing(0.14, 0.08, 0x9A6A3E):at(gate:move(0, 0, 0.01)) }
   node "bar1":place(gate:move(-0.08, 0.1, -0.02)):dress(box(0.17, 0.012, 0.012, 0.003):move(0.085, 0, 0):paint(OAK))
     :animate { turn = { 0, 0, 70 }, time = 0.8, ease = ease.bounce, sound = "mech/creak" }
-  touch("barClick", gate:move(0, 0.1, -0.02), { 0.18, 0.05, 0.04 })
-  node "topStone":place(gate:move(0.08, 0.13, 0)):dress(rock(0.018):paint(lighter(STONE, 0.1)))
+  touch("barClick", gate:move(0, 0.1, -0.02), { 0.2, 0.1, 0.08 })
+  node "topStone":place(gate:move(0.08, 0.13, 0)):dress(rock(0.026):move(0, 0.004, 0):paint(lighter(STONE, 0.1))):collide(0.035)
     :animate { time = 0.9, sound = "mech/thud", pose = function(t)
       return at(0.05 * t, 0.02 * (1 - t) * t * 4 - 0.13 * ease.bounce(t), -0.03 * t):turn(0, 0, -200 * t)
     end }
@@ -75,11 +76,11 @@ end
 
 -- A loose fence board on the west side breaks at a tap.
 do
-  local fence = at(-0.68, 0, 0.0, 90)
+  local fence = at(-0.52, 0, 0.52, 150)
   scenery(railing(0.2, 0.08, 0x9A6A3E):at(fence))
   node "breakMe":place(fence:move(0.03, 0, -0.012)):dress(box(0.025, 0.1, 0.006, 0.002):move(0, 0.05, 0):paint(0xB07A48))
     :animate { turn = { -80, 0, 12 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
-  touch("breakMeClick", fence:move(0.03, 0.05, -0.012), { 0.05, 0.1, 0.03 })
+  touch("breakMeClick", fence:move(0.03, 0.05, -0.012), { 0.1, 0.12, 0.08 })
 end
 
 -- Pennants on both gables that come down when tapped.
@@ -88,18 +89,18 @@ for i, x in ipairs { -0.42, 0.22 } do
   scenery(cylinder(0.004, 0.16, 6):paint(OAK):at(staff))
   node("eflag" .. i):place(staff:move(0, 0.04, 0)):dress(pennant(0.08, 0.04, i == 1 and 0xE0A030 or 0x2F5E8C))
     :animate { move = { 0, 0.1, 0 }, time = 1 }
-  touch("f" .. i .. "Click", staff:move(0, 0.12, 0), { 0.1, 0.08, 0.05 })
+  touch("f" .. i .. "Click", staff:move(0, 0.12, 0), { 0.12, 0.12, 0.1 })
 end
 
 -- Tufts that rustle.
 node("rotator/Grass_01"):place(at(-0.2, 0, -0.45)):dress { tuft(0.05), tuft(0.035):move(0.02, 0, 0.03) }:collide(0.01)
 node("water/Grass_01"):place(at(0.12, 0, 0.45)):dress { tuft(0.05), tuft(0.04):move(-0.02, 0, 0.02) }:collide(0.01)
 node("Grass_02"):place(at(-0.5, 0, 0.58)):dress { tuft(0.045), tuft(0.035):move(0.025, 0, -0.02) }:collide(0.01)
-node("Cylinder"):place(at(0.12, 0, -0.26)):dress(barrel(0.09, 0x7A5030))
+node("Cylinder"):place(at(0.13, 0, -0.27)):dress(barrel(0.09, 0x7A5030))
 
 pots {
-  { at = at(-0.3, 0, -0.3), kind = "jar", height = 0.06, paint = 0xB85A3A },
-  { at = at(0.1, 0, -0.34), kind = "bowl", height = 0.045, paint = 0x6A8AB0 },
+  { at = at(-0.44, 0, -0.5), kind = "jar", height = 0.06, paint = 0xB85A3A },
+  { at = at(-0.2, 0, -0.72), kind = "bowl", height = 0.045, paint = 0x6A8AB0 },
   { at = at(-0.46, 0, 0.28), kind = "jar", height = 0.055, paint = 0xC8A060 },
   { at = at(0.12, 0, 0.34), kind = "amphora", height = 0.08, paint = 0xB85A3A },
   { at = at(-0.5, 0, -0.08), kind = "jar", height = 0.06, paint = 0x7A9A5A },

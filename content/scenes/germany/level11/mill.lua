@@ -24,8 +24,8 @@ node "woodMillParts_4":place(WHEEL)
 
 -- A box on the wheel's face; `lift` is its height above the axle, up the wheel's face.
 local function catBox(lift) return WHEEL:move(0, lift, 0) end
-local BOX, DEPTH = 0.118, 0.08
-for _, part in ipairs { { "Cube.087", 0.118 }, { "Cube.165", -0.118 } } do
+local BOX, DEPTH = 0.13, 0.08
+for _, part in ipairs { { "Cube.087", 0.125 }, { "Cube.165", -0.125 } } do
   local shell = box(BOX, BOX, DEPTH, 0.004):move(0, 0, -DEPTH / 2)
   local inside = box(BOX - 0.014, BOX - 0.014, DEPTH, 0):move(0, 0, -DEPTH / 2 - 0.008):paint(0x5A3E30)
   node(part[1]):place(catBox(part[2])):dress(shell:paint(WOOD):cut(inside))
@@ -34,7 +34,7 @@ node "Cube.045":place(WHEEL)
 
 -- The two boards: four corners of a frame round the socket of their piece.
 local function corners(sign)
-  local bracket = painted({ { -0.036, -0.012 }, { -0.036, -0.036 }, { -0.012, -0.036 } }, 0.008)
+  local bracket = painted({ { -0.044, -0.015 }, { -0.044, -0.044 }, { -0.015, -0.044 } }, 0.009)
   return group {
     bracket:paint(0x2F5E8C), bracket:scale(-1, 1, 1):paint(0x3F8A4A), bracket:scale(1, -1, 1):paint(0xE0A030),
     bracket:scale(-1, -1, 1):paint(0x8A3F8C),
@@ -42,8 +42,8 @@ local function corners(sign)
   }
 end
 local PIECES = {
-  cube = { lift = 0.118, socket = rectangle(0.03, 0.03, 0.003), piece = block(0.026, 0.026, 0.012, 0.003) },
-  circle = { lift = -0.118, socket = circle(0.016, 16), piece = cylinder(0.013, 0.012, 16) },
+  cube = { lift = 0.125, socket = rectangle(0.036, 0.036, 0.003), piece = block(0.031, 0.031, 0.012, 0.003) },
+  circle = { lift = -0.125, socket = circle(0.019, 16), piece = cylinder(0.016, 0.012, 16) },
 }
 local function board(holder, pieces, marks, place, placed, kind)
   local spec = PIECES[kind]
@@ -52,26 +52,27 @@ local function board(holder, pieces, marks, place, placed, kind)
   node(holder):place(hinge):dress(plate(BOX, BOX, 0.006, 0.006):move(BOX / 2, 0, 0):paint(WOOD))
     :animate { turn = { 0, 115, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
   local face = lid:move(0, 0, -0.006)
-  local cells = tiles(pieces, { at = face, columns = 2, rows = 2, spacing = 0.05, picture = corners(spec.socket), paint = 0xF4ECDC })
+  local cells = tiles(pieces, { at = face, columns = 2, rows = 2, spacing = 0.06, picture = corners(spec.socket), paint = 0xF4ECDC })
   markers(marks, cells)
-  touch(place, face:move(0, 0, -0.01), { 0.034, 0.034, 0.012 })
+  -- Once the board is sorted its tiles take no touch, so the whole lid takes the piece.
+  touch(place, face:move(0, 0, -0.01), { BOX - 0.01, BOX - 0.01, 0.012 })
   local shape = spec.piece:turn(-90, 0, 0):paint(ACCENT)
   node(placed):place(face:move(0, 0, -0.008)):dress(shape:move(0, 0, 0.0)):animate { move = { 0, 0, 0.008 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   return shape
 end
 plan.CUBE = board("cubeHolder", "cubesSwaper_List", "empCubes_List", "placeCube", "boxPlaced", "cube")
 plan.CIRCLE = board("circleHolder", "circlesSwapper_List", "empCircles_List", "placeCircle", "circlePlaced", "circle")
-cat("alien_6", { at = catBox(0.118 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "cream" })
-cat("alien_7", { at = catBox(-0.118 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "white" })
+cat("alien_6", { at = catBox(0.125 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "cream" })
+cat("alien_7", { at = catBox(-0.125 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "white" })
 
 -- The hand wheel on the far bank, with a shaft that runs to the axle.
 do
-  local crank = at(0.64, 0.16, 0.44, -90)
-  scenery { block(0.03, 0.16, 0.03, 0.004):paint(OAK):at(crank:move(0, -0.16, 0.02)) }
+  local crank = at(0.42, 0.14, 0.43, -90)
+  scenery { block(0.03, 0.14, 0.03, 0.004):paint(OAK):at(crank:move(0, -0.14, 0.02)) }
   local spokes = group(times(4, function(i) return box(0.07, 0.007, 0.006, 0):turn(0, 0, 45 * i) end)):paint(ACCENT)
   dial("wheellRotator", { at = crank, radius = 0.04, speed = -1, shape = ring(0.03, 0.04, 0.01, 16):paint(ACCENT) + spokes
     + sphere(0.008, 8):move(0.035, 0, -0.012):paint(ACCENT_MARK) })
-  view("wheelZoom", "camWheel", { at = at(0.36, 0.3, 0.14, -90), size = { 0.8, 0.62 }, pitch = 10,
+  view("wheelZoom", "camWheel", { at = at(0.36, 0.29, 0.12, -90), size = { 0.7, 0.58 }, pitch = 8,
                                   areaAt = WHEEL, area = { 0.56, 0.56, 0.2 } })
 end
 node "millMetal":place(WHEEL:move(0, 0, 0.06)):dress(block(0.09, 0.06, 0.04, 0.006):move(0, -0.03, 0):paint(metal(0x4A4A4F)))

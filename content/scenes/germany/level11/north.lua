@@ -46,13 +46,13 @@ do
 
   local starts = { STOPS[3], STOPS[2], STOPS[4] }
   for i, name in ipairs { "sliders_1", "sliders_2", "sliders_3" } do
-    runner(name, { at = rail:move(starts[i][1], starts[i][2], 0), radius = 0.0155, sign = symbol(SIGNS[i], 0.016) })
+    runner(name, { at = rail:move(starts[i][1], starts[i][2], 0), radius = 0.019, sign = symbol(SIGNS[i], 0.02) })
       :collide(0.002):sound("Play", "mech/slide")
   end
 
   house:carve(hollow(rectangle(0.14, 0.15), 0.14, 0x6B4A36):at(DOOR:move(-0.1, -0.03, 0)))
   cat("alien_2", { at = DOOR:move(-0.1, -0.105, 0.07), coat = "grey" })
-  view("cat2Zoom", "camCat2", { at = DOOR:move(0.03, 0, 0), size = { 0.44, 0.3 }, pitch = 8, area = { 0.44, 0.3, 0.1 } })
+  view("cat2Zoom", "camCat2", { at = DOOR:move(0.05, 0.05, 0), size = { 0.5, 0.44 }, pitch = 8, areaAt = DOOR, area = { 0.44, 0.3, 0.1 } })
   -- The four timers that the binding names are the corners of the rail.
   markers("realTime1_List", DOOR:move(0, 0, -0.03), { vec(-0.2, 0.15), vec(0.4, 0.15), vec(-0.2, -0.13), vec(0.4, -0.13) })
 end

@@ -4,7 +4,7 @@ local plan = require "plan"
 local OAK = plan.OAK
 
 -- The crank on the post swings the pole from over the bank out to the box in the river, in one turn.
-local PIVOT = at(0.16, 0.26, -0.44)
+local PIVOT = at(0.2, 0.26, -0.44)
 local LENGTH = 0.26
 local function tipAt(degrees) return PIVOT.position + polar(LENGTH, degrees) end
 local REST, OUT = 100, -24
@@ -24,8 +24,8 @@ do
   view("topPoleZoom", "camTopPole", { at = at(tipAt(REST)):move(0, -0.02, 0), areaAt = at(tipAt(REST)), size = { 0.18, 0.18 }, pitch = 12,
                                       area = { 0.1, 0.1, 0.1 } })
   dial("fishRotator", { at = PIVOT:move(0, -0.14, -0.03), radius = 0.032, speed = -1 })
-  view("poleZoom", "camPole", { at = PIVOT:move(0.09, -0.1, 0), size = { 0.42, 0.42 }, pitch = 10, area = { 0.2, 0.3, 0.12 },
-                                areaAt = PIVOT:move(0, -0.12, 0) })
+  view("poleZoom", "camPole", { at = PIVOT:move(0.09, -0.1, 0), size = { 0.42, 0.42 }, pitch = 10, area = { 0.12, 0.16, 0.1 },
+                                areaAt = PIVOT:move(0, -0.14, -0.02) })
 
   -- The box floats where the pole reaches at its end; it hangs from its own top.
   local top = at(tipAt(OUT))

@@ -28,7 +28,7 @@ do
   for r, numbers in ipairs(LAYOUT) do
     for c, number in ipairs(numbers) do
       local spot = house.south:move(0.03 + column(c), row(r), -0.014)
-      button("doorButtons_" .. number, { at = spot, radius = 0.017, stays = true, time = 0.34 })
+      button("doorButtons_" .. number, { at = spot, radius = 0.017, stays = true, time = 0.34, on = "doorEnd" .. (c <= 2 and 1 or 2) })
       node("lightBtn_" .. number):place(spot:move(0, 0, -0.0138)):dress(disc(0.007, 0.002, 12):paint(glowing(0x5A4A2A, 0xFFC040)))
       still("lightBtn_" .. number)
     end
@@ -88,14 +88,15 @@ do
     box(0.108, 0.098, 0.01, 0.003):move(0.055, 0.05, 0):paint(0x8A5A36), box(0.01, 0.09, 0.004, 0):row(3, 0.03, 0, 0):move(0.055, 0.05, -0.007):paint(OAK) } })
   node("doorsInside"):place(wall:move(0, 0.012, 0.08)):dress(block(0.1, 0.004, 0.12, 0):paint(0x6A4A38))
   cat("alien_3", { at = wall:move(0, 0.014, 0.07), coat = "brown" })
-  view("doorZoom", "camDoor", { at = wall:move(0, 0.07, 0), size = { 0.2, 0.18 }, pitch = 14, area = { 0.16, 0.13, 0.08 } })
+  view("doorZoom", "camDoor", { at = wall:move(0, 0.07, 0), size = { 0.2, 0.18 }, pitch = 14, areaAt = wall:move(0, 0.09, -0.05),
+                                area = { 0.22, 0.18, 0.16 } })
 end
 
 -- A window whose shutter swings when tapped.
 do
   local frame = house.south:move(0.21, 0.56, 0)
   scenery(plan.window(0.07, 0.09):at(frame))
-  node "window":place(frame:move(0.045, -0.045, -0.012)):dress(shutterLeaf(0.045, 0.09, 0x2F6E4A):scale(-1, 1, 1)):collide()
+  node "window":place(frame:move(0.045, -0.045, -0.012)):dress(shutterLeaf(0.045, 0.09, 0x2F6E4A):scale(-1, 1, 1)):collide(0.03)
     :animate { turn = { 0, -80, 0 }, time = 1.6, ease = ease.thereAndBack, sound = "mech/creak" }
   scenery(plan.window(0.07, 0.09):at(house.south:move(-0.15, 0.56, 0)))
 end
