@@ -1,13 +1,14 @@
 -- The yard round the mill: the two cats in the open, the postcards, the toys and the pots.
 local plan = require "plan"
+local germany = require "kit.themes.germany"
 local house, OAK, STONE = plan.house, plan.OAK, plan.STONE
 local script = plan.script
 
 -- A cat on the ridge beside the chimney, which smokes once she has gone.
 do
   local chimney = at(-0.28, 1.1, 0.12)
-  scenery(group { block(0.08, 0.42, 0.08, 0.006):paint(0x9A4A3A), block(0.1, 0.025, 0.1, 0.004):move(0, 0.42, 0):paint(STONE) }:at(chimney))
-  script.chimneySmoke = effect("smoke", { at = chimney:move(0, 0.45, 0), size = 0.1 })
+  scenery(germany.chimney(0.42, 0.075):at(chimney))
+  script.chimneySmoke = effect("smoke", { at = chimney:move(0, 0.44, 0), size = 0.1 })
   cat("alien_1", { at = at(-0.06, plan.RIDGE + 0.012, 0.03, 20), coat = "ginger", view = { "cat1Zoom", "camCat1", pitch = 20 } })
 end
 
@@ -45,21 +46,28 @@ do
   script.shipHit = effect("splash", { at = at(0.33, 0.01, -0.64), size = 0.08, fields = { startDelay = 0.9 } })
 end
 
--- Two trees whose crowns sway.
+-- A spruce and a beech, which sway in the wind.
 do
-  local pine = at(-0.34, 0, 0.6)
-  scenery(cylinder(0.018, 0.16, 6):paint(0x6A4028):at(pine))
-  node("emptier"):place(pine:move(0, 0.14, 0))
-  node "treeGo":place(pine:move(0, 0.14, 0)):dress(group {
-    cone(0.1, 0.16, 8):paint(0x3C7A44), cone(0.08, 0.14, 8):move(0, 0.1, 0):paint(0x468A4C), cone(0.055, 0.12, 8):move(0, 0.19, 0):paint(0x4E9652) })
-    :animate { turn = { 3, 0, 4 }, time = 3.4, ease = ease.swing }
-  local beech = at(-0.62, 0, -0.4)
-  scenery(cylinder(0.02, 0.22, 6):paint(0x6A4028):at(beech))
-  node("emptier2"):place(beech:move(0, 0.2, 0))
-  node "treeGo2":place(beech:move(0, 0.2, 0)):dress(group {
-    sphere(0.11, 10):paint(0x5E9E40), sphere(0.08, 10):move(0.07, 0.06, 0.02):paint(0x6EAE48), sphere(0.07, 10):move(-0.06, 0.08, -0.03):paint(0x56943C) })
-    :animate { turn = { 4, 0, 3 }, time = 4, ease = ease.swing }
+  local pine, beech = at(-0.62, 0, 0.44), at(-0.62, 0, -0.4)
+  node("emptier"):place(pine)
+  node "treeGo":place(pine):dress(germany.pine(0.42)):animate { turn = { 2, 0, 3 }, time = 3.4, ease = ease.swing }
+  node("emptier2"):place(beech)
+  node "treeGo2":place(beech):dress(germany.beech(0.36)):animate { turn = { 3, 0, 2 }, time = 4, ease = ease.swing }
 end
+
+-- The miller's store on the north bank, under slate, and the flume that brings the water onto the wheel.
+do
+  scenery(germany.house { at = at(0.12, 0, 0.57), size = { 0.2, 0.2, 0.15 }, storeys = 1, roof = "slate", rise = 0.7,
+                          windows = { south = 1 } })
+  local flume = group {
+    box(0.06, 0.03, 0.62, 0.004):move(0, 0.545, 0.4), box(0.044, 0.008, 0.62, 0):move(0, 0.56, 0.4):paint(plan.RIVER),
+    block(0.014, 0.545, 0.014, 0.003):move(0, 0, 0.36):row(2, 0.05, 0, 0), block(0.014, 0.545, 0.014, 0.003):move(0, 0, 0.66):row(2, 0.05, 0, 0),
+  }:paint(0x7A5030)
+  scenery(flume:move(0.36, 0, 0))
+end
+
+-- A cobbled path from the front door to the rim, and another to the jetty.
+scenery { germany.cobbles(0.16, 0.36):move(-0.07, 0, -0.42), germany.cobbles(0.12, 0.2):move(0.1, 0, -0.62) }
 
 -- The garden gate, whose bar lifts, and the stone on its post that falls.
 do
@@ -76,7 +84,7 @@ end
 
 -- A loose fence board on the west side breaks at a tap.
 do
-  local fence = at(-0.52, 0, 0.52, 150)
+  local fence = at(-0.73, 0, 0.2, 90)
   scenery(railing(0.2, 0.08, 0x9A6A3E):at(fence))
   node "breakMe":place(fence:move(0.03, 0, -0.012)):dress(box(0.025, 0.1, 0.006, 0.002):move(0, 0.05, 0):paint(0xB07A48))
     :animate { turn = { -80, 0, 12 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }

@@ -17,11 +17,13 @@ do
   local width, height = 0.4, 0.26
   local paths = { { vec(-0.15, 0), vec(0.15, 0) }, { vec(-0.05, 0.05), vec(-0.05, 0) }, { vec(0.05, -0.05), vec(0.05, 0) },
                   { vec(0.15, 0.05), vec(0.15, 0) } }
-  local goals = group {
-    goalMark(0.017):move(STOPS[1][1], STOPS[1][2], 0) + symbol(SIGNS[1], 0.014):move(STOPS[1][1], STOPS[1][2], -0.0025),
-    goalMark(0.017):move(STOPS[4][1], STOPS[4][2], 0) + symbol(SIGNS[2], 0.014):move(STOPS[4][1], STOPS[4][2], -0.0025),
-    goalMark(0.017):move(STOPS[5][1], STOPS[5][2], 0) + symbol(SIGNS[3], 0.014):move(STOPS[5][1], STOPS[5][2], -0.0025),
-  }:paint(plan.OAK)
+  -- Each goal shows the sign of the slider that belongs there.
+  local function goal(stop, sign)
+    local p = vec(STOPS[stop])
+    return group { decal(circle(0.02, 16), 0.0012):paint(RECESS), ring(0.02, 0.025, 0.002, 16):paint(BRASS),
+                   symbol(sign, 0.022):move(0, 0, -0.0026):paint(0xFFF3D6) }:move(p)
+  end
+  local goals = group { goal(1, SIGNS[1]), goal(4, SIGNS[2]), goal(5, SIGNS[3]) }
   door("doorSliders", { at = DOOR, move = { 0.22, 0, 0 }, time = 1.4, sound = "mech/doorWood", shape = {
     box(width, height, 0.012, 0.003):move(0, 0, -0.006):paint(0x8A5A36),
     box(0.012, height, 0.004, 0):row(4, 0.1, 0, 0):move(0, 0, -0.013):paint(OAK),

@@ -17,8 +17,9 @@ do
   door("windowDoor", { at = hinge, turn = { 0, 105, 0 }, time = 1.2, sound = "mech/doorWood", shape = {
     box(0.13, 0.3, 0.012, 0.003):move(0.065, 0, -0.006):paint(0x8A5A36), border(rectangle(0.13, 0.3), 0.012, 0.016):move(0.065, 0, 0):paint(OAK),
     grooves({ { vec(0, TOP), vec(0, POINT) }, { vec(0, -POINT), vec(0, BOTTOM) } }, 0.012, OAK):move(0.065, 0, -0.012),
-    goalMark(0.013, OAK):move(0.065, TOP, -0.012) + decal(circle(0.006), 0.0025):move(0.065, TOP, -0.012):paint(0x3F8A9C),
-    goalMark(0.013, OAK):move(0.065, BOTTOM, -0.012) + decal(circle(0.006), 0.0025):move(0.065, BOTTOM, -0.012):paint(0xE0A030),
+    -- Beside each end, the colour of the slider that belongs there: each must change ends.
+    ring(0.009, 0.013, 0.002, 12):move(0.03, TOP, -0.012):paint(BRASS) + decal(circle(0.009, 12), 0.0016):move(0.03, TOP, -0.012):paint(0xE0A030),
+    ring(0.009, 0.013, 0.002, 12):move(0.03, BOTTOM, -0.012):paint(BRASS) + decal(circle(0.009, 12), 0.0016):move(0.03, BOTTOM, -0.012):paint(0x3F8A9C),
     plate(0.046, 0.044, 0.004, 0.004):move(0.107, BOTTOM + 0.03, -0.012):paint(OAK),
     plate(0.046, 0.044, 0.004, 0.004):move(0.107, TOP - 0.03, -0.012):paint(OAK),
     decal(counterclockwise { { -0.018, 0.014 }, { 0, -0.018 }, { 0.018, 0.014 } }, 0.0006):move(0.107, BOTTOM + 0.03, -0.016):paint(RECESS),
@@ -72,6 +73,6 @@ do
   node "wheeler":place(cart:move(0.02, 0.045, -0.058)):dress(wheel:paint(OAK)):animate { turn = { 0, 0, -360 }, time = 1.4, ease = ease.settle, sound = "mech/creak" }
   touch("wheelerClick", cart:move(0.02, 0.045, -0.062), { 0.1, 0.1, 0.03 })
   scenery(cylinder(0.045, 0.012, 12):turn(90, 0, 0):paint(OAK):at(cart:move(0.02, 0.045, 0.058)))
-  item("placeItem2", "itemThree2", { at = cart:move(-0.03, 0.072, 0), shape = plan.PIECE_DOWN:turn(90, 0, 0):scale(1.4) })
+  item("placeItem2", "itemThree2", { at = cart:move(-0.03, 0.072, 0), shape = plan.PIECE_DOWN:turn(90, 0, 0):scale(1.4), icon = { -80, 0, 0 } })
   spot("picker2Zoom", "camItem2", { at = cart:move(0, 0.06, 0), size = { 0.24, 0.2 }, area = { 0.14, 0.14, 0.14 } })
 end
