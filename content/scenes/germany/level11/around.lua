@@ -21,9 +21,8 @@ do
   postcard("post_germany4", { at = pin:turn(0, 0, 6) })
   view("cat6Zoom", "camCat6", { at = pin:move(0, 0.03, 0), size = { 0.17, 0.17 }, pitch = 12, areaAt = pin:move(0, 0.135, -0.02), area = { 0.14, 0.1, 0.08 } })
 end
-postcard("post_germany5", { at = at(-0.6, 0.06, 0.34, 100):move(0, 0, 0.01):turn(-60, 0, 0),
-                            view = { "cat4Zoom", "camCat4", at = at(-0.6, 0.03, 0.34, 100), pitch = 30 } })
-postcard("post_germany6", { at = at(0.1, 0, -0.64, 200):turn(-14, 0, 0), view = { "cat5Zoom", "camCat5", at = at(0.1, -0.02, -0.64, 200) } })
+postcard("post_germany5", { at = at(-0.652, 0, 0.34, 90):turn(-10, 0, 0), view = { "cat4Zoom", "camCat4", at = at(-0.652, -0.02, 0.34, 90) } })
+postcard("post_germany6", { at = at(0.1, 0, -0.64, 20):turn(-14, 0, 0), view = { "cat5Zoom", "camCat5", at = at(0.1, -0.02, -0.64, 20) } })
 
 -- The river itself, its stones, a barrel that bobs and a paper boat that sinks when tapped.
 do
@@ -48,7 +47,7 @@ end
 
 -- A spruce and a beech, which sway in the wind.
 do
-  local pine, beech = at(-0.62, 0, 0.44), at(-0.62, 0, -0.4)
+  local pine, beech = at(-0.44, 0, -0.62), at(-0.62, 0, -0.4)
   node("emptier"):place(pine)
   node "treeGo":place(pine):dress(germany.pine(0.42)):animate { turn = { 2, 0, 3 }, time = 3.4, ease = ease.swing }
   node("emptier2"):place(beech)

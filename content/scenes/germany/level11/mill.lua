@@ -9,7 +9,7 @@ local WOOD = 0x8F5E38
 
 -- The wheel turns on its axle; everything on it rides along.
 node "woodMillParts_1":place(WHEEL):dress(cylinder(0.03, 0.07, 10):turn(-90, 0, 0):move(0, 0, 0.02):paint(metal(0x4A4A4F)))
-  :animate { turn = { 0, 0, 360 }, time = 3 }
+  :animate { turn = { 0, 0, 360 }, time = 3, loop = "loop/water" }
 node "woodMillParts_2":place(WHEEL):dress {
   disc(RADIUS - 0.03, 0.016, 24):move(0, 0, 0.02):paint(WOOD),
   ring(RADIUS - 0.04, RADIUS - 0.02, 0.03, 24):move(0, 0, 0.025):paint(OAK),
