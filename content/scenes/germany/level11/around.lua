@@ -83,7 +83,7 @@ end
 
 -- A loose fence board on the west side breaks at a tap.
 do
-  local fence = at(-0.73, 0, 0.2, 90)
+  local fence = at(0.08, 0, 0.7, 180)
   scenery(railing(0.2, 0.08, 0x9A6A3E):at(fence))
   node "breakMe":place(fence:move(0.03, 0, -0.012)):dress(box(0.025, 0.1, 0.006, 0.002):move(0, 0.05, 0):paint(0xB07A48))
     :animate { turn = { -80, 0, 12 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
