@@ -21,7 +21,7 @@ do
   postcard("post_germany4", { at = pin:turn(0, 0, 6) })
   view("cat6Zoom", "camCat6", { at = pin:move(0, 0.03, 0), size = { 0.17, 0.17 }, pitch = 12, areaAt = pin:move(0, 0.135, -0.02), area = { 0.14, 0.1, 0.08 } })
 end
-postcard("post_germany5", { at = at(-0.652, 0, 0.34, 90):turn(-10, 0, 0), view = { "cat4Zoom", "camCat4", at = at(-0.652, -0.02, 0.34, 90) } })
+postcard("post_germany5", { at = at(-0.652, 0, 0.44, 90):turn(-10, 0, 0), view = { "cat4Zoom", "camCat4", at = at(-0.652, -0.02, 0.44, 90) } })
 postcard("post_germany6", { at = at(0.1, 0, -0.64, 20):turn(-14, 0, 0), view = { "cat5Zoom", "camCat5", at = at(0.1, -0.02, -0.64, 20) } })
 
 -- The river itself, its stones, a barrel that bobs and a paper boat that sinks when tapped.
@@ -110,6 +110,6 @@ pots {
   { at = at(-0.2, 0, -0.72), kind = "bowl", height = 0.045, paint = 0x6A8AB0 },
   { at = at(-0.46, 0, 0.28), kind = "jar", height = 0.055, paint = 0xC8A060 },
   { at = at(0.12, 0, 0.34), kind = "amphora", height = 0.08, paint = 0xB85A3A },
-  { at = at(-0.5, 0, -0.08), kind = "jar", height = 0.06, paint = 0x7A9A5A },
+  { at = at(-0.38, 0, 0.62), kind = "jar", height = 0.06, paint = 0x7A9A5A },
   { at = at(0.66, 0, 0.12), kind = "bowl", height = 0.04, paint = 0xC8A060 },
 }

@@ -61,7 +61,7 @@ do
                   decal(circle(0.016, 8)):paint(0xD8B078):move(0, 0.022, -0.081):row(3, 0.046, 0, 0) }:at(pile))
   item("placeItem1", "itemThree1", { at = pile:move(0, 0.12, -0.02):turn(-10, 0, 0), shape = plan.PIECE_UP:scale(1.4) })
   spot("picker1Zoom", "camItem1", { at = pile:move(0, 0.08, 0), size = { 0.22, 0.2 }, area = { 0.16, 0.14, 0.18 } })
-  node("hay_9"):place(at(-0.6, 0, 0.34)):dress(block(0.09, 0.06, 0.07, 0.01):paint(0xE2C064))
+  node("hay_9"):place(at(-0.6, 0, 0.44)):dress(block(0.09, 0.06, 0.07, 0.01):paint(0xE2C064))
 end
 
 -- The cart, with the piece that points down in its bed, and a wheel that spins when it is tapped.
@@ -75,4 +75,18 @@ do
   scenery(cylinder(0.045, 0.012, 12):turn(90, 0, 0):paint(OAK):at(cart:move(0.02, 0.045, 0.058)))
   item("placeItem2", "itemThree2", { at = cart:move(-0.03, 0.072, 0), shape = plan.PIECE_DOWN:turn(90, 0, 0):scale(1.4), icon = { -80, 0, 0 } })
   spot("picker2Zoom", "camItem2", { at = cart:move(0, 0.06, 0), size = { 0.24, 0.2 }, area = { 0.14, 0.14, 0.14 } })
+end
+
+-- A lean-to of slate against the west wall keeps the logs dry.
+do
+  local from, to, low, high = -0.38, -0.68, 0.24, 0.36
+  local run = math.sqrt((to - from) ^ 2 + (high - low) ^ 2) + 0.02
+  local tilt = math.deg(math.atan(high - low, from - to))
+  local roof = group {
+    box(run, 0.012, 0.28, 0.003):paint(plan.SLATE),
+    box(run, 0.004, 0.008, 0):row(6, 0, 0, 0.045):move(0, 0.008, 0):paint(lighter(plan.SLATE, 0.12)),
+    box(0.016, 0.016, 0.3, 0.003):move(-run / 2 + 0.008, -0.012, 0):paint(OAK),
+  }
+  scenery { roof:turn(0, 0, tilt):move((from + to) / 2, (low + high) / 2 + 0.006, 0.2),
+            block(0.016, low, 0.016, 0.003):paint(OAK):move(to + 0.02, 0, 0.09), block(0.016, low, 0.016, 0.003):paint(OAK):move(to + 0.02, 0, 0.31) }
 end
