@@ -1,5 +1,6 @@
 -- The west gable: the snake window high up, and below it the woodpile and the cart where its two pieces lie.
 local plan = require "plan"
+local germany = require "kit.themes.germany"
 local house, OAK = plan.house, plan.OAK
 
 -- The pieces: the one that points up belongs in the upper slot, the one that points down in the lower.
@@ -56,10 +57,8 @@ end
 -- The woodpile, with the piece that points up among the logs.
 do
   local pile = at(-0.57, 0, 0.16, 90)
-  local log = cylinder(0.022, 0.16, 8):turn(90, 0, 0):paint(0xA87848)
-  scenery(group { log:move(0, 0.022, 0):row(3, 0.046, 0, 0), log:move(0, 0.062, 0):row(2, 0.046, 0, 0),
-                  decal(circle(0.016, 8)):paint(0xD8B078):move(0, 0.022, -0.081):row(3, 0.046, 0, 0) }:at(pile))
-  item("placeItem1", "itemThree1", { at = pile:move(0, 0.12, -0.02):turn(-10, 0, 0), shape = plan.PIECE_UP:scale(1.4) })
+  scenery(germany.woodpile(0.2, 0.1):at(pile:move(0, 0, -0.03)))
+  item("placeItem1", "itemThree1", { at = pile:move(0, 0.1, -0.01):turn(-10, 0, 0), shape = plan.PIECE_UP:scale(1.4) })
   spot("picker1Zoom", "camItem1", { at = pile:move(0, 0.08, 0), size = { 0.22, 0.2 }, area = { 0.16, 0.14, 0.18 } })
   node("hay_9"):place(at(-0.6, 0, 0.44)):dress(block(0.09, 0.06, 0.07, 0.01):paint(0xE2C064))
 end
