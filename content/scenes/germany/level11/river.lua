@@ -24,7 +24,7 @@ do
   view("topPoleZoom", "camTopPole", { at = at(tipAt(REST)):move(0, -0.02, 0), areaAt = at(tipAt(REST)), size = { 0.18, 0.18 }, pitch = 12,
                                       area = { 0.1, 0.1, 0.1 } })
   dial("fishRotator", { at = PIVOT:move(0, -0.14, -0.03), radius = 0.032, speed = -1 })
-  view("poleZoom", "camPole", { at = PIVOT:move(0.08, 0.04, 0), size = { 0.5, 0.64 }, pitch = 16, area = { 0.12, 0.16, 0.1 },
+  view("poleZoom", "camPole", { at = PIVOT:move(0.1, 0.04, 0), size = { 0.52, 0.64 }, pitch = 16, yaw = -28, area = { 0.12, 0.16, 0.1 },
                                 areaAt = PIVOT:move(0, -0.14, -0.02) })
 
   -- The box floats where the pole reaches at its end; it hangs from its own top.
