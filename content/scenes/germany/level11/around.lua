@@ -66,7 +66,7 @@ do
 end
 
 -- A cobbled path from the front door to the rim, and another to the jetty.
-scenery { germany.cobbles(0.16, 0.36):move(-0.07, 0, -0.42), germany.cobbles(0.12, 0.2):move(0.1, 0, -0.62) }
+scenery { germany.cobbles(0.14, 0.3, nil, 0.04):move(-0.07, 0, -0.4), germany.cobbles(0.12, 0.16, nil, 0.04):move(0.1, 0, -0.62) }
 
 -- The garden gate, whose bar lifts, and the stone on its post that falls.
 do

@@ -46,17 +46,17 @@ local PIECES = {
   circle = { lift = -0.125, socket = circle(0.019, 16), piece = cylinder(0.016, 0.012, 16) },
 }
 local function board(holder, pieces, marks, place, placed, kind)
-  local spec = PIECES[kind]
-  local lid = catBox(spec.lift):move(0, 0, -DEPTH)
+  local design = PIECES[kind]
+  local lid = catBox(design.lift):move(0, 0, -DEPTH)
   local hinge = lid:move(-BOX / 2, 0, 0)
   node(holder):place(hinge):dress(plate(BOX, BOX, 0.006, 0.006):move(BOX / 2, 0, 0):paint(WOOD))
     :animate { turn = { 0, 115, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
   local face = lid:move(0, 0, -0.006)
-  local cells = tiles(pieces, { at = face, columns = 2, rows = 2, spacing = 0.06, picture = corners(spec.socket), paint = 0xF4ECDC })
+  local cells = tiles(pieces, { at = face, columns = 2, rows = 2, spacing = 0.06, picture = corners(design.socket), paint = 0xF4ECDC })
   markers(marks, cells)
   -- Once the board is sorted its tiles take no touch, so the whole lid takes the piece.
   touch(place, face:move(0, 0, -0.01), { BOX - 0.01, BOX - 0.01, 0.012 })
-  local shape = spec.piece:turn(-90, 0, 0):paint(ACCENT)
+  local shape = design.piece:turn(-90, 0, 0):paint(ACCENT)
   node(placed):place(face:move(0, 0, -0.008)):dress(shape:move(0, 0, 0.0)):animate { move = { 0, 0, 0.008 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   return shape
 end
