@@ -24,12 +24,23 @@ do
                    symbol(sign, 0.022):move(0, 0, -0.0026):paint(0xFFF3D6) }:move(p)
   end
   local goals = group { goal(1, SIGNS[1]), goal(4, SIGNS[2]), goal(5, SIGNS[3]) }
+  -- A small plan of the door on its top rail shows the goals too, since a slider may stand on one.
+  local function small(p) return vec(p[1] * 0.4, p[2] * 0.42) end
+  local legend = group {
+    plate(0.15, 0.054, 0.003, 0.006):paint(0xF4ECDC),
+    group(each(paths, function(path) return painted({ small(path[1]), small(path[2]) }, 0.004, 0.004) end)):paint(0x8A5A36),
+    group(each({ { 1, SIGNS[1] }, { 4, SIGNS[2] }, { 5, SIGNS[3] } }, function(g)
+      return decal(circle(0.0085, 12), 0.0046):move(small(STOPS[g[1]])):paint(0x8A5A36)
+        + symbol(g[2], 0.011):move(small(STOPS[g[1]])):move(0, 0, -0.0052):paint(0xFFF3D6)
+    end)),
+  }
   door("doorSliders", { at = DOOR, move = { 0.22, 0, 0 }, time = 1.4, sound = "mech/doorWood", shape = {
     box(width, height, 0.012, 0.003):move(0, 0, -0.006):paint(0x8A5A36),
     box(0.012, height, 0.004, 0):row(4, 0.1, 0, 0):move(0, 0, -0.013):paint(OAK),
     border(rectangle(width, height), 0.014, 0.016):paint(OAK),
     grooves(paths, 0.013, plan.OAK):move(0, 0, -0.012),
     goals:move(0, 0, -0.0135),
+    legend:move(0, 0.1, -0.016),
   } })
   markers("empPath_List", rail, each(STOPS, function(p) return vec(p) end))
   markers("empSliderSnap_List", rail, { vec(-0.15, 0), vec(0.15, 0), vec(0.15, 0.05) })
