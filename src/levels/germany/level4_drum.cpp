@@ -22,7 +22,7 @@ std::array<std::array<Element*, 3>, Level4::ARMS> Level4::crossingArms() const {
 }
 
 std::vector<Element*> Level4::getDragList(int pathIndex) const {
-    const auto& arm = crossingArms()[pathIndex];
+    const auto arm = crossingArms()[pathIndex];
     std::vector<Element*> points{arm[0], arm[1]};
     if (isAtHotspot(middleXRotator, pathIndex)) points.push_back(arm[2]);
     return points;

@@ -31,7 +31,7 @@ end
 
 -- The box of three sliders hangs as a cupboard door on the wall. Its bottom row shows which sign goes where.
 do
-  local foot = inn.north:move(0.14, 0.235, 0)
+  local foot = inn.north:move(0.14, 0.19, 0)
   local width, height = 0.14, 0.18
   tavern.niche(inn, foot, width - 0.01, height - 0.01, 0.09)
   node "colorsBorder":place(foot)
@@ -51,7 +51,8 @@ do
       :sound("Play", "mech/slide")
   end
   cat("alien_10", { at = foot:move(0, 0.006, 0.045), coat = "white" })
-  view("colorsZoom", "camColors", { at = foot:move(0, height / 2, 0), size = { 0.17, 0.2 }, pitch = 6, area = { 0.16, 0.2, 0.05 } })
+  -- The view takes in the cellar window below, and any cat that is free in it.
+  view("colorsZoom", "camColors", { at = foot:move(0, 0.01, 0), size = { 0.17, 0.36 }, pitch = 6, area = { 0.16, 0.2, 0.02 }, areaAt = foot:move(0, height / 2, -0.035) })
 end
 
 -- The cellar window: pump the handle up, again and again, and the two doors behind it open.
@@ -82,10 +83,10 @@ end
 do
   local tree = at(0.56, 0, 0.4, 234)
   scenery(germany.beech(0.52):at(tree))
-  local nest = tree:move(0, 0.2, -0.028)
+  local nest = tree:move(0, 0.15, -0.028)
   scenery(group { block(0.1, 0.095, 0.05, 0.003):move(0, -0.047, 0.025):paint(lighter(OAK, 0.2)):cut(box(0.08, 0.07, 0.05, 0):move(0, 0, 0.015):paint(germany.SHADE)),
                   germany.roof(0.12, 0.04, 0.065):move(0, 0.048, 0.025) }:at(nest))
-  postcard("post_germany2", { at = nest:move(0, -0.03, 0.02), size = 0.85, view = { "cat1Zoom", "camCat1", at = nest:move(0, -0.06, 0), pitch = 10 } })
+  postcard("post_germany2", { at = nest:move(0, -0.03, 0.02), size = 0.85, view = { "cat1Zoom", "camCat1", at = nest:move(0, -0.06, 0), pitch = -4 } })
   door("doorSecret", { at = nest:move(-0.04, 0, -0.002), turn = { 0, 120, 0 }, time = 0.8, sound = "mech/doorWood",
                        shape = box(0.08, 0.072, 0.004, 0):move(0.04, 0, 0):paint(germany.SHUTTER) + ring(0.009, 0.014, 0.003, 10):move(0.04, 0.005, -0.002):paint(OAK) })
     :collide(0.004)
@@ -94,7 +95,6 @@ do
   scenery(group { block(0.16, 0.006, 0.08, 0.002):move(0, 0.07, 0), block(0.008, 0.07, 0.06, 0):row(2, 0.12, 0, 0),
                   block(0.16, 0.005, 0.03, 0.001):move(0, 0.042, 0):row(2, 0, 0, 0.12), block(0.006, 0.042, 0.024, 0):row(2, 0.12, 0, 0):row(2, 0, 0, 0.12) }
     :paint(lighter(OAK, 0.15)):at(garden))
-  postcard("post_germany1", { at = garden:move(0.03, 0.076, 0):turn(80, 0, 0), view = { "cat2Zoom", "camCat2", at = garden:move(0.03, 0.03, 0), pitch = 30 } })
 end
 
 -- The box of eight blocks on the wing: the two with signs must reach the corners that show them.
@@ -120,5 +120,9 @@ do
     node(slider):place(face:move(cells[i]):move(0, 0, -0.004)):dress(shape):collide(0.002):sound("Play", "mech/slide")
   end
   cat("alien_6", { at = foot:move(0, 0.012, 0.045), coat = "grey" })
-  view("objectsZoom", "camObjects", { at = foot:move(0, side / 2, 0), size = { 0.16, 0.16 }, pitch = 6, area = { 0.15, 0.15, 0.05 } })
+  -- A postcard leans on a crate below, in the same view.
+  local stand = foot:move(-0.02, -0.185, -0.05)
+  scenery(crate(0.075, lighter(OAK, 0.2)):at(stand))
+  postcard("post_germany1", { at = stand:move(0, 0.075, 0.01):turn(-14, 0, 0), view = { "cat2Zoom", "camCat2", at = stand:move(0, 0.05, 0), pitch = 12 } })
+  view("objectsZoom", "camObjects", { at = foot:move(0, side / 2 - 0.05, 0), size = { 0.16, 0.27 }, pitch = 6, area = { 0.15, 0.15, 0.02 }, areaAt = foot:move(0, side / 2, -0.035) })
 end

@@ -15,7 +15,7 @@ local hoops = group(each({ -0.82, -0.3, 0.3, 0.82 }, function(share)
   local r = RADIUS * (math.abs(share) > 0.6 and 0.925 or 1) + 0.0015
   return cylinder(r, 0.009, 20, 0):move(0, -0.0045, 0):turn(-90, 0, 0):move(0, 0, HALF_LENGTH * share)
 end))
-local lid = disc(RADIUS * 0.86, 0.006, 20)
+local lid = disc(RADIUS * 0.9, 0.006, 20)
 local beer = node "rotatorBeer":place(CENTRE):dress {
   staves:paint(0xB9803F), hoops:paint(IRON),
   lid:paint(0xC99A5E):move(0, 0, -HALF_LENGTH + 0.004), lid:paint(0xC99A5E):turn(0, 180, 0):move(0, 0, HALF_LENGTH - 0.004),
@@ -23,12 +23,12 @@ local beer = node "rotatorBeer":place(CENTRE):dress {
 beer:animate { turn = { 0, 180, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/creak", loop = "loop/gears" }
 
 -- The crossing. Arm k points where the rotator's notch does at its detent k: up right, down right, down left, up left.
-local MIDDLE, OUTER, LIFT = 0.046, 0.08, 0.011
+local MIDDLE, OUTER, LIFT = 0.046, 0.07, 0.011
 local ARMS = { { "empSnakePath_8", "empSnakePath_6", 45 }, { "empSnakePath_1", "empSnakePath_3", -45 },
                { "empSnakePath_2", "empSnakePath_4", -135 }, { "empSnakePath_9", "empSnakePath_7", 135 } }
 local face = front:move(0, 0, -0.002)
 local rail = face:move(0, 0, -LIFT)
-fix(grooves(each(ARMS, function(arm) return { polar(OUTER + 0.006, arm[3]), vec() } end), 0.012):at(face), "rotatorBeer")
+fix(grooves(each(ARMS, function(arm) return { polar(OUTER, arm[3]), vec() } end), 0.012):at(face), "rotatorBeer")
 for _, arm in ipairs(ARMS) do
   node(arm[1]):place(rail:move(polar(OUTER, arm[3])))
   node(arm[2]):place(rail:move(polar(MIDDLE, arm[3])))
@@ -37,20 +37,20 @@ node "empSnakePath_5":place(rail)
 
 -- Each slider wears a sign, and the end of its arm the same sign in a ring.
 local SIGNS = { "star", "heart" }
-local function goal(sign) return ring(0.015, 0.0185, 0.003, 16):paint(BRASS) + symbol(sign, 0.016):move(0, 0, -0.0016):paint(BRASS) end
-fix({ goal(SIGNS[1]):at(face:move(polar(OUTER + 0.026, 135))), goal(SIGNS[2]):at(face:move(polar(OUTER + 0.026, -45))) }, "rotatorBeer")
+local function goal(sign) return ring(0.0145, 0.0185, 0.004, 16):paint(BRASS) + symbol(sign, 0.016):move(0, 0, -0.0016):paint(BRASS) end
+fix({ goal(SIGNS[1]):at(face:move(polar(OUTER, 135))), goal(SIGNS[2]):at(face:move(polar(OUTER, -45))) }, "rotatorBeer")
 for i, start in ipairs { 45, -135 } do
   local place = rail:move(polar(OUTER, start))
   runner("slidersX_" .. i, { at = place, radius = 0.0125, sign = symbol(SIGNS[i], 0.015), loop = "loop/slideWood" })
-  touch("slidersXClick_" .. i, place:move(0, 0, -0.004), { 0.03, 0.03, 0.018 })
+  touch("slidersXClick_" .. i, place:move(0, 0, -0.004), { 0.026, 0.026, 0.018 })
 end
 
 -- The rotator's notch lets a slider pass between the centre and the arm that it points at.
 local notch = painted({ { 0, 0 }, { 0, 0.034 } }, 0.012, 0.0062):paint(RECESS)
-local rotator = node "middleXRotator":place(face):dress { disc(0.031, 0.006, 24):paint(ACCENT), notch,
+local rotator = node "middleXRotator":place(face):dress { disc(0.032, 0.006, 24):paint(ACCENT), notch,
   turnArrow(0.024, 200, 330, 0.0028):move(0, 0, -0.006):paint(ACCENT_MARK) }
 rotator:animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
-node "rotoKlikoHere":place(face):collideConvex(cylinder(0.034, 0.009, 12, 0):turn(-90, 0, 0))
+node "rotoKlikoHere":place(face):collideConvex(cylinder(0.04, 0.009, 12, 0):turn(-90, 0, 0))
 
 -- The picture of the far lid: a stein of beer and a pretzel.
 local foam = group(each({ { -0.05, 0.022, 0.013 }, { -0.034, 0.027, 0.014 }, { -0.017, 0.023, 0.012 } }, function(puff)
@@ -86,5 +86,8 @@ for i, side in ipairs { 1, -1 } do
 end
 cat("alien_4", { at = standAt:move(0, 0.01, -0.02), coat = "brown" })
 
-view("rounderZoom", "camRounder", { at = front, size = { 0.23, 0.23 }, pitch = 6, area = { 0.24, 0.24, 0.06 } })
+-- The one cat that waits in the open sits on the drum, over its axis, and stays there while it turns.
+cat("alien_5", { at = CENTRE:move(0, RADIUS - 0.002, 0), coat = "ginger", view = { "catZoom", "camCat" } })
+
+view("rounderZoom", "camRounder", { at = front:move(0, 0.05, 0), size = { 0.23, 0.32 }, pitch = 6, area = { 0.24, 0.24, 0.06 }, areaAt = front })
 view("rounder2Zoom", "camRounder2", { at = doorway:move(0, OPENING / 2, 0), size = { 0.22, 0.16 }, pitch = 12, area = { 0.2, 0.14, 0.05 } })

@@ -50,16 +50,14 @@ end
 -- The cellar hatch and the slot of its lever. Once the lever is in, pull it down and the hatch opens on the key.
 do
   local wall = inn.east:move(0.13, 0, 0)
-  local hatch = wall:move(0.02, 0, -0.06)
-  local inside = box(0.09, 0.2, 0.09, 0):move(0, 0.1, 0):paint(germany.SHADE)
-  scenery(group {
-    prism({ { 0.06, 0 }, { -0.06, 0 }, { -0.06, 0.022 }, { 0.06, 0.075 } }, 0.13):turn(0, 90, 0):paint(STONE):cut(inside),
-  }:at(hatch))
-  item("keyPickup", "itemKey", { at = hatch:move(0, 0.004, 0.005):turn(90, 0, 0):turn(0, 0, 30), shape = tavern.KEY, icon = { 20, 0, 30 } })
-  local lid = plate(0.11, 0.11, 0.006, 0.004):paint(lighter(OAK, 0.1)) + decal(rectangle(0.004, 0.1), 0.0072):row(3, 0.03, 0, 0):paint(OAK)
-    + torus(0.008, 0.0015, 8, 4):turn(90, 0, 0):move(0, -0.04, -0.008):paint(IRON)
-  local slope = math.deg(math.atan(0.053, 0.12))
-  door("basementDoor", { at = hatch:move(0, 0.075, 0.06):turn(90 - slope, 0, 0), shape = lid:move(0, -0.06, 0), turn = { -105, 0, 0 }, sound = "mech/doorWood" })
+  local hatch = wall:move(0.03, 0, -0.002)
+  local cavity = block(0.1, 0.1, 0.075, 0):move(0, 0.006, -0.052):paint(germany.SHADE)
+  scenery(block(0.13, 0.034, 0.1, 0.003):move(0, 0, -0.05):paint(STONE):cut(cavity):at(hatch))
+  item("keyPickup", "itemKey", { at = hatch:move(0, 0.008, -0.05):turn(90, 0, 0):turn(0, 0, 30), shape = tavern.KEY, icon = { 20, 0, 30 } })
+  local lid = box(0.12, 0.007, 0.098, 0.002):move(0, 0.0035, -0.049):paint(lighter(OAK, 0.1))
+    + box(0.004, 0.002, 0.09, 0):move(0, 0.0075, -0.049):row(3, 0.03, 0, 0):paint(OAK)
+    + torus(0.008, 0.0015, 8, 4):move(0, 0.008, -0.085):paint(IRON)
+  door("basementDoor", { at = hatch:move(0, 0.034, 0), shape = lid, turn = { 80, 0, 0 }, sound = "mech/doorWood" })
 
   local slot = wall:move(-0.07, 0.1, 0)
   scenery(group { plate(0.036, 0.1, 0.004, 0.004):paint(IRON), grooves({ { { 0, 0.03 }, { 0, -0.035 } } }, 0.008):move(0, 0, -0.004) }:at(slot))
@@ -70,7 +68,7 @@ do
   scenery(symbol("triangle", 0.012):turn(0, 0, 180):paint(BRASS):at(slot:move(0, -0.065, -0.004)))
   local lever = tavern.LEVER
   node "leverPickup":place(slot:move(0, 0.03, -0.03)):dress(lever:turn(-90, 0, 0)):animate { move = { 0, 0, 0.02 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
-  view("pumpZoom", "camPump", { at = wall:move(-0.025, 0.07, -0.04), size = { 0.24, 0.2 }, pitch = 16, area = { 0.22, 0.18, 0.12 } })
+  view("pumpZoom", "camPump", { at = wall:move(-0.02, 0.06, -0.04), size = { 0.24, 0.2 }, pitch = 34, area = { 0.22, 0.18, 0.12 } })
 
   -- A spider hangs from the eaves on its thread.
   local eave = wall:move(0.06, 0.43, -0.03)

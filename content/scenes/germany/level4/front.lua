@@ -25,12 +25,9 @@ do
   scenery(germany.hangingSign(symbol("star", 0.04):paint(BRASS)):at(inn.south:move(0.13, 0.2, 0)))
 end
 
--- The bench by the door, with the one cat that waits in the open.
-do
-  local seat = at(0.27, 0, -0.23)
-  scenery(group { block(0.16, 0.008, 0.05, 0.002):move(0, 0.045, 0), block(0.01, 0.045, 0.04, 0):row(2, 0.13, 0, 0) }:paint(lighter(OAK, 0.1)):at(seat))
-  cat("alien_5", { at = seat:move(-0.03, 0.053, 0), coat = "ginger", view = { "catZoom", "camCat" } })
-end
+-- The bench by the door.
+scenery(group { block(0.16, 0.008, 0.05, 0.002):move(0, 0.045, 0), block(0.01, 0.045, 0.04, 0):row(2, 0.13, 0, 0) }:paint(lighter(OAK, 0.1))
+  :at(at(0.27, 0, -0.23)))
 
 -- The sign of the inn hangs from a post over two barrels. Each barrel's lid turns one way, and opens one of the
 -- sign's two shutters on a pair of the chimney's signs.
@@ -74,14 +71,15 @@ end
 do
   local face = at(0.12, 0.49, -0.08)
   local width, height = 0.2, 0.15
-  local opening = box(0.07, 0.085, 0.14, 0):move(0, 0.075, 0.07):paint(germany.SHADE)
+  local opening = box(0.07, 0.085, 0.16, 0):move(0, 0.075, 0.06):paint(germany.SHADE)
+  inn:carve(opening:at(face))
   scenery(group {
     block(width, height, 0.16, 0.003):move(0, 0, 0.08):paint(germany.PLASTER):cut(opening),
     (germany.timbers(width, height, { bays = 2, crosses = false })):cut(opening),
     germany.roof(width + 0.01, 0.07, 0.16):turn(0, 0, 0):move(0, height, 0.07),
     border(rectangle(0.07, 0.085), 0.008, 0.008):move(0, 0.075, 0):paint(OAK),
   }:at(face))
-  postcard("post_germany3", { at = face:move(0, 0.036, 0.05):turn(12, 0, 0) })
+  postcard("post_germany3", { at = face:move(0, 0.034, 0.035):turn(16, 0, 0) })
   door("windowOpen", { at = face:move(-0.035, 0.0325, -0.009), turn = { 0, 115, 0 }, sound = "mech/doorWood",
                        shape = shutterLeaf(0.07, 0.085, germany.SHUTTER) + sphere(0.004, 6):move(0.06, 0.042, -0.006):paint(BRASS) })
 

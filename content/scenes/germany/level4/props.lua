@@ -55,7 +55,7 @@ for _, shaker in ipairs { { "shaker1", "lantern5", "shakerClick", inn.east:move(
 end
 
 -- Lanterns that only sway.
-for _, place in ipairs { { "lantern3", inn.north:move(0.02, 0.36, 0) }, { "lantern6", wing.north:move(0, 0.27, 0) } } do
+for _, place in ipairs { { "lantern3", inn.north:move(0.02, 0.36, 0) }, { "lantern6", wing.north:move(-0.125, 0.3, 0) } } do
   scenery(bracket(place[2]))
   hangingLantern(place[1], place[2]:move(0, -0.002, -0.046))
 end
@@ -104,6 +104,6 @@ end
 for i, place in ipairs { at(0.62, 0, -0.05), at(-0.52, 0, -0.46), at(0.02, 0, 0.5) } do
   node(("Stone_%02d"):format(i)):place(place):dress(rock(0.03 + 0.006 * i):paint(STONE))
 end
-for i, place in ipairs { wing.north:move(-0.06, 0, -0.03), wing.north:move(0.08, 0, -0.03) } do
+for i, place in ipairs { wing.north:move(-0.1, 0, -0.03), wing.north:move(0.1, 0, -0.03) } do
   node("wblok_" .. i):place(place):dress(germany.woodpile(0.11, 0.07 + 0.02 * i))
 end

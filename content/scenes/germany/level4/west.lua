@@ -37,21 +37,21 @@ end
 -- The water house. Turn the valve clockwise, a little more than twice round, and its gate rises on a plank afloat.
 do
   local front = wing.south:move(0, 0, -0.16)
-  local width, height, depth = 0.22, 0.17, 0.15
+  local width, height, depth = 0.22, 0.155, 0.15
   local opening = box(0.16, 0.12, 0.13, 0):move(0, 0.08, 0.06):paint(germany.SHADE)
   scenery(group {
     block(width, height, depth, 0.003):move(0, 0, depth / 2):paint(function(p) return mix(darker(STONE, 0.1), STONE, p.y / height) end):cut(opening),
-    germany.roof(depth + 0.02, 0.05, width + 0.02):turn(0, 90, 0):move(0, height, depth / 2),
+    germany.roof(depth + 0.02, 0.03, width + 0.02):turn(0, 90, 0):move(0, height, depth / 2),
     box(0.16, 0.004, 0.13, 0):move(0, 0.035, 0.06):paint(finish(germany.RIVER, WATER)),
     border(rectangle(0.16, 0.12), 0.008, 0.008):move(0, 0.08, 0):paint(OAK),
   }:at(front))
   local plank = node "plankFloat":place(front:move(0, 0.038, 0.06)):dress(box(0.12, 0.008, 0.045, 0.002):paint(lighter(OAK, 0.15)))
   plank:animate { time = 2, samples = 24, pose = function(t) return ORIGIN:move(0, 0.004 * sin(360 * t), 0):turn(0, 0, 2.5 * sin(360 * t)) end }
   cat("alien_1", { at = front:move(0, 0.042, 0.062), coat = "ginger" })
-  door("doorWater", { at = front:move(0, 0.02, -0.004), move = { 0, 0.12, 0 }, time = 1, ease = ease.linear, sound = "mech/slide", loop = "loop/water",
+  door("doorWater", { at = front:move(0, 0.02, -0.004), move = { 0, -0.125, 0 }, time = 1, ease = ease.linear, sound = "mech/slide", loop = "loop/water",
                       shape = plate(0.17, 0.122, 0.006, 0.003):move(0, 0.061, 0):paint(OAK) + decal(rectangle(0.004, 0.11), 0.0075):row(4, 0.04, 0, 0):move(0, 0.061, 0):paint(darker(OAK, 0.3)) })
 
-  local pipe = front:move(0.145, 0, 0.03)
+  local pipe = front:move(0.135, 0, 0.03)
   scenery(group { cylinder(0.009, 0.13, 8):paint(IRON), rod({ 0, 0.1, 0 }, { -0.04, 0.1, 0 }, 0.006, 6):paint(IRON) }:at(pipe))
   local wheel = group {
     torus(0.028, 0.004, 16, 5):turn(90, 0, 0):paint(ACCENT), rod({ -0.028, 0, 0 }, { 0.028, 0, 0 }, 0.003, 5):paint(ACCENT), rod({ 0, -0.028, 0 }, { 0, 0.028, 0 }, 0.003, 5):paint(ACCENT),
@@ -59,20 +59,22 @@ do
   }
   dial("valve", { at = pipe:move(0, 0.13, -0.012), speed = -1, radius = 0.03, shape = wheel })
   scenery(turnArrow(0.042, 120, -60, 0.0045):paint(BRASS):at(pipe:move(0, 0.13, -0.009)))
-  view("catOutZoom", "camCatOut", { at = front:move(0.03, 0.09, 0), size = { 0.3, 0.22 }, pitch = 10, area = { 0.3, 0.2, 0.08 } })
+  view("catOutZoom", "camCatOut", { at = front:move(0.04, 0.09, 0), size = { 0.32, 0.22 }, pitch = 10, area = { 0.3, 0.2, 0.08 } })
 end
 
--- The lone window of the wing. Push its lower sash right up.
+-- The lone window of the wing. Slide it aside.
 do
-  local foot = wing.south:move(0, 0.185, 0)
+  local foot = wing.south:move(0.03, 0.195, 0)
   local width, height = 0.09, 0.13
   tavern.niche(wing, foot, width, height, 0.08)
-  scenery(group { decal(rectangle(width, height / 2), 0.001):move(0, height * 0.75, 0.002):paint(germany.PANE),
-                  box(width, 0.008, 0.008, 0):move(0, height / 2, 0.002):paint(OAK), germany.windowBox(width + 0.02):move(0, -0.004, -0.012) }:at(foot))
-  local sash = group { border(rectangle(width - 0.012, height / 2 - 0.01), 0.006, 0.007):paint(ACCENT), decal(rectangle(width - 0.012, height / 2 - 0.01), 0.002):paint(germany.PANE),
-                       decal(rectangle(0.003, height / 2 - 0.01), 0.0028):paint(ACCENT) }
-  node "window":place(foot:move(0, height / 4, -0.004)):dress(sash):collide(0.004)
-    :animate { move = { 0, height / 2 - 0.004, 0 }, time = 0.6, loop = "loop/slideWood" }
+  scenery(group { germany.windowBox(width + 0.02):move(0, -0.004, -0.012), box(0.012, 0.004, 0.008, 0):move(-0.1, height + 0.005, -0.006):row(2, 0.12, 0, 0):paint(IRON),
+                  box(0.22, 0.005, 0.006, 0):move(-0.05, height + 0.01, -0.006):paint(IRON) }:at(foot))
+  local sash = group { border(rectangle(width - 0.008, height - 0.008), 0.006, 0.007):paint(ACCENT), decal(rectangle(width - 0.008, height - 0.008), 0.002):paint(germany.PANE),
+                       decal(rectangle(0.003, height - 0.008), 0.0028):paint(ACCENT), decal(rectangle(width - 0.008, 0.003), 0.0028):paint(ACCENT),
+                       symbol("arrow", 0.03):turn(0, 0, 90):move(0, 0, -0.0075):paint(ACCENT_MARK) }
+  node "window":place(foot:move(0, height / 2, -0.01)):dress(sash):collide(0.004)
+    :animate { move = { -0.102, 0, 0 }, time = 0.6, loop = "loop/slideWood" }
   cat("alien_9", { at = foot:move(0, 0.006, 0.04), coat = "white" })
-  view("loneWindowZoom", "camLoneWindow", { at = foot:move(0, height / 2, 0), size = { 0.16, 0.2 }, pitch = 4, area = { 0.15, 0.18, 0.05 } })
+  view("loneWindowZoom", "camLoneWindow", { at = foot:move(-0.045, height / 2, 0), size = { 0.24, 0.2 }, pitch = 2, area = { 0.15, 0.18, 0.05 },
+                                            areaAt = foot:move(0, height / 2, -0.01) })
 end
