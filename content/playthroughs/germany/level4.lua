@@ -60,6 +60,7 @@ quest("slidersDrag", function()
   solveSliding("objectrsSliders_List", "empObjectsSliders_List", gridLinks(3, 3), OBJECT_GOALS)
 end)
 cat "alien_6"
+postcard("post_germany1", "cat2Zoom")
 
 visit "keyBlockZoom"
 quest("leverPickupItem", function()
@@ -128,7 +129,6 @@ cat "alien_9"
 
 kids { alien_3 = "doorLock2Zoom", alien_4 = "rounder2Zoom" }
 
-postcard("post_germany1", "cat2Zoom")
 postcard("post_germany2", function()
   zoom "cat1Zoom"
   tap "doorSecret"
@@ -150,3 +150,178 @@ case("nothing behind a puzzle is within reach", function()
   end
   for _, prize in ipairs { "keyPickup", "leverPickupItem", "post_germany2", "post_germany3" } do expectOutOfReach(prize) end
 end)
+
+-- Cases.
+
+local function pumpUntilOpen()
+  zoom "basementZoom"
+  while not usable "alien_8" do
+    drag("pump", 1)
+    if not usable "alien_8" then drag("pump", 0) end
+  end
+end
+
+-- Where each piece of a board rests now, to tell afterwards whether a piece stands on one of these places.
+local function restingPlaces(pieces)
+  local places = {}
+  for _, piece in ipairs(list(pieces)) do places[#places + 1] = position(piece) end
+  return places
+end
+
+local function expectOnAPlace(piece, places)
+  local nearest = math.huge
+  for _, place in ipairs(places) do nearest = math.min(nearest, distance(piece, place)) end
+  expect(nearest < 0.0001, piece .. " to stand on a place of its board, not " .. nearest .. " off")
+end
+
+-- A swipe, and a take of `prize` while the piece is still on its way.
+local function swipeAndTake(piece, x, y, prize)
+  hold(piece)
+  moveBy(x, y, 0.01)
+  wait(0.06)
+  letGo(0)
+  hold(prize)
+  letGo(0)
+end
+
+case("a drum tile that was saved lifted is back in a slot after Continue", function()
+  crossTheDrum()
+  waitFor "rotatorBeer"
+  local slots = restingPlaces "swapperBeer_List"
+  tap "swapperBeer_2"
+  wait(0.5)
+  expect(distance("swapperBeer_2", slots[2]) > 0.004, "the tile to be lifted")
+  take "alien_5"
+  reopen()
+  zoom "rounderZoom"
+  expectOnAPlace("swapperBeer_2", slots)
+  solveSwaps "swapperBeer_List"
+  take "alien_4"
+end)
+
+case("the arm of a slider waiting on the drum's centre comes back after Continue", function()
+  zoom "rounderZoom"
+  slide("slidersX_1", { "empSnakePath_6", "empSnakePath_5" })
+  turn("middleXRotator", detent(3))
+  take "alien_5"
+  reopen()
+  zoom "rounderZoom"
+  slide("slidersX_1", { "empSnakePath_7", "empSnakePath_9" })
+  turn("middleXRotator", detent(2))
+  slide("slidersX_2", { "empSnakePath_4", "empSnakePath_5" })
+  turn("middleXRotator", detent(1))
+  slide("slidersX_2", { "empSnakePath_3", "empSnakePath_1" })
+  waitFor "rotatorBeer"
+end)
+
+case("a colour slider that was saved in mid-slide stands on a point after Continue", function()
+  pumpUntilOpen()
+  zoom "colorsZoom"
+  local points = restingPlaces "empColorSlider_List"
+  swipeAndTake("numbersSlider_1", 0, -90, "alien_8")
+  expect(taken "alien_8", "the cat of the cellar")
+  reopen()
+  zoom "colorsZoom"
+  expectOnAPlace("numbersSlider_1", points)
+  solveSliding("numbersSlider_List", "empColorSlider_List", gridLinks(3, 4), COLOUR_GOALS)
+  take "alien_10"
+end)
+
+case("a block that was saved in mid-slide stands on a point after Continue", function()
+  zoom "objectsZoom"
+  local points = restingPlaces "empObjectsSliders_List"
+  swipeAndTake("objectrsSliders_6", 0, -90, "post_germany1")
+  expect(taken "post_germany1", "the postcard by the crate")
+  reopen()
+  zoom "objectsZoom"
+  expectOnAPlace("objectrsSliders_6", points)
+  solveSliding("objectrsSliders_List", "empObjectsSliders_List", gridLinks(3, 3), OBJECT_GOALS)
+  take "alien_6"
+end)
+
+case("a wrong answer opens nothing, and nor does the right one while it is held", function()
+  openTheSign()
+  zoom "chimneyZoom"
+  turnEach("numbers_List", { 1, 2, 4, 2 })
+  expect(not usable "alien_7", "the chimney to stay shut")
+  turn("numbers_4", detent(3), { hold = true })
+  wait(1)
+  expectEqual(current "windowRiser", 0)
+  letGo()
+  take "alien_7"
+
+  zoom "topZoom"
+  drag("sliderWindow_1", detent(2))
+  drag("sliderWindow_2", detent(3))
+  wait(1)
+  expectEqual(current "windowOpen", 0)
+  drag("sliderWindow_2", detent(4))
+  waitFor "windowOpen"
+
+  -- The right three signs in the bottom row, in the wrong order.
+  zoom "colorsZoom"
+  solveSliding("numbersSlider_List", "empColorSlider_List", gridLinks(3, 4), { 10, 11, 12 })
+  wait(1)
+  expectEqual(current "colorsHolder", 0)
+  solveSliding("numbersSlider_List", "empColorSlider_List", gridLinks(3, 4), COLOUR_GOALS)
+  take "alien_10"
+end)
+
+case("the second pulley lowers the first block again", function()
+  zoom "keyBlockZoom"
+  drag("pulleySlider_1", 1)
+  drag("pulleySlider_2", 0.5)
+  wait(1)
+  expect(current "staticSLider_1" < 0.85, "the first block to have come down")
+  expectEqual(current "rotatorBig", 0)
+  drag("pulleySlider_1", 0)
+  drag("pulleySlider_1", 1)
+  waitFor "rotatorBig"
+  take "leverPickupItem"
+end)
+
+case("the valve turned back lowers the water gate", function()
+  zoom "catOutZoom"
+  turn("valve", by(1))
+  local raised = current "doorWater"
+  expect(raised > 0.2, "the gate to rise")
+  turn("valve", by(-0.5))
+  expect(current "doorWater" < raised, "the gate to sink")
+  turn("valve", by(2.2), { till = function() return usable "alien_1" end })
+  take "alien_1"
+end)
+
+case("a leaf let go early stays to be pulled again", function()
+  zoom "doorZoom"
+  turn("doorRotator_1", 1, { till = function() return current "doorSliderMover_1" == 1 end })
+  turn("doorRotator_2", 1, { till = function() return current "doorSliderMover_2" == 1 end })
+  waitUntil(function() return usable "doorBig_1" and not playing "doorBig_1" end)
+  turn("doorBig_1", 0.2)
+  wait(0.5)
+  expect(usable "doorBig_1" and not playing "doorBig_1", "the leaf to wait")
+  turn("doorBig_1", 0.5, { till = function() return not usable "doorBig_1" end })
+  turn("doorBig_2", 0.5, { till = function() return not usable "doorBig_2" end })
+  waitFor "doorBig_2"
+  turn("antler", 1)
+  take "alien_2"
+end)
+
+case("toys", function()
+  for click, toy in pairs { rotateClickMe = "rotateMe", rotateClickMe2 = "kokoRoto", shakerClick = "shaker1", shakerClick2 = "emper2" } do
+    tap(click)
+    expect(playing(toy), toy .. " to play")
+    waitFor(toy)
+  end
+  for _, toy in ipairs { "barrelDrop", "dropSign" } do
+    tap(toy)
+    waitFor(toy)
+  end
+  for click, toy in pairs { clickDropper = "waterDropers", f1Click = "empFlag1", f2Click = "empFlag2" } do
+    tap(click)
+    expect(not visible(click), click .. " to be spent")
+    expect(playing(toy), toy .. " to play")
+  end
+  waitFor("empFlag1", 0)
+end)
+
+case("every pot breaks, and the fifth is an achievement", breakEveryPot)

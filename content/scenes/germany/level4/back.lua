@@ -71,12 +71,14 @@ do
     sphere(0.008, 8):move(0.025, 0, 0):row(2, -0.05, 0, 0):paint(ACCENT),
   }:collide(0.006):animate { move = { 0, 0.05, 0 }, time = 0.5, loop = "loop/slideMetal" }
   for i, side in ipairs { 1, -1 } do
-    local leaf = shutterLeaf(0.055, 0.085, lighter(OAK, 0.12)):scale(side, 1, 1)
+    local leaf = shutterLeaf(0.05, 0.085, lighter(OAK, 0.12)):scale(side, 1, 1)
     local name = i == 1 and "doorPumper" or "doorPumper2"
-    door(name, { at = foot:move(0.035 - side * 0.055, 0.004, 0.09), shape = leaf, turn = { 0, side * 110, 0 }, time = 1, sound = "mech/doorWood" })
+    door(name, { at = foot:move(0.05 - side * 0.05, 0.004, 0.09), shape = leaf, turn = { 0, side * 110, 0 }, time = 1, sound = "mech/doorWood" })
   end
-  cat("alien_8", { at = foot:move(0.035, 0.003, 0.13), coat = "cream" })
-  view("basementZoom", "camBasement", { at = foot:move(0, 0.08, 0), size = { 0.22, 0.17 }, pitch = 10, area = { 0.21, 0.15, 0.06 } })
+  cat("alien_8", { at = foot:move(0.05, 0.003, 0.13), coat = "cream" })
+  -- The area covers the pump's side, so that the board's view above can reach the cat.
+  view("basementZoom", "camBasement", { at = foot:move(0, 0.08, 0), size = { 0.22, 0.17 }, pitch = 10, area = { 0.14, 0.15, 0.04 },
+                                        areaAt = foot:move(-0.04, 0.08, 0) })
 end
 
 -- The beer garden: a beech with a nesting box, whose door a tap opens, and a table.
@@ -120,9 +122,11 @@ do
     node(slider):place(face:move(cells[i]):move(0, 0, -0.004)):dress(shape):collide(0.002):sound("Play", "mech/slide")
   end
   cat("alien_6", { at = foot:move(0, 0.012, 0.045), coat = "grey" })
-  -- A postcard leans on a crate below, in the same view.
-  local stand = foot:move(-0.02, -0.185, -0.05)
-  scenery(crate(0.075, lighter(OAK, 0.2)):at(stand))
-  postcard("post_germany1", { at = stand:move(0, 0.075, 0.01):turn(-14, 0, 0), view = { "cat2Zoom", "camCat2", at = stand:move(0, 0.05, 0), pitch = 12 } })
-  view("objectsZoom", "camObjects", { at = foot:move(0, side / 2 - 0.05, 0), size = { 0.16, 0.27 }, pitch = 6, area = { 0.15, 0.15, 0.02 }, areaAt = foot:move(0, side / 2, -0.035) })
+  -- A postcard stands on a shelf above, in the same view.
+  local shelf = foot:move(0, side + 0.045, -0.016)
+  scenery(group { box(0.1, 0.006, 0.032, 0.002):move(0, -0.003, 0), box(0.006, 0.02, 0.02, 0):move(0, -0.016, 0.006):row(2, 0.07, 0, 0) }
+    :paint(lighter(OAK, 0.1)):at(shelf))
+  postcard("post_germany1", { at = shelf:move(0, 0, 0.008):turn(8, 0, 0), view = { "cat2Zoom", "camCat2", at = shelf:move(0, -0.02, 0), pitch = 8,
+                                                                                     area = { 0.18, 0.15, 0.02 }, areaAt = shelf:move(0, 0.04, 0.015) } })
+  view("objectsZoom", "camObjects", { at = foot:move(0, side / 2 + 0.05, 0), size = { 0.16, 0.29 }, pitch = 6, area = { 0.15, 0.15, 0.02 }, areaAt = foot:move(0, side / 2, -0.035) })
 end

@@ -74,7 +74,7 @@ end
 
 -- The downpipe at the corner drips into a bucket when it is tapped.
 do
-  local corner = at(-0.262, 0, -0.142)
+  local corner = at(0.362, 0, -0.142)
   scenery(group { rod({ 0, tavern.EAVES - 0.005, 0 }, { 0, 0.1, 0 }, 0.008, 6), rod({ 0, 0.1, 0 }, { 0, 0.085, -0.03 }, 0.008, 6) }:paint(metal(0x9DA0A8)):at(corner))
   scenery(group { lathe({ { 0.02, 0 }, { 0.026, 0.04 }, { 0.023, 0.04 }, { 0.017, 0.004 }, { 0, 0.004 } }, 10):paint(OAK),
                   cylinder(0.0225, 0.002, 10, 0):move(0, 0.03, 0):paint(finish(germany.RIVER, WATER)) }:at(corner:move(0, 0, -0.04)))
