@@ -127,7 +127,7 @@ quest("openLone", function()
 end)
 cat "alien_9"
 
-kids { alien_3 = "doorLock2Zoom", alien_4 = "rounder2Zoom" }
+kids { alien_3 = "doorLock2Zoom", alien_4 = "rounder2Zoom", alien_5 = "catZoom" }
 
 postcard("post_germany2", function()
   zoom "cat1Zoom"

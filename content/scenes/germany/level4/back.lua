@@ -102,8 +102,8 @@ end
 -- The box of eight blocks on the wing: the two with signs must reach the corners that show them.
 do
   local foot = tavern.wing.north:move(0.02, 0.185, 0)
-  local side = 0.135
-  tavern.niche(tavern.wing, foot, side - 0.01, side - 0.01, 0.09)
+  local side = 0.16
+  tavern.niche(tavern.wing, foot, side - 0.03, side - 0.03, 0.09)
   node "catInterior":place(foot:move(0, 0.006, 0.05)):dress(cushion(0.08, 0x8E5A8E))
   door("slidersHolder", { at = foot:move(-side / 2, side / 2, -0.004), turn = { 0, 105, 0 }, sound = "mech/doorWood" })
   local face = board { at = foot:move(0, side / 2, -0.004), size = { side - 0.012, side - 0.012 }, paint = germany.SHUTTER, rim = OAK, on = "slidersHolder" }
@@ -115,6 +115,10 @@ do
     if GOALS[i] then well = well + symbol(GOALS[i], 0.02):move(0, 0, -0.0012):paint(BRASS) end
     return well:move(cell)
   end)):at(face), "slidersHolder")
+  -- A block may cover its goal, so each corner's sign is painted on the frame beside it too.
+  fix(group { symbol("drop", 0.016):move(-0.064, 0.064, 0), symbol("heart", 0.016):move(0.064, -0.064, 0),
+              symbol("triangle", 0.008):turn(0, 0, 135):move(-0.054, 0.054, 0), symbol("triangle", 0.008):turn(0, 0, -45):move(0.054, -0.054, 0) }
+        :paint(BRASS):at(face:move(0, 0, -0.0035)), "slidersHolder")
   markers("empObjectsSliders_List", face:move(0, 0, -0.004), cells)
   for i, slider in ipairs(nodes "objectrsSliders_List") do
     local shape = plate(0.031, 0.031, 0.009, 0.004):paint(ACCENT)

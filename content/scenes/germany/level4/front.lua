@@ -69,7 +69,7 @@ end
 -- The dormer on the roof. Its two sliders must rest where the arrows beside their grooves point, and then its shutter
 -- opens on a postcard.
 do
-  local face = at(0.12, 0.49, -0.08)
+  local face = at(0.12, 0.45, -0.12)
   local width, height = 0.2, 0.15
   local opening = box(0.07, 0.085, 0.16, 0):move(0, 0.075, 0.06):paint(germany.SHADE)
   inn:carve(opening:at(face))
@@ -87,9 +87,10 @@ do
   local TRAVEL = 0.11
   for i, goal in ipairs { 3, 5 } do
     local x = (i == 1 and -1 or 1) * 0.068
-    local foot = face:move(x, 0.022, -0.002)
-    local ticks = group(each(STOPS, function(stop) return painted({ { -0.011, stop * TRAVEL }, { 0.011, stop * TRAVEL } }, 0.0025, 0.0008) end))
-    local pointer = symbol("triangle", 0.014):turn(0, 0, i == 1 and 90 or -90):move((i == 1 and 1 or -1) * 0.02, STOPS[goal] * TRAVEL, 0)
+    local foot = face:move(x, 0.022, -0.0075)
+    local ticks = group(each(STOPS, function(stop) return painted({ { -0.012, stop * TRAVEL }, { 0.012, stop * TRAVEL } }, 0.003, 0.0008) end))
+      + plate(0.03, TRAVEL + 0.03, 0.002, 0.004):move(0, TRAVEL / 2, 0.002):paint(lighter(OAK, 0.2))
+    local pointer = symbol("triangle", 0.016):turn(0, 0, i == 1 and 90 or -90):move((i == 1 and 1 or -1) * 0.02, STOPS[goal] * TRAVEL, 0)
     fix(group { ticks:paint(BRASS), pointer:paint(BRASS) }:at(foot))
     slider("sliderWindow_" .. i, { at = foot, travel = { 0, TRAVEL }, radius = 0.012 }):sound("Hotspot", "mech/detent")
     touch("sliderWindowClicker_" .. i, foot:move(0, 0, -0.006), { 0.036, 0.036, 0.016 })

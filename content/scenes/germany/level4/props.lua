@@ -32,7 +32,7 @@ end
 
 -- The weathercock on the ridge.
 do
-  local pole = at(-0.1, tavern.EAVES + 0.27, 0.08)
+  local pole = at(-0.1, tavern.RIDGE, 0.08)
   scenery(group { rod({ 0, 0, 0 }, { 0, 0.1, 0 }, 0.003, 5), rod({ -0.03, 0.06, 0 }, { 0.03, 0.06, 0 }, 0.0015, 4), rod({ 0, 0.06, -0.03 }, { 0, 0.06, 0.03 }, 0.0015, 4) }
     :paint(IRON):at(pole))
   local vane = node "kokoRoto":place(pole:move(0, 0.1, 0)):dress(rod({ 0, 0, 0 }, { 0, 0.012, 0 }, 0.002, 4):paint(IRON))
@@ -87,7 +87,7 @@ end
 
 -- Flags at the two gables, furled until they are tapped.
 for i, x in ipairs { -0.25, 0.35 } do
-  local peak = at(x, tavern.EAVES + 0.27, 0.08, i == 1 and 90 or -90)
+  local peak = at(x, tavern.RIDGE, 0.08, i == 1 and 90 or -90)
   scenery(rod({ 0, 0, 0 }, { 0, 0.16, 0 }, 0.003, 5):paint(OAK):at(peak))
   local flag = pennant(0.09, 0.05, i == 1 and 0xF4CF4A or 0xFFF4E6) + pennant(0.09, 0.016, germany.SHUTTER):move(0, -0.012, -0.0005)
   node("empFlag" .. i):place(peak:move(0, 0.13, 0)):dress(flag)
@@ -106,4 +106,23 @@ for i, place in ipairs { at(0.62, 0, -0.05), at(-0.52, 0, -0.46), at(0.02, 0, 0.
 end
 for i, place in ipairs { wing.north:move(-0.1, 0, -0.03), wing.north:move(0.1, 0, -0.03) } do
   node("wblok_" .. i):place(place):dress(germany.woodpile(0.11, 0.07 + 0.02 * i))
+end
+
+-- The maypole behind the wing, with its wreaths and the signs of the trades on its arms.
+do
+  local foot = at(-0.6, 0, 0.47)
+  local height = 1.25
+  local BLUE = 0x3C6FC0
+  local bands = 18
+  local pole = group(times(bands, function(i)
+    return cylinder(0.015, height / bands, 8, 0):move(0, (i - 1) * height / bands, 0):paint(i % 2 == 0 and BLUE or germany.PLASTER)
+  end))
+  local wreath = torus(0.03, 0.008, 10, 4):paint(germany.PINE)
+  local signs = group(each({ "star", "heart", "sun", "key" }, function(sign, i)
+    local arm = rod({ 0, 0, 0 }, { 0.07, 0, 0 }, 0.003, 4):paint(IRON) + box(0.036, 0.03, 0.004, 0.001):move(0.07, -0.02, 0):paint(lighter(OAK, 0.25))
+      + symbol(sign, 0.022):move(0.07, -0.02, -0.0022):paint(OAK)
+    return arm:turn(0, 90 * i, 0):move(0, 0.55 + 0.12 * (i % 2), 0)
+  end))
+  scenery(group { pole, wreath:move(0, 0.9, 0), wreath:move(0, 1.12, 0), signs, germany.pine(0.16):move(0, height - 0.02, 0),
+                  cylinder(0.03, 0.02, 8):paint(germany.STONE) }:at(foot))
 end

@@ -2,12 +2,13 @@
 -- the great chimney of its kitchen up the back.
 local germany = require "kit.themes.germany"
 
-local FOOTING, EAVES = 0.22, 0.44
+local FOOTING, EAVES, RISE = 0.22, 0.44, 0.9
 
 local tavern = {
   FOOTING = FOOTING,
   EAVES = EAVES,
-  inn = building { at = at(0.05, 0, 0.08), size = { 0.6, EAVES, 0.42 }, windows = { south = 2 }, flowers = true },
+  RIDGE = EAVES + 0.42 * RISE,
+  inn = building { at = at(0.05, 0, 0.08), size = { 0.6, EAVES, 0.42 }, rise = RISE, windows = { south = 2 }, flowers = true },
   wing = building { at = at(-0.4, 0, 0.1), size = { 0.3, 0.34, 0.36 }, roof = "slate", ridge = "z", paint = germany.OCHRE },
 }
 
