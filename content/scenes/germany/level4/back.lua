@@ -71,7 +71,7 @@ do
     sphere(0.008, 8):move(0.025, 0, 0):row(2, -0.05, 0, 0):paint(ACCENT),
   }:collide(0.006):animate { move = { 0, 0.05, 0 }, time = 0.5, loop = "loop/slideMetal" }
   for i, side in ipairs { 1, -1 } do
-    local leaf = shutterLeaf(0.05, 0.085, lighter(OAK, 0.12)):scale(side, 1, 1)
+    local leaf = shutterLeaf(0.05, 0.122, lighter(OAK, 0.12)):scale(side, 1, 1)
     local name = i == 1 and "doorPumper" or "doorPumper2"
     door(name, { at = foot:move(0.05 - side * 0.05, 0.004, 0.09), shape = leaf, turn = { 0, side * 110, 0 }, time = 1, sound = "mech/doorWood" })
   end

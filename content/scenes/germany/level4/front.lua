@@ -22,7 +22,7 @@ do
   zoomArea("doorLockZoom", foot:move(0.03, 0.17, 0.002), { 0.02, 0.02, 0.004 })
   view("doorLock2Zoom", "camDoorLock2", { at = foot:move(0, 0.11, 0), size = { 0.2, 0.24 }, pitch = 8, area = { 0.17, 0.26, 0.04 } })
   cat("alien_3", { at = foot:move(0, 0.002, 0.075), coat = "grey" })
-  scenery(germany.hangingSign(symbol("star", 0.04):paint(BRASS)):at(inn.south:move(0.13, 0.2, 0)))
+  scenery(germany.hangingSign(symbol("bird", 0.045):paint(BRASS)):at(inn.south:move(0.13, 0.2, 0)))
 end
 
 -- The bench by the door.

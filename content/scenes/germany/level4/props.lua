@@ -24,7 +24,7 @@ end
 -- A lantern on a turning rosette, which a tap sets spinning.
 do
   local wall = inn.south:move(-0.27, 0.36, 0)
-  node "rotateMe":place(wall:move(0, 0, -0.003)):dress(group { disc(0.022, 0.004, 12):paint(IRON), symbol("sun", 0.05):move(0, 0, -0.004):paint(BRASS) })
+  node "rotateMe":place(wall:move(0, 0, -0.003)):dress(group { disc(0.022, 0.004, 12):paint(IRON), decal(gearOutline(0.024, 8, 0.006)):move(0, 0, -0.004):paint(BRASS) })
     :animate { turn = { 0, 0, -360 }, time = 1.4, ease = ease.settle, sound = "mech/creak" }
   hangingLantern("lantern2", wall:move(0, -0.002, -0.012))
   touch("rotateClickMe", wall:move(0, -0.02, -0.02), { 0.1, 0.11, 0.05 })
@@ -67,7 +67,8 @@ do
     :animate { turn = { 0, 0, -90 }, time = 0.9, ease = ease.bounce, sound = "mech/thud" }
   local board = at(0.05, 0, -0.36, 8)
   local chalk = group { box(0.06, 0.08, 0.004, 0.001):move(0, 0.05, 0):paint(0x3A3F3A), border(rectangle(0.06, 0.08), 0.005, 0.006):move(0, 0.05, -0.002):paint(OAK),
-                        symbol("star", 0.024):move(0, 0.065, -0.003):paint(0xF4F4F0), lineUp(symbols({ "heart", "drop" }, 0.014, 0xF4F4F0), 0.022):move(0, 0.035, -0.003),
+                        painted({ { -0.018, 0.074 }, { 0.018, 0.074 } }, 0.003, 0.003):paint(0xF4F4F0), painted({ { -0.018, 0.058 }, { 0.012, 0.058 } }, 0.003, 0.003):paint(0xF4F4F0),
+                        painted({ { -0.018, 0.042 }, { 0.016, 0.042 } }, 0.003, 0.003):paint(0xF4F4F0), painted({ { -0.018, 0.026 }, { 0.008, 0.026 } }, 0.003, 0.003):paint(0xF4F4F0),
                         block(0.006, 0.09, 0.006, 0):move(0, 0, 0.012):row(2, 0.05, 0, 0):turn(-12, 0, 0):paint(OAK) }
   node "dropSign":place(board):dress(chalk:turn(8, 0, 0)):collide(0.004):animate { turn = { -80, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
 end
@@ -78,7 +79,7 @@ do
   scenery(group { rod({ 0, tavern.EAVES - 0.005, 0 }, { 0, 0.1, 0 }, 0.008, 6), rod({ 0, 0.1, 0 }, { 0, 0.085, -0.03 }, 0.008, 6) }:paint(metal(0x9DA0A8)):at(corner))
   scenery(group { lathe({ { 0.02, 0 }, { 0.026, 0.04 }, { 0.023, 0.04 }, { 0.017, 0.004 }, { 0, 0.004 } }, 10):paint(OAK),
                   cylinder(0.0225, 0.002, 10, 0):move(0, 0.03, 0):paint(finish(germany.RIVER, WATER)) }:at(corner:move(0, 0, -0.04)))
-  local drops = group(times(3, function(i) return symbol("drop", 0.012, 0.004):turn(0, 0, 0):move(0, -0.018 * (i - 1), 0) end)):paint(unlit(0x9FD4F0))
+  local drops = group(times(3, function(i) return sphere(0.004, 6):scale(1, 1.5, 1):move(0, -0.018 * (i - 1), 0) end)):paint(unlit(0x9FD4F0))
   node "waterDropers":place(corner:move(0, 0.075, -0.04)):dress(drops):animate { time = 1.2, samples = 12, pose = function(t)
     return ORIGIN:move(0, -0.045 * t * t, 0), lerp(1, 0.25, t)
   end }
@@ -118,7 +119,7 @@ do
     return cylinder(0.015, height / bands, 8, 0):move(0, (i - 1) * height / bands, 0):paint(i % 2 == 0 and BLUE or germany.PLASTER)
   end))
   local wreath = torus(0.03, 0.008, 10, 4):paint(germany.PINE)
-  local signs = group(each({ "star", "heart", "sun", "key" }, function(sign, i)
+  local signs = group(each({ "bird", "fish", "key", "boat" }, function(sign, i)
     local arm = rod({ 0, 0, 0 }, { 0.07, 0, 0 }, 0.003, 4):paint(IRON) + box(0.036, 0.03, 0.004, 0.001):move(0.07, -0.02, 0):paint(lighter(OAK, 0.25))
       + symbol(sign, 0.022):move(0.07, -0.02, -0.0022):paint(OAK)
     return arm:turn(0, 90 * i, 0):move(0, 0.55 + 0.12 * (i % 2), 0)
