@@ -37,29 +37,30 @@ end
 -- The water house. Turn the valve clockwise, a little more than twice round, and its gate rises on a plank afloat.
 do
   local front = wing.south:move(0, 0, -0.16)
-  local width, height, depth = 0.22, 0.155, 0.15
-  local opening = box(0.16, 0.12, 0.13, 0):move(0, 0.08, 0.06):paint(germany.SHADE)
+  local width, height, depth = 0.28, 0.155, 0.15
+  local GATE = -0.035
+  local opening = box(0.15, 0.12, 0.13, 0):move(GATE, 0.08, 0.06):paint(germany.SHADE)
   scenery(group {
     block(width, height, depth, 0.003):move(0, 0, depth / 2):paint(function(p) return mix(darker(STONE, 0.1), STONE, p.y / height) end):cut(opening),
     germany.roof(depth + 0.02, 0.03, width + 0.02):turn(0, 90, 0):move(0, height, depth / 2),
-    box(0.16, 0.004, 0.13, 0):move(0, 0.035, 0.06):paint(finish(germany.RIVER, WATER)),
-    border(rectangle(0.16, 0.12), 0.008, 0.008):move(0, 0.08, 0):paint(OAK),
+    box(0.15, 0.004, 0.13, 0):move(GATE, 0.035, 0.06):paint(finish(germany.RIVER, WATER)),
+    border(rectangle(0.15, 0.12), 0.008, 0.008):move(GATE, 0.08, 0):paint(OAK),
   }:at(front))
-  local plank = node "plankFloat":place(front:move(0, 0.038, 0.06)):dress(box(0.12, 0.008, 0.045, 0.002):paint(lighter(OAK, 0.15)))
+  local plank = node "plankFloat":place(front:move(GATE, 0.038, 0.06)):dress(box(0.12, 0.008, 0.045, 0.002):paint(lighter(OAK, 0.15)))
   plank:animate { time = 2, samples = 24, pose = function(t) return ORIGIN:move(0, 0.004 * sin(360 * t), 0):turn(0, 0, 2.5 * sin(360 * t)) end }
-  cat("alien_1", { at = front:move(0, 0.042, 0.062), coat = "ginger" })
-  door("doorWater", { at = front:move(0, 0.02, -0.004), move = { 0, -0.125, 0 }, time = 1, ease = ease.linear, sound = "mech/slide", loop = "loop/water",
-                      shape = plate(0.17, 0.122, 0.006, 0.003):move(0, 0.061, 0):paint(OAK) + decal(rectangle(0.004, 0.11), 0.0075):row(4, 0.04, 0, 0):move(0, 0.061, 0):paint(darker(OAK, 0.3)) })
+  cat("alien_1", { at = front:move(GATE, 0.042, 0.062), coat = "ginger" })
+  door("doorWater", { at = front:move(GATE, 0.02, -0.004), move = { 0, -0.125, 0 }, time = 1, ease = ease.linear, sound = "mech/slide", loop = "loop/water",
+                      shape = plate(0.16, 0.122, 0.006, 0.003):move(0, 0.061, 0):paint(OAK) + decal(rectangle(0.004, 0.11), 0.0075):row(4, 0.038, 0, 0):move(0, 0.061, 0):paint(darker(OAK, 0.3)) })
 
-  local pipe = front:move(0.135, 0, 0.03)
-  scenery(group { cylinder(0.009, 0.13, 8):paint(IRON), rod({ 0, 0.1, 0 }, { -0.04, 0.1, 0 }, 0.006, 6):paint(IRON) }:at(pipe))
+  local pipe = front:move(0.09, 0, -0.012)
+  scenery(group { cylinder(0.009, 0.085, 8):paint(IRON), rod({ 0, 0.02, 0 }, { 0, 0.02, 0.02 }, 0.006, 6):paint(IRON) }:at(pipe))
   local wheel = group {
     torus(0.028, 0.004, 16, 5):turn(90, 0, 0):paint(ACCENT), rod({ -0.028, 0, 0 }, { 0.028, 0, 0 }, 0.003, 5):paint(ACCENT), rod({ 0, -0.028, 0 }, { 0, 0.028, 0 }, 0.003, 5):paint(ACCENT),
     cylinder(0.007, 0.008, 8):turn(-90, 0, 0):paint(ACCENT_MARK),
   }
-  dial("valve", { at = pipe:move(0, 0.13, -0.012), speed = -1, radius = 0.03, shape = wheel })
-  scenery(turnArrow(0.042, 120, -60, 0.0045):paint(BRASS):at(pipe:move(0, 0.13, -0.009)))
-  view("catOutZoom", "camCatOut", { at = front:move(0.04, 0.09, 0), size = { 0.32, 0.22 }, pitch = 10, area = { 0.3, 0.2, 0.08 } })
+  dial("valve", { at = pipe:move(0, 0.085, -0.012), speed = -1, radius = 0.03, shape = wheel:move(0, 0, -0.007) })
+  scenery(turnArrow(0.047, 120, -60, 0.0055):paint(BRASS):at(front:move(0.09, 0.085, 0)))
+  view("catOutZoom", "camCatOut", { at = front:move(0.02, 0.09, 0), size = { 0.3, 0.22 }, pitch = 10, area = { 0.3, 0.2, 0.08 } })
 end
 
 -- The lone window of the wing. Slide it aside.
