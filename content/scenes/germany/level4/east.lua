@@ -19,7 +19,9 @@ do
 
     local y = i == 1 and 0.125 or 0.075
     local knob = foot:move(-side * 0.04, y, -0.009)
-    dial("doorRotator_" .. i, { at = knob, speed = side, radius = 0.014, touch = "rotatorDoorClick_" .. i })
+    dial("doorRotator_" .. i, { at = knob, speed = side, radius = 0.014, touch = "rotatorDoorClick_" .. i, on = "doorBig_" .. i })
+    local arrow = side > 0 and turnArrow(0.024, 20, 160, 0.003) or turnArrow(0.024, 160, 20, 0.003)
+    fix(arrow:paint(BRASS):at(knob:move(0, 0, 0.004)), "doorBig_" .. i)
     local bolt = foot:move(-side * 0.004, y, -0.008)
     fix(group { box(0.012, 0.014, 0.004, 0):move(-side * 0.016, 0, 0), box(0.012, 0.014, 0.004, 0):move(side * 0.016, 0, 0) }:paint(IRON):at(bolt),
         "doorBig_" .. i)

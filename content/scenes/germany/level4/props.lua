@@ -97,7 +97,7 @@ for i, x in ipairs { -0.25, 0.35 } do
 end
 
 -- Pots, grass, stones and a stack of logs.
-pots({ at(-0.62, 0, -0.44), at(0.2, 0, -0.6, 20), at(0.7, 0, 0.05), at(0.15, 0, 0.68), at(-0.35, 0, 0.62), at(-0.7, 0, 0.28) },
+pots({ at(-0.62, 0, -0.44), at(0.2, 0, -0.6, 20), at(0.64, 0, -0.15), at(0.15, 0, 0.68), at(-0.35, 0, 0.62), at(-0.7, 0, 0.28) },
      { paint = 0xB0643C, band = germany.PLASTER })
 for i, place in ipairs { around(0.7, 155), around(0.72, -120) } do
   node(("Grass_%02d"):format(i)):place(place):dress { tuft(0.045, germany.GRASS), tuft(0.035, germany.GRASS):move(0.025, 0, 0.005) }:collide(0.01)
