@@ -11,6 +11,12 @@ local inn, wing = tavern.inn, tavern.wing
 scenery(germany.house(inn))
 scenery(germany.house(wing))
 
+-- An oriel turret on the corner over the sign, on a corbel.
+do
+  local corner = at(0.345, 0, -0.125)
+  scenery(group { cone(0.07, 0.06, 12, 0.012):turn(180, 0, 0):move(0, 0.3, 0):paint(germany.STONE), germany.tower(0.07, 0.26, "slate"):move(0, 0.3, 0) }:at(corner))
+end
+
 -- Cobbles before the door, a path round to the garden, a fence and the woods at the rim.
 scenery {
   germany.cobbles(0.62, 0.16, germany.COBBLE):move(0.08, 0, -0.38),

@@ -7,9 +7,9 @@ local inn = tavern.inn
 -- The chimney. The rollers must show the signs of the inn's sign in order; the panel that holds them then rises.
 do
   local foot = inn.north:move(-0.12, 0, 0)
-  local width, depth, height = 0.26, 0.1, 0.95
+  local width, depth, height = 0.26, 0.1, 1.06
   local niche = box(0.2, 0.115, 0.16, 0):move(0, 0.5875, -depth + 0.06):paint(germany.SHADE)
-  local stack = tiers({ { 0, width + 0.02, depth * 2 + 0.02 }, { 0.2, width, depth * 2 }, { 0.7, width, depth * 2 }, { 0.76, width * 0.7, depth * 1.4 },
+  local stack = tiers({ { 0, width + 0.02, depth * 2 + 0.02 }, { 0.2, width, depth * 2 }, { 0.76, width, depth * 2 }, { 0.82, width * 0.7, depth * 1.4 },
                         { height, width * 0.7, depth * 1.4 } }):paint(function(p) return mix(darker(STONE, 0.15), lighter(STONE, 0.05), p.y / height) end)
   scenery(group { stack:cut(niche), block(width * 0.7 + 0.02, 0.02, depth * 1.4 + 0.02, 0.003):move(0, height, 0):paint(darker(STONE, 0.2)),
                   masonry(width, 0.44, 12, STONE):move(0, 0.27, -depth - 0.001), box(0.2, 0.004, 0.06, 0):move(0, 0.532, -depth + 0.03):paint(OAK) }:at(foot))

@@ -30,7 +30,9 @@ do
     fix(group { disc(0.012, 0.004, 12):paint(IRON):move(0, 0.02, 0), rod({ 0, 0.02, -0.003 }, { 0, -0.005, -0.003 }, 0.0012, 4):paint(ROPE) }:at(pull), "rotatorBig")
     slider("pulleySlider_" .. i, { at = pull, travel = { 0, -0.06 }, radius = 0.012, on = "rotatorBig", loop = "loop/rope" })
   end
-  item("leverPickupItem", "itemLever", { at = centre:turn(0, 180, 0):move(0, -0.035, -0.012), shape = tavern.LEVER, icon = { 0, 0, -30 } })
+  local back = centre:turn(0, 180, 0):move(0, 0, -0.008)
+  fix(group { decal(rectangle(0.07, 0.11, 0.006), 0.0008):paint(germany.PLASTER), box(0.03, 0.008, 0.008, 0.002):move(0, -0.045, -0.004):paint(IRON) }:at(back), "rotatorBig")
+  item("leverPickupItem", "itemLever", { at = back:move(0, -0.045, -0.004), shape = tavern.LEVER:scale(1.3), icon = { 0, 0, -30 } })
   view("keyBlockZoom", "camKeyBlocks", { at = face, size = { 0.22, 0.24 }, pitch = 6, area = { 0.22, 0.24, 0.06 } })
 end
 
