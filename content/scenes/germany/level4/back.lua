@@ -86,12 +86,12 @@ end
 do
   local tree = at(0.56, 0, 0.4, 234)
   scenery(germany.beech(0.52):at(tree))
-  local nest = tree:move(0, 0.15, -0.028)
+  local nest = tree:move(0, 0.15, -0.076)
   scenery(group { block(0.1, 0.095, 0.05, 0.003):move(0, -0.047, 0.025):paint(lighter(OAK, 0.2)):cut(box(0.08, 0.07, 0.05, 0):move(0, 0, 0.015):paint(germany.SHADE)),
                   germany.roof(0.12, 0.04, 0.065):move(0, 0.048, 0.025) }:at(nest))
   postcard("post_germany2", { at = nest:move(0, -0.03, 0.02), size = 0.85, view = { "cat1Zoom", "camCat1", at = nest:move(0, -0.06, 0), pitch = -4 } })
   door("doorSecret", { at = nest:move(-0.04, 0, -0.002), turn = { 0, 120, 0 }, time = 0.8, sound = "mech/doorWood",
-                       shape = box(0.08, 0.072, 0.004, 0):move(0.04, 0, 0):paint(germany.SHUTTER) + ring(0.009, 0.014, 0.003, 10):move(0.04, 0.005, -0.002):paint(OAK) })
+                       shape = box(0.08, 0.072, 0.004, 0):move(0.04, 0, 0):paint(ACCENT) + ring(0.009, 0.014, 0.003, 10):move(0.04, 0.005, -0.002):paint(ACCENT_MARK) })
     :collide(0.004)
 
   local garden = at(0.36, 0, 0.55, 160)
