@@ -7,7 +7,7 @@ local wing = tavern.wing
 -- turns round to show the lever on its back.
 do
   local gate = at(-0.68, 0, 0.06, 90)
-  scenery(group { block(0.022, 0.34, 0.022, 0.003):move(-0.125, 0, 0):row(2, 0.25, 0, 0), beam({ -0.14, 0.33, 0 }, { 0.14, 0.33, 0 }, 0.02),
+  scenery(group { block(0.022, 0.34, 0.022, 0.003):row(2, 0.25, 0, 0), beam({ -0.14, 0.33, 0 }, { 0.14, 0.33, 0 }, 0.02),
                   germany.roof(0.06, 0.03, 0.31):turn(0, 90, 0):move(0, 0.34, 0):paint(germany.TILE) }:paint(OAK):at(gate))
   local centre = gate:move(0, 0.17, 0)
   local panel = node "rotatorBig":place(centre):dress {
