@@ -90,7 +90,7 @@ cat("alien_4", { at = standAt:move(0, 0.01, -0.02), coat = "brown" })
 -- Its area lies behind it, so that the cat can be taken from the drum's own close-up.
 local seat = CENTRE:move(0, RADIUS - 0.002, 0)
 cat("alien_5", { at = seat, coat = "ginger" })
-spot("catZoom", "camCat", { at = seat, area = { 0.15, 0.15, 0.02 }, areaAt = seat:move(0, 0.055, 0.045) })
+spot("catZoom", "camCat", { at = seat, area = { 0.2, 0.18, 0.02 }, areaAt = seat:move(0, 0.065, 0.045) })
 
 view("rounderZoom", "camRounder", { at = front:move(0, 0.05, 0), size = { 0.23, 0.32 }, pitch = 6, area = { 0.24, 0.24, 0.06 }, areaAt = front })
 view("rounder2Zoom", "camRounder2", { at = doorway:move(0, OPENING / 2, 0), size = { 0.22, 0.16 }, pitch = 12, area = { 0.2, 0.14, 0.05 } })

@@ -80,7 +80,7 @@ do
   scenery(group { lathe({ { 0.02, 0 }, { 0.026, 0.04 }, { 0.023, 0.04 }, { 0.017, 0.004 }, { 0, 0.004 } }, 10):paint(OAK),
                   cylinder(0.0225, 0.002, 10, 0):move(0, 0.03, 0):paint(finish(germany.RIVER, WATER)) }:at(corner:move(0, 0, -0.04)))
   local drops = group(times(3, function(i) return sphere(0.004, 6):scale(1, 1.5, 1):move(0, -0.018 * (i - 1), 0) end)):paint(unlit(0x9FD4F0))
-  node "waterDropers":place(corner:move(0, 0.075, -0.04)):dress(drops):animate { time = 1.2, samples = 12, pose = function(t)
+  node "waterDropers":place(corner:move(0, 0.075, -0.04)):dress(drops):animate { time = 1.2, samples = 12, sound = "mech/splash", pose = function(t)
     return ORIGIN:move(0, -0.045 * t * t, 0), lerp(1, 0.25, t)
   end }
   touch("clickDropper", corner:move(0, 0.09, -0.03), { 0.08, 0.08, 0.08 })

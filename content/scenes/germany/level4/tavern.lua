@@ -9,7 +9,7 @@ local tavern = {
   EAVES = EAVES,
   RIDGE = EAVES + 0.42 * RISE,
   inn = building { at = at(0.05, 0, 0.08), size = { 0.6, EAVES, 0.42 }, rise = RISE, windows = { south = 2 }, flowers = true },
-  wing = building { at = at(-0.4, 0, 0.1), size = { 0.3, 0.34, 0.36 }, roof = "slate", ridge = "z", paint = germany.OCHRE },
+  wing = building { at = at(-0.4, 0, 0.1), size = { 0.3, 0.5, 0.36 }, roof = "slate", ridge = "z", paint = germany.OCHRE, windows = { west = 1 } },
 }
 
 -- Carves a room behind an opening of a house whose sill stands on `foot`, framed in oak.
