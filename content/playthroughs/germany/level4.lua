@@ -306,6 +306,19 @@ case("a leaf let go early stays to be pulled again", function()
   take "alien_2"
 end)
 
+case("once the key is in, the lock's own view is reached from the orbit", function()
+  upTo "openDoorwithKey"
+  zoom "doorLock2Zoom"
+  use("itemKey", "keyPlace")
+  expectEqual(view(), "camDoorLock")
+  back()
+  zoom "keyPlace"
+  expectEqual(view(), "camDoorLock")
+  waitFor "empKeyHolder"
+  turn("keyPlaced", 1)
+  take "alien_3"
+end)
+
 case("toys", function()
   for click, toy in pairs { rotateClickMe = "rotateMe", rotateClickMe2 = "kokoRoto", shakerClick = "shaker1", shakerClick2 = "emper2" } do
     tap(click)

@@ -18,7 +18,7 @@ do
   holder:animate { move = { 0, 0, 0.026 }, time = 0.8, ease = ease.smooth, sound = "mech/latch" }
   node "keyPlaced":place(lock:move(0, 0.004, -0.03)):dress(tavern.KEY:move(0, 0, -0.004)):collideConvex(cylinder(0.016, 0.01, 10, 0):turn(-90, 0, 0))
     :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }
-  view("keyPlace", "camDoorLock", { at = lock, size = { 0.09, 0.09 }, pitch = 4, area = { 0.11, 0.11, 0.02 } })
+  view("keyPlace", "camDoorLock", { at = lock, size = { 0.09, 0.09 }, pitch = 4, area = { 0.15, 0.17, 0.02 }, areaAt = lock:move(-0.01, -0.005, 0) })
   zoomArea("doorLockZoom", foot:move(0.03, 0.17, 0.002), { 0.02, 0.02, 0.004 })
   view("doorLock2Zoom", "camDoorLock2", { at = foot:move(0, 0.11, 0), size = { 0.2, 0.24 }, pitch = 8, area = { 0.17, 0.26, 0.04 } })
   cat("alien_3", { at = foot:move(0, 0.002, 0.075), coat = "grey" })
