@@ -19,7 +19,7 @@ end
 
 -- Cobbles before the door, a path round to the garden, a fence and the woods at the rim.
 scenery {
-  germany.cobbles(0.62, 0.16, germany.COBBLE):move(0.08, 0, -0.38),
+  germany.cobbles(0.46, 0.13, germany.COBBLE):move(0.12, 0, -0.37),
   germany.fence(0.34, 0.06):move(0.5, 0, 0.62):turn(0, 25, 0),
   germany.fence(0.26, 0.06):turn(0, 90, 0):move(0.72, 0, 0.3),
   germany.pine(0.42):move(-0.68, 0, 0.38), germany.pine(0.34):move(-0.62, 0, 0.52), germany.pine(0.3):move(0.68, 0, -0.28),

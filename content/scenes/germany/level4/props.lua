@@ -127,3 +127,18 @@ do
   scenery(group { pole, wreath:move(0, 0.9, 0), wreath:move(0, 1.12, 0), signs, germany.pine(0.16):move(0, height - 0.02, 0),
                   cylinder(0.03, 0.02, 8):paint(germany.STONE) }:at(foot))
 end
+
+-- A handcart of barrels by the road in, and a stack of hay behind the wing.
+do
+  local cart = at(0.3, 0, -0.57, 20)
+  local wheel = torus(0.03, 0.004, 12, 4):turn(0, 0, 90):paint(OAK) + rod({ 0, 0, 0 }, { 0, 0.028, 0 }, 0.002, 3):turn(0, 0, 90):paint(OAK)
+  scenery(group {
+    block(0.1, 0.012, 0.16, 0.002):move(0, 0.03, 0):paint(lighter(OAK, 0.15)),
+    wheel:move(-0.058, 0.03, 0.02), wheel:move(0.058, 0.03, 0.02),
+    rod({ -0.03, 0.036, -0.08 }, { -0.03, 0.06, -0.17 }, 0.004, 4):paint(OAK), rod({ 0.03, 0.036, -0.08 }, { 0.03, 0.06, -0.17 }, 0.004, 4):paint(OAK),
+    barrel(0.07, 0xB9803F):move(0, 0.036, 0.04), barrel(0.06, 0xA9733A):move(0, 0.036, -0.04),
+  }:at(cart))
+  local hay = at(-0.27, 0, 0.6, 10)
+  scenery(group { cylinder(0.05, 0.07, 10, 0.01):turn(0, 0, 90):move(0.04, 0.05, 0):row(2, 0, 0, 0.1), cylinder(0.05, 0.07, 10, 0.01):turn(0, 0, 90):move(0.04, 0.13, 0.05) }
+    :paint(0xE3C36A):at(hay))
+end
