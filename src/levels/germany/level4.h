@@ -5,10 +5,10 @@
 
 namespace tambrel {
 
-/// A tavern with a beer drum on its front, barrels and a cellar. One cat waits by the door; the others
-/// behind the drum's crossing and its picture, two boxes of sliding blocks, a number lock on the chimney,
-/// a gate, a lever and a key, the pump in the cellar, a double door with an antler, a valve and a lone
-/// window.
+/// A tavern with a beer drum before its door, barrels and a cellar. One cat sits on the drum; the others wait
+/// behind the drum's crossing and its picture, two boxes of sliding blocks, a lock of four rollers on the
+/// chimney, a gate, a lever and a key, the pump in the cellar, a double door with an antler, a valve and a
+/// lone window.
 class Level4 : public LevelScript<LevelBase4> {
 public:
     void init() override;

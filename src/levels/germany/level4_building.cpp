@@ -31,7 +31,7 @@ constexpr float LEAF_AJAR = 0.1f;
 constexpr float LEAF_CLOSED = 0.5f;
 constexpr float LEAF_SWINGS = 0.3f;
 constexpr float LEAVES_OPEN = 0.5f;
-constexpr float ANTLER_DOWN = 0.9f;
+constexpr float ANTLER_TURNED = 0.9f;
 constexpr float ALIEN_2_FREED = 0.6f;
 constexpr float BASEMENT_DOOR_OPEN = 0.9f;
 constexpr float KEY_IN_REACH = 0.3f;
@@ -46,7 +46,7 @@ float changeBy(AnimatedElement* part, Drag drag) {
 
 }  // namespace
 
-// Two sliders on the roof; the window opens when they rest where the gable's marks show.
+// Two sliders beside the dormer's shutter; it opens when they rest where the pointers by their grooves show.
 void Level4::roofWindowInteraction() {
     if (windowOpen->current != 0) return;
 
@@ -192,7 +192,7 @@ void Level4::antlerAndLever() {
     if (!rightLeafWaits && !doorBig_1->usable && doorBig_1->current > LEAVES_OPEN &&
         doorBig_2->current > LEAVES_OPEN) {
         rotateAbove(antler, -1);
-        if (antler->current > ANTLER_DOWN) play(antler);
+        if (antler->current > ANTLER_TURNED) play(antler);
     }
     if (antler->current == 1 && antlerDownder->current == 0) {
         play(antlerDownder);
