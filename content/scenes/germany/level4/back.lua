@@ -74,7 +74,7 @@ do
     local leaf = shutterLeaf(0.05, 0.122, lighter(OAK, 0.12)):scale(side, 1, 1)
     local name = i == 1 and "doorPumper" or "doorPumper2"
     door(name, { at = foot:move(0.05 - side * 0.05, 0.004, 0.09), shape = leaf, turn = { 0, side * 110, 0 }, time = 1,
-                 sound = i == 1 and "mech/pump" or "mech/doorWood" })
+                 sound = i == 1 and "tavern/pump" or "mech/doorWood" })
   end
   cat("alien_8", { at = foot:move(0.05, 0.003, 0.13), coat = "cream" })
   -- The area covers the pump's side, so that the board's view above can reach the cat.

@@ -9,7 +9,7 @@ do
   local width, height = 0.1, 0.18
   tavern.room(inn, foot, width, height, 0.14)
   scenery(stairs(0.14, 0.012, 0.03, 1):paint(germany.STONE):at(foot:move(0, -0.011, -0.03)))
-  door("doorBig", { at = foot:move(-width / 2, 0, -0.002), shape = germany.door(width, height):move(width / 2, 0, 0), turn = { 0, 105, 0 }, time = 1.6, sound = "mech/keyTurn" })
+  door("doorBig", { at = foot:move(-width / 2, 0, -0.002), shape = germany.door(width, height):move(width / 2, 0, 0), turn = { 0, 105, 0 }, time = 1.6, sound = "tavern/keyTurn" })
 
   local lock = foot:move(0.028, 0.095, -0.006)
   fix(group { plate(0.026, 0.04, 0.002, 0.004):paint(BRASS), decal(chain(circle(0.004, 8), { vec(0.0025, -0.012), vec(-0.0025, -0.012) }), 0.0026)
