@@ -18,10 +18,13 @@ do
 end
 
 -- Cobbles before the door, a path round to the garden, a fence and the woods at the rim.
-scenery {
+-- The cobbles and fences are too flat and thin to gain from baked shade.
+trim(group {
   germany.cobbles(0.46, 0.13, germany.COBBLE):move(0.12, 0, -0.37),
   germany.fence(0.34, 0.06):move(0.5, 0, 0.62):turn(0, 25, 0),
   germany.fence(0.26, 0.06):turn(0, 90, 0):move(0.72, 0, 0.3),
+})
+scenery {
   germany.pine(0.42):move(-0.68, 0, 0.38), germany.pine(0.34):move(-0.62, 0, 0.52), germany.pine(0.3):move(0.68, 0, -0.28),
   bush(0.04, germany.BEECH):move(0.62, 0, -0.52), bush(0.035, germany.BEECH):move(-0.7, 0, -0.08),
   plant(0.05, germany.GRASS):move(-0.05, 0, -0.56), plant(0.05, germany.GRASS):move(0.46, 0, -0.6),

@@ -76,7 +76,7 @@ end
 -- The downpipe at the corner drips into a bucket when it is tapped.
 do
   local corner = at(0.362, 0, -0.142)
-  scenery(group { rod({ 0, tavern.EAVES - 0.005, 0 }, { 0, 0.1, 0 }, 0.008, 6), rod({ 0, 0.1, 0 }, { 0, 0.085, -0.03 }, 0.008, 6) }:paint(metal(0x9DA0A8)):at(corner))
+  trim(group { rod({ 0, tavern.EAVES - 0.005, 0 }, { 0, 0.1, 0 }, 0.008, 6), rod({ 0, 0.1, 0 }, { 0, 0.085, -0.03 }, 0.008, 6) }:paint(metal(0x9DA0A8)):at(corner))
   scenery(group { lathe({ { 0.02, 0 }, { 0.026, 0.04 }, { 0.023, 0.04 }, { 0.017, 0.004 }, { 0, 0.004 } }, 10):paint(OAK),
                   cylinder(0.0225, 0.002, 10, 0):move(0, 0.03, 0):paint(finish(germany.RIVER, WATER)) }:at(corner:move(0, 0, -0.04)))
   local drops = group(times(3, function(i) return sphere(0.004, 6):scale(1, 1.5, 1):move(0, -0.018 * (i - 1), 0) end)):paint(unlit(0x9FD4F0))
@@ -114,9 +114,9 @@ do
   local foot = at(-0.6, 0, 0.47)
   local height = 1.25
   local BLUE = 0x3C6FC0
-  local bands = 18
+  local bands = 12
   local pole = group(times(bands, function(i)
-    return cylinder(0.015, height / bands, 8, 0):move(0, (i - 1) * height / bands, 0):paint(i % 2 == 0 and BLUE or germany.PLASTER)
+    return cylinder(0.015, height / bands, 6, 0):move(0, (i - 1) * height / bands, 0):paint(i % 2 == 0 and BLUE or germany.PLASTER)
   end))
   local wreath = torus(0.03, 0.008, 10, 4):paint(germany.PINE)
   local signs = group(each({ "bird", "fish", "key", "boat" }, function(sign, i)
@@ -124,8 +124,8 @@ do
       + symbol(sign, 0.022):move(0.07, -0.02, -0.0022):paint(OAK)
     return arm:turn(0, 90 * i, 0):move(0, 0.55 + 0.12 * (i % 2), 0)
   end))
-  scenery(group { pole, wreath:move(0, 0.9, 0), wreath:move(0, 1.12, 0), signs, germany.pine(0.16):move(0, height - 0.02, 0),
-                  cylinder(0.03, 0.02, 8):paint(germany.STONE) }:at(foot))
+  trim(group { pole, wreath:move(0, 0.9, 0), wreath:move(0, 1.12, 0), signs, germany.pine(0.16):move(0, height - 0.02, 0),
+               cylinder(0.03, 0.02, 8):paint(germany.STONE) }:at(foot))
 end
 
 -- A handcart of barrels by the road in, and a stack of hay behind the wing.
@@ -139,6 +139,6 @@ do
     barrel(0.07, 0xB9803F):move(0, 0.036, 0.04), barrel(0.06, 0xA9733A):move(0, 0.036, -0.04),
   }:at(cart))
   local hay = at(-0.27, 0, 0.6, 10)
-  scenery(group { cylinder(0.05, 0.07, 10, 0.01):turn(0, 0, 90):move(0.04, 0.05, 0):row(2, 0, 0, 0.1), cylinder(0.05, 0.07, 10, 0.01):turn(0, 0, 90):move(0.04, 0.13, 0.05) }
+  scenery(group { cylinder(0.05, 0.07, 8, 0):turn(0, 0, 90):move(0.04, 0.05, 0):row(2, 0, 0, 0.1), cylinder(0.05, 0.07, 8, 0):turn(0, 0, 90):move(0.04, 0.13, 0.05) }
     :paint(0xE3C36A):at(hay))
 end
