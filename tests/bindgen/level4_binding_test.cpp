@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "bindgen/binding.h"
+#include "level_binding.h"
 
 // The tavern's list fixes the ids that its snapshots are read back by, and the arrays that its script
 // indexes.
@@ -12,22 +12,9 @@ namespace {
 
 using testing::ElementsAreArray;
 
-class TavernBinding : public testing::Test {
+class TavernBinding : public LevelBindingTest {
 protected:
-    const Binding binding = deriveBinding(readBindingList(BINDING_LISTS "/LevelBase4.txt"), "LevelBase4.txt");
-
-    std::ptrdiff_t idOf(std::string_view name) const {
-        const auto found = std::ranges::find(binding.fields, name, &Binding::Field::name);
-        return found == binding.fields.end() ? -1 : found - binding.fields.begin();
-    }
-
-    std::vector<std::string> membersOf(std::string_view array) const {
-        const auto found = std::ranges::find(binding.arrays, array, &Binding::Array::name);
-        if (found == binding.arrays.end()) return {};
-        std::vector<std::string> names;
-        for (std::size_t member : found->members) names.push_back(binding.fields[member].name);
-        return names;
-    }
+    TavernBinding() : LevelBindingTest("LevelBase4.txt") {}
 };
 
 TEST_F(TavernBinding, HasItsElementsAtTheirIds) {
