@@ -113,13 +113,15 @@ bool Level22::isEmpty(const Element* slot) const {
                                 [&](const Element* piece) { return closeEnough(piece, slot); });
 }
 
-// A piece let go glides to the nearest slot, and goes round with that slot's drum from then on.
+// A piece let go glides to the nearest slot, and goes round with the drum that owns that slot from then on:
+// the first four slots are the first drum's, and so on.
 void Level22::settleRotorPiece() {
     Element* slot = getClosestElement(selectedSlider, empTriPathers_List);
+    const auto index = std::ranges::find(empTriPathers_List, slot) - empTriPathers_List.begin();
     Object* piece = selectedSlider->object();
     piece->setPosition(
         moveTowards(piece->position(), slot->position(), PIECE_GLIDE_SPEED * Time::deltaTime()));
-    piece->setParent(slot->object()->parent());
+    piece->setParent(trisRots_List[index / SLOTS_PER_DRUM]->object());
 }
 
 bool Level22::rotorPiecesSorted() const {
