@@ -232,25 +232,44 @@ case("nothing behind a puzzle is within reach", function()
   end
 end)
 
-case("a tile saved in its slide comes back on a point, and the board still drops the shield", function()
-  openDoors()
-  zoom "cat25Zoom"
-  for i = 1, #TILE_MOVES - 2 do swipe(table.unpack(TILE_MOVES[i])) end
-  -- The next slide is still under way when the postcard beside the doors is taken.
-  hold "slidersColors_3"
-  moveBy(120, 0, 0.03)
-  letGo(0)
-  hold "post_germany12"
-  letGo(0)
-  expect(taken "post_germany12", "the postcard to be taken")
-  shot "tile-in-its-slide"
-  reopen()
-  local _, point = nearest("slidersColors_3", "empPathColors_List")
-  expect(distance("slidersColors_3", point) < 0.001, "the tile to stand on a point")
-  if current "shieldDropDown" == 0 then sortTiles() end
-  strikeHammer()
-  take "alien_4"
-end)
+-- A snapshot keeps no tween. A tile taken early in its slide goes back to the point it left, one taken late to
+-- the point it was bound for; when that sorts the board, the shield drops at once, as at the end of the slide.
+local STROKES = { right = { 120, 0 }, left = { -120, 0 }, up = { 0, 120 }, down = { 0, -120 } }
+local STEPS = { right = 1, left = -1, up = -3, down = 3 }
+for _, saved in ipairs {
+  { when = "early", move = #TILE_MOVES - 1, lands = "left" },
+  { when = "late", move = #TILE_MOVES, lands = "was bound for" },
+} do
+  case(("a tile saved %s in its slide stands on the point it %s, and the board still drops the shield"):format(saved.when, saved.lands), function()
+    openDoors()
+    zoom "cat25Zoom"
+    for i = 1, saved.move - 1 do swipe(table.unpack(TILE_MOVES[i])) end
+    local tile, way = table.unpack(TILE_MOVES[saved.move])
+    local point = nearest(tile, "empPathColors_List")
+    local from, to = "empPathColors_" .. point, "empPathColors_" .. (point + STEPS[way])
+    hold(tile)
+    moveBy(STROKES[way][1], STROKES[way][2], 0.03)
+    letGo(0)
+    -- The postcard beside the doors is taken while the slide is still under way.
+    hold "post_germany12"
+    if saved.when == "late" then waitUntil(function() return distance(tile, to) < distance(tile, from) end, 0.2) end
+    expect(distance(tile, from) > 0.001 and distance(tile, to) > 0.001, "the tile to be between two points")
+    letGo(0)
+    expect(taken "post_germany12", "the postcard to be taken")
+    shot("tile-saved-" .. saved.when)
+    reopen()
+    expect(distance(tile, saved.when == "late" and to or from) < 0.001, "the tile to stand on the point it " .. saved.lands)
+    if saved.when == "late" then
+      waitFor "shieldDropDown"
+    else
+      expectEqual(current "shieldDropDown", 0)
+      zoom "cat25Zoom"
+      for i = saved.move, #TILE_MOVES do swipe(table.unpack(TILE_MOVES[i])) end
+    end
+    strikeHammer()
+    take "alien_4"
+  end)
+end
 
 case("wrong answers open nothing", function()
   openDoors()
