@@ -321,6 +321,17 @@ case("toys and pots", function()
     expect(current(part) < 1, part .. " to swing")
     waitFor(part)
   end
+  -- A drag is no tap, and a lantern still on its swing does not start it again.
+  zoom "cat7Zoom"
+  hold "clickLantern"
+  moveBy(0, 60, 0.2)
+  letGo()
+  expectEqual(current "roLantern", 1)
+  tap "clickLantern"
+  local swung = current "roLantern"
+  tap "clickLantern"
+  expect(current "roLantern" > swung + 0.1, "the lantern to swing on")
+  waitFor "roLantern"
   swings("clickLantern", "roLantern", "cat7Zoom")
   swings("clickoShildo", "shieldRot", "cat29Zoom")
   swings("windowClick", "winwovko")
