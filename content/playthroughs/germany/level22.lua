@@ -271,6 +271,25 @@ for _, saved in ipairs {
   end)
 end
 
+-- The slots lie close together on each drum, so a piece let go between the drums may also come to rest on a slot
+-- beside the row.
+case("a drum piece let go between two drums glides onto the nearest slot and goes round with that slot's drum", function()
+  zoom "cat19Zoom"
+  turn("trisRots_1", detent(2))
+  local _, peg = nearest(frontSlot(2), "trisSliders_List")
+  local from, to = onScreen(frontSlot(2)), onScreen(frontSlot(1))
+  hold(peg)
+  moveBy(0.6 * (to.x - from.x), 0.6 * (to.y - from.y), 0.3)
+  letGo()
+  local slot = nearest(peg, "empTriPathers_List")
+  local drum = (slot - 1) // 4 + 1
+  local place = "empTriPathers_" .. slot
+  expect(distance(peg, place) < 0.001, "the piece to rest on a slot")
+  expectEqual(parentOf(peg), "trisRots_" .. drum)
+  turn("trisRots_" .. drum, detent((detentOf("trisRots_" .. drum) + 1) % 4))
+  expect(distance(peg, place) < 0.001, "the piece to go round with its drum")
+end)
+
 case("wrong answers open nothing", function()
   openDoors()
   zoom "cat25Zoom"
