@@ -252,13 +252,20 @@ for _, saved in ipairs {
     letGo(0)
     -- The postcard beside the doors is taken while the slide is still under way.
     hold "post_germany12"
-    if saved.when == "late" then waitUntil(function() return distance(tile, to) < distance(tile, from) end, 0.2) end
-    expect(distance(tile, from) > 0.001 and distance(tile, to) > 0.001, "the tile to be between two points")
+    local nearer, farther = from, to
+    if saved.when == "late" then
+      nearer, farther = to, from
+      waitUntil(function() return distance(tile, to) < distance(tile, from) end, 0.2)
+    end
+    -- A slide lasts 0.2 s, so this wants some 60 frames a second: at fewer the tile is past halfway or home
+    -- before a finger can take the postcard.
+    expect(distance(tile, nearer) > 0.001 and distance(tile, nearer) < distance(tile, farther),
+      ("the tile to be still in its slide, nearer the point it %s, when the postcard is taken"):format(saved.lands))
     letGo(0)
     expect(taken "post_germany12", "the postcard to be taken")
     shot("tile-saved-" .. saved.when)
     reopen()
-    expect(distance(tile, saved.when == "late" and to or from) < 0.001, "the tile to stand on the point it " .. saved.lands)
+    expect(distance(tile, nearer) < 0.001, "the tile to stand on the point it " .. saved.lands)
     if saved.when == "late" then
       waitFor "shieldDropDown"
     else
