@@ -214,6 +214,27 @@ case("the arm of a slider waiting on the drum's centre comes back after Continue
   waitFor "rotatorBeer"
 end)
 
+case("the centre opens only along the arm that the rotator points at, and a turn with no slider on it moves no arm", function()
+  zoom "rounderZoom"
+  turn("middleXRotator", detent(1))
+  -- A finger that runs on to the centre leaves the slider on the middle of its arm.
+  hold "slidersX_1"
+  moveTo("empSnakePath_6", 0.3)
+  moveTo("empSnakePath_5", 0.3)
+  letGo()
+  expect(distance("slidersX_1", "empSnakePath_6") < 0.001, "the first slider to stop on the middle of its own arm")
+  turn("middleXRotator", detent(0))
+  slide("slidersX_1", { "empSnakePath_5" })
+  expect(distance("slidersX_1", "empSnakePath_5") < 0.001, "the first slider to reach the centre along its arm")
+  turn("middleXRotator", detent(3))
+  slide("slidersX_1", { "empSnakePath_7", "empSnakePath_9" })
+  turn("middleXRotator", detent(2))
+  slide("slidersX_2", { "empSnakePath_4", "empSnakePath_5" })
+  turn("middleXRotator", detent(1))
+  slide("slidersX_2", { "empSnakePath_3", "empSnakePath_1" })
+  waitFor "rotatorBeer"
+end)
+
 case("a colour slider that was saved in mid-slide stands on a point after Continue", function()
   pumpUntilOpen()
   zoom "colorsZoom"
