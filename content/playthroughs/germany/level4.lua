@@ -301,6 +301,19 @@ case("the second pulley lowers the first block again", function()
   take "leverPickupItem"
 end)
 
+case("only the strokes up of the pump's handle lift its doors, an eighth for a whole stroke", function()
+  zoom "basementZoom"
+  local start = current "pump"
+  drag("pump", 1)
+  local lifted = current "doorPumper"
+  expect(math.abs(lifted - (1 - start) / 8) < 0.005, "a stroke up to lift the doors an eighth, not " .. lifted)
+  expectEqual(current "doorPumper2", lifted)
+  drag("pump", 0)
+  expectEqual(current "doorPumper", lifted)
+  pumpUntilOpen()
+  take "alien_8"
+end)
+
 case("the valve turned back lowers the water gate", function()
   zoom "catOutZoom"
   turn("valve", by(1))
