@@ -218,6 +218,30 @@ case("a board of the mill that was saved with a tile lifted is sorted after a re
   take "alien_7"
 end)
 
+-- The change of a circular part, the short way round.
+local function turned(from, to)
+  return (to - from + 0.5) % 1 - 0.5
+end
+
+case("the hand wheel holds the mill, turns it a fifth as far the other way, and lets it go on", function()
+  zoom "wheelZoom"
+  hold "wheellRotator"
+  moveTo("wheellRotator")
+  moveBy(-90, 0)
+  local wheel, mill = current "wheellRotator", current "woodMillParts_1"
+  wait(0.5)
+  expectEqual(current "woodMillParts_1", mill)
+  -- A quarter of a circle clockwise on the screen.
+  moveBy(0, 90)
+  moveBy(90, 0)
+  local wheelTurn = turned(wheel, current "wheellRotator")
+  local millTurn = turned(mill, current "woodMillParts_1")
+  expect(wheelTurn > 0.2, "the wheel to turn forward with a clockwise stroke")
+  expect(math.abs(millTurn + wheelTurn / 5) < 0.004, "the mill to turn a fifth as far the other way")
+  letGo()
+  expect(playing "woodMillParts_1", "the mill to turn by itself again")
+end)
+
 case("wrong buttons open nothing, nor a button pressed twice, and the other five open the door", function()
   zoom "doorMainZoom"
   pressButtons { 2, 4, 7 }
