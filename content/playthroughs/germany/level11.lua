@@ -174,6 +174,13 @@ case("a game saved while a small slider of the door moves lets the door be finis
   moveBy(0, 90, 0.05)
   letGo(0)
   hold "post_germany4"
+  -- The slide has not ended by the frame before the release, which saves. At 20 frames a second it has, and
+  -- the case cannot be played.
+  local _, passed = nearest("sliders_1", {
+    "empPath_1", "empPath_2", "empPath_3", "empPath_4", "empPath_5",
+    "empSliderMoveHere_1", "empSliderMoveHere_2", "empSliderMoveHere_3",
+  })
+  expect(distance("sliders_1", passed) > 0.001, "the slider still on its way when the game is saved")
   letGo(0)
   expect(taken "post_germany4", "the postcard to be taken")
   reopen()
