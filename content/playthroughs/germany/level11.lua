@@ -304,6 +304,11 @@ case("the pole catches no box without its hook, and the box opens only once it i
 end)
 
 case("toys", function()
+  -- A drag that ends on a toy is no tap.
+  hold "sinkClick"
+  moveBy(0, 30, 0.1)
+  letGo()
+  expect(visible "sinkClick" and current "sinkMe" == 0, "the ship afloat after a drag")
   for _, click in ipairs { "barClick", "f1Click", "f2Click", "breakMeClick", "sinkClick" } do
     tap(click)
     expect(not visible(click), click .. " to be spent")
