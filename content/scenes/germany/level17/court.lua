@@ -7,12 +7,14 @@ local GOLD = metal(0xE9B43C)
 do
   local well = at(-0.45, 0, 0.56, 0)
   local RADIUS, RIM = 0.075, 0.075
+  -- The wheel stands on the west, clear of the palace's tub in its close-up.
+  local WHEEL = RADIUS + 0.035
   scenery { ring(RADIUS - 0.014, RADIUS + 0.012, RIM, 16):turn(90, 0, 0):paint(STONE):at(well),
             cylinder(RADIUS - 0.012, 0.004, 16, 0):move(0, -0.2, 0):paint(germany.RIVER):at(well),
             block(0.014, 0.25, 0.014, 0.002):row(2, 2 * RADIUS + 0.03, 0, 0):paint(OAK):at(well),
             gableRoof(0.24, 0.06, 0.12):move(0, 0.25, 0):paint(germany.TILE):at(well),
-            block(0.03, 0.14, 0.02, 0.003):paint(OAK):at(well:move(RADIUS + 0.05, 0, -0.05)),
-            rod({ RADIUS + 0.015, 0.2, 0 }, { RADIUS + 0.05, 0.13, -0.05 }, 0.004, 6):paint(IRON):at(well) }
+            block(0.03, 0.14, 0.02, 0.003):paint(OAK):at(well:move(-WHEEL, 0, -0.05)),
+            rod({ -RADIUS - 0.015, 0.2, 0 }, { -WHEEL, 0.13, -0.05 }, 0.004, 6):paint(IRON):at(well) }
   node "Cylinder.086":place(well)
   local axle = well:move(0, 0.2, 0)
   scenery(cylinder(0.008, 2 * RADIUS + 0.06, 8):turn(0, 0, 90):move(RADIUS + 0.03, 0, 0):paint(lighter(OAK, 0.2)):at(axle))
@@ -26,11 +28,11 @@ do
     torus(0.034, 0.002, 12):move(0, -0.02, 0):paint(IRON), tube({ { -0.034, -0.014, 0 }, { 0, 0, 0 }, { 0.034, -0.014, 0 } }, 0.0015, 4):paint(IRON) }
   node "bucko2":place(axle:move(0, -ROPE - 0.045, 0))
   cat("alien_9", { at = axle:move(0, -ROPE - 0.046, 0), coat = "white", size = 0.75 })
-  dial("kormilar2", { at = well:move(RADIUS + 0.05, 0.13, -0.062), speed = 1, radius = 0.034,
-                      shape = ring(0.026, 0.034, 0.008, 16):paint(ACCENT) + box(0.06, 0.006, 0.006, 0.001):rosette(2):paint(ACCENT)
+  dial("kormilar2", { at = well:move(-WHEEL, 0.13, -0.062), speed = 1, radius = 0.034,
+                      shape = ring(0.026, 0.034, 0.008, 16):paint(ACCENT) + box(0.06, 0.006, 0.006, 0.001):rosette(2):move(0, 0, -0.004):paint(ACCENT)
                         + sphere(0.006, 8):move(0.03, 0, -0.012):paint(ACCENT_MARK) })
 
-  scenery(turnArrow(0.046, 30, 300, 0.005):move(0, 0, -0.004):paint(BRASS):at(well:move(RADIUS + 0.05, 0.13, -0.062)))
+  scenery(turnArrow(0.046, 30, 300, 0.005):move(0, 0, -0.004):paint(BRASS):at(well:move(-WHEEL, 0.13, -0.062)))
   local plateAt = well:move(0, RIM + 0.002, 0)
   node "secretDoor":place(plateAt):animate { move = { 0.17, 0.004, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
   node "Cylinder.083":place(plateAt):dress {
@@ -39,11 +41,12 @@ do
   for i, part in ipairs(nodes "shielder_List") do
     local out = plateAt:turn(0, 90 * (i - 1) + 45, 0):move(0, 0.012, -RADIUS - 0.004)
     fix(grooves({ { vec(0, 0), vec(0, 0.034) } }, 0.008):turn(90, 0, 0):at(out), "Cylinder.083")
-    fix(goalMark(0.007):turn(90, 0, 0):move(0, 0, 0.038):at(out), "Cylinder.083")
+    fix(plan.flatGoal(0.011):turn(90, 0, 0):move(0, 0, 0.04):at(out), "Cylinder.083")
     part:place(out):dress(box(0.012, 0.01, 0.028, 0.002):paint(ACCENT)):collide(0.006)
       :animate { move = { 0, 0, 0.032 }, time = 0.5, loop = "loop/slideMetal" }
   end
-  view("cat16Zoom", "camCat16", { at = well:move(0.06, 0.12, 0), size = { 0.32, 0.3 }, pitch = 26, area = { 0.22, 0.26, 0.22 } })
+  view("cat16Zoom", "camCat16", { at = well:move(-0.03, 0.12, 0), size = { 0.3, 0.3 }, pitch = 30, yaw = -12, area = { 0.22, 0.26, 0.22 },
+                                  areaAt = well:move(0.03, 0.12, 0) })
   pot("pot_08", { at = well:move(-0.13, 0, 0.02), kind = "jar", height = 0.055, paint = 0xC8683C })
 end
 

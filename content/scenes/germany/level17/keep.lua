@@ -11,6 +11,8 @@ do
   local face = keep.south:move(0, 0.34, 0)
   keep:carve(hollow(rectangle(0.31, 0.24, 0.01), 0.26, SHADE):at(face))
   scenery(border(rectangle(0.31, 0.24, 0.01), 0.016, 0.012):paint(OAK):at(face))
+  -- Its side walls, which keep the niches of the shield and the rotors out of sight.
+  trim(box(0.004, 0.24, 0.25, 0):move(0, 0, 0.13):row(2, 0.306, 0, 0):paint(SHADE):at(face))
   local centre = face:move(0, 0, 0.1)
   local W, H, SPACING = 0.27, 0.19, 0.038
 
@@ -43,21 +45,34 @@ do
   local ARROWS = { { 0, -1, 180 }, { 1, 0, -90 }, { 0, 1, 0 }, { -1, 0, 90 } }
   for i, part in ipairs(nodes "buttonsForAuto_List") do
     local arrow = ARROWS[i]
-    button(part, { at = back:move(0.085 + arrow[1] * 0.036, arrow[2] * 0.036, -0.006), radius = 0.014, on = "windowRot",
+    button(part, { at = back:move(0.085 + arrow[1] * 0.036, 0.02 + arrow[2] * 0.036, -0.006), radius = 0.014, on = "windowRot",
                    sign = symbol("arrow", 0.017):turn(0, 0, arrow[3]) })
   end
+  -- Under the arrows, the rule: the tile that the pawn steps off shows gold.
+  local function small(gold, pawn, x)
+    local shape = decal(rectangle(0.02, 0.02), 0.0012):paint(gold and 0xE9B43C or 0x6E6A66)
+    if pawn then
+      shape = shape + decal(circle(0.0075, 10), 0.0024):paint(IRON) + symbol("cat", 0.01):move(0, 0, -0.0024):paint(0xFFF1C8)
+    end
+    return shape:move(x, 0, 0)
+  end
+  fix(group { small(false, true, 0.042), symbol("arrow", 0.013):turn(0, 0, -90):paint(0xFFF1C8):move(0.066, 0, 0),
+              small(true, false, 0.09), small(false, true, 0.112) }:move(0, -0.066, -0.006):at(back), "windowRot")
 
-  -- The goal over the window: every tile gold but the pawn's.
-  local legend = each(grid(4, 4, 0.016), function(cell, i)
-    return (i == 10 and disc(0.006, 0.002, 10):paint(IRON) or decal(rectangle(0.013, 0.013, 0.002), 0.001):paint(GOLD)):move(cell)
+  -- The goal under the window, clear of its frame and the loose brick: every tile gold, the pawn on one.
+  local legend = each(grid(4, 4, 0.021), function(cell, i)
+    local square = decal(rectangle(0.017, 0.017), 0.0012):paint(GOLD)
+    if i == 10 then square = square + decal(circle(0.0065, 10), 0.0024):paint(IRON) + symbol("cat", 0.009):move(0, 0, -0.0024):paint(0xFFF1C8) end
+    return square:move(cell)
   end)
-  scenery((plate(0.078, 0.078, 0.004):paint(OAK) + group(legend):move(0, 0, -0.004)):at(face:move(0.1, -0.175, 0)))
+  trim((plate(0.096, 0.096, 0.006):paint(OAK) + group(legend):move(0, 0, -0.006)):at(face:move(0, -0.205, -0.004)))
 
   local floor = face:move(0, -0.12, 0.16)
-  local lift = node "lift8":place(floor:move(0, -0.1, 0)):dress(block(0.2, 0.01, 0.08, 0.002):paint(OAK))
-    :animate { move = { 0, 0.1, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
-  cat("alien_8", { at = floor:move(-0.05, -0.09, 0.01), coat = "grey" })
-  pot("pot_06", { at = floor:move(0.085, -0.09, -0.04), kind = "jar", height = 0.05, paint = 0x4D7BA8 })
+  -- Low enough that the cat's hat stays under the window's floor until the lift rises.
+  local lift = node "lift8":place(floor:move(0, -0.125, 0)):dress(block(0.2, 0.01, 0.08, 0.002):paint(OAK))
+    :animate { move = { 0, 0.125, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
+  cat("alien_8", { at = floor:move(-0.05, -0.115, 0.01), coat = "grey" })
+  pot("pot_06", { at = floor:move(0.085, -0.115, -0.04), kind = "jar", height = 0.05, paint = 0x4D7BA8 })
   view("cat17Zoom", "camCat17", { at = face:move(0, -0.03, 0), size = { 0.34, 0.38 }, pitch = 6, area = { 0.34, 0.26, 0.1 }, areaAt = face })
 end
 
@@ -75,27 +90,36 @@ do
   view("cat24Zoom", "camCat24", { at = spot, size = { 0.2, 0.18 }, pitch = 12, area = { 0.15, 0.1, 0.06 }, areaAt = spot:move(0, -0.1, 0) })
 end
 
--- The shield: the sword goes into its slot and is pushed home, and the shield slides up off a niche.
+-- The shield: the sword is laid on its outline and pushed down through the straps into it, and the shield
+-- slides up off a niche.
 do
   local face = keep.west:move(0.07, 0.3, 0)
   keep:carve(hollow(rectangle(0.13, 0.15, 0.01), 0.12, SHADE):at(face))
-  local outline = chain({ vec(-0.075, 0.09), vec(0.075, 0.09) }, arc(0.15, -30, -90, 5, { -0.075, 0.09 }),
-                        arc(0.15, -90, -150, 5, { 0.075, 0.09 }))
-  local sword = group { decal(rectangle(0.012, 0.085), 0.0012):move(0, -0.025, 0), decal(rectangle(0.045, 0.01), 0.0012):move(0, 0.02, 0),
-                        decal(rectangle(0.009, 0.03), 0.0012):move(0, 0.04, 0) }
+  -- Square above and round below, wide enough to hide the whole niche.
+  local outline = { vec(-0.085, 0.1) }
+  for i = 0, 6 do outline[#outline + 1] = vec(-0.085 * cos(15 * i), -0.02 - 0.11 * sin(15 * i)) end
+  for i = 5, 0, -1 do outline[#outline + 1] = vec(0.085 * cos(15 * i), -0.02 - 0.11 * sin(15 * i)) end
+  outline[#outline + 1] = vec(0.085, 0.1)
+  -- The sword's outline, where it stands once pushed home, with its tip at -0.095.
+  local TIP = -0.095
+  local sword = group { decal({ { 0, TIP }, { 0.006, TIP + 0.012 }, { 0.006, TIP + 0.1 }, { -0.006, TIP + 0.1 }, { -0.006, TIP + 0.012 } }, 0.0012),
+                        decal(rectangle(0.044, 0.01), 0.0012):move(0, TIP + 0.104, 0), decal(rectangle(0.011, 0.036), 0.0012):move(0, TIP + 0.125, 0),
+                        decal(circle(0.008, 10), 0.0012):move(0, TIP + 0.146, 0) }
   local shield = node "shieldUp":place(face:move(0, 0, -0.006)):dress {
     extrude(outline, 0.01, 0.003):paint(0x2E5C9A), border(outline, 0.008, 0.012):paint(GOLD),
-    sword:move(0, 0.005, -0.0102):paint(0x1F3F6C),
-    symbol("chevron", 0.03):turn(0, 0, 180):move(0, -0.09, -0.0112):paint(GOLD) }
-  shield:animate { move = { 0, 0.16, 0 }, time = 1.5, ease = ease.smooth, sound = "mech/rise" }
-  touch("placeSwordHere", face:move(0, 0.085, -0.02), { 0.06, 0.07, 0.03 })
-  fix(box(0.018, 0.006, 0.006, 0.001):move(0, 0.088, -0.02):paint(IRON):at(face), "shieldUp")
-  local home = face:move(0, 0.075, -0.02)
+    sword:move(0, 0, -0.0102):paint(0x1F3F6C),
+    symbol("chevron", 0.03):turn(0, 0, 180):move(0, -0.113, -0.0112):paint(GOLD) }
+  shield:animate { move = { 0, 0.21, 0 }, time = 1.5, ease = ease.smooth, sound = "mech/rise" }
+  touch("placeSwordHere", face:move(0, 0, -0.018), { 0.06, 0.12, 0.01 })
+  -- Two straps across the blade's outline, which the blade slides behind.
+  local strap = group { box(0.026, 0.006, 0.003, 0):move(0, 0, -0.0245), box(0.004, 0.006, 0.011, 0):move(0, 0, -0.0205):row(2, 0.022, 0, 0) }
+  fix(strap:row(2, 0, 0.03, 0):move(0, -0.062, 0):paint(IRON):at(face), "shieldUp")
+  local home = face:move(0, 0.005, -0.02)
   node "empSwordPlaced":place(home):animate { move = { 0, -0.05, 0 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
   node "swordPlaced":place(home:move(0, 0.01, 0)):dress(plan.SWORD):collide(0.008)
     :animate { move = { 0, -0.06, 0 }, time = 0.5, loop = "loop/slideStone" }
-  cat("alien_2", { at = face:move(0, -0.075, 0.06), coat = "ginger" })
-  view("cat2Zoom", "camCat2", { at = face, size = { 0.24, 0.32 }, pitch = 6, area = { 0.18, 0.22, 0.05 } })
+  cat("alien_2", { at = face:move(0, -0.075, 0.045), coat = "ginger" })
+  view("cat2Zoom", "camCat2", { at = face, size = { 0.24, 0.32 }, pitch = 6, area = { 0.19, 0.24, 0.05 }, areaAt = face:move(0, 0, -0.012) })
 end
 
 -- Three rotors: both triangles point down, then the bar turns across to free the bolts at its ends.
@@ -116,15 +140,17 @@ do
   end
   for i, name in ipairs { "triS1", "triS2" } do
     local side = i == 1 and -1 or 1
-    slider(name, { at = faceOf:move(side * 0.112, 0, 0), travel = { side * 0.018, 0 }, radius = 0.013, on = "triSlides_2",
+    slider(name, { at = faceOf:move(side * 0.104, 0, 0), travel = { side * 0.018, 0 }, radius = 0.013, on = "triSlides_2",
                    shape = box(0.018, 0.044, 0.012, 0.003):move(0, 0, -0.006):paint(ACCENT) })
+    fix(plan.flatGoal(0.007):at(faceOf:move(side * 0.122, 0, 0)), "triSlides_2")
   end
-  -- Under each rotor, its goal: the triangles down, and the bar across.
+  -- Under each rotor, its goal: the triangles down, and the bar across; and under each handle, the way it goes.
   local marks = group {
     symbol("triangle", 0.016):turn(0, 0, 180):move(-0.062, 0, 0), symbol("triangle", 0.016):turn(0, 0, 180):move(0.062, 0, 0),
-    painted({ { -0.012, 0 }, { 0.012, 0 } }, 0.006) }:paint(0xF5EEDF)
+    painted({ { -0.012, 0 }, { 0.012, 0 } }, 0.006),
+    symbol("arrow", 0.018):turn(0, 0, 90):move(-0.113, 0, 0), symbol("arrow", 0.018):turn(0, 0, -90):move(0.113, 0, 0) }:paint(0xF5EEDF)
   fix(marks:move(0, -0.048, -0.0112):at(slideFrame), "triSlides_2")
-  cat("alien_7", { at = face:move(0, -0.06, 0.06), coat = "white" })
+  cat("alien_7", { at = face:move(0, -0.06, 0.045), coat = "white" })
   view("cat15Zoom", "camCat15", { at = face, size = { 0.31, 0.26 }, pitch = 6, area = { 0.3, 0.2, 0.08 } })
 end
 
@@ -158,6 +184,22 @@ do
     rod(face:point(1.5 * SPACING, 0.1, -0.012), face:point(0.19, 0.1, -0.012), 0.006),
     rod(face:point(0.19, 0.1, -0.012), face:point(0.19, 0.03, -0.06), 0.006) }:paint(pipe))
   scenery(barrel(0.09, OAK):at(face:move(-1.5 * SPACING, 0.12, -0.05)))
+  -- Under the board, the run that the water must take through it, and two tiles trading places.
+  local MINI = 0.024
+  local function little(ways)
+    local shape = decal(rectangle(0.019, 0.019), 0.002):paint(germany.TILE)
+    for _, way in ipairs(ways) do shape = shape + painted({ { 0, 0 }, vec(WAY[way]) * MINI / 2 }, 0.0065, 0.0034):paint(PIPE) end
+    return shape
+  end
+  local RUN = { { "U", "D" }, { "D", "R" }, { "L", "D" }, { "D", "U" }, { "U", "R" }, { "L", "U" }, { "U", "R" }, { "L", "U" } }
+  local map = group {
+    group(each(RUN, function(ways, i) return little(ways):move(((i - 1) % 4 - 1.5) * MINI, (i <= 4 and 0.5 or -0.5) * MINI, 0) end)),
+    painted({ { 0, 0 }, { 0, 0.012 } }, 0.0065, 0.0034):move(-1.5 * MINI, MINI, 0):paint(PIPE),
+    painted({ { 0, 0 }, { 0, 0.012 } }, 0.0065, 0.0034):move(1.5 * MINI, MINI, 0):paint(PIPE) }
+  local swap = group { little { "U", "D" }:move(-0.017, 0, 0), little { "D", "R" }:move(0.017, 0, 0),
+                       (turnArrow(0.026, 145, 35, 0.004) + turnArrow(0.026, 325, 215, 0.004)):move(0, 0, -0.0012):paint(germany.PLASTER) }
+  trim((plate(0.2, 0.074, 0.005):paint(lighter(OAK, 0.2)) + group { map:move(-0.04, -0.006, 0), swap:move(0.06, 0, 0) }:move(0, 0, -0.005))
+    :at(face:move(0.01, -0.122, -0.006)))
   local shelf = face:move(0.19, -0.05, -0.06)
   scenery { block(0.12, 0.012, 0.1, 0.002):paint(OAK):at(shelf:move(0, -0.012, 0.01)),
             lathe({ { 0.05, 0 }, { 0.056, 0.1 }, { 0.051, 0.1 }, { 0, 0.01 } }, 14):paint(lighter(OAK, 0.25)):at(shelf) }

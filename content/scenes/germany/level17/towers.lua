@@ -43,6 +43,9 @@ do
   local collar = node "rotatorTower":place(axis)
   collar:dress { ring(RADIUS + 0.004, RADIUS + 0.026, 0.024, 24):turn(90, 0, 0):move(0, 0.052, 0):paint(ACCENT),
                  times(12, function(i) return box(0.008, 0.02, 0.006, 0.002):move(0, 0.064, -RADIUS - 0.026):turn(0, 30 * i + 15, 0):paint(ACCENT_MARK) end) }
+  -- On its front, whichever dropper that faces, arrows both ways: it turns.
+  collar:hold(group { symbol("arrow", 0.016):turn(0, 0, 90):move(-0.013, 0, 0), symbol("arrow", 0.016):turn(0, 0, -90):move(0.013, 0, 0) }
+    :paint(ACCENT_MARK):at(axis:move(0, 0.064, -RADIUS - 0.0262)))
   collar:collideConvex(cylinder(RADIUS + 0.028, 0.026, 16, 0):move(0, 0.051, 0))
   collar:animate { turn = { 0, 360, 0 }, time = 6, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   local gaugeAt = axis:turn(0, -15, 0):move(0, LOW, -RADIUS - 0.03)
@@ -52,7 +55,8 @@ do
   node "autoDroppers":place(gaugeAt:move(0, 0, -0.006))
     :dress(symbol("arrow", 0.018):turn(0, 0, 90):move(0, 0, -0.001):paint(GOLD) + decal(circle(0.004, 8), 0.002):paint(IRON))
     :animate { move = { 0, TRAVEL, 0 }, time = 1 }
-  node "camCat4":place(framing { at = axis:move(0, 0.108, -RADIUS), size = { 0.2, 0.2 }, pitch = 14, distance = 0.27 })
+  -- As far back as the palace lets it stand when it faces the fifth dropper, to show a little of the tower's curve.
+  node "camCat4":place(framing { at = axis:move(0, 0.104, -RADIUS), size = { 0.2, 0.2 }, pitch = 14, distance = 0.29 })
   zoomArea("cat4Zoom", axis:move(0, 0.26, 0), { 0.3, 0.52, 0.3 })
 
 end
