@@ -27,6 +27,7 @@ quest("wallRotators", function()
   turn("triRots_1", detent(2))
   turn("triRots_3", detent(2))
   turn("triRots_2", detent(1))
+  shot "rotors-set"
   drag("triS1", 1)
   drag("triS2", 1)
 end)
@@ -61,6 +62,8 @@ quest("placeSword", function()
   look()
   use("itemSword", "placeSwordHere")
   waitFor "empSwordPlaced"
+  wait(0.5)
+  shot "sword-laid"
   drag("swordPlaced", 1)
 end)
 cat "alien_2"
@@ -68,8 +71,10 @@ cat "alien_2"
 visit "cat16Zoom"
 quest("shieldSolve", function()
   zoom "cat16Zoom"
+  look()
   for _, bolt in ipairs(list "shielder_List") do drag(bolt, 1) end
   waitFor "secretDoor"
+  shot "well-open"
   turn("kormilar2", 1)
 end)
 cat "alien_9"
@@ -77,6 +82,7 @@ cat "alien_9"
 visit "cat6Zoom"
 quest("downSwapper", function()
   zoom "cat6Zoom"
+  look()
   solveSwaps "labSwappers_List"
 end)
 cat "alien_4"
@@ -88,7 +94,11 @@ quest("openWindowSolve", function()
   waitFor "windowRot"
   look()
   shot "grid"
-  press(WALK)
+  -- A few steps, to show the tiles left behind turned gold.
+  press { table.unpack(WALK, 1, 3) }
+  wait(0.5)
+  shot "walk"
+  press { table.unpack(WALK, 4) }
   waitFor "lift8"
 end)
 cat "alien_8"
@@ -149,6 +159,8 @@ quest("solveRoundTower", function()
   for k, goal in ipairs(DROPPER_GOALS) do
     turn("rotatorTower", detent(2 * (k - 1)))
     waitFor("autoDroppers", goal / 4)
+    -- The first few: the gauge reads another height for each dropper that comes round.
+    if k <= 3 then shot("tower-" .. k) end
     drag("empDropr_" .. k, detent(goal))
   end
 end)
