@@ -28,6 +28,8 @@ do
   for k, part in ipairs(nodes "empDropr_List") do
     local face = axis:turn(0, 60 * (k - 1), 0):move(0, LOW, -RADIUS - 0.004)
     fix(grooves({ { vec(), vec(0, TRAVEL) } }, 0.013):at(face), "riserMeBoy")
+    -- Pips over each groove count the droppers round the tower, so that each reads as one of six.
+    fix(decal(circle(0.0034, 8), 0.0009):row(k, 0.0105, 0, 0):move(0, TRAVEL + 0.024, 0):paint(IRON):at(face), "riserMeBoy")
     fix(group(each(times(5, function(i) return i end), function(i)
       return painted({ { -0.014, 0 }, { 0.014, 0 } }, 0.003, 0.0009):move(0, TRAVEL * (i - 1) / 4, 0)
     end)):paint(BRASS):at(face), "riserMeBoy")
