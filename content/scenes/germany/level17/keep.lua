@@ -197,7 +197,9 @@ do
     painted({ { 0, 0 }, { 0, 0.012 } }, 0.0065, 0.0034):move(-1.5 * MINI, MINI, 0):paint(PIPE),
     painted({ { 0, 0 }, { 0, 0.012 } }, 0.0065, 0.0034):move(1.5 * MINI, MINI, 0):paint(PIPE) }
   local swap = group { little { "U", "D" }:move(-0.017, 0, 0), little { "D", "R" }:move(0.017, 0, 0),
-                       (turnArrow(0.026, 145, 35, 0.004) + turnArrow(0.026, 325, 215, 0.004)):move(0, 0, -0.0012):paint(germany.PLASTER) }
+                       -- One arrow over them each way, as for an exchange, and not round them, as for a turn.
+                       (symbol("arrow", 0.016):turn(0, 0, -90):move(0, 0.019, 0) + symbol("arrow", 0.016):turn(0, 0, 90):move(0, -0.019, 0))
+                         :move(0, 0, -0.0012):paint(germany.PLASTER) }
   trim((plate(0.2, 0.074, 0.005):paint(lighter(OAK, 0.2)) + group { map:move(-0.04, -0.006, 0), swap:move(0.06, 0, 0) }:move(0, 0, -0.005))
     :at(face:move(0.01, -0.122, -0.006)))
   local shelf = face:move(0.19, -0.05, -0.06)
