@@ -7,11 +7,14 @@ local function crossTheDrum()
   zoom "rounderZoom"
   look("rotatorBeer", 1)
   slide("slidersX_1", { "empSnakePath_6", "empSnakePath_5" })
+  look("slidersX_1", 0.5)
   turn("middleXRotator", detent(3))
+  look("slidersX_1", 0.5)
   slide("slidersX_1", { "empSnakePath_7", "empSnakePath_9" })
   turn("middleXRotator", detent(2))
   slide("slidersX_2", { "empSnakePath_4", "empSnakePath_5" })
   turn("middleXRotator", detent(1))
+  look("slidersX_2", 0.5)
   slide("slidersX_2", { "empSnakePath_3", "empSnakePath_1" })
 end
 
@@ -42,6 +45,7 @@ quest("solveX", crossTheDrum)
 quest("solveDog", function()
   zoom "rounderZoom"
   waitFor "rotatorBeer"
+  look("swapperBeer_1", 1)
   solveSwaps "swapperBeer_List"
 end)
 cat("alien_4", "rounder2Zoom")
@@ -92,11 +96,13 @@ visit "doorZoom"
 quest("antlerDoor", function()
   zoom "doorZoom"
   turn("doorRotator_1", 1, { till = function() return current "doorSliderMover_1" == 1 end })
+  look("doorSliderMover_1", 0.5)
   turn("doorRotator_2", 1, { till = function() return current "doorSliderMover_2" == 1 end })
   waitUntil(function() return usable "doorBig_1" and not playing "doorBig_1" end)
   turn("doorBig_1", 0.5, { till = function() return not usable "doorBig_1" end })
   turn("doorBig_2", 0.5, { till = function() return not usable "doorBig_2" end })
   waitFor "doorBig_2"
+  look("antler", 1)
   turn("antler", 1)
   waitFor "antlerDownder"
 end)
@@ -106,9 +112,13 @@ visit "basementZoom"
 quest("basementPump", function()
   zoom "basementZoom"
   -- Only the strokes up count, and the doors open once they are nearly half way.
+  local strokes = 0
   while not usable "alien_8" do
     drag("pump", 1)
+    strokes = strokes + 1
+    if strokes <= 2 then look("doorPumper", 0.5) end
     if not usable "alien_8" then drag("pump", 0) end
+    if strokes == 1 then look("pump", 0.5) end
   end
 end)
 cat "alien_8"

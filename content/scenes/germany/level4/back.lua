@@ -70,6 +70,10 @@ do
     rod({ 0, -0.06, 0 }, { 0, 0, 0 }, 0.003, 6):paint(metal(0xD9D4CC)), box(0.05, 0.011, 0.011, 0.003):paint(ACCENT),
     sphere(0.008, 8):move(0.025, 0, 0):row(2, -0.05, 0, 0):paint(ACCENT),
   }:collide(0.006):animate { move = { 0, 0.05, 0 }, time = 0.5, loop = "loop/slideMetal" }
+  -- On the wall beside it, the handle's way: up and down.
+  local way = foot:move(-0.018, 0.068, 0.168)
+  scenery(group { painted({ { 0, 0.008 }, { 0, 0.062 } }, 0.004), symbol("triangle", 0.014):move(0, 0.066, 0),
+                  symbol("triangle", 0.014):turn(0, 0, 180):move(0, 0.004, 0) }:paint(BRASS):at(way))
   for i, side in ipairs { 1, -1 } do
     local leaf = shutterLeaf(0.05, 0.122, lighter(OAK, 0.12)):scale(side, 1, 1)
     local name = i == 1 and "doorPumper" or "doorPumper2"
@@ -78,7 +82,7 @@ do
   end
   cat("alien_8", { at = foot:move(0.05, 0.003, 0.13), coat = "cream" })
   -- The area covers the pump's side, so that the board's view above can reach the cat.
-  view("basementZoom", "camBasement", { at = foot:move(0, 0.08, 0), size = { 0.22, 0.17 }, pitch = 10, area = { 0.14, 0.15, 0.04 },
+  view("basementZoom", "camBasement", { at = foot:move(0, 0.08, 0), size = { 0.22, 0.17 }, pitch = -2, area = { 0.14, 0.15, 0.04 },
                                         areaAt = foot:move(-0.04, 0.08, 0) })
 end
 
@@ -91,7 +95,7 @@ do
                   germany.roof(0.12, 0.04, 0.065):move(0, 0.048, 0.025) }:at(nest))
   postcard("post_germany2", { at = nest:move(0, -0.03, 0.02), size = 0.85, view = { "cat1Zoom", "camCat1", at = nest:move(0, -0.06, 0), pitch = -4 } })
   door("doorSecret", { at = nest:move(-0.04, 0, -0.002), turn = { 0, 120, 0 }, time = 0.8, sound = "mech/doorWood",
-                       shape = box(0.08, 0.072, 0.004, 0):move(0.04, 0, 0):paint(ACCENT) + ring(0.009, 0.014, 0.003, 10):move(0.04, 0.005, -0.002):paint(ACCENT_MARK) })
+                       shape = shutterLeaf(0.08, 0.072, ACCENT):move(0, -0.036, 0) + sphere(0.006, 8):move(0.068, 0, -0.007):paint(BRASS) })
     :collide(0.004)
 
   local garden = at(0.36, 0, 0.55, 160)

@@ -68,6 +68,9 @@ local pretzel = painted(smoothed({ { 0.03, -0.032 }, { 0.062, 0.012 }, { 0.048, 
 local salt = decal(circle(0.0018, 5), 0.0019):row(3, 0.01, 0.008, 0):move(0.04, 0.012, 0):paint(0xFFFFFF)
 local picture = group { stein, pretzel, salt, painted(chain(rectangle(0.142, 0.092), { vec(0.071, 0.046) }), 0.003, 0.0012):paint(0x8E5A2B) }
 tiles("swapperBeer_List", { at = back:move(0, 0, -0.002), columns = 3, rows = 2, spacing = 0.05, picture = picture, paint = 0xFFF0D2 })
+-- Above the tiles, the picture whole and small, as the tiles must make it.
+local whole = group { decal(rectangle(0.152, 0.1, 0.008), 0.0008):paint(0xFFF0D2), picture }:scale(0.3, 0.3, 1)
+fix(whole:at(back:move(0, 0.069, -0.001)), "rotatorBeer")
 
 -- The stand, and the cupboard in it.
 local STAND_HEIGHT, OPENING = 0.14, 0.115

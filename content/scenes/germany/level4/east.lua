@@ -20,8 +20,10 @@ do
     local y = i == 1 and 0.125 or 0.075
     local knob = foot:move(-side * 0.04, y, -0.009)
     dial("doorRotator_" .. i, { at = knob, speed = side, radius = 0.014, touch = "rotatorDoorClick_" .. i, on = "doorBig_" .. i })
-    local arrow = side > 0 and turnArrow(0.024, 20, 160, 0.003) or turnArrow(0.024, 160, 20, 0.003)
-    fix(arrow:paint(BRASS):at(knob:move(0, 0, 0.004)), "doorBig_" .. i)
+    -- One whole turn, from the top round to the top again, where a pointer waits for the knob's arrow.
+    local arrow = side > 0 and turnArrow(0.024, 112, 428, 0.003) or turnArrow(0.024, 68, -248, 0.003)
+    local pointer = symbol("triangle", 0.011):turn(0, 0, 180):move(0, 0.025, 0)
+    fix((arrow + pointer):paint(BRASS):at(knob:move(0, 0, -0.001)), "doorBig_" .. i)
     local bolt = foot:move(-side * 0.004, y, -0.008)
     fix(group { box(0.012, 0.014, 0.004, 0):move(-side * 0.016, 0, 0), box(0.012, 0.014, 0.004, 0):move(side * 0.016, 0, 0) }:paint(IRON):at(bolt),
         "doorBig_" .. i)
@@ -42,7 +44,9 @@ do
   }
   node "antler":place(back:move(-0.03, 0.12, -0.001)):dress(antler):collideConvex(cylinder(0.032, 0.012, 10, 0):turn(-90, 0, 0))
     :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }
-  scenery(turnArrow(0.045, 150, 30, 0.004):paint(BRASS):at(back:move(-0.03, 0.12, 0)))
+  -- Once round clockwise, from the antlers' top back to it.
+  scenery(group { turnArrow(0.045, 78, -258, 0.004), symbol("triangle", 0.014):turn(0, 0, 180):move(0, 0.046, 0) }:paint(BRASS)
+    :at(back:move(-0.03, 0.12, 0)))
   local screen = block(0.07, 0.102, 0.006, 0.002):paint(lighter(OAK, 0.1)) + decal(rectangle(0.05, 0.004), 0.004):row(3, 0, 0.03, 0):move(0, 0.05, 0):paint(OAK)
   door("antlerDownder", { at = foot:move(0.04, 0, 0.06), move = { 0, -0.104, 0 }, time = 1.4, sound = "mech/slide", shape = screen })
   cat("alien_2", { at = foot:move(0.04, 0.002, 0.1), coat = "brown" })

@@ -90,7 +90,8 @@ do
     local foot = face:move(x, 0.022, -0.0075)
     local ticks = group(each(STOPS, function(stop) return painted({ { -0.012, stop * TRAVEL }, { 0.012, stop * TRAVEL } }, 0.003, 0.0008) end))
       + plate(0.03, TRAVEL + 0.03, 0.002, 0.004):move(0, TRAVEL / 2, 0.002):paint(lighter(OAK, 0.2))
-    local pointer = symbol("triangle", 0.016):turn(0, 0, i == 1 and 90 or -90):move((i == 1 and 1 or -1) * 0.02, STOPS[goal] * TRAVEL, 0)
+    -- The pointer stands on the outer side of its groove, clear of the shutter, and points in at its stop.
+    local pointer = symbol("triangle", 0.016):turn(0, 0, i == 1 and -90 or 90):move((i == 1 and -1 or 1) * 0.02, STOPS[goal] * TRAVEL, 0)
     fix(group { ticks:paint(BRASS), pointer:paint(BRASS) }:at(foot))
     slider("sliderWindow_" .. i, { at = foot, travel = { 0, TRAVEL }, radius = 0.012 }):sound("Hotspot", "mech/detent")
     touch("sliderWindowClicker_" .. i, foot:move(0, 0, -0.006), { 0.036, 0.036, 0.016 })
