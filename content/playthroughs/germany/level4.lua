@@ -46,6 +46,12 @@ quest("solveDog", function()
   zoom "rounderZoom"
   waitFor "rotatorBeer"
   look("swapperBeer_1", 1)
+  -- One tile is lifted and trades places with the next one tapped.
+  tap "swapperBeer_1"
+  look("swapperBeer_1", 0.5)
+  tap "swapperBeer_2"
+  wait(0.6)
+  look("swapperBeer_2", 0.5)
   solveSwaps "swapperBeer_List"
 end)
 cat("alien_4", "rounder2Zoom")
