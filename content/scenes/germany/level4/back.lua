@@ -68,10 +68,10 @@ do
   }:paint(IRON):at(body))
   node "pump":place(body:move(0, 0.09, 0)):dress {
     rod({ 0, -0.06, 0 }, { 0, 0, 0 }, 0.003, 6):paint(metal(0xD9D4CC)), box(0.05, 0.011, 0.011, 0.003):paint(ACCENT),
-    sphere(0.008, 8):move(0.025, 0, 0):row(2, -0.05, 0, 0):paint(ACCENT),
+    sphere(0.008, 8):row(2, 0.05, 0, 0):paint(ACCENT),
   }:collide(0.006):animate { move = { 0, 0.05, 0 }, time = 0.5, loop = "loop/slideMetal" }
   -- On the wall beside it, the handle's way: up and down.
-  local way = foot:move(-0.018, 0.068, 0.168)
+  local way = foot:move(-0.011, 0.068, 0.168)
   scenery(group { painted({ { 0, 0.008 }, { 0, 0.062 } }, 0.004), symbol("triangle", 0.014):move(0, 0.066, 0),
                   symbol("triangle", 0.014):turn(0, 0, 180):move(0, 0.004, 0) }:paint(BRASS):at(way))
   for i, side in ipairs { 1, -1 } do
