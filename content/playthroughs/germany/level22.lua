@@ -49,6 +49,8 @@ end
 
 local function turnShield()
   zoom "cat2Zoom"
+  turn("rotateShield", by(1.2))
+  shot "plate-drawn-halfway"
   turn("rotateShield", by(2.6), { till = function() return visible "cat3Zoom" end })
   waitFor "sidingOpen"
 end

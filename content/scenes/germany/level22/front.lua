@@ -53,7 +53,12 @@ local shield = extrude(symmetric { { 0, 0.04 }, { -0.032, 0.036 }, { -0.03, -0.0
 door("shieldDropDown", { at = hammerAt:move(0, -0.06, -0.02), shape = shield, move = { 0, -0.14, 0 }, time = 0.8, ease = ease.accelerate, sound = "mech/fall" })
 view("cat26Zoom", "camCat26", { at = hammerAt:move(0, -0.05, 0), size = { 0.12, 0.16 }, pitch = 4, areaAt = S:move(0.05, 0.095, 0.04), area = { 0.09, 0.17, 0.06 } })
 
--- The hammer's blow opens the shutter upstairs, and the fourth cat looks out.
+-- The hammer's blow pulls a cord that runs from its anvil up through the ceiling and out over the doors to the
+-- latch of the shutter upstairs, which it opens, and the fourth cat looks out.
+local ROPE = 0xC8A46A
+trim(group { tube({ vec(0.032, -0.135, 0.012), vec(0.032, 0.045, 0.012) }, 0.0018, 4):paint(ROPE), disc(0.006, 0.004, 8):move(0.032, 0.04, 0.006):paint(IRON) }:at(hammerAt))
+trim(group { tube({ vec(-0.06, DOOR_H + 0.012, -0.004), vec(-0.15, 0.29, -0.004), vec(-0.15, 0.31, -0.004) }, 0.0018, 4):paint(ROPE),
+             disc(0.007, 0.004, 8):move(-0.06, DOOR_H + 0.012, -0.002):paint(IRON), box(0.012, 0.004, 0.006):move(-0.153, 0.31, -0.008):paint(IRON) }:at(S))
 local catWindow = S:move(-0.19, 0.27, 0)
 plan.niche(catWindow:move(0, 0.04, 0), 0.064, 0.08, 0.07)
 scenery(group { border(rectangle(0.064, 0.08), 0.008, 0.008):paint(OAK), block(0.08, 0.008, 0.02):move(0, -0.004, -0.008):paint(OAK) }:at(catWindow:move(0, 0.04, 0)))
@@ -74,16 +79,21 @@ local POINTS = times(6, function(i) return vec(0, 0.04 + 0.029 * (i - 1), 0) end
 markers("empFourPath_List", track, POINTS)
 trim(grooves({ { POINTS[1], POINTS[6] } }, 0.01):at(track:move(0, 0, 0.012)))
 trim(goalMark(0.012):at(track:move(POINTS[6]):move(0, 0, 0.01)))
-local notched = slab(sector(0.004, 0.021, -60, 240, 10), 0.02, 0.002):move(0, -0.01, 0)
+local notched = slab(sector(0.004, 0.021, -60, 240, 10), 0.008, 0.0015):move(0, -0.004, 0)
 for i, rotor in ipairs(nodes "snakeRotos_List") do
   local at = track:move(POINTS[6 - i]):move(0, 0, 0.016)
-  rotor:place(at):dress { notched:paint(ACCENT), symbol("triangle", 0.008, 0.001):turn(90, 0, 0):paint(ACCENT_MARK):move(0, 0.0105, -0.014) }
+  rotor:place(at):dress { notched:paint(ACCENT), symbol("triangle", 0.008, 0.001):turn(90, 0, 0):paint(ACCENT_MARK):move(0, 0.0045, -0.014) }
     :collideConvex(cylinder(0.023, 0.025, 12, 0):move(0, -0.0125, 0))
     :animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 end
 runner("leverFours", { at = track:move(POINTS[1]), shape = knob(0.011, symbol("chevron", 0.012)) + rod({ 0, 0, 0 }, { 0, 0, 0.02 }, 0.003, 6):paint(IRON), loop = "loop/slideMetal" })
   :collide({ 0.026, 0.026, 0.02 }, { 0, 0, 0 })
-view("cat6Zoom", "camCat6", { at = S:move(0.2, 0.11, -0.02), size = { 0.3, 0.22 }, pitch = 6, area = { 0.16, 0.2, 0.06 } })
+-- Beside each rotor two posts flank the groove: the rotor is open when its notch stands between them.
+for i = 1, 4 do
+  trim(group { box(0.003, 0.012, 0.006):move(-0.0105, 0, 0), box(0.003, 0.012, 0.006):move(0.0105, 0, 0) }:paint(BRASS)
+    :at(track:move(POINTS[6 - i]):move(0, -0.01, 0.03)))
+end
+view("cat6Zoom", "camCat6", { at = S:move(0.2, 0.11, -0.02), size = { 0.3, 0.22 }, pitch = 40, area = { 0.16, 0.2, 0.06 } })
 
 -- At the top of the track a hatch opens, and the third cat comes forward out of its niche.
 local nicheAt = S:move(0.255, 0.07, 0)

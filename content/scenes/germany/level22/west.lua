@@ -40,6 +40,14 @@ node "goInKey":place(keyhole:move(0, 0, -0.03)):animate { move = { 0, 0, 0.02 },
 node "keyPlaced":place(keyhole:move(0, 0, -0.03)):dress(keyShape:turn(0, 0, 180):move(0, 0, 0):turn(0, 0, 0)):collide(0.006)
   :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }
 trim(turnArrow(0.03, 150, 30, 0.003):paint(BRASS):at(keyhole:move(0, 0, -0.003)))
+-- A cord wound on the shield's axle runs down the wall and round the chest to a pulley, and draws the plate along
+-- the chest's face into the frame beside the keyhole: the shield turns until the plate fills it.
+local ROPE = 0xC8A46A
+local CORD = { vec(-0.02, 0.33, -0.003), vec(0.077, 0.33, -0.003), vec(0.077, 0.07, -0.003), vec(0.077, 0.07, -0.1615), vec(0.058, 0.07, -0.1615),
+               vec(-0.02, 0.07, -0.1615) }
+trim(tube(CORD, 0.0018, 4):paint(ROPE):at(W))
+trim(group { disc(0.008, 0.004, 10):move(0.078, 0, 0.0005):paint(IRON),
+             border(rectangle(0.046, 0.046), 0.003, 0.0009):move(0.045, 0, 0):paint(BRASS) }:at(keyhole))
 view("cat3Zoom", "camCat3", { at = keyhole, size = { 0.16, 0.16 }, pitch = 12, areaAt = chestAt:move(0, CHEST_H + 0.05, 0.02), area = { 0.16, 0.06, 0.08 } })
 
 -- In the chest a cat sits under a cloche, which unscrews counterclockwise and lifts off.
