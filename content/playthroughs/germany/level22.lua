@@ -58,6 +58,7 @@ end
 local function raiseBarriers()
   for i, way in ipairs { -1, 1, -1, 1 } do
     turn("key2Placed", by(2.2 * way), { till = function() return current("fourKeyBarriers_" .. i) == 1 end })
+    if i == 2 then shot "two-barriers-up" end
   end
 end
 
@@ -67,7 +68,11 @@ visit "cat19Zoom"
 quest("barrelRotator", function()
   zoom "cat19Zoom"
   look "trisRots_2"
-  sortPegs()
+  sortPegs(1, 1)
+  shot "drum-turned"
+  sortPegs(2, 2)
+  shot "peg-crossed"
+  sortPegs(3)
 end)
 cat "alien_8"
 
@@ -182,6 +187,8 @@ quest("swordCreated", function()
   zoom "cat22Zoom"
   waitFor "fireComes"
   use("itemWaterBucket", "placeBucketHere")
+  wait(0.6)
+  shot "quench"
   waitFor "swordCreated"
   take "swordCreated"
   expect(earned "ACHIEVEMENT_BLACKSMITH", "the sword to earn the smith's achievement")

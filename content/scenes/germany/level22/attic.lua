@@ -108,6 +108,9 @@ for b, barrier in ipairs(nodes "fourKeyBarriers_List") do
   local x = -0.039 + 0.026 * (b - 1)
   local foot = lockFace:move(x, 0.006, -0.004)
   barrier:place(foot):dress(box(0.01, 0.02, 0.004):paint(BRASS)):animate { move = { 0, 0.03, 0 }, time = 1, loop = "loop/slideMetal" }
+  -- Each barrier rides in a slot up to a pale stop, where it shows that it is up.
+  trim(group { painted({ vec(0, -0.01), vec(0, 0.04) }, 0.006, 0.0009):paint(RECESS), painted({ vec(-0.008, 0.043), vec(0.008, 0.043) }, 0.003, 0.0012):paint(0xF4CF4A) }
+    :at(foot:move(0, 0, 0.0035)))
   local clockwise = b % 2 == 1
   trim(turnArrow(0.008, clockwise and 150 or 30, clockwise and 30 or 150, 0.0018):paint(0xF4CF4A):at(lockFace:move(x, -0.02 + (b % 2 == 1 and 0 or 0), 0):move(0, 0.0, -0.001):move(0, -0.016, 0)))
 end

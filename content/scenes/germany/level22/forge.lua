@@ -21,7 +21,9 @@ touch("placeFireHere", bed:move(0, 0.012, 0), { 0.1, 0.025, 0.08 })
 local torchShape = group { rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0045, 6):paint(WOOD), cylinder(0.009, 0.016, 8):move(0, 0.066, 0):paint(0x3A2C2C) }
 node "torchPlaced":place(bed:move(0.0, 0.05, -0.01):turn(0, 0, 70)):dress(torchShape):animate { move = { 0.02, -0.03, 0 }, time = 0.7, ease = ease.smooth, sound = "mech/whoosh" }
 local flames = group { cone(0.03, 0.05, 8):paint(glowing(0xFF9A2E)), cone(0.018, 0.07, 6):move(0.015, 0, 0):paint(glowing(0xFFD24A)), cone(0.016, 0.06, 6):move(-0.02, 0, 0.01):paint(glowing(0xFFB43C)) }
-node "fireComes":place(bed:move(0, -0.075, 0)):dress(flames):animate { move = { 0, 0.075, 0 }, time = 1.5, ease = ease.settle, sound = "smithy/flare" }
+-- A blank of iron lies in the fire and glows with it.
+local hotBlank = group { box(0.008, 0.07, 0.003):move(0, 0.035, 0), box(0.012, 0.008, 0.004) }:paint(glowing(0xFF6A2A)):turn(90, 0, 90):move(-0.03, 0.004, 0)
+node "fireComes":place(bed:move(0, -0.075, 0)):dress(flames + hotBlank):animate { move = { 0, 0.075, 0 }, time = 1.5, ease = ease.settle, sound = "smithy/flare" }
 -- Once the blade is made, a hood slides out of the stack over the fire.
 door("fireDown", { at = bed:move(0, 0.085, 0.125), move = { 0, 0, -0.1 }, time = 1, sound = "mech/doorMetal",
                    shape = group { box(0.12, 0.006, 0.1):paint(IRON), box(0.12, 0.05, 0.006):move(0, -0.025, -0.05):paint(IRON) } })
@@ -32,7 +34,12 @@ view("cat20Zoom", "camCat20", { at = bed:move(-0.05, 0, 0), size = { 0.26, 0.2 }
 local trough = E:move(-0.08, 0, -0.09)
 scenery(group { block(0.09, 0.05, 0.06):paint(WOOD), decal(rectangle(0.078, 0.048), 0.0008):turn(90, 0, 0):move(0, 0.05, 0):paint(finish(germany.RIVER, WATER)) }:at(trough))
 touch("placeBucketHere", trough:move(0, 0.07, 0), { 0.09, 0.04, 0.06 })
-node "bucketSplash":place(trough:move(0, 0.005, 0)):dress(group { cone(0.03, 0.04, 8):paint(glass(0xBFE6F4)), sphere(0.008):move(0.02, 0.04, 0):paint(glass(0xBFE6F4)) })
+-- On the trough's rim, a pale ring where the bucket is tipped.
+trim(group { ring(0.016, 0.021, 0.0012, 12):turn(90, 0, 0):move(-0.03, 0.0512, 0.0):paint(lighter(OAK, 0.55)) }:at(trough))
+-- The bucket tips its water over the trough, where the hot blade lies under the surface.
+local pouring = group { lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014, 0.004 }, { 0, 0.004 } }, 10, { closed = true }):paint(lighter(OAK, 0.3)):turn(0, 0, -110):move(-0.05, 0.09, 0),
+                        rod({ -0.03, 0.08, 0 }, { -0.01, 0.03, 0 }, 0.005, 6):paint(glass(0xBFE6F4)) }
+node "bucketSplash":place(trough:move(0, 0.005, 0)):dress(group { cone(0.03, 0.04, 8):paint(glass(0xBFE6F4)), sphere(0.008):move(0.02, 0.04, 0):paint(glass(0xBFE6F4)), pouring })
   :animate { time = 1.2, sound = "smithy/quench", pose = function(t) return at(0, 0.045 * ease.thereAndBack(math.min(1, t * 1.25)), 0) end }
 local blade = group { box(0.008, 0.07, 0.003):move(0, 0.035, 0):paint(STEEL), box(0.03, 0.006, 0.006):paint(IRON), rod({ 0, 0, 0 }, { 0, -0.025, 0 }, 0.004, 6):paint(OAK) }
 item("swordCreated", "itemSword", { at = trough:move(0, 0.02, 0):turn(0, 0, 180), shape = blade, margin = 0.01 })

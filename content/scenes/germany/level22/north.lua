@@ -68,6 +68,15 @@ for d = 1, 3 do
   for _, s in ipairs { 1, 3, 4 } do lids[#lids + 1] = box(0.03, 0.03, 0.03, 0):move(SLOTS[s] + vec(GAP * (d - 2), TOP + 0.033, 0)) end
 end
 node "ga":place(drumsAt):collideExactly(group(lids))
+-- An arrow round each drum's rim says that its top turns, and one on each plank that the front pegs cross it.
+for d = 1, 3 do
+  trim(turnArrow(R + 0.007, 200, 340, 0.004):turn(90, 0, 0):move(0, TOP - 0.006, 0):paint(BRASS):at(drumsAt:move(GAP * (d - 2), 0, 0)))
+end
+for p = 1, 2 do
+  local head = symbol("triangle", 0.009, 0.0008):turn(90, 0, 0)
+  trim(group { painted({ vec(-0.008, 0), vec(0.008, 0) }, 0.002, 0.0008):turn(90, 0, 0), head:turn(0, 90, 0):move(0.011, 0, 0), head:turn(0, -90, 0):move(-0.011, 0, 0) }
+    :paint(BRASS):move(GAP * (p - 1.5), TOP + 0.018, -SLOT):at(drumsAt))
+end
 view("cat19Zoom", "camCat19", { at = drumsAt:move(0, TOP, -0.02), size = { 0.3, 0.2 }, pitch = 34, area = { 0.3, 0.2, 0.12 } })
 
 -- The eighth cat waits in a fourth barrel, under a lid that the sorted pegs knock off.
