@@ -54,7 +54,7 @@ node "dropWheel":place(wheelAt:move(0, 0.048, 0):turn(-10, 0, 0)):dress(wheel):c
 local HEN = group { sphere(0.016, 8):scale(1.2, 1, 1):move(0, 0.016, 0):paint(0xF6F0E6), sphere(0.009, 8):move(-0.016, 0.03, 0):paint(0xF6F0E6),
                     cone(0.005, 0.008, 4):turn(0, 0, 90):move(-0.025, 0.03, 0):paint(0xF4B43C), box(0.004, 0.008, 0.003):move(-0.016, 0.04, 0):paint(0xD24A3A),
                     cone(0.008, 0.012, 4):turn(0, 0, -60):move(0.016, 0.022, 0):paint(0xE4DCCC) }
-local henPlaces = { at(0.2, 0, -0.36, 40), at(0.28, 0, -0.44, 170), at(0.12, 0, -0.5, 300), at(0.42, 0, 0.46, 80), at(-0.02, 0, 0.62, 220) }
+local henPlaces = { at(0.2, 0, -0.36, 40), at(0.28, 0, -0.44, 170), at(0.12, 0, -0.5, 300), at(0.3, 0, 0.55, 80), at(-0.02, 0, 0.62, 220) }
 for i, hen in ipairs(nodes "kokors_List") do
   hen:place(henPlaces[i]):dress(HEN):animate { time = 0.6, ease = ease.thereAndBack, sound = "mech/creak", pose = function(t) return at(0, 0.03 * t, 0):turn(0, 40 * t, 0) end }
   touch("kokorsClick_" .. i, henPlaces[i]:move(0, 0.04, 0), { 0.1, 0.08, 0.1 })
@@ -85,4 +85,4 @@ end
 
 local function jar(x, z, options) return merged({ at = at(x, 0, z) }, options) end
 pots({ jar(-0.45, -0.58, { kind = "amphora", height = 0.08 }), jar(0.05, -0.7), jar(0.66, -0.28, { kind = "bowl", height = 0.04 }),
-       jar(0.66, 0.34), jar(0.2, 0.68, { kind = "amphora", height = 0.08 }), jar(-0.68, 0.02) }, { paint = 0xB0704A, band = germany.PLASTER })
+       jar(0.74, 0.12), jar(0.2, 0.68, { kind = "amphora", height = 0.08 }), jar(-0.68, 0.02) }, { paint = 0xB0704A, band = germany.PLASTER })
