@@ -22,7 +22,7 @@ local torchShape = group { rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0045, 6):paint(WOO
 node "torchPlaced":place(bed:move(0.0, 0.05, -0.01):turn(0, 0, 70)):dress(torchShape):animate { move = { 0.02, -0.03, 0 }, time = 0.7, ease = ease.smooth, sound = "mech/whoosh" }
 local flames = group { cone(0.03, 0.05, 8):paint(glowing(0xFF9A2E)), cone(0.018, 0.07, 6):move(0.015, 0, 0):paint(glowing(0xFFD24A)), cone(0.016, 0.06, 6):move(-0.02, 0, 0.01):paint(glowing(0xFFB43C)) }
 -- A blank of iron lies in the fire and glows with it.
-local hotBlank = group { box(0.008, 0.07, 0.003):move(0, 0.035, 0), box(0.012, 0.008, 0.004) }:paint(glowing(0xFF6A2A)):turn(90, 0, 90):move(-0.03, 0.004, 0)
+local hotBlank = group { box(0.008, 0.07, 0.003):move(0, 0.035, 0), box(0.012, 0.008, 0.004) }:paint(glowing(0xFF6A2A)):turn(90, 0, 90):move(0.005, 0.004, 0)
 node "fireComes":place(bed:move(0, -0.075, 0)):dress(flames + hotBlank):animate { move = { 0, 0.075, 0 }, time = 1.5, ease = ease.settle, sound = "smithy/flare" }
 -- Once the blade is made, a hood slides out of the stack over the fire.
 door("fireDown", { at = bed:move(0, 0.085, 0.125), move = { 0, 0, -0.1 }, time = 1, sound = "mech/doorMetal",
@@ -48,7 +48,8 @@ local bucket = lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014,
   + torus(0.02, 0.0015, 10, 4):move(0, 0.02, 0):paint(IRON)
 item("waterBucketPickup", "itemWaterBucket", { at = trough:move(-0.075, 0, -0.03), shape = bucket })
 effects.swordSmoke = effect("smoke", { at = trough:move(0, 0.06, 0), size = 0.05 })
-view("cat22Zoom", "camCat22", { at = trough:move(-0.02, 0.04, 0), size = { 0.16, 0.14 }, pitch = 34, area = { 0.14, 0.1, 0.1 } })
+-- The view takes in the hearth beside the trough, so that the blank glowing in the fire is seen before the water.
+view("cat22Zoom", "camCat22", { at = trough:move(0.07, 0.05, 0), size = { 0.36, 0.2 }, pitch = 30, areaAt = trough:move(-0.02, 0.04, 0), area = { 0.14, 0.1, 0.1 } })
 
 -- The chimney stands on the hearth's back. Its top rides in the stack until the crank winds it out.
 local STACK_W, STACK_D, STACK_TOP = 0.16, 0.1, 0.74
