@@ -52,7 +52,7 @@ effects.swordSmoke = effect("smoke", { at = trough:move(0, 0.06, 0), size = 0.05
 view("cat22Zoom", "camCat22", { at = trough:move(0.07, 0.05, 0), size = { 0.36, 0.2 }, pitch = 30, areaAt = trough:move(-0.02, 0.04, 0), area = { 0.14, 0.1, 0.1 } })
 
 -- The chimney stands on the hearth's back. Its top rides in the stack until the crank winds it out.
-local STACK_W, STACK_D, STACK_TOP = 0.16, 0.1, 0.74
+local STACK_W, STACK_D, STACK_TOP = 0.16, 0.1, 0.88
 local stack = E:move(0.08, HEARTH_H, 0)
 scenery(block(STACK_W, STACK_TOP - HEARTH_H, STACK_D, 0.004):move(0, 0, -STACK_D / 2):paint(STONE):at(stack))
 trim(masonry(STACK_W, STACK_TOP - HEARTH_H - 0.02, 16, lighter(STONE, 0.08)):move(0, (STACK_TOP - HEARTH_H) / 2, -STACK_D - 0.002):at(stack))
