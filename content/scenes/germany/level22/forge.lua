@@ -140,6 +140,9 @@ scenery(group { cylinder(0.03, 0.04, 8):paint(WOOD), block(0.05, 0.03, 0.024):mo
 node "swordPress":place(anvilAt:move(0.0, 0.12, 0)):dress(group { box(0.03, 0.016, 0.016):paint(IRON), rod({ 0, 0, 0 }, { 0.05, 0.02, 0 }, 0.003, 6):paint(OAK) })
   :animate { move = { 0, -0.035, 0 }, time = 0.5, ease = ease.thereAndBack, sound = "smithy/anvil" }
 touch("clickoSwordo", anvilAt:move(0, 0.07, 0), { 0.1, 0.12, 0.08 })
+-- Over the anvil an open shed of four posts and a tiled lean-to roof.
+scenery(group { block(0.012, 0.26, 0.012, 0.002):row(2, 0.2, 0, 0):move(0, 0, -0.08):paint(OAK), block(0.012, 0.22, 0.012, 0.002):row(2, 0.2, 0, 0):move(0, 0, 0.08):paint(OAK),
+                block(0.25, 0.01, 0.22, 0.003):turn(-11, 0, 0):move(0, 0.245, 0):paint(germany.TILE) }:at(anvilAt:turn(0, 90, 0)))
 spot("cat14Zoom", "camCat14", { at = anvilAt:move(0, 0.03, 0) })
 
 return effects
