@@ -56,7 +56,7 @@ view("cat26Zoom", "camCat26", { at = hammerAt:move(0, -0.05, 0), size = { 0.12, 
 -- The hammer's blow pulls a cord that runs from its anvil up through the ceiling and out over the doors to the
 -- latch of the shutter upstairs, which it opens, and the fourth cat looks out.
 local ROPE = 0xC8A46A
-trim(group { tube({ vec(0.032, -0.135, 0.012), vec(0.032, 0.045, 0.012) }, 0.0018, 4):paint(ROPE), disc(0.006, 0.004, 8):move(0.032, 0.04, 0.006):paint(IRON) }:at(hammerAt))
+trim(group { tube({ vec(0.015, -0.135, 0.012), vec(0.032, -0.135, 0.012), vec(0.032, 0.045, 0.012) }, 0.0018, 4):paint(ROPE), disc(0.006, 0.004, 8):move(0.032, 0.04, 0.006):paint(IRON) }:at(hammerAt))
 trim(group { tube({ vec(-0.06, DOOR_H + 0.012, -0.004), vec(-0.15, 0.29, -0.004), vec(-0.15, 0.31, -0.004) }, 0.0018, 4):paint(ROPE),
              disc(0.007, 0.004, 8):move(-0.06, DOOR_H + 0.012, -0.002):paint(IRON), box(0.012, 0.004, 0.006):move(-0.153, 0.31, -0.008):paint(IRON) }:at(S))
 local catWindow = S:move(-0.19, 0.27, 0)
