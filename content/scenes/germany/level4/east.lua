@@ -47,8 +47,11 @@ do
   -- Once round clockwise, from the antlers' top back to it.
   scenery(group { turnArrow(0.045, 78, -258, 0.004), symbol("triangle", 0.014):turn(0, 0, 180):move(0, 0.046, 0) }:paint(BRASS)
     :at(back:move(-0.03, 0.12, 0)))
-  local screen = block(0.07, 0.102, 0.006, 0.002):paint(lighter(OAK, 0.1)) + decal(rectangle(0.05, 0.004), 0.004):row(3, 0, 0.03, 0):move(0, 0.05, 0):paint(OAK)
-  door("antlerDownder", { at = foot:move(0.04, 0, 0.06), move = { 0, -0.104, 0 }, time = 1.4, sound = "mech/slide", shape = screen })
+  -- Its brass chevrons, in the paint of the antler's arrow, say that it sinks when the antler has turned.
+  -- It stands clear over the cat's hat.
+  local screen = block(0.07, 0.125, 0.006, 0.002):paint(lighter(OAK, 0.1)) + decal(rectangle(0.05, 0.004), 0.004):row(3, 0, 0.036, 0):move(0, 0.062, 0):paint(OAK)
+    + symbol("chevron", 0.016):turn(0, 0, 180):row(2, 0, -0.014, 0):move(0, 0.08, -0.0045):paint(BRASS)
+  door("antlerDownder", { at = foot:move(0.04, 0, 0.06), move = { 0, -0.128, 0 }, time = 1.4, sound = "mech/slide", shape = screen })
   cat("alien_2", { at = foot:move(0.04, 0.002, 0.1), coat = "brown" })
   view("doorZoom", "camDoor", { at = foot:move(0, 0.1, 0), size = { 0.22, 0.24 }, pitch = 8, area = { 0.18, 0.24, 0.05 } })
 end
