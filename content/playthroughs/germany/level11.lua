@@ -8,12 +8,15 @@ local DOOR_MOVES = {
   { "slider", 2 }, { "sliders_2", "right" }, { "sliders_2", "right" }, { "sliders_2", "up" }, { "sliders_3", "right" },
   { "sliders_3", "right" }, { "sliders_3", "right" },
 }
+-- After this move the disc rides in a seat of the bar, which has carried it to the left.
+local DOOR_CARRIED = 6
 local BUTTON_CODE = { 2, 4, 8 }
 
 local function moveDoor(first)
   for i = first or 1, #DOOR_MOVES do
     local part, way = table.unpack(DOOR_MOVES[i])
     if part == "slider" then drag("slider", detent(way)) else swipe(part, way) end
+    if i == DOOR_CARRIED then shot "door, the disc carried on the bar" end
   end
 end
 

@@ -33,13 +33,23 @@ do
       return decal(circle(0.0085, 12), 0.0046):move(small(STOPS[g[1]])):paint(0x8A5A36)
         + symbol(g[2], 0.011):move(small(STOPS[g[1]])):move(0, 0, -0.0052):paint(0xFFF3D6)
     end)),
+    -- The bar at its rest, with its three seats, each a stop that rides along with it.
+    border(rectangle(0.07, 0.02, 0.004), 0.0016, 0.0046):move(small { -0.05, 0 }):paint(0x8A5A36),
+    group(each(CARRIAGE, function(p)
+      return decal(circle(0.0048, 12), 0.005):move(small { p[1] - 0.05, p[2] }):paint(0xFFF3D6)
+        + decal(circle(0.0064, 12), 0.0046):move(small { p[1] - 0.05, p[2] }):paint(0x8A5A36)
+    end)),
   }
   door("doorSliders", { at = DOOR, move = { 0.22, 0, 0 }, time = 1.4, sound = "mech/doorWood", shape = {
     box(width, height, 0.012, 0.003):move(0, 0, -0.006):paint(0x8A5A36),
-    box(0.012, height, 0.004, 0):row(4, 0.1, 0, 0):move(0, 0, -0.013):paint(OAK),
+    box(width - 0.03, 0.01, 0.004, 0):row(2, 0, height - 0.05, 0):move(0, 0, -0.013):paint(OAK),
     border(rectangle(width, height), 0.014, 0.016):paint(OAK),
     grooves(paths, 0.013, plan.OAK):move(0, 0, -0.012),
+    -- The carriage's handle runs in a slot of its own under the middle row.
+    grooves({ { vec(-0.1, -0.038), vec(0, -0.038) } }, 0.01, plan.OAK):move(0, 0, -0.012),
     goals:move(0, 0, -0.0135),
+    -- The stops where the square and the disc start are stops like the others.
+    group(each({ STOPS[2], STOPS[3] }, function(p) return ring(0.02, 0.025, 0.002, 12):move(vec(p)):paint(BRASS) end)):move(0, 0, -0.0135),
     legend:move(0, 0.1, -0.016),
   } })
   markers("empPath_List", rail, each(STOPS, function(p) return vec(p) end))
@@ -48,8 +58,8 @@ do
 
   -- The carriage: a bar of three stops that slides along the middle row, with a handle under its left end.
   local bar = node "slider":place(face:move(-0.05, 0, -0.002)):dress {
-    plate(0.17, 0.032, 0.004, 0.006):paint(ACCENT),
-    each(CARRIAGE, function(p) return ring(0.009, 0.012, 0.002, 12):move(p[1] + 0.05, p[2], -0.004):paint(ACCENT_MARK) end),
+    plate(0.16, 0.046, 0.004, 0.008):paint(ACCENT),
+    each(CARRIAGE, function(p) return ring(0.018, 0.022, 0.002, 12):move(p[1] + 0.05, p[2], -0.004):paint(ACCENT_MARK) end),
     plate(0.03, 0.03, 0.006, 0.005):move(-0.05, -0.038, 0):paint(ACCENT),
     symbol("chevron", 0.016):turn(0, 0, 90):move(-0.054, -0.038, -0.007):paint(ACCENT_MARK),
     symbol("chevron", 0.016):turn(0, 0, -90):move(-0.046, -0.038, -0.007):paint(ACCENT_MARK) }
