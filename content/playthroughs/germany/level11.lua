@@ -59,7 +59,12 @@ quest("solvePlacedItems", function()
   waitFor "placers_2"
   slide("snakers_1", "empSnakes_3")
   slide("snakers_2", "empSnakes_4")
+  shot "snake window, both on the rotator"
+  turn("midRotator", 0.3, { hold = true })
+  shot "snake window, the rotator half way round"
+  letGo()
   turn("midRotator", detent(1))
+  shot "snake window, the rotator turned half"
   slide("snakers_1", "empSnakes_1")
   slide("snakers_2", "empSnakes_6")
   waitFor "windowDoor"

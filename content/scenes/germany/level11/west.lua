@@ -21,6 +21,8 @@ do
     -- Beside each end, the colour of the slider that belongs there: each must change ends.
     ring(0.009, 0.013, 0.002, 12):move(0.03, TOP, -0.012):paint(BRASS) + decal(circle(0.009, 12), 0.0016):move(0.03, TOP, -0.012):paint(0xE0A030),
     ring(0.009, 0.013, 0.002, 12):move(0.03, BOTTOM, -0.012):paint(BRASS) + decal(circle(0.009, 12), 0.0016):move(0.03, BOTTOM, -0.012):paint(0x3F8A9C),
+    -- Round the rotator's right, an arrow of half a turn: the point at its top must go round to its bottom.
+    turnArrow(0.047, 78, -78, 0.005):move(0.065, 0, -0.0125):paint(0xFFF3D6),
     plate(0.046, 0.044, 0.004, 0.004):move(0.107, BOTTOM + 0.03, -0.012):paint(OAK),
     plate(0.046, 0.044, 0.004, 0.004):move(0.107, TOP - 0.03, -0.012):paint(OAK),
     decal(counterclockwise { { -0.018, 0.014 }, { 0, -0.018 }, { 0.018, 0.014 } }, 0.0006):move(0.107, BOTTOM + 0.03, -0.016):paint(RECESS),
