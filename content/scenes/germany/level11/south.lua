@@ -67,6 +67,9 @@ do
   node("lantern"):dress(group {
     grooves({ { stops[1], stops[4] } }, 0.011):move(0, 0.05, -0.018),
     goalMark(0.013):move(stops[3]):move(0, 0.05, -0.018),
+    -- Arrows either side of the groove point at that stop.
+    symbol("arrow", 0.018):turn(0, 0, -90):move(stops[3] + vec(-0.025, 0)):move(0, 0.05, -0.018):paint(metal(0x3C3C40)),
+    symbol("arrow", 0.018):turn(0, 0, 90):move(stops[3] + vec(0.025, 0)):move(0, 0.05, -0.018):paint(metal(0x3C3C40)),
     each(stops, function(p) return painted({ p - vec(0.014, 0), p + vec(0.014, 0) }, 0.003, 0.0008):move(0, 0.05, -0.018):paint(BRASS) end) })
   node "sliderLantern":place(groove):dress(knob(0.012)):collide(0.003)
     :animate { move = { 0, -0.1, 0 }, time = 0.5, loop = "loop/slideMetal" }:sound("Hotspot", "mech/detent")
