@@ -136,9 +136,13 @@ end)
 visit "wheelZoom"
 quest("solveCircle", function()
   zoom "wheelZoom"
+  -- Held, the hand wheel stops the mill; turned, it brings both boards upright.
+  turn("wheellRotator", 0, { watch = function() return current "woodMillParts_1" * 360 end, period = 360, tolerance = 4, hold = true })
   look "circlesSwapper_1"
-  shot "wheel"
+  shot "wheel, held with its boards upright"
+  letGo()
   solveSwaps "circlesSwapper_List"
+  shot "wheel, the round board sorted"
   use("itemCircle", "placeCircle")
   waitFor "circleHolder"
 end)

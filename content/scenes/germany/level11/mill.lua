@@ -60,6 +60,18 @@ local function board(holder, pieces, marks, place, placed, kind)
   node(placed):place(face:move(0, 0, -0.008)):dress(shape:move(0, 0, 0.0)):animate { move = { 0, 0, 0.008 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   return shape
 end
+-- Over the wheel, on the gable, a plate shows each board sorted: the frame closed round its socket, and the piece
+-- that the socket takes, with arrows between that say that two tiles trade places.
+do
+  local function solved(kind, x)
+    local design = PIECES[kind]
+    return group { corners(design.socket), decal(kind == "cube" and rectangle(0.026, 0.026, 0.003) or circle(0.013, 16), 0.003):paint(0xFFF3D6) }:move(x, 0, 0)
+  end
+  local sign = symbol("arrow", 0.02):turn(0, 0, -90):move(0, 0.008, 0) + symbol("arrow", 0.02):turn(0, 0, 90):move(0, -0.008, 0)
+  local plaque = WHEEL:move(0, RADIUS + 0.11, 0.11)
+  scenery { plate(0.27, 0.11, 0.008, 0.008):paint(0xF4ECDC):at(plaque),
+            group { solved("cube", -0.08), solved("circle", 0.08), sign:paint(0x5A3E30) }:move(0, 0, -0.0095):at(plaque) }
+end
 plan.CUBE = board("cubeHolder", "cubesSwaper_List", "empCubes_List", "placeCube", "boxPlaced", "cube")
 plan.CIRCLE = board("circleHolder", "circlesSwapper_List", "empCircles_List", "placeCircle", "circlePlaced", "circle")
 cat("alien_6", { at = catBox(0.125 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "cream" })
