@@ -50,10 +50,13 @@ do
             basket(0.04, 0.035):move(0.6, 0.024, -0.46) }
   node("itemFish"):place(at(0.6, 0.05, -0.46)):dress(symbol("fish", 0.05, 0.012):turn(90, 30, 0):paint(0x8AA8B8))
   local post = at(0.58, 0.024, -0.34)
-  scenery(block(0.016, 0.09, 0.016, 0.003):paint(OAK):at(post))
-  plan.HOOK = group { rod({ 0, 0.02, 0 }, { 0, -0.02, 0 }, 0.002, 4),
-                      tube({ { 0, -0.02, 0 }, { 0, -0.032, 0 }, { 0.01, -0.036, 0 }, { 0.016, -0.028, 0 } }, 0.003, 5) }:paint(metal(0xB8BCC4))
-  effect("twinkle", { on = item("hookPicker", "itemHook", { at = post:move(0, 0.13, 0), shape = plan.HOOK:scale(1.5), margin = 0.012 }), size = 0.05, playing = true })
+  scenery { block(0.016, 0.16, 0.016, 0.003):paint(OAK):at(post), box(0.034, 0.008, 0.008, 0.002):paint(OAK):at(post:move(0.017, 0.14, 0)) }
+  -- A fish hook: an eye, a shank and a bend that curls back up to a barbed point. It hangs from a peg on the post,
+  -- its bend turned toward the jetty's close-up.
+  plan.HOOK = group { torus(0.005, 0.0016, 10):turn(90, 0, 0):move(0, 0.025, 0), rod({ 0, 0.02, 0 }, { 0, -0.018, 0 }, 0.0022, 6),
+                      tube({ { 0, -0.018, 0 }, { 0.002, -0.028, 0 }, { 0.009, -0.034, 0 }, { 0.016, -0.031, 0 }, { 0.019, -0.022, 0 }, { 0.018, -0.012, 0 } }, 0.0026, 6),
+                      prism({ { 0, 0 }, { 0.006, -0.004 }, { 0.001, -0.007 } }, 0.002, 0):move(0.018, -0.008, 0) }:paint(metal(0xB8BCC4))
+  effect("twinkle", { on = item("hookPicker", "itemHook", { at = at(0.608, 0.1205, -0.34, 90), shape = plan.HOOK:scale(1.5), margin = 0.012 }), size = 0.05, playing = true })
   view("fishingZoom", "camFish", { at = jetty:move(0, 0.04, 0), size = { 0.26, 0.22 }, pitch = 14, area = { 0.2, 0.16, 0.2 } })
 end
 
