@@ -21,7 +21,24 @@ local plan = {
   SHADE = germany.SHADE,
 }
 
+-- A box of daisies: each a ring of five petals round a yellow heart, between leaves, so that none reads as a gem.
+local function flowerBox(width)
+  local count = 4
+  local blooms = times(count, function(i)
+    local x = (i - (count + 1) / 2) * width * 0.85 / count
+    local petals = group(times(5, function(k) return decal(circle(0.0032, 6), 0):move(polar(0.0042, 90 + 72 * k)) end))
+      :paint(i % 2 == 0 and 0xFFFFFF or 0xF2A0B8)
+    local heart = decal(circle(0.0022, 6), 0.0004):paint(0xF6D64A)
+    local stem = rod({ 0, -0.012, 0 }, { 0, 0, 0 }, 0.0009, 4):paint(germany.LEAF or 0x4F7A3A)
+    local leaves = symbol("leaf", 0.01):turn(0, 0, 40):move(0.004, -0.008, 0.001) + symbol("leaf", 0.01):turn(0, 0, -40):move(-0.004, -0.008, 0.001)
+    return group { stem, leaves:paint(0x4F7A3A), petals, heart }:move(x, 0.014, -0.004)
+  end)
+  return block(width, 0.016, 0.018, 0.002):move(0, -0.016, -0.009):paint(germany.OAK) + group(blooms):move(0, 0, -0.01)
+end
+
 -- A window of four panes in an oak frame, with a box of flowers under it, on a wall at z = 0.
-function plan.window(width, height) return germany.window(width, height, { flowers = true }) end
+function plan.window(width, height)
+  return germany.window(width, height) + flowerBox(width + 0.012):move(0, -height / 2 - 0.012, -0.012)
+end
 
 return plan
