@@ -18,7 +18,13 @@ postcard("post_germany11", { at = stoneAt:move(0, -0.012, 0.02), size = 0.4, vie
 
 local bed = hearth:move(0, HEARTH_H + 0.006, -0.05)
 touch("placeFireHere", bed:move(0, 0.012, 0), { 0.1, 0.025, 0.08 })
-local torchShape = group { rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0045, 6):paint(WOOD), cylinder(0.009, 0.016, 8):move(0, 0.066, 0):paint(0x3A2C2C) }
+-- A burning torch, so that it reads as the fire that the cold forge wants: a pitched head in rope bands, and its flame.
+local torchShape = group {
+  rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0045, 6):paint(WOOD),
+  cone(0.0075, 0.018, 8, 0.0105):move(0, 0.062, 0):paint(0x3A2C2C),
+  cylinder(0.0092, 0.003, 8, 0):row(2, 0, 0.009, 0):move(0, 0.068, 0):paint(ROPE),
+  cone(0.0085, 0.026, 6):move(0, 0.08, 0):paint(glowing(0xFFB43C)), cone(0.005, 0.016, 6):move(0, 0.082, -0.003):paint(glowing(0xFFE27A)),
+}
 node "torchPlaced":place(bed:move(0.0, 0.05, -0.01):turn(0, 0, 70)):dress(torchShape):animate { move = { 0.02, -0.03, 0 }, time = 0.7, ease = ease.smooth, sound = "mech/whoosh" }
 local flames = group { cone(0.03, 0.05, 8):paint(glowing(0xFF9A2E)), cone(0.018, 0.07, 6):move(0.015, 0, 0):paint(glowing(0xFFD24A)), cone(0.016, 0.06, 6):move(-0.02, 0, 0.01):paint(glowing(0xFFB43C)) }
 -- A blank of iron lies in the fire and glows with it.
