@@ -67,7 +67,9 @@ do
     local design = PIECES[kind]
     return group { corners(design.socket), decal(kind == "cube" and rectangle(0.026, 0.026, 0.003) or circle(0.013, 16), 0.003):paint(0xFFF3D6) }:move(x, 0, 0)
   end
-  local sign = symbol("arrow", 0.02):turn(0, 0, -90):move(0, 0.008, 0) + symbol("arrow", 0.02):turn(0, 0, 90):move(0, -0.008, 0)
+  -- Two little tiles between them, with an arrow over them each way: they trade places, and do not turn.
+  local tiles = decal(rectangle(0.016, 0.016, 0.002), 0.0005):row(2, 0.022, 0, 0):paint(0x8C6A50)
+  local sign = tiles + symbol("arrow", 0.018):turn(0, 0, -90):move(0, 0.019, 0) + symbol("arrow", 0.018):turn(0, 0, 90):move(0, -0.019, 0)
   local plaque = WHEEL:move(0, RADIUS + 0.11, 0.11)
   scenery { plate(0.27, 0.11, 0.008, 0.008):paint(0xF4ECDC):at(plaque),
             group { solved("cube", -0.08), solved("circle", 0.08), sign:paint(0x5A3E30) }:move(0, 0, -0.0095):at(plaque) }
