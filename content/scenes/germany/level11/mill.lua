@@ -71,8 +71,10 @@ do
   local tiles = decal(rectangle(0.016, 0.016, 0.002), 0.0005):row(2, 0.022, 0, 0):paint(0x8C6A50)
   local sign = tiles + symbol("arrow", 0.018):turn(0, 0, -90):move(0, 0.019, 0) + symbol("arrow", 0.018):turn(0, 0, 90):move(0, -0.019, 0)
   local plaque = WHEEL:move(0, RADIUS + 0.11, 0.11)
-  scenery { plate(0.27, 0.11, 0.008, 0.008):paint(0xF4ECDC):at(plaque),
-            group { solved("cube", -0.08), solved("circle", 0.08), sign:paint(0x5A3E30) }:move(0, 0, -0.0095):at(plaque) }
+  -- Large enough to be read from the wheel's own close-up.
+  local SCALE = 1.35
+  scenery { plate(0.27 * SCALE, 0.11 * SCALE, 0.008, 0.008):paint(0xF4ECDC):at(plaque),
+            group { solved("cube", -0.08), solved("circle", 0.08), sign:paint(0x5A3E30) }:scale(SCALE, SCALE, 1):move(0, 0, -0.0095):at(plaque) }
 end
 plan.CUBE = board("cubeHolder", "cubesSwaper_List", "empCubes_List", "placeCube", "boxPlaced", "cube")
 plan.CIRCLE = board("circleHolder", "circlesSwapper_List", "empCircles_List", "placeCircle", "circlePlaced", "circle")
