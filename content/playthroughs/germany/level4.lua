@@ -3,12 +3,8 @@ setup { followHints = true }
 
 local WHEEL_CODE = { 1, 2, 4, 3 }
 -- The first slider goes from arm 0 through the centre to arm 3, and the second from arm 2 to arm 1.
-local function crossTheDrum()
-  zoom "rounderZoom"
-  look("rotatorBeer", 1)
-  slide("slidersX_1", { "empSnakePath_6", "empSnakePath_5" })
-  look("slidersX_1", 0.5)
-  turn("middleXRotator", detent(3))
+-- From the first slider waiting on the centre with the rotator on arm 3: out to its goal, then the second across.
+local function finishCrossing()
   look("slidersX_1", 0.5)
   slide("slidersX_1", { "empSnakePath_7", "empSnakePath_9" })
   turn("middleXRotator", detent(2))
@@ -16,6 +12,15 @@ local function crossTheDrum()
   turn("middleXRotator", detent(1))
   look("slidersX_2", 0.5)
   slide("slidersX_2", { "empSnakePath_3", "empSnakePath_1" })
+end
+
+local function crossTheDrum()
+  zoom "rounderZoom"
+  look("rotatorBeer", 1)
+  slide("slidersX_1", { "empSnakePath_6", "empSnakePath_5" })
+  look("slidersX_1", 0.5)
+  turn("middleXRotator", detent(3))
+  finishCrossing()
 end
 
 local function openTheSign()
@@ -222,11 +227,7 @@ case("the arm of a slider waiting on the drum's centre comes back after Continue
   take "alien_5"
   reopen()
   zoom "rounderZoom"
-  slide("slidersX_1", { "empSnakePath_7", "empSnakePath_9" })
-  turn("middleXRotator", detent(2))
-  slide("slidersX_2", { "empSnakePath_4", "empSnakePath_5" })
-  turn("middleXRotator", detent(1))
-  slide("slidersX_2", { "empSnakePath_3", "empSnakePath_1" })
+  finishCrossing()
   waitFor "rotatorBeer"
 end)
 
@@ -243,11 +244,7 @@ case("the centre opens only along the arm that the rotator points at, and a turn
   slide("slidersX_1", { "empSnakePath_5" })
   expect(distance("slidersX_1", "empSnakePath_5") < 0.001, "the first slider to reach the centre along its arm")
   turn("middleXRotator", detent(3))
-  slide("slidersX_1", { "empSnakePath_7", "empSnakePath_9" })
-  turn("middleXRotator", detent(2))
-  slide("slidersX_2", { "empSnakePath_4", "empSnakePath_5" })
-  turn("middleXRotator", detent(1))
-  slide("slidersX_2", { "empSnakePath_3", "empSnakePath_1" })
+  finishCrossing()
   waitFor "rotatorBeer"
 end)
 
