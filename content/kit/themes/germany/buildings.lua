@@ -108,10 +108,25 @@ function germany.doorFrame(width, height)
   }:paint(OAK)
 end
 
+-- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`.
+function germany.opening(house, centre, width, height, depth, paint)
+  house:carve(hollow(rectangle(width, height), depth, paint or germany.SHADE):at(centre))
+end
+
 -- Carves a room into a `building`, behind an oak frame that stands on the frame `sill`.
 function germany.doorway(house, sill, width, height, depth, paint)
-  house:carve(hollow(rectangle(width, height), depth, paint or germany.SHADE):at(sill:move(0, height / 2, 0)))
+  germany.opening(house, sill:move(0, height / 2, 0), width, height, depth, paint)
   scenery(germany.doorFrame(width, height):at(sill))
+end
+
+-- Carves a room into a `building` behind an opening whose sill is `foot`, framed in oak all round; with `ledge`,
+-- an oak shelf along its floor, for a cat or a find.
+function germany.niche(house, foot, width, height, depth, ledge)
+  local centre = foot:move(0, height / 2, 0)
+  germany.opening(house, centre, width, height, depth)
+  local frame = extrude(rectangle(width + 0.026, height + 0.026), 0.008):cut(box(width, height, 0.1, 0))
+  scenery(frame:paint(OAK):at(centre))
+  if ledge then scenery(box(width, 0.006, depth, 0):move(0, 0.003, depth / 2):paint(OAK):at(foot)) end
 end
 
 -- A steep gable roof that stands on y = 0, with its ridge along z, courses of tiles or slates, dark barge boards and

@@ -67,6 +67,12 @@ function germany.hangingSign(face)
     :turn(0, 90, 0):move(0, -0.04, -reach * 0.58)
 end
 
+-- A heater shield, point down, `height` tall, on a face at z = 0 that stands `thickness` toward +z.
+function germany.heater(height, thickness)
+  local s = height / 0.066
+  return extrude(symmetric { { 0, 0.03 * s }, { -0.026 * s, 0.028 * s }, { -0.024 * s, -0.006 * s }, { 0, -0.036 * s } }, thickness)
+end
+
 -- A well of stone with a little roof and a winch.
 function germany.well(radius)
   local height = radius * 3

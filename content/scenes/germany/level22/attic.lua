@@ -121,7 +121,7 @@ view("cat18Zoom", "camCat18", { at = lockFace:move(0, 0.01, 0), size = { 0.14, 0
 
 -- The second shield hangs on the east wall; its bracket is on the east gable.
 local E = plan.E
-local heater = extrude(symmetric { { 0, 0.03 }, { -0.026, 0.028 }, { -0.024, -0.006 }, { 0, -0.036 } }, 0.005)
+local heater = germany.heater(0.066, 0.005)
 local shield2 = heater:paint(0x2C7A4E) + symbol("moon", 0.022, 0.001):move(0, 0, -0.005):paint(0xF4CF4A)
 item("shield2Pickup", "itemShield2", { at = E:move(-0.12, 0.34, -0.004), shape = shield2 })
 local bracket = E:move(-0.07, 0.51, -0.004)

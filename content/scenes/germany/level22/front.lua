@@ -48,7 +48,7 @@ trim(group { box(0.006, 0.14, 0.006):move(-0.018, -0.05, 0.01):row(2, 0.036, 0, 
 node "upperCekic":place(hammerAt):dress { box(0.032, 0.02, 0.02):paint(ACCENT), rod({ 0, 0.01, 0 }, { 0, 0.03, 0 }, 0.003, 6):paint(IRON),
                                            symbol("chevron", 0.014):turn(0, 0, 180):paint(ACCENT_MARK):move(0, 0, -0.0102) }
   :collide(0.006):animate { move = { 0, -0.1, 0 }, time = 0.3, sound = "smithy/anvil" }
-local shield = extrude(symmetric { { 0, 0.04 }, { -0.032, 0.036 }, { -0.03, -0.005 }, { 0, -0.045 } }, 0.006):paint(0x2C5E9E)
+local shield = germany.heater(0.085, 0.006):paint(0x2C5E9E)
   + symbol("cross", 0.03, 0.001):move(0, 0, -0.006):paint(0xF4CF4A)
 door("shieldDropDown", { at = hammerAt:move(0, -0.06, -0.02), shape = shield, move = { 0, -0.14, 0 }, time = 0.8, ease = ease.accelerate, sound = "mech/fall" })
 view("cat26Zoom", "camCat26", { at = hammerAt:move(0, -0.05, 0), size = { 0.12, 0.16 }, pitch = 4, areaAt = S:move(0.05, 0.095, 0.04), area = { 0.09, 0.17, 0.06 } })

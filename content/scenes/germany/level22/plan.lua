@@ -7,10 +7,8 @@ plan.house = building { at = at(0, 0, 0.12), size = { 0.6, plan.EAVES, 0.36 }, s
                         windows = { north = 2 }, flowers = true }
 plan.S, plan.W, plan.N, plan.E = plan.house.south, plan.house.west, plan.house.north, plan.house.east
 
--- An opening in a wall, with a room behind it.
-function plan.niche(wall, width, height, depth, paint)
-  plan.house:carve(hollow(rectangle(width, height), depth, paint or germany.SHADE):at(wall))
-end
+-- An opening centred on `wall`, with a room behind it.
+function plan.niche(wall, width, height, depth) germany.opening(plan.house, wall, width, height, depth) end
 
 -- A cat that rises out of something that hides it. Its lift is `rise` below `top`.
 function plan.catLift(lift, name, top, rise, options)

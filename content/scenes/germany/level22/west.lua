@@ -73,7 +73,7 @@ spot("cat5Zoom", "camCat5", { at = block:move(0, 0.03, 0) })
 
 -- A shield hangs on a nail under the gable, where a bracket waits for it.
 local nail = W:move(0.12, 0.34, -0.004)
-local heater = extrude(symmetric { { 0, 0.03 }, { -0.026, 0.028 }, { -0.024, -0.006 }, { 0, -0.036 } }, 0.005)
+local heater = germany.heater(0.066, 0.005)
 local shield1 = heater:paint(0xA4473A) + symbol("star", 0.024, 0.001):move(0, 0, -0.005):paint(0xF4CF4A)
 item("shield1Pickup", "itemShield1", { at = nail, shape = shield1 })
 local bracket = W:move(0, 0.53, -0.004)

@@ -33,7 +33,7 @@ end
 do
   local foot = inn.north:move(0.14, 0.19, 0)
   local width, height = 0.14, 0.18
-  tavern.niche(inn, foot, width - 0.01, height - 0.01, 0.09)
+  germany.niche(inn, foot, width - 0.01, height - 0.01, 0.09, true)
   node "colorsBorder":place(foot)
   door("colorsHolder", { at = foot:move(-width / 2, height / 2, -0.004), turn = { 0, 105, 0 }, sound = "mech/doorWood" })
   local face = board { at = foot:move(0, height / 2, -0.004), size = { width - 0.012, height - 0.012 }, paint = germany.SHUTTER, rim = OAK, on = "colorsHolder" }
@@ -108,7 +108,7 @@ end
 do
   local foot = tavern.wing.north:move(0.02, 0.185, 0)
   local side = 0.16
-  tavern.niche(tavern.wing, foot, side - 0.03, side - 0.03, 0.09)
+  germany.niche(tavern.wing, foot, side - 0.03, side - 0.03, 0.09, true)
   node "catInterior":place(foot:move(0, 0.006, 0.05)):dress(cushion(0.08, 0x8E5A8E))
   door("slidersHolder", { at = foot:move(-side / 2, side / 2, -0.004), turn = { 0, 105, 0 }, sound = "mech/doorWood" })
   local face = board { at = foot:move(0, side / 2, -0.004), size = { side - 0.012, side - 0.012 }, paint = germany.SHUTTER, rim = OAK, on = "slidersHolder" }

@@ -8,7 +8,7 @@ local inn = tavern.inn
 do
   local foot = inn.east:move(-0.06, 0, 0)
   local width, height, depth = 0.15, 0.19, 0.14
-  tavern.room(inn, foot, width, height, depth)
+  germany.niche(inn, foot, width, height, depth)
   scenery(stairs(0.19, 0.012, 0.03, 1):paint(STONE):at(foot:move(0, -0.011, -0.03)))
   for i, side in ipairs { 1, -1 } do
     local hinge = foot:move(-side * width / 2, 0.002, -0.002)

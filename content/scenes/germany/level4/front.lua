@@ -7,7 +7,7 @@ local inn = tavern.inn
 do
   local foot = inn.south:move(0.06, 0, 0)
   local width, height = 0.1, 0.18
-  tavern.room(inn, foot, width, height, 0.14)
+  germany.niche(inn, foot, width, height, 0.14)
   scenery(stairs(0.14, 0.012, 0.03, 1):paint(germany.STONE):at(foot:move(0, -0.011, -0.03)))
   door("doorBig", { at = foot:move(-width / 2, 0, -0.002), shape = germany.door(width, height):move(width / 2, 0, 0), turn = { 0, 105, 0 }, time = 1.6, sound = "tavern/keyTurn" })
 

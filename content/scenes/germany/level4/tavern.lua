@@ -12,19 +12,6 @@ local tavern = {
   wing = building { at = at(-0.4, 0, 0.1), size = { 0.3, 0.5, 0.36 }, roof = "slate", ridge = "z", paint = germany.OCHRE, windows = { west = 1 } },
 }
 
--- Carves a room behind an opening of a house whose sill stands on `foot`, framed in oak.
-function tavern.room(house, foot, width, height, depth)
-  house:carve(hollow(rectangle(width, height), depth, germany.SHADE):at(foot:move(0, height / 2, 0)))
-  local frame = extrude(rectangle(width + 0.026, height + 0.026), 0.008):cut(box(width, height, 0.1, 0))
-  scenery(frame:paint(germany.OAK):at(foot:move(0, height / 2, 0)))
-end
-
--- A flat-topped niche, darker inside, with a ledge for a cat.
-function tavern.niche(house, foot, width, height, depth)
-  tavern.room(house, foot, width, height, depth)
-  scenery(box(width, 0.006, depth, 0):move(0, 0.003, depth / 2):paint(germany.OAK):at(foot))
-end
-
 -- The key of the front door, with its bow in the x-y plane and its shank along +z.
 tavern.KEY = group {
   ring(0.0075, 0.0135, 0.004, 12):move(0, 0, 0.002), rod({ 0, 0, 0.002 }, { 0, 0, 0.044 }, 0.0028, 6),

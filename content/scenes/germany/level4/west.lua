@@ -69,7 +69,7 @@ end
 do
   local foot = wing.south:move(0.03, 0.195, 0)
   local width, height = 0.09, 0.13
-  tavern.niche(wing, foot, width, height, 0.08)
+  germany.niche(wing, foot, width, height, 0.08, true)
   scenery(group { germany.windowBox(width + 0.02):move(0, -0.004, -0.012), box(0.012, 0.004, 0.008, 0):move(-0.1, height + 0.005, -0.006):row(2, 0.12, 0, 0):paint(IRON),
                   box(0.22, 0.005, 0.006, 0):move(-0.05, height + 0.01, -0.006):paint(IRON) }:at(foot))
   local sash = group { border(rectangle(width - 0.008, height - 0.008), 0.006, 0.007):paint(ACCENT), decal(rectangle(width - 0.008, height - 0.008), 0.002):paint(germany.PANE),
