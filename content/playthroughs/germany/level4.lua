@@ -114,8 +114,14 @@ quest("antlerDoor", function()
   turn("doorBig_2", 0.5, { till = function() return not usable "doorBig_2" end })
   waitFor "doorBig_2"
   look("antler", 1)
+  -- A quarter of the way round, to show which way it goes; once round, its cord lets the screen down.
+  turn("antler", 0.25)
+  look("antler", 0.5)
   turn("antler", 1)
+  wait(0.5)
+  shot("the screen sinks on its cord")
   waitFor "antlerDownder"
+  look("alien_2", 0.5)
 end)
 cat "alien_2"
 

@@ -3,6 +3,12 @@ local germany, tavern = require "kit.themes.germany", require "tavern"
 local OAK, STONE, IRON = germany.OAK, germany.STONE, germany.IRON
 local inn = tavern.inn
 
+-- A turn arrow drawn in finer steps than the kit's, so that its arc reads round at the size of a close-up.
+local function roundArrow(radius, from, to, width)
+  local head = symbol("triangle", width * 4):move(radius, 0, -0.0004):scale(1, to > from and 1 or -1, 1):turn(0, 0, to)
+  return painted(arc(radius, from, to, math.ceil(math.abs(to - from) / 12)), width) + head
+end
+
 -- The double door. Each leaf has a knob that draws its bolt: the left one turns counterclockwise and the right one
 -- clockwise. Then the leaves swing out, and the antler on the back wall turns clockwise to lower the screen.
 do
@@ -32,26 +38,51 @@ do
   end
 
   local back = foot:move(0, 0, depth - 0.002)
+  local ANTLER = { x = -0.03, y = 0.12, radius = 0.028 }
+  -- Its own arrow runs round the bottom of the disc, below the skull, the way that it turns.
   local antler = group {
-    disc(0.028, 0.008, 20):paint(ACCENT),
+    disc(ANTLER.radius, 0.008, 20):paint(ACCENT),
     group(each({ 1, -1 }, function(side)
       return group {
         tube({ { side * 0.008, 0.01, -0.008 }, { side * 0.022, 0.03, -0.01 }, { side * 0.03, 0.055, -0.01 } }, 0.003, 5),
         rod({ side * 0.02, 0.028, -0.01 }, { side * 0.008, 0.042, -0.01 }, 0.0022, 4),
       }
     end)):paint(ACCENT_MARK),
+    roundArrow(0.0205, 10, -190, 0.0042):move(0, 0, -0.008):paint(ACCENT_MARK),
     sphere(0.012, 8):scale(1, 1.2, 0.8):move(0, -0.004, -0.01):paint(lighter(OAK, 0.3)),
   }
-  node "antler":place(back:move(-0.03, 0.12, -0.001)):dress(antler):collideConvex(cylinder(0.032, 0.012, 10, 0):turn(-90, 0, 0))
+  node "antler":place(back:move(ANTLER.x, ANTLER.y, -0.001)):dress(antler):collideConvex(cylinder(0.032, 0.012, 10, 0):turn(-90, 0, 0))
     :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }
   -- Once round clockwise, from the antlers' top back to it.
-  scenery(group { turnArrow(0.045, 78, -258, 0.004), symbol("triangle", 0.014):turn(0, 0, 180):move(0, 0.046, 0) }:paint(BRASS)
-    :at(back:move(-0.03, 0.12, 0)))
-  -- Its brass chevrons, in the paint of the antler's arrow, say that it sinks when the antler has turned.
-  -- It stands clear over the cat's hat.
-  local screen = block(0.07, 0.125, 0.006, 0.002):paint(lighter(OAK, 0.1)) + decal(rectangle(0.05, 0.004), 0.004):row(3, 0, 0.036, 0):move(0, 0.062, 0):paint(OAK)
-    + symbol("chevron", 0.016):turn(0, 0, 180):row(2, 0, -0.014, 0):move(0, 0.08, -0.0045):paint(BRASS)
-  door("antlerDownder", { at = foot:move(0.04, 0, 0.06), move = { 0, -0.128, 0 }, time = 1.4, sound = "mech/slide", shape = screen })
+  trim(group { roundArrow(0.045, 78, -258, 0.004), symbol("triangle", 0.014):turn(0, 0, 180):move(0, 0.046, 0) }:paint(BRASS)
+    :at(back:move(ANTLER.x, ANTLER.y, 0)))
+
+  -- The screen hangs by a cord from its right corner, up over a wheel in the ceiling and back to the rim of the antler's
+  -- disc, where the rest of it is wound. A clockwise turn pays the cord out and lets the screen down; the cord rides
+  -- with the screen, and what it has to spare lies up in the wall.
+  local SCREEN = { x = 0.04, z = 0.06, height = 0.125, drop = 0.128 }
+  local CORD, CEILING = 0.002, height
+  local corner = SCREEN.x + 0.028
+  local wheel = { x = corner - 0.009, radius = 0.009 }
+  local centre, entry = vec(ANTLER.x, ANTLER.y), vec(wheel.x - wheel.radius, CEILING)
+  local reach = (entry - centre):length()
+  local wound = ANTLER.radius + 0.0018
+  local leaves = math.deg(math.atan(entry.y - centre.y, entry.x - centre.x) + math.acos(wound / reach))
+  local rimZ = depth - 0.002 - 0.005
+  local screen = block(0.07, SCREEN.height, 0.006, 0.002):paint(lighter(OAK, 0.1))
+    + decal(rectangle(0.05, 0.004), 0.004):row(3, 0, 0.036, 0):move(0, 0.062, 0):paint(OAK)
+    + torus(0.0035, 0.0011, 8, 4):turn(90, 0, 0):move(corner - SCREEN.x, SCREEN.height + 0.002, 0):paint(IRON)
+    + rod({ corner - SCREEN.x, SCREEN.height + 0.004, 0 }, { corner - SCREEN.x, CEILING + SCREEN.drop + 0.02, 0 }, CORD, 4):paint(ROPE)
+  door("antlerDownder", { at = foot:move(SCREEN.x, 0, SCREEN.z), move = { 0, -SCREEN.drop, 0 }, time = 1.4, sound = "mech/slide", shape = screen })
+  -- The cord is too thin to gain from baked shade.
+  trim(group {
+    torus(wound, 0.0018, 20, 4):turn(90, 0, 0):move(ANTLER.x, ANTLER.y, rimZ),
+    rod(vec(centre + polar(wound, leaves)) + vec(0, 0, rimZ), { entry.x, entry.y + 0.001, SCREEN.z }, CORD, 4),
+  }:paint(ROPE):at(foot))
+  scenery(group {
+    disc(wheel.radius, 0.004, 14):move(wheel.x, CEILING, SCREEN.z + 0.002):paint(metal(0x9DA0A8)),
+    cylinder(0.0022, 0.008, 6, 0):turn(-90, 0, 0):move(wheel.x, CEILING, SCREEN.z + 0.004):paint(IRON),
+  }:at(foot))
   cat("alien_2", { at = foot:move(0.04, 0.002, 0.1), coat = "brown" })
   view("doorZoom", "camDoor", { at = foot:move(0, 0.1, 0), size = { 0.22, 0.24 }, pitch = 8, area = { 0.18, 0.24, 0.05 } })
 end
