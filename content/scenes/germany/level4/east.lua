@@ -93,7 +93,10 @@ do
   local hatch = wall:move(0.03, 0, -0.002)
   local cavity = block(0.1, 0.1, 0.075, 0):move(0, 0.006, -0.052):paint(germany.SHADE)
   scenery(block(0.13, 0.034, 0.1, 0.003):move(0, 0, -0.05):paint(STONE):cut(cavity):at(hatch))
-  item("keyPickup", "itemKey", { at = hatch:move(0, 0.008, -0.05):turn(90, 0, 0):turn(0, 0, 30), shape = tavern.KEY, icon = { 10, 62, -35 } })
+  -- The key leans on a green cloth against the box's back, tipped up to the close-up, so that it shows whole.
+  trim(group { box(0.09, 0.003, 0.06, 0):move(0, 0.0075, -0.05), box(0.09, 0.02, 0.003, 0):move(0, 0.016, -0.017) }
+    :paint(germany.SHUTTER):at(hatch))
+  item("keyPickup", "itemKey", { at = hatch:move(-0.031, 0.022, -0.027):turn(34, 0, 0), shape = tavern.LOOSE_KEY, icon = { 0, 0, 25 } })
   local lid = box(0.12, 0.007, 0.098, 0.002):move(0, 0.0035, -0.049):paint(lighter(OAK, 0.1))
     + box(0.004, 0.002, 0.09, 0):move(0, 0.0075, -0.049):row(3, 0.03, 0, 0):paint(OAK)
     + torus(0.008, 0.0015, 8, 4):move(0, 0.008, -0.085):paint(IRON)
