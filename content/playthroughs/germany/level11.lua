@@ -133,17 +133,42 @@ quest("cubePikcup", function()
   zoom "cubeZoom"
   take "cubePikcup"
 end)
+-- Held, the hand wheel stops the mill; turned, it turns the mill back until its mark meets the pointer, with both
+-- boards upright.
+local function holdMillUpright(label)
+  turn("wheellRotator", 0, { watch = function() return current "woodMillParts_1" * 360 end, period = 360, tolerance = 4, hold = true })
+  shot(label)
+  letGo()
+end
+
+-- Trades the first tile out of place with the one on its slot.
+local function swapOne(pieces)
+  local tiles = list(pieces)
+  local slots = {}
+  for i, tile in ipairs(tiles) do slots[i] = home(tile) end
+  for i, tile in ipairs(tiles) do
+    if nearest(tile, slots) ~= i then
+      for _, other in ipairs(tiles) do
+        if nearest(other, slots) == i then return swap(tile, other) end
+      end
+    end
+  end
+end
+
 visit "wheelZoom"
 quest("solveCircle", function()
   zoom "wheelZoom"
-  -- Held, the hand wheel stops the mill; turned, it brings both boards upright.
-  turn("wheellRotator", 0, { watch = function() return current "woodMillParts_1" * 360 end, period = 360, tolerance = 4, hold = true })
-  look "circlesSwapper_1"
-  shot "wheel, held with its boards upright"
+  turn("wheellRotator", by(-0.4), { hold = true })
+  shot "wheel, held and turned part way"
   letGo()
+  holdMillUpright "wheel, held with its boards upright"
+  look "circlesSwapper_1"
+  swapOne "circlesSwapper_List"
+  holdMillUpright "wheel, two tiles of the round board traded"
   solveSwaps "circlesSwapper_List"
-  shot "wheel, the round board sorted"
+  holdMillUpright "wheel, the round board sorted"
   use("itemCircle", "placeCircle")
+  shot "wheel, the disc in the round board"
   waitFor "circleHolder"
 end)
 cat "alien_7"
@@ -151,6 +176,7 @@ quest("solveCube", function()
   zoom "wheelZoom"
   solveSwaps "cubesSwaper_List"
   use("itemCube", "placeCube")
+  shot "wheel, the cube in the square board"
   waitFor "cubeHolder"
 end)
 cat "alien_6"

@@ -13,6 +13,11 @@ node "woodMillParts_1":place(WHEEL):dress(cylinder(0.03, 0.07, 10):turn(-90, 0, 
 node "woodMillParts_2":place(WHEEL):dress {
   disc(RADIUS - 0.03, 0.016, 24):move(0, 0, 0.02):paint(WOOD),
   ring(RADIUS - 0.04, RADIUS - 0.02, 0.03, 24):move(0, 0, 0.025):paint(OAK),
+  -- Behind the wheel, the large pulley of the hand wheel's belt.
+  cylinder(0.07, 0.012, 20):turn(-90, 0, 0):move(0, 0, 0.076):paint(0x7A5030),
+  cylinder(0.012, 0.07, 10):turn(-90, 0, 0):move(0, 0, 0.09):paint(metal(0x4A4A4F)),
+  -- On the top paddle, a brass mark that meets the plate's pointer when both boards stand upright.
+  extrude({ { -0.014, RADIUS - 0.012 }, { 0.014, RADIUS - 0.012 }, { 0, RADIUS + 0.012 } }, 0.004):move(0, 0, -0.022):paint(BRASS),
 }
 node "woodMillParts_3":place(WHEEL):dress(group(times(16, function(i)
   return box(0.07, 0.014, 0.06, 0.003):move(RADIUS - 0.02, 0, 0.01):turn(0, 0, 360 * i / 16)
@@ -32,17 +37,19 @@ for _, part in ipairs { { "Cube.087", 0.125 }, { "Cube.165", -0.125 } } do
 end
 node "Cube.045":place(WHEEL)
 
--- The two boards: four corners of a frame round the socket of their piece.
+-- The two boards: a picture of four upright signs round the socket of their piece, one sign a tile, so that a
+-- tile out of place stands upright among the others and plainly wants another place rather than a turn.
+local SIGNS = { { "star", 0xE0A030, -1, 1 }, { "heart", 0x8A3F8C, 1, 1 }, { "drop", 0x2F5E8C, -1, -1 }, { "leaf", 0x3F8A4A, 1, -1, 35 } }
 local function corners(sign)
-  local bracket = painted({ { -0.044, -0.015 }, { -0.044, -0.044 }, { -0.015, -0.044 } }, 0.009)
   return group {
-    bracket:paint(0x2F5E8C), bracket:scale(-1, 1, 1):paint(0x3F8A4A), bracket:scale(1, -1, 1):paint(0xE0A030),
-    bracket:scale(-1, -1, 1):paint(0x8A3F8C),
+    group(each(SIGNS, function(s)
+      return symbol(s[1], 0.03):turn(0, 0, s[5] or 0):move(s[3] * 0.036, s[4] * 0.036, 0):paint(s[2])
+    end)),
     decal(sign, 0.0015):paint(RECESS),
   }
 end
 local PIECES = {
-  cube = { lift = 0.125, socket = rectangle(0.036, 0.036, 0.003), piece = block(0.031, 0.031, 0.012, 0.003) },
+  cube = { lift = 0.125, socket = rectangle(0.036, 0.036, 0.003), piece = block(0.031, 0.022, 0.031, 0.003) },
   circle = { lift = -0.125, socket = circle(0.019, 16), piece = cylinder(0.016, 0.012, 16) },
 }
 local function board(holder, pieces, marks, place, placed, kind)
@@ -65,7 +72,8 @@ end
 do
   local function solved(kind, x)
     local design = PIECES[kind]
-    return group { corners(design.socket), decal(kind == "cube" and rectangle(0.026, 0.026, 0.003) or circle(0.013, 16), 0.003):paint(0xFFF3D6) }:move(x, 0, 0)
+    -- The piece stands in its socket in the clay of the pots, as the piece found in the yard will.
+    return group { corners(design.socket), design.piece:scale(0.85):turn(-90, 0, 0):paint(0xB85A3A) }:move(x, 0, 0)
   end
   -- Two little tiles between them, with an arrow over them each way: they trade places, and do not turn.
   local tiles = decal(rectangle(0.016, 0.016, 0.002), 0.0005):row(2, 0.022, 0, 0):paint(0x8C6A50)
@@ -74,17 +82,30 @@ do
   -- Large enough to be read from the wheel's own close-up.
   local SCALE = 1.35
   scenery { plate(0.27 * SCALE, 0.11 * SCALE, 0.008, 0.008):paint(0xF4ECDC):at(plaque),
-            group { solved("cube", -0.08), solved("circle", 0.08), sign:paint(0x5A3E30) }:scale(SCALE, SCALE, 1):move(0, 0, -0.0095):at(plaque) }
+            group { solved("cube", -0.08), solved("circle", 0.08), sign:paint(0x5A3E30) }:scale(SCALE, SCALE, 1):move(0, 0, -0.0095):at(plaque),
+            -- Under the plate a brass pointer reaches out over the top paddle, down at the wheel's mark.
+            prism({ { -0.016, 0.024 }, { 0.016, 0.024 }, { 0, 0 } }, 0.13, 0.002):move(0, RADIUS + 0.018, 0.035):at(WHEEL):paint(BRASS) }
 end
 plan.CUBE = board("cubeHolder", "cubesSwaper_List", "empCubes_List", "placeCube", "boxPlaced", "cube")
 plan.CIRCLE = board("circleHolder", "circlesSwapper_List", "empCircles_List", "placeCircle", "circlePlaced", "circle")
 cat("alien_6", { at = catBox(0.125 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "cream" })
 cat("alien_7", { at = catBox(-0.125 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "white" })
 
--- The hand wheel on the far bank, with a shaft that runs to the axle.
+-- The hand wheel on the far bank. Its shaft runs back over its post to a small pulley, and a crossed belt joins
+-- that to a pulley five times as large on the mill's axle: the mill turns a fifth as far, the other way.
 do
   local crank = at(0.42, 0.14, 0.43, -90)
   scenery { block(0.03, 0.14, 0.03, 0.004):paint(OAK):at(crank:move(0, -0.14, 0.02)) }
+  local BELT_X, SMALL, LARGE = 0.24, 0.014, 0.07
+  local hub, axle = vec(0.43, 0.14), vec(0.05, 0.285)
+  local across = (hub - axle):unit()
+  local side = vec(-across.y, across.x)
+  local function point(p) return { BELT_X, p.y, p.x } end
+  local belt = 0x6A4028
+  scenery { rod({ BELT_X - 0.01, 0.14, 0.43 }, { 0.41, 0.14, 0.43 }, 0.005, 8):paint(metal(0x4A4A4F)),
+            cylinder(SMALL, 0.012, 12):turn(0, 0, 90):move(BELT_X + 0.006, 0.14, 0.43):paint(metal(0x4A4A4F)),
+            rod(point(axle + side * LARGE), point(hub - side * SMALL), 0.006, 6):paint(belt),
+            rod(point(axle - side * LARGE), point(hub + side * SMALL), 0.006, 6):paint(belt) }
   local spokes = group(times(4, function(i) return box(0.07, 0.007, 0.006, 0):turn(0, 0, 45 * i) end)):paint(ACCENT)
   dial("wheellRotator", { at = crank, radius = 0.04, speed = -1, shape = ring(0.03, 0.04, 0.01, 16):paint(ACCENT) + spokes
     + sphere(0.008, 8):move(0.035, 0, -0.012):paint(ACCENT_MARK) })
