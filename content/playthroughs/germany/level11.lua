@@ -8,8 +8,10 @@ local DOOR_MOVES = {
   { "slider", 2 }, { "sliders_2", "right" }, { "sliders_2", "right" }, { "sliders_2", "up" }, { "sliders_3", "right" },
   { "sliders_3", "right" }, { "sliders_3", "right" },
 }
--- After this move the disc rides in a seat of the bar, which has carried it to the left.
+-- After this move the disc rides in a seat of the bar, which has carried it to the left, and after the next it
+-- stands on the mark of its own sign.
 local DOOR_CARRIED = 6
+local DOOR_DISC_HOME = 7
 local BUTTON_CODE = { 2, 4, 8 }
 
 local function moveDoor(first)
@@ -17,13 +19,15 @@ local function moveDoor(first)
     local part, way = table.unpack(DOOR_MOVES[i])
     if part == "slider" then drag("slider", detent(way)) else swipe(part, way) end
     if i == DOOR_CARRIED then shot "door, the disc carried on the bar" end
+    if i == DOOR_DISC_HOME then shot "door, the disc on the mark of the disc" end
   end
 end
 
-local function pressButtons(numbers)
-  for _, number in ipairs(numbers) do
+local function pressButtons(numbers, label)
+  for i, number in ipairs(numbers) do
     tap("doorButtons_" .. number)
     wait(0.4)
+    if i == 1 and label then shot(label) end
   end
 end
 
@@ -120,7 +124,7 @@ quest("doorButtons", function()
   zoom "doorMainZoom"
   look()
   shot "door buttons"
-  pressButtons(BUTTON_CODE)
+  pressButtons(BUTTON_CODE, "door buttons, one pressed in and lit like a filled dot")
   waitFor "doorEnd1"
 end)
 cat "alien_10"

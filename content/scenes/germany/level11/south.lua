@@ -89,6 +89,9 @@ do
   house:carve(hollow(rectangle(0.11, 0.1), 0.15, 0x4A3328):at(wall:move(0, 0.062, 0)))
   door("doorOpen", { at = hatch, turn = { 0, 110, 0 }, time = 1, sound = "mech/creak", shape = {
     box(0.108, 0.098, 0.01, 0.003):move(0.055, 0.05, 0):paint(0x8A5A36), box(0.01, 0.09, 0.004, 0):row(3, 0.03, 0, 0):move(0.055, 0.05, -0.007):paint(OAK) } })
+  -- An iron rod runs from the foot of the lantern down to the hatch's latch, which the slider draws.
+  scenery { block(0.006, 0.172, 0.006, 0.001):move(0.036, 0.124, -0.006):paint(metal(0x3C3C40)):at(wall),
+            block(0.03, 0.012, 0.012, 0.002):move(0.036, 0.118, -0.012):paint(metal(0x3C3C40)):at(wall) }
   node("doorsInside"):place(wall:move(0, 0.012, 0.08)):dress(block(0.1, 0.004, 0.12, 0):paint(0x6A4A38))
   cat("alien_3", { at = wall:move(0, 0.014, 0.07), coat = "brown" })
   view("doorZoom", "camDoor", { at = wall:move(0, 0.07, 0), size = { 0.2, 0.18 }, pitch = 14, areaAt = wall:move(0, 0.09, -0.05),
