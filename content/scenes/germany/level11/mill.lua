@@ -13,9 +13,10 @@ node "woodMillParts_1":place(WHEEL):dress(cylinder(0.03, 0.07, 10):turn(-90, 0, 
 node "woodMillParts_2":place(WHEEL):dress {
   disc(RADIUS - 0.03, 0.016, 24):move(0, 0, 0.02):paint(WOOD),
   ring(RADIUS - 0.04, RADIUS - 0.02, 0.03, 24):move(0, 0, 0.025):paint(OAK),
-  -- Behind the wheel, the large pulley of the hand wheel's belt.
-  cylinder(0.07, 0.012, 20):turn(-90, 0, 0):move(0, 0, 0.076):paint(0x7A5030),
-  cylinder(0.012, 0.07, 10):turn(-90, 0, 0):move(0, 0, 0.09):paint(metal(0x4A4A4F)),
+  -- Out on the axle before the boards, the large pulley of the hand wheel's belt.
+  cylinder(0.012, 0.09, 10):turn(-90, 0, 0):move(0, 0, -0.04):paint(metal(0x4A4A4F)),
+  ring(0.012, 0.05, 0.012, 20):turn(0, 0, 0):move(0, 0, -0.129):paint(0x7A5030),
+  ring(0.044, 0.05, 0.004, 20):move(0, 0, -0.141):paint(OAK),
   -- On the top paddle, a brass mark that meets the plate's pointer when both boards stand upright.
   extrude({ { -0.014, RADIUS - 0.012 }, { 0.014, RADIUS - 0.012 }, { 0, RADIUS + 0.012 } }, 0.004):move(0, 0, -0.022):paint(BRASS),
 }
@@ -91,24 +92,21 @@ plan.CIRCLE = board("circleHolder", "circlesSwapper_List", "empCircles_List", "p
 cat("alien_6", { at = catBox(0.125 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "cream" })
 cat("alien_7", { at = catBox(-0.125 - BOX / 2):move(0, 0.008, -DEPTH / 2), coat = "white" })
 
--- The hand wheel on the far bank. Its shaft runs back over its post to a small pulley, and a crossed belt joins
--- that to a pulley five times as large on the mill's axle: the mill turns a fifth as far, the other way.
+-- The hand wheel on the far bank. A crossed belt runs from the boss on its face to a pulley five times as large on
+-- the mill's axle: the mill turns a fifth as far as the hand wheel, and the other way.
 do
   local crank = at(0.42, 0.14, 0.43, -90)
   scenery { block(0.03, 0.14, 0.03, 0.004):paint(OAK):at(crank:move(0, -0.14, 0.02)) }
-  local BELT_X, SMALL, LARGE = 0.24, 0.014, 0.07
+  local BELT_X, SMALL, LARGE = 0.445, 0.01, 0.05
   local hub, axle = vec(0.43, 0.14), vec(0.05, 0.285)
   local across = (hub - axle):unit()
   local side = vec(-across.y, across.x)
   local function point(p) return { BELT_X, p.y, p.x } end
-  local belt = 0x6A4028
-  scenery { rod({ BELT_X - 0.01, 0.14, 0.43 }, { 0.41, 0.14, 0.43 }, 0.005, 8):paint(metal(0x4A4A4F)),
-            cylinder(SMALL, 0.012, 12):turn(0, 0, 90):move(BELT_X + 0.006, 0.14, 0.43):paint(metal(0x4A4A4F)),
-            rod(point(axle + side * LARGE), point(hub - side * SMALL), 0.006, 6):paint(belt),
-            rod(point(axle - side * LARGE), point(hub + side * SMALL), 0.006, 6):paint(belt) }
+  scenery { rod(point(axle + side * LARGE), point(hub - side * SMALL), 0.005, 6):paint(0x6A4028),
+            rod(point(axle - side * LARGE), point(hub + side * SMALL), 0.005, 6):paint(0x6A4028) }
   local spokes = group(times(4, function(i) return box(0.07, 0.007, 0.006, 0):turn(0, 0, 45 * i) end)):paint(ACCENT)
   dial("wheellRotator", { at = crank, radius = 0.04, speed = -1, shape = ring(0.03, 0.04, 0.01, 16):paint(ACCENT) + spokes
-    + sphere(0.008, 8):move(0.035, 0, -0.012):paint(ACCENT_MARK) })
+    + sphere(0.008, 8):move(0.035, 0, -0.012):paint(ACCENT_MARK) + cylinder(SMALL, 0.024, 10):turn(-90, 0, 0):move(0, 0, -0.006):paint(ACCENT) })
   view("wheelZoom", "camWheel", { at = at(0.36, 0.29, 0.12, -90), size = { 0.7, 0.58 }, pitch = 8,
                                   areaAt = WHEEL, area = { 0.56, 0.56, 0.2 } })
 end
