@@ -84,8 +84,9 @@ do
   local SCALE = 1.35
   scenery { plate(0.27 * SCALE, 0.11 * SCALE, 0.008, 0.008):paint(0xF4ECDC):at(plaque),
             group { solved("cube", -0.08), solved("circle", 0.08), sign:paint(0x5A3E30) }:scale(SCALE, SCALE, 1):move(0, 0, -0.0095):at(plaque),
-            -- Under the plate a brass pointer reaches out over the top paddle, down at the wheel's mark.
-            prism({ { -0.016, 0.024 }, { 0.016, 0.024 }, { 0, 0 } }, 0.13, 0.002):move(0, RADIUS + 0.018, 0.035):at(WHEEL):paint(BRASS) }
+            -- From under the plate an iron arm holds a brass pointer out over the top paddle, down at the wheel's mark.
+            rod({ 0, RADIUS + 0.036, 0.105 }, { 0, RADIUS + 0.036, -0.026 }, 0.003, 6):at(WHEEL):paint(metal(0x3C3C40)),
+            prism({ { -0.016, 0.024 }, { 0.016, 0.024 }, { 0, 0 } }, 0.008, 0.002):move(0, RADIUS + 0.018, -0.03):at(WHEEL):paint(BRASS) }
 end
 plan.CUBE = board("cubeHolder", "cubesSwaper_List", "empCubes_List", "placeCube", "boxPlaced", "cube")
 plan.CIRCLE = board("circleHolder", "circlesSwapper_List", "empCircles_List", "placeCircle", "circlePlaced", "circle")
