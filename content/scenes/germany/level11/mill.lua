@@ -15,7 +15,7 @@ node "woodMillParts_2":place(WHEEL):dress {
   ring(RADIUS - 0.04, RADIUS - 0.02, 0.03, 24):move(0, 0, 0.025):paint(OAK),
   -- Out on the axle before the boards, the large pulley of the hand wheel's belt.
   cylinder(0.012, 0.09, 10):turn(-90, 0, 0):move(0, 0, -0.04):paint(metal(0x4A4A4F)),
-  ring(0.012, 0.05, 0.012, 20):turn(0, 0, 0):move(0, 0, -0.129):paint(0x7A5030),
+  ring(0.012, 0.05, 0.012, 20):move(0, 0, -0.129):paint(0x7A5030),
   ring(0.044, 0.05, 0.004, 20):move(0, 0, -0.141):paint(OAK),
   -- On the top paddle, a brass mark that meets the plate's pointer when both boards stand upright.
   extrude({ { -0.014, RADIUS - 0.012 }, { 0.014, RADIUS - 0.012 }, { 0, RADIUS + 0.012 } }, 0.004):move(0, 0, -0.022):paint(BRASS),
@@ -68,7 +68,7 @@ local function board(holder, pieces, marks, place, placed, kind)
   node(placed):place(face:move(0, 0, -0.008)):dress(shape:move(0, 0, 0.0)):animate { move = { 0, 0, 0.008 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
   return shape
 end
--- Over the wheel, on the gable, a plate shows each board sorted: the frame closed round its socket, and the piece
+-- Over the wheel, on the gable, a plate shows each board sorted: its four signs round its socket, and the piece
 -- that the socket takes, with arrows between that say that two tiles trade places.
 do
   local function solved(kind, x)
