@@ -4,9 +4,11 @@ local germany, plan = require "kit.themes.germany", require "plan"
 local OAK, IRON, TILE, PLASTER = germany.OAK, germany.IRON, germany.TILE, germany.PLASTER
 local WOOD = lighter(OAK, 0.3)
 local EAVES, RIDGE = plan.EAVES, plan.RIDGE
-local HALF_D, WEST_X, EAST_X, OVER = 0.18, -0.33, 0.3, 0.03
+local HALF_W, HALF_D, OVER = plan.WIDTH / 2, plan.DEPTH / 2, 0.03
+local WEST_X, EAST_X = -HALF_W - OVER, HALF_W
 local RISE = RIDGE - EAVES
-local ridgeAt = at(0, RIDGE, 0.12)
+local MIDDLE = plan.house.at
+local ridgeAt = MIDDLE:move(0, RIDGE, 0)
 
 -- A slope from the ridge down to the eaves, toward -z, as tiles on a board.
 local slopeLength = math.sqrt(RISE ^ 2 + HALF_D ^ 2) + OVER
@@ -21,22 +23,22 @@ local function slope()
 end
 door("roofOpenBig", { at = ridgeAt, shape = slope(), turn = { 118, 0, 0 }, time = 3, sound = "mech/creak" })
 scenery(slope():turn(0, 180, 0):move(WEST_X + EAST_X, 0, 0):at(ridgeAt))
-scenery(rod({ WEST_X - 0.01, RIDGE + 0.012, 0.12 }, { EAST_X, RIDGE + 0.012, 0.12 }, 0.011, 6):paint(darker(TILE, 0.3)))
+scenery(rod({ WEST_X - 0.01, 0.012, 0 }, { EAST_X, 0.012, 0 }, 0.011, 6):paint(darker(TILE, 0.3)):at(ridgeAt))
 -- The gables.
-for _, x in ipairs { -0.3, 0.3 } do
-  scenery(prism({ { -HALF_D, 0 }, { HALF_D, 0 }, { 0, RISE } }, 0.02):paint(PLASTER):turn(0, 90, 0):move(x - (x > 0 and 0.01 or -0.01), EAVES, 0.12))
+for _, x in ipairs { -HALF_W, HALF_W } do
+  scenery(prism({ { -HALF_D, 0 }, { HALF_D, 0 }, { 0, RISE } }, 0.02):paint(PLASTER):turn(0, 90, 0):move(x - (x > 0 and 0.01 or -0.01), EAVES, 0):at(MIDDLE))
 end
 -- Two iron arms hold the opened roof.
-node "roofOpeners":place(ridgeAt:turn(180, 0, 0)):dress(group { rod({ 0, 0, 0 }, { 0, 0.1, -0.04 }, 0.004, 6):move(-0.28, 0, 0), rod({ 0, 0, 0 }, { 0, 0.1, -0.04 }, 0.004, 6):move(0.28, 0, 0) }:paint(IRON))
+node "roofOpeners":place(ridgeAt:turn(180, 0, 0)):dress(group { rod({ 0, 0, 0 }, { 0, 0.1, -0.04 }, 0.004, 6):move(-HALF_W + 0.02, 0, 0), rod({ 0, 0, 0 }, { 0, 0.1, -0.04 }, 0.004, 6):move(HALF_W - 0.02, 0, 0) }:paint(IRON))
   :animate { turn = { -110, 0, 0 }, time = 3, ease = ease.smooth }
 
 -- The attic floor.
 local floorY = EAVES
-scenery(block(0.58, 0.006, 0.34):paint(lighter(OAK, 0.2)):move(0, floorY, 0.12))
-local function spotOf(x) return at(x, floorY + 0.006, 0.1) end
+scenery(block(plan.WIDTH - 0.02, 0.006, plan.DEPTH - 0.02):paint(lighter(OAK, 0.2)):move(0, floorY, 0):at(MIDDLE))
+local function spotOf(x) return MIDDLE:move(x, floorY + 0.006, -0.02) end
 
 -- The wardrobe: its left door hides the dagger, its right door the antlers.
-local wardrobe = spotOf(-0.19)
+local wardrobe = spotOf(-0.24)
 local function cabinet(width, height, depth, paint, isBox)
   local sides = { block(width, 0.006, depth), block(0.006, height, depth):move(-(width - 0.006) / 2, 0, 0),
                   block(0.006, height, depth):move((width - 0.006) / 2, 0, 0), block(width, height, 0.006):move(0, 0, (depth - 0.006) / 2) }
@@ -57,7 +59,7 @@ item("antlerPickup", "itemAntler", { at = wardrobe:move(0.022, 0.06, 0.045), sha
 view("cat15Zoom", "camCat15", { at = wardrobe:move(0, 0.08, 0), size = { 0.16, 0.18 }, pitch = 8, area = { 0.12, 0.16, 0.08 } })
 
 -- The deer's head stands on a board; with its antlers back, the board swings aside off the sixth cat.
-local trophy = spotOf(-0.06)
+local trophy = spotOf(-0.075)
 cat("alien_6", { at = trophy:move(0, 0, 0.045), coat = "brown", size = 0.75 })
 local head = group { plate(0.1, 0.11, 0.008):move(0, 0.055, 0):paint(WOOD), sphere(0.022, 10):scale(1, 1.2, 0.8):move(0, 0.06, -0.016):paint(0x9A6238),
                      sphere(0.01, 8):move(0, 0.036, -0.03):paint(0x6F4630),
@@ -72,7 +74,7 @@ node "antlerPlaced":place(trophy:move(0, 0.1, -0.02)):dress(antlers):animate { m
 view("cat16Zoom", "camCat16", { at = trophy:move(0, 0.07, 0), size = { 0.14, 0.16 }, pitch = 8, area = { 0.1, 0.14, 0.08 } })
 
 -- The bed: the dagger cuts the pillow open along its seam, and the key falls out among the feathers.
-local bed = spotOf(0.07)
+local bed = spotOf(0.09)
 scenery(group { block(0.11, 0.03, 0.08):move(0, 0, 0.04):paint(OAK), block(0.1, 0.01, 0.075):move(0, 0.03, 0.04):paint(0xE4D8C4) }:at(bed))
 local pillowAt = bed:move(0, 0.04, 0.04)
 node "pillow":place(pillowAt):dress(sphere(1, 10):scale(0.04, 0.014, 0.022):move(0, 0.012, 0):paint(0xF7F2EA))
@@ -96,7 +98,7 @@ node "pickupKey2":animate { shift = { 0, -0.008, -0.055 }, time = 0.5, ease = ea
 view("cat17Zoom", "camCat17", { at = bed:move(0, 0.04, 0.03), size = { 0.14, 0.12 }, pitch = 26, area = { 0.12, 0.08, 0.1 } })
 
 -- The strongbox: four barriers rise in turn, each as its arrow says the key must go; then the lid opens.
-local box18 = spotOf(0.2)
+local box18 = spotOf(0.25)
 local FRONT = -0.001
 scenery(cabinet(0.11, 0.1, 0.08, IRON, true):at(box18))
 local lockFace = box18:move(0, 0.05, FRONT)
@@ -123,9 +125,9 @@ view("cat18Zoom", "camCat18", { at = lockFace:move(0, 0.01, 0), size = { 0.14, 0
 local E = plan.E
 local heater = germany.heater(0.066, 0.005)
 local shield2 = heater:paint(0x2C7A4E) + symbol("moon", 0.022, 0.001):move(0, 0, -0.005):paint(0xF4CF4A)
-item("shield2Pickup", "itemShield2", { at = E:move(-0.12, 0.34, -0.004), shape = shield2 })
-local bracket = E:move(-0.07, 0.51, -0.004)
+item("shield2Pickup", "itemShield2", { at = E:move(-0.12, plan.UPPER, -0.004), shape = shield2 })
+local bracket = E:move(-0.07, EAVES + 0.1, -0.004)
 trim(group { box(0.04, 0.005, 0.012):move(0, -0.034, -0.006), symbol("moon", 0.03, 0.001):paint(lighter(0x2C7A4E, 0.5)) }:paint(IRON):at(bracket))
 touch("placeShield2Here", bracket, { 0.07, 0.08, 0.03 })
 node "shield2Placed":place(bracket:move(0, -0.02, -0.03)):dress(shield2):animate { move = { 0, 0.02, 0.025 }, time = 0.8, ease = ease.smooth, sound = "mech/thud" }
-view("cat13Zoom", "camCat13", { at = E:move(-0.09, 0.42, 0), size = { 0.24, 0.26 }, pitch = 4, area = { 0.16, 0.24, 0.06 } })
+view("cat13Zoom", "camCat13", { at = E:move(-0.095, (plan.UPPER + EAVES + 0.1) / 2, 0), size = { 0.24, 0.32 }, pitch = 4, area = { 0.16, 0.3, 0.06 } })

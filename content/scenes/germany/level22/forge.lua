@@ -58,7 +58,7 @@ effects.swordSmoke = effect("smoke", { at = trough:move(0, 0.06, 0), size = 0.05
 view("cat22Zoom", "camCat22", { at = trough:move(0.07, 0.05, 0), size = { 0.36, 0.2 }, pitch = 30, areaAt = trough:move(-0.02, 0.04, 0), area = { 0.14, 0.1, 0.1 } })
 
 -- The chimney stands on the hearth's back. Its top rides in the stack until the crank winds it out.
-local STACK_W, STACK_D, STACK_TOP = 0.16, 0.1, 0.88
+local STACK_W, STACK_D, STACK_TOP = 0.16, 0.1, plan.RIDGE + 0.22
 local stack = E:move(0.08, HEARTH_H, 0)
 scenery(block(STACK_W, STACK_TOP - HEARTH_H, STACK_D, 0.004):move(0, 0, -STACK_D / 2):paint(STONE):at(stack))
 trim(masonry(STACK_W, STACK_TOP - HEARTH_H - 0.02, 16, lighter(STONE, 0.08)):move(0, (STACK_TOP - HEARTH_H) / 2, -STACK_D - 0.002):at(stack))
@@ -134,13 +134,13 @@ end
 view("cat24Zoom", "camCat24", { at = crankAt, size = { 0.15, 0.16 }, pitch = 6, area = { 0.12, 0.12, 0.05 } })
 
 -- The torch hangs in a bracket on the stack's north side.
-local southFace = at(0.35, 0.58, 0.28 + 0.001, 180)
+local southFace = stack:move(STACK_W / 2 + 0.001, plan.UPPER + 0.16 - HEARTH_H, -STACK_D / 2):turn(0, -90, 0)
 trim(group { box(0.012, 0.004, 0.03):move(0, 0, -0.015), ring(0.006, 0.009, 0.004, 8):turn(90, 0, 0):move(0, 0, -0.028) }:paint(IRON):at(southFace))
 item("torchPickup", "itemTorch", { at = southFace:move(0, -0.035, -0.028), shape = torchShape, margin = 0.01 })
 spot("cat21Zoom", "camCat21", { at = southFace:move(0, -0.08, -0.02), pitch = 8, areaAt = southFace:move(0, -0.03, -0.05), area = { 0.14, 0.14, 0.06 } })
 
 -- The anvil, where a tap brings the hammer down once on a blade.
-local anvilAt = at(0.56, 0, -0.14, -70)
+local anvilAt = at(0.6, 0, -0.24, -70)
 scenery(group { cylinder(0.03, 0.04, 8):paint(WOOD), block(0.05, 0.03, 0.024):move(0, 0.04, 0):paint(IRON), cone(0.012, 0.03, 6):turn(0, 0, 90):move(0.055, 0.058, 0):paint(IRON),
                 blade:turn(0, 0, 90):move(-0.01, 0.072, 0) }:at(anvilAt))
 node "swordPress":place(anvilAt:move(0.0, 0.12, 0)):dress(group { box(0.03, 0.016, 0.016):paint(IRON), rod({ 0, 0, 0 }, { 0.05, 0.02, 0 }, 0.003, 6):paint(OAK) })

@@ -57,9 +57,11 @@ view("cat26Zoom", "camCat26", { at = hammerAt:move(0, -0.05, 0), size = { 0.12, 
 -- latch of the shutter upstairs, which it opens, and the fourth cat looks out.
 local ROPE = 0xC8A46A
 trim(group { tube({ vec(0.015, -0.135, 0.012), vec(0.032, -0.135, 0.012), vec(0.032, 0.045, 0.012) }, 0.0018, 4):paint(ROPE), disc(0.006, 0.004, 8):move(0.032, 0.04, 0.006):paint(IRON) }:at(hammerAt))
-trim(group { tube({ vec(-0.06, DOOR_H + 0.012, -0.004), vec(-0.15, 0.29, -0.004), vec(-0.15, 0.31, -0.004) }, 0.0018, 4):paint(ROPE),
-             disc(0.007, 0.004, 8):move(-0.06, DOOR_H + 0.012, -0.002):paint(IRON), box(0.012, 0.004, 0.006):move(-0.153, 0.31, -0.008):paint(IRON) }:at(S))
-local catWindow = S:move(-0.19, 0.27, 0)
+local WINDOW_X, WINDOW_Y = 0.24, plan.UPPER - 0.06
+local LATCH_X, LATCH_Y = -WINDOW_X + 0.037, WINDOW_Y + 0.04
+trim(group { tube({ vec(-0.06, DOOR_H + 0.012, -0.004), vec(LATCH_X, LATCH_Y - 0.02, -0.004), vec(LATCH_X, LATCH_Y, -0.004) }, 0.0018, 4):paint(ROPE),
+             disc(0.007, 0.004, 8):move(-0.06, DOOR_H + 0.012, -0.002):paint(IRON), box(0.012, 0.004, 0.006):move(LATCH_X, LATCH_Y, -0.008):paint(IRON) }:at(S))
+local catWindow = S:move(-WINDOW_X, WINDOW_Y, 0)
 plan.niche(catWindow:move(0, 0.04, 0), 0.064, 0.08, 0.07)
 scenery(group { border(rectangle(0.064, 0.08), 0.008, 0.008):paint(OAK), block(0.08, 0.008, 0.02):move(0, -0.044, -0.008):paint(OAK) }:at(catWindow:move(0, 0.04, 0)))
 door("windowCat4", { at = catWindow:move(-0.032, 0.04, -0.002), shape = plate(0.062, 0.078, 0.004):move(0.031, 0, 0):paint(germany.SHUTTER), turn = { 0, 120, 0 }, sound = "mech/doorWood" })
@@ -67,7 +69,7 @@ cat("alien_4", { at = catWindow:move(0, 0.002, 0.035), coat = "grey", size = 0.8
 spot("cat9Zoom", "camCat9", { at = catWindow:move(0, 0, 0.02) })
 
 -- A shutter that a tap swings, over the second upper window.
-local otherWindow = S:move(0.19, 0.27, 0)
+local otherWindow = S:move(WINDOW_X, WINDOW_Y, 0)
 scenery(germany.window(0.05, 0.07):at(otherWindow:move(0, 0.04, 0)))
 node "winwovko":place(otherWindow:move(0.033, 0.04, -0.01)):dress(plate(0.03, 0.07, 0.004):move(0.015, 0, 0):paint(germany.SHUTTER))
   :animate { turn = { 0, 70, 0 }, time = 1.4, ease = ease.thereAndBack, sound = "mech/creak" }

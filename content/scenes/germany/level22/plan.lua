@@ -2,10 +2,13 @@
 local germany = require "kit.themes.germany"
 
 local plan = {}
-plan.FOOTING, plan.EAVES, plan.RIDGE = 0.22, 0.44, 0.66
-plan.house = building { at = at(0, 0, 0.12), size = { 0.6, plan.EAVES, 0.36 }, storeys = 2, roof = "none",
+plan.FOOTING, plan.EAVES, plan.RIDGE = 0.28, 0.56, 0.9
+plan.WIDTH, plan.DEPTH = 0.76, 0.42
+plan.house = building { at = at(0, 0, 0.12), size = { plan.WIDTH, plan.EAVES, plan.DEPTH }, storeys = 2, roof = "none",
                         windows = { north = 2 }, flowers = true }
 plan.S, plan.W, plan.N, plan.E = plan.house.south, plan.house.west, plan.house.north, plan.house.east
+-- The middle of the upper storey's walls, where its windows and what hangs on it are centred.
+plan.UPPER = (plan.FOOTING + plan.EAVES) / 2
 
 -- An opening centred on `wall`, with a room behind it.
 function plan.niche(wall, width, height, depth) germany.opening(plan.house, wall, width, height, depth) end

@@ -5,12 +5,13 @@ local W, OAK, IRON = plan.W, germany.OAK, germany.IRON
 local WOOD = lighter(OAK, 0.3)
 
 -- The shield turns clockwise; its third of a turn moves the plate.
-local shieldAt = W:move(-0.02, 0.33, -0.006)
+local SHIELD_Y = plan.FOOTING + 0.08
+local shieldAt = W:move(-0.02, SHIELD_Y, -0.006)
 local boss = disc(0.05, 0.01, 20):paint(0x2C5E9E) + ring(0.05, 0.056, 0.012, 20):paint(IRON)
   + decal(stroke({ { -0.045, 0 }, { 0.045, 0 } }, 0.012), 0.011):paint(0xF4CF4A) + dome(0.012, 8):turn(-90, 0, 0):move(0, 0, -0.01):paint(BRASS)
 dial("rotateShield", { at = shieldAt, speed = -1, radius = 0.05, shape = boss:paint(ACCENT) })
 trim(turnArrow(0.068, 150, 30, 0.006):paint(BRASS):at(shieldAt:move(0, 0, 0.004)))
-view("cat2Zoom", "camCat2", { at = shieldAt:move(0, -0.1, 0), size = { 0.2, 0.34 }, pitch = 6, areaAt = shieldAt, area = { 0.14, 0.14, 0.05 } })
+view("cat2Zoom", "camCat2", { at = shieldAt:move(0, -(SHIELD_Y - 0.07) / 2, 0), size = { 0.2, SHIELD_Y }, pitch = 6, areaAt = shieldAt, area = { 0.14, 0.14, 0.05 } })
 
 -- The chest stands before the wall, its keyhole under a sliding plate.
 local CHEST_W, CHEST_H, CHEST_D = 0.18, 0.12, 0.1
@@ -43,7 +44,7 @@ trim(turnArrow(0.03, 150, 30, 0.003):paint(BRASS):at(keyhole:move(0, 0, -0.003))
 -- A cord wound on the shield's axle runs down the wall and round the chest to a pulley, and draws the plate along
 -- the chest's face into the frame beside the keyhole: the shield turns until the plate fills it.
 local ROPE = 0xC8A46A
-local CORD = { vec(-0.02, 0.33, -0.003), vec(0.077, 0.33, -0.003), vec(0.077, 0.07, -0.003), vec(0.077, 0.07, -0.1615), vec(0.058, 0.07, -0.1615),
+local CORD = { vec(-0.02, SHIELD_Y, -0.003), vec(0.077, SHIELD_Y, -0.003), vec(0.077, 0.07, -0.003), vec(0.077, 0.07, -0.1615), vec(0.058, 0.07, -0.1615),
                vec(-0.02, 0.07, -0.1615) }
 trim(tube(CORD, 0.0018, 4):paint(ROPE):at(W))
 trim(group { disc(0.008, 0.004, 10):move(0.078, 0, 0.0005):paint(IRON),
@@ -62,7 +63,7 @@ node "topShrine":place(shrineAt:move(0, 0.008, 0)):dress(cloche):collideConvex(c
     return at(0, 0.1 * math.min(1, t / 0.5) + 0.03 * off, 0.1 * off):turn(-85 * off, -360 * t, 0)
   end }
 cat("alien_2", { at = shrineAt:move(0, 0.008, 0), coat = "white", size = 0.8 })
-view("cat4Zoom", "camCat4", { at = shrineAt:move(0, 0.05, 0), size = { 0.18, 0.18 }, pitch = 58, area = { 0.14, 0.12, 0.1 } })
+view("cat4Zoom", "camCat4", { at = shrineAt:move(0, 0.05, 0), size = { 0.18, 0.18 }, pitch = 58, area = { 0.16, 0.14, 0.12 } })
 
 -- The key lies on a chopping block in the yard.
 local block = at(-0.5, 0, -0.05, 90)
@@ -72,12 +73,12 @@ item("keyPickup", "itemDoorKey", { at = block:move(0, 0.0535, 0):turn(90, 0, 0),
 spot("cat5Zoom", "camCat5", { at = block:move(0, 0.03, 0) })
 
 -- A shield hangs on a nail under the gable, where a bracket waits for it.
-local nail = W:move(0.12, 0.34, -0.004)
+local nail = W:move(0.14, plan.UPPER, -0.004)
 local heater = germany.heater(0.066, 0.005)
 local shield1 = heater:paint(0xA4473A) + symbol("star", 0.024, 0.001):move(0, 0, -0.005):paint(0xF4CF4A)
 item("shield1Pickup", "itemShield1", { at = nail, shape = shield1 })
-local bracket = W:move(0, 0.53, -0.004)
+local bracket = W:move(0, plan.EAVES + 0.1, -0.004)
 trim(group { box(0.04, 0.005, 0.012):move(0, -0.034, -0.006), symbol("star", 0.03, 0.001):paint(lighter(0xA4473A, 0.5)) }:paint(IRON):at(bracket))
 touch("placeShield1Here", bracket, { 0.07, 0.08, 0.03 })
 node "shield1Placed":place(bracket:move(0, -0.02, -0.03)):dress(shield1):animate { move = { 0, 0.02, 0.025 }, time = 0.8, ease = ease.smooth, sound = "mech/thud" }
-view("cat12Zoom", "camCat12", { at = W:move(0.04, 0.43, 0), size = { 0.26, 0.26 }, pitch = 4, area = { 0.2, 0.24, 0.06 } })
+view("cat12Zoom", "camCat12", { at = W:move(0.06, (plan.UPPER + plan.EAVES + 0.1) / 2, 0), size = { 0.26, 0.32 }, pitch = 4, area = { 0.22, 0.3, 0.06 } })

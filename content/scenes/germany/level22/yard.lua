@@ -20,7 +20,8 @@ for i, arm in ipairs(nodes "signPost_List") do
 end
 
 -- Lanterns on iron arms at the corners of the house, swaying a little.
-local corners = { S:move(-0.3, 0.42, 0), S:move(0.3, 0.42, 0), plan.N:move(-0.3, 0.42, 0), plan.N:move(0.3, 0.42, 0), plan.W:move(0, 0.2, 0), plan.N:move(-0.1, 0.24, 0) }
+local CORNER_X, CORNER_Y = plan.WIDTH / 2, plan.EAVES - 0.02
+local corners = { S:move(-CORNER_X, CORNER_Y, 0), S:move(CORNER_X, CORNER_Y, 0), plan.N:move(-CORNER_X, CORNER_Y, 0), plan.N:move(CORNER_X, CORNER_Y, 0), plan.W:move(0, 0.2, 0), plan.N:move(-0.1, 0.24, 0) }
 for i, lantern in ipairs(nodes "lantern_List") do
   local hook = corners[i]:move(0, 0, -0.04)
   trim(rod({ 0, 0, 0.04 }, { 0, 0, 0 }, 0.002, 4):paint(IRON):at(hook))
@@ -62,7 +63,7 @@ end
 view("cat11Zoom", "camCat11", { at = at(0.2, 0.03, -0.44, 0), size = { 0.24, 0.14 }, pitch = 24, area = { 0.22, 0.08, 0.2 } })
 
 -- A bird sits on the west end of the ridge and flies off when tapped.
-local perch = at(-0.33, plan.RIDGE + 0.024, 0.12, 90)
+local perch = plan.house.at:move(-plan.WIDTH / 2 - 0.03, plan.RIDGE + 0.024, 0):turn(0, 90, 0)
 node "chimneyKill":place(perch):dress(group { sphere(0.012, 8):scale(1.3, 1, 1), sphere(0.007, 6):move(-0.014, 0.008, 0), cone(0.003, 0.006, 4):turn(0, 0, 90):move(-0.022, 0.008, 0):paint(0xF4B43C) }:paint(0x3A3B44))
   :animate { time = 1.6, ease = ease.accelerate, sound = "mech/whoosh", pose = function(t) return at(-0.6 * t, 0.5 * t, 0.3 * t), 1 - 0.9 * t end }
 touch("chimneyClick", perch, { 0.12, 0.12, 0.12 })
