@@ -112,7 +112,9 @@ cat "alien_2"
 visit "cat6Zoom"
 quest("singleLeverRotator", function()
   zoom "cat6Zoom"
+  look "snakeRotos_1"
   turnEach("snakeRotos_List", { 0, 0, 0, 0 })
+  shot "rotors-open"
   slide("leverFours", "empFourPath_6")
 end)
 cat "alien_3"

@@ -75,27 +75,36 @@ node "winwovko":place(otherWindow:move(0.033, 0.04, -0.01)):dress(plate(0.03, 0.
   :animate { turn = { 0, 70, 0 }, time = 1.4, ease = ease.thereAndBack, sound = "mech/creak" }
 touch("windowClick", otherWindow:move(0, 0.04, -0.02), { 0.13, 0.12, 0.04 })
 
--- The lever climbs a track of six points past four rotors, each open where its notch faces the track.
+-- The lever climbs a track of six points past four rotors, each open where its notch faces the track. The
+-- rotors turn in a dark recess of the wall, so that each reads as a whole disc with its notch.
 local track = S:move(0.155, 0, -0.022)
-local POINTS = times(6, function(i) return vec(0, 0.04 + 0.029 * (i - 1), 0) end)
+local STEP = 0.045
+local POINTS = times(6, function(i) return vec(0, 0.04 + STEP * (i - 1), 0) end)
+local ROTOR_R = 0.025
 markers("empFourPath_List", track, POINTS)
-trim(grooves({ { POINTS[1], POINTS[6] } }, 0.01):at(track:move(0, 0, 0.012)))
+-- The groove runs on the wall below and above the recess; across it the notches carry the lever.
+local RECESS_LOW, RECESS_HIGH = POINTS[2].y - 0.03, POINTS[5].y + 0.03
+trim(grooves({ { POINTS[1], vec(0, RECESS_LOW - 0.004, 0) }, { vec(0, RECESS_HIGH + 0.004, 0), POINTS[6] } }, 0.01):at(track:move(0, 0, 0.012)))
+plan.niche(S:move(0.155, (RECESS_LOW + RECESS_HIGH) / 2, 0), 0.072, RECESS_HIGH - RECESS_LOW, 0.05)
 trim(goalMark(0.012):at(track:move(POINTS[6]):move(0, 0, 0.01)))
-local notched = slab(sector(0.004, 0.021, -60, 240, 10), 0.008, 0.0015):move(0, -0.004, 0)
+local notched = slab(sector(0.004, ROTOR_R, -60, 240, 12), 0.008, 0.0015):move(0, -0.004, 0)
 for i, rotor in ipairs(nodes "snakeRotos_List") do
   local at = track:move(POINTS[6 - i]):move(0, 0, 0.016)
-  rotor:place(at):dress { notched:paint(ACCENT), symbol("triangle", 0.008, 0.001):turn(90, 0, 0):paint(ACCENT_MARK):move(0, 0.0045, -0.014) }
-    :collideConvex(cylinder(0.023, 0.025, 12, 0):move(0, -0.0125, 0))
+  rotor:place(at):dress { notched:paint(ACCENT), symbol("triangle", 0.009, 0.001):turn(90, 0, 0):paint(ACCENT_MARK):move(0, 0.0045, -0.016),
+                          turnArrow(0.017, 200, 340, 0.0022):turn(90, 0, 0):move(0, 0.0045, 0):paint(ACCENT_MARK) }
+    :collideConvex(cylinder(ROTOR_R + 0.002, 0.025, 12, 0):move(0, -0.0125, 0))
     :animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+  -- Its pivot, an iron pin in a bracket from the back of the recess.
+  trim(group { rod({ 0, -0.012, 0 }, { 0, -0.004, 0 }, 0.0035, 6), box(0.006, 0.003, 0.04):move(0, -0.0135, 0.02) }:paint(IRON):at(at))
 end
 runner("leverFours", { at = track:move(POINTS[1]), shape = knob(0.011, symbol("chevron", 0.012)) + rod({ 0, 0, 0 }, { 0, 0, 0.02 }, 0.003, 6):paint(IRON), loop = "loop/slideMetal" })
   :collide({ 0.026, 0.026, 0.02 }, { 0, 0, 0 })
--- Beside each rotor two posts flank the groove: the rotor is open when its notch stands between them.
+-- Beside each rotor two brass posts flank the groove: the rotor is open when its notch stands between them.
 for i = 1, 4 do
-  trim(group { box(0.003, 0.012, 0.006):move(-0.0105, 0, 0), box(0.003, 0.012, 0.006):move(0.0105, 0, 0) }:paint(BRASS)
-    :at(track:move(POINTS[6 - i]):move(0, -0.01, 0.03)))
+  trim(group { box(0.003, 0.014, 0.006):move(-0.0105, 0, 0), box(0.003, 0.014, 0.006):move(0.0105, 0, 0) }:paint(BRASS)
+    :at(track:move(POINTS[6 - i]):move(0, -0.011, -0.004)))
 end
-view("cat6Zoom", "camCat6", { at = S:move(0.2, 0.11, -0.02), size = { 0.3, 0.22 }, pitch = 40, area = { 0.16, 0.2, 0.06 } })
+view("cat6Zoom", "camCat6", { at = S:move(0.19, 0.16, -0.03), size = { 0.21, 0.21 }, pitch = 40, area = { 0.16, 0.24, 0.06 } })
 
 -- At the top of the track a hatch opens, and the third cat comes forward out of its niche.
 local nicheAt = S:move(0.255, 0.07, 0)
