@@ -50,12 +50,25 @@ node "bucketSplash":place(trough:move(0, 0.005, 0)):dress(group { cone(0.03, 0.0
 local blade = group { box(0.008, 0.07, 0.003):move(0, 0.035, 0):paint(STEEL), box(0.03, 0.006, 0.006):paint(IRON), rod({ 0, 0, 0 }, { 0, -0.025, 0 }, 0.004, 6):paint(OAK) }
 item("swordCreated", "itemSword", { at = trough:move(0, 0.02, 0):turn(0, 0, 180), shape = blade, margin = 0.01 })
 node "swordCreated":animate { move = { 0, -0.07, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
-local bucket = lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014, 0.004 }, { 0, 0.004 } }, 10, { closed = true }):paint(WOOD)
-  + torus(0.02, 0.0015, 10, 4):move(0, 0.02, 0):paint(IRON)
+-- A bucket brimming with water, with its iron hoop and bail.
+local bucket = (lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014, 0.004 }, { 0, 0.004 } }, 10, { closed = true }):paint(WOOD)
+  + torus(0.02, 0.0015, 10, 4):move(0, 0.02, 0):paint(IRON) + cylinder(0.0178, 0.002, 10, 0):move(0, 0.029, 0):paint(finish(germany.RIVER, WATER))
+  + tube({ vec(-0.019, 0.032, 0), vec(-0.012, 0.05, 0), vec(0.012, 0.05, 0), vec(0.019, 0.032, 0) }, 0.0014, 4):paint(IRON)):scale(1.35)
+-- Over the trough a board shows the quench: the glowing blank under the tipped bucket's water, and the sword it makes.
+local quenchBoard = E:move(-0.08, 0.2, -0.002)
+local waterPaint = finish(germany.RIVER, WATER)
+trim(group {
+  plate(0.14, 0.06, 0.004):paint(lighter(OAK, 0.5)), border(rectangle(0.14, 0.06), 0.004, 0.006):paint(OAK),
+  group { box(0.03, 0.006, 0.002):move(-0.04, -0.014, -0.005):paint(glowing(0xFF6A2A)),
+  lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014, 0.004 }, { 0, 0.004 } }, 10, { closed = true }):paint(WOOD):turn(0, 0, -120):scale(0.5):move(-0.058, 0.018, -0.012),
+  painted({ vec(-0.046, 0.012), vec(-0.04, -0.002), vec(-0.04, -0.008) }, 0.004, 0.0016):paint(waterPaint),
+  painted({ vec(-0.016, 0), vec(0.006, 0) }, 0.003, 0.0016):paint(BRASS), symbol("triangle", 0.012, 0.001):turn(0, 0, -90):move(0.01, 0, -0.004):paint(BRASS),
+  blade:scale(0.45):turn(0, 0, -90):move(0.028, 0, -0.006) }:move(0, 0, -0.004),
+}:at(quenchBoard))
 item("waterBucketPickup", "itemWaterBucket", { at = trough:move(-0.075, 0, -0.03), shape = bucket })
 effects.swordSmoke = effect("smoke", { at = trough:move(0, 0.06, 0), size = 0.05 })
 -- The view takes in the hearth beside the trough, so that the blank glowing in the fire is seen before the water.
-view("cat22Zoom", "camCat22", { at = trough:move(0.07, 0.05, 0), size = { 0.36, 0.2 }, pitch = 30, areaAt = trough:move(-0.02, 0.04, 0), area = { 0.14, 0.1, 0.1 } })
+view("cat22Zoom", "camCat22", { at = trough:move(0.06, 0.1, 0.02), size = { 0.34, 0.26 }, pitch = 24, areaAt = trough:move(-0.02, 0.04, 0), area = { 0.14, 0.1, 0.1 } })
 
 -- The chimney stands on the hearth's back. Its top rides in the stack until the crank winds it out.
 local STACK_W, STACK_D, STACK_TOP = 0.16, 0.1, plan.RIDGE + 0.22
@@ -119,7 +132,15 @@ view("cat28Zoom", "camCat28", { at = plaque, size = { 0.1, 0.1 }, pitch = 4, are
 local crankAt = stack:move(0, 0.28, -STACK_D - 0.004)
 local socket = disc(0.042, 0.006, 20):paint(IRON) + decal(rectangle(0.01, 0.05), 0.007):paint(RECESS)
 trim(socket:at(crankAt:move(0, 0, 0.004)))
-trim(turnArrow(0.055, 30, 150, 0.004):paint(BRASS):at(crankAt:move(0, 0, 0.001)))
+-- Two arrows round the ring say that it turns counterclockwise again and again, and a chain from its axle runs up
+-- the stack, past chevrons, to a pulley under the top: the turns wind the top up.
+local function roundArrow(radius, from, to)
+  return painted(arc(radius, from, to, 28), 0.0035) + symbol("triangle", 0.014):move(radius, 0, -0.0004):turn(0, 0, to)
+end
+trim(group { roundArrow(0.064, -50, 230), roundArrow(0.074, -40, 240) }:paint(BRASS):at(crankAt:move(0, 0, -0.001)))
+local CHAIN_TOP = STACK_TOP - HEARTH_H - 0.28 - 0.03
+trim(group { rod({ 0, 0.04, 0.001 }, { 0, CHAIN_TOP, 0.001 }, 0.0016, 4):paint(IRON), disc(0.009, 0.005, 10):move(0, CHAIN_TOP, 0.003):paint(IRON),
+             times(3, function(i) return symbol("chevron", 0.016, 0.0008):move(0, 0.09 + 0.045 * (i - 1), -0.001):paint(BRASS) end) }:at(crankAt:move(0, 0, -0.001)))
 touch("placeTopSwordHere", crankAt:move(0, 0, -0.01), { 0.05, 0.07, 0.02 })
 local wheel = node "controlTopSwordHere":place(crankAt:move(0, 0, -0.004)):dress(ring(0.03, 0.038, 0.006, 16):paint(ACCENT))
   :collideConvex(cylinder(0.045, 0.02, 12, 0):turn(-90, 0, 0):move(0, 0, 0.01))

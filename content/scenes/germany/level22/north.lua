@@ -62,7 +62,7 @@ for i, piece in ipairs(nodes "trisSliders_List") do
 end
 -- A plank bridges the tops along the row; a lid over the rest of each top lets only the front peg be taken.
 local reach = math.sqrt(R ^ 2 - SLOT ^ 2) - 0.004
-trim(box(GAP - 2 * reach, 0.005, 0.022):move(-GAP / 2, TOP + 0.0155, -SLOT):row(2, GAP, 0, 0):paint(OAK):at(drumsAt))
+trim(box(GAP - 2 * reach, 0.005, 0.022):move(0, TOP + 0.0155, -SLOT):row(2, GAP, 0, 0):paint(lighter(OAK, 0.2)):at(drumsAt))
 local lids = {}
 for d = 1, 3 do
   for _, s in ipairs { 1, 3, 4 } do lids[#lids + 1] = box(0.03, 0.03, 0.03, 0):move(SLOTS[s] + vec(GAP * (d - 2), TOP + 0.033, 0)) end
@@ -85,3 +85,20 @@ scenery(barrel(0.12, WOOD):at(bigBarrel))
 door("cat8Insider", { at = bigBarrel:move(0, 0.118, 0), turn = { 0, 0, -100 }, move = { 0.04, -0.02, 0 }, time = 0.8, sound = "mech/thud",
                       shape = cylinder(0.042, 0.008, 12):paint(OAK) })
 plan.catLift("cat8Lift", "alien_8", bigBarrel:move(0, 0.12, 0), 0.1, { coat = "brown", size = 0.8 })
+
+-- On the wall behind the drums a board draws their moves as seen from above: a top turns round, and a front peg
+-- crosses to the front of the next top.
+local moves = N:move(0.18, 0.2, -0.007)
+local CREAM = 0xF5EEDF
+local TOPS = { -0.05, 0, 0.05 }
+local function crossing(x)
+  local head = symbol("triangle", 0.008)
+  return group { painted({ vec(x - 0.014, 0), vec(x + 0.014, 0) }, 0.0025, 0.0012), head:turn(0, 0, -90):move(x + 0.017, 0, -0.0012),
+                 head:turn(0, 0, 90):move(x - 0.017, 0, -0.0012) }:move(0, -0.006, 0)
+end
+trim(group {
+  plate(0.17, 0.075, 0.004):paint(lighter(OAK, 0.5)), border(rectangle(0.17, 0.075), 0.004, 0.006):paint(OAK),
+  group { group(each(TOPS, function(x) return ring(0.013, 0.017, 0.0012, 20):move(x, 0.002, 0) end)):paint(CREAM),
+          group(each(TOPS, function(x) return decal(circle(0.0045, 10), 0.0012):move(x, -0.006, 0) end)):paint(CREAM),
+          turnArrow(0.024, 35, 145, 0.0025):move(0, 0.002, 0):paint(BRASS), crossing(-0.025):paint(BRASS), crossing(0.025):paint(BRASS) }:move(0, 0, -0.004),
+}:at(moves))

@@ -78,7 +78,7 @@ local pile = at(-0.6, 0, -0.28, 100)
 view("cat10Zoom", "camCat10", { at = pile:move(0, 0.05, 0), size = { 0.26, 0.18 }, pitch = 14, areaAt = pile:move(-0.04, 0.04, 0.03), area = { 0.12, 0.08, 0.06 } })
 postcard("post_germany10", { at = pile:move(0.085, 0.0, -0.03):turn(-20, 0, 0), size = 0.8,
                              view = { "cat31Zoom", "camCat31", at = pile:move(0.085, -0.02, -0.03), pitch = 20, areaAt = pile:move(0.085, 0.03, -0.05), area = { 0.12, 0.12, 0.06 } } })
-scenery(barrel(0.09, WOOD):at(at(-0.1, 0, 0.66, 180)))
+scenery(barrel(0.09, WOOD):at(at(-0.4, 0, 0.62, 180)))
 
 for i, yaw in ipairs { 24, 70, 118, 160, 208, 256, 320 } do
   node("Grass_" .. i):place(around(0.72, yaw)):dress { tuft(0.04, germany.GRASS), tuft(0.03, germany.GRASS):move(0.025, 0, 0.005) }:collide(0.01)
@@ -86,4 +86,4 @@ end
 
 local function jar(x, z, options) return merged({ at = at(x, 0, z) }, options) end
 pots({ jar(-0.45, -0.58, { kind = "amphora", height = 0.08 }), jar(0.05, -0.7), jar(0.66, -0.28, { kind = "bowl", height = 0.04 }),
-       jar(0.74, 0.12), jar(0.2, 0.68, { kind = "amphora", height = 0.08 }), jar(-0.68, 0.02) }, { paint = 0xB0704A, band = germany.PLASTER })
+       jar(0.68, 0.34), jar(0.2, 0.68, { kind = "amphora", height = 0.08 }), jar(-0.68, 0.02) }, { paint = 0xB0704A, band = germany.PLASTER })
