@@ -13,7 +13,7 @@ require "yard"
 
 scenery(germany.house(plan.house))
 -- Behind the forge a slate-roofed stable, its door open on the hay, with a hayloft hatch in its gable.
-local stable = { at = at(0.56, 0, 0.5, -40), size = { 0.26, 0.2, 0.17 } }
+local stable = { at = at(0.5, 0, 0.52, -40), size = { 0.26, 0.2, 0.17 } }
 scenery(germany.house { at = stable.at, size = stable.size, storeys = 1, stone = false, roof = "slate", paint = germany.OCHRE })
 local stableFront = stable.at:move(0, 0, -stable.size[3] / 2 - 0.001)
 scenery(group { germany.doorFrame(0.08, 0.12), block(0.074, 0.116, 0.004):move(0, 0, 0.003):paint(germany.SHADE),
