@@ -56,15 +56,16 @@ local bucket = (lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014
   + tube({ vec(-0.019, 0.032, 0), vec(-0.012, 0.05, 0), vec(0.012, 0.05, 0), vec(0.019, 0.032, 0) }, 0.0014, 4):paint(IRON)):scale(1.35)
 -- Over the trough a board shows the quench: the glowing blank under the tipped bucket's water, and the sword it makes.
 local quenchBoard = E:move(-0.08, 0.2, -0.002)
-local waterPaint = finish(germany.RIVER, WATER)
-trim(group {
-  plate(0.14, 0.06, 0.004):paint(lighter(OAK, 0.5)), border(rectangle(0.14, 0.06), 0.004, 0.006):paint(OAK),
-  group { box(0.03, 0.006, 0.002):move(-0.04, -0.014, -0.005):paint(glowing(0xFF6A2A)),
-  lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014, 0.004 }, { 0, 0.004 } }, 10, { closed = true }):paint(WOOD):turn(0, 0, -120):scale(0.5):move(-0.058, 0.018, -0.012),
-  painted({ vec(-0.046, 0.012), vec(-0.04, -0.002), vec(-0.04, -0.008) }, 0.004, 0.0016):paint(waterPaint),
-  painted({ vec(-0.016, 0), vec(0.006, 0) }, 0.003, 0.0016):paint(BRASS), symbol("triangle", 0.012, 0.001):turn(0, 0, -90):move(0.01, 0, -0.004):paint(BRASS),
-  blade:scale(0.45):turn(0, 0, -90):move(0.028, 0, -0.006) }:move(0, 0, -0.004),
-}:at(quenchBoard))
+local tipped = lathe({ { 0.016, 0 }, { 0.02, 0.034 }, { 0.018, 0.034 }, { 0.014, 0.004 }, { 0, 0.004 } }, 10, { closed = true }):paint(WOOD)
+  :turn(0, 0, -120):scale(0.5):move(-0.058, 0.018, -0.008)
+local picture = group {
+  box(0.03, 0.006, 0.002):move(-0.04, -0.014, -0.001):paint(glowing(0xFF6A2A)), tipped,
+  painted({ vec(-0.046, 0.012), vec(-0.04, -0.002), vec(-0.04, -0.008) }, 0.004, 0.0016):paint(finish(germany.RIVER, WATER)),
+  painted({ vec(-0.016, 0), vec(0.006, 0) }, 0.003, 0.0016):paint(BRASS), symbol("triangle", 0.012, 0.001):turn(0, 0, -90):move(0.01, 0, 0):paint(BRASS),
+  blade:scale(0.45):turn(0, 0, -90):move(0.028, 0, -0.002),
+}
+trim(group { plate(0.14, 0.06, 0.004):paint(lighter(OAK, 0.5)), border(rectangle(0.14, 0.06), 0.004, 0.006):paint(OAK), picture:move(0, 0, -0.004) }
+  :at(quenchBoard))
 item("waterBucketPickup", "itemWaterBucket", { at = trough:move(-0.075, 0, -0.03), shape = bucket })
 effects.swordSmoke = effect("smoke", { at = trough:move(0, 0.06, 0), size = 0.05 })
 -- The view takes in the hearth beside the trough, so that the blank glowing in the fire is seen before the water.
