@@ -174,6 +174,7 @@ quest("solveCircle", function()
   use("itemCircle", "placeCircle")
   shot "wheel, the disc in the round board"
   waitFor "circleHolder"
+  look("alien_7", 0.5)
 end)
 cat "alien_7"
 quest("solveCube", function()
@@ -182,6 +183,7 @@ quest("solveCube", function()
   use("itemCube", "placeCube")
   shot "wheel, the cube in the square board"
   waitFor "cubeHolder"
+  look("alien_6", 0.5)
 end)
 cat "alien_6"
 
