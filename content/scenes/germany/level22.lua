@@ -21,5 +21,5 @@ scenery(group { germany.doorFrame(0.08, 0.12), block(0.074, 0.116, 0.004):move(0
 -- A yard of cobbles before the doors, and a well at its corner. The cobbles and the fence are too flat and thin to
 -- gain from baked shade.
 trim(group { germany.cobbles(0.44, 0.28, germany.COBBLE, 0.036):move(0.02, 0, -0.25), germany.fence(0.3, 0.05):at(at(0.42, 0, -0.6, 30)) })
-scenery(germany.well(0.05):at(at(-0.1, 0, -0.47, 20)))
+scenery(germany.well(0.05):at(at(-0.36, 0, -0.46, 20)))
 scenery { germany.pine(0.34):move(-0.64, 0, 0.36), germany.beech(0.3):move(0.38, 0, 0.68) }

@@ -121,8 +121,8 @@ node "roLantern":place(lanternAt:move(0, 0.02, 0)):dress(lantern):animate { turn
 touch("clickLantern", lanternAt, { 0.05, 0.06, 0.05 })
 
 -- A postcard is tucked behind a nail beside the doors.
-local nail = S:move(-0.17, 0.1, -0.006)
-trim(rod({ 0, 0.036, 0.006 }, { 0, 0.036, -0.004 }, 0.0015, 4):paint(IRON):at(nail))
+local nail = S:move(-0.17, 0.1, -0.011)
+trim(rod({ 0, 0.036, 0.011 }, { 0, 0.036, -0.004 }, 0.0015, 4):paint(IRON):at(nail))
 postcard("post_germany12", { at = nail:turn(0, 0, 4), size = 0.7,
                              view = { "cat29Zoom", "camCat29", at = nail:move(0, -0.02, 0), pitch = 8, areaAt = nail:move(0, -0.07, -0.03), area = { 0.12, 0.12, 0.05 } } })
 
