@@ -58,6 +58,16 @@ do
   scenery(group { block(WIDTH, HEIGHT, DEPTH, 0.004):paint(function(p) return mix(darker(STONE, 0.1), STONE, p.y / HEIGHT) end),
                   germany.battlements(WIDTH + 0.02, 0.02, DEPTH + 0.02):move(0, HEIGHT - 0.02, 0) }:at(gate):cut(passage))
   scenery(germany.stoneArch(0.11, 0.15):at(gate:move(0, 0, -DEPTH / 2)))
+  -- Two round towers with battlements flank the gate, clear of its ropes.
+  local TURRET = HEIGHT + 0.1
+  local turret = group {
+    cylinder(0.045, TURRET, 10, 0):paint(function(p) return mix(darker(STONE, 0.12), lighter(STONE, 0.06), p.y / TURRET) end),
+    cylinder(0.052, 0.016, 10, 0):move(0, TURRET, 0):paint(STONE),
+    box(0.016, 0.02, 0.014, 0):move(0, TURRET + 0.026, -0.044):radial(6):paint(STONE),
+    decal(archway(0.012, 0.03, 3), 0.002):move(0, TURRET * 0.6, -0.045):paint(SHADE) }
+  scenery(turret:move(0.165, 0, -DEPTH / 2 + 0.01):mirrored():at(gate))
+  -- A curtain wall with a walk of merlons joins the gatehouse to the shuttered tower in the east.
+  scenery(germany.battlements(0.25, 0.24, 0.045):at(at(0.48, 0, 0.47, 54)))
   scenery((rod({ 0, 0, 0 }, { 0, 0.14, 0 }, 0.003, 5):paint(IRON) + pennant(0.08, 0.05, 0x2E5C9A):move(0, 0.135, 0)
            + pennant(0.08, 0.025, 0xE8C64A):move(0, 0.11, 0.0005)):at(gate:move(0.1, HEIGHT + 0.02, 0)))
   local sill = gate:move(0, 0.005, -DEPTH / 2 - 0.02)

@@ -211,10 +211,24 @@ do
 end
 
 -- The palace itself, now that its rooms are carved.
-scenery(germany.house(merged(keep, { storeys = 3, roof = "slate", ridge = "x" })))
+scenery(germany.house(merged(keep, { storeys = 3, roof = "slate", ridge = "x", rise = 1 })))
 scenery {
   germany.window(0.05, 0.07):row(2, 0.34, 0, 0):at(keep.south:move(0, 0.5, 0)),
   germany.window(0.05, 0.07):row(2, 0.24, 0, 0):at(keep.north:move(0, 0.46, 0)),
   germany.window(0.05, 0.07):at(keep.west:move(0, 0.47, 0)),
   germany.window(0.05, 0.07):at(keep.east:move(0, 0.47, 0)),
 }
+
+-- A slated turret on each corner of the top storey, on a stone corbel, clear of the shield when it rises.
+do
+  local EAVES, RADIUS, HEIGHT = 0.56, 0.045, 0.3
+  local turret = group {
+    lathe({ { 0.012, EAVES - 0.09 }, { RADIUS + 0.004, EAVES } }, 10, { crease = 61 }):paint(germany.STONE),
+    cylinder(RADIUS, HEIGHT, 10, 0):move(0, EAVES, 0):paint(function(p) return mix(germany.STONE, lighter(germany.STONE, 0.08), (p.y - EAVES) / HEIGHT) end),
+    cone(RADIUS * 1.25, RADIUS * 2.6, 10):move(0, EAVES + HEIGHT, 0):paint(function(p)
+      return mix(darker(SLATE, 0.15), lighter(SLATE, 0.1), (p.y - EAVES - HEIGHT) / (RADIUS * 2.6))
+    end) }
+  for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
+    scenery(turret:at(keep.at:move(corner[1] * 0.24, 0, corner[2] * 0.2)))
+  end
+end

@@ -35,7 +35,7 @@ pot("pot_14", { at = at(-0.62, 0, 0.28), kind = "jar", height = 0.055, paint = 0
 
 -- Toys. A tap on the flag of the palace hoists it; on the apple drops it; on a loose merlon drops that.
 do
-  local pole = plan.keep.at:move(0.16, 0.73, -0.06)
+  local pole = plan.keep.at:move(0.16, 0.82, -0.06)
   scenery(rod({ 0, 0, 0 }, { 0, 0.16, 0 }, 0.0035, 6):paint(IRON):at(pole))
   node "droperToper":place(pole:move(0, 0.02, 0)):dress(pennant(0.07, 0.045, 0xE8C64A) + pennant(0.07, 0.045, 0x2E5C9A):move(0, -0.02, 0.0005))
     :animate { move = { 0, 0.11, 0 }, time = 1, ease = ease.overshoot, sound = "mech/slide" }
@@ -76,9 +76,18 @@ do
     local p = places[i]
     part:place(at(p[1], 0, p[2], math.deg(math.atan(p[1], p[2])))):dress(rock(0.03 + 0.01 * (i % 3)):paint(0x9C968E))
   end
+  -- Before the palace, a court of big flagstones, laid in courses.
+  local flags = {}
+  for row = 1, 3 do
+    for column = 1, 5 - row % 2 do
+      local x = (column - (5 - row % 2 + 1) / 2) * 0.058
+      flags[#flags + 1] = box(0.054, 0.005, 0.056, 0):move(x, 0.0025, (row - 2) * 0.06)
+        :paint(mix(germany.COBBLE, STONE, chance(0, 0.6)))
+    end
+  end
   scenery {
-    germany.pine(0.34):at(at(-0.52, 0, 0.68)), germany.pine(0.28):at(at(0.55, 0, 0.55)), germany.pine(0.26):at(at(-0.42, 0, -0.64)),
-    germany.cobbles(0.3, 0.2, germany.COBBLE):at(at(0.0, 0, -0.3)),
+    germany.pine(0.34):at(at(-0.52, 0, 0.68)), germany.pine(0.26):at(at(-0.42, 0, -0.64)),
+    group(flags):at(at(0.0, 0, -0.3)),
   }
   trim(germany.fence(0.3, 0.05):at(at(-0.2, 0, -0.7, 20)))
 end

@@ -3,7 +3,7 @@ local germany = require "kit.themes.germany"
 
 local plan = {
   script = level { id = 17, theme = germany, yaw = -25 },
-  -- The palace in the middle: stone below, timbered above, under slate.
+  -- The palace in the middle: stone below, timbered above, under a steep roof of slate.
   keep = building { at = at(0, 0, 0.12), size = { 0.46, 0.56, 0.38 } },
 }
 

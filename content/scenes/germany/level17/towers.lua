@@ -8,16 +8,16 @@ local GOLD = metal(0xE9B43C)
 -- shows how high that one must stand. All six right, and the tower rises on a room with a cat.
 do
   local axis = at(-0.6, 0, -0.2)
-  local RADIUS, SUNK, RISE = 0.115, 0.19, 0.19
+  local RADIUS, HEIGHT, SUNK, RISE = 0.115, 0.86, 0.19, 0.19
   local LOW, TRAVEL = 0.092, 0.064
   local tower = node "riserMeBoy":place(axis)
   local doorway = axis:move(0, -SUNK, -RADIUS)
   local room = box(0.07, 0.11, 0.09, 0):move(0, 0.065, 0.03):at(doorway)
-  local shaft = germany.tower(RADIUS, 0.62, "slate"):move(0, -SUNK, 0):at(axis):cut(room:paint(SHADE))
+  local shaft = germany.tower(RADIUS, HEIGHT, "slate"):move(0, -SUNK, 0):at(axis):cut(room:paint(SHADE))
   tower:hold(shaft + germany.stoneArch(0.07, 0.1):at(doorway:move(0, 0.005, -0.002)))
   tower:animate { move = { 0, RISE, 0 }, time = 2.2, ease = ease.smooth, sound = "mech/rise" }
   fix((rod({ 0, 0, 0 }, { 0, 0.1, 0 }, 0.003, 5):paint(IRON) + pennant(0.07, 0.04, 0xE8C64A):move(0, 0.095, 0)
-       + pennant(0.07, 0.02, 0x2E5C9A):move(0, 0.075, 0.0005)):at(axis:move(0, 0.62 - SUNK + RADIUS * 2.4, 0)), "riserMeBoy")
+       + pennant(0.07, 0.02, 0x2E5C9A):move(0, 0.075, 0.0005)):at(axis:move(0, HEIGHT - SUNK + RADIUS * 2.4, 0)), "riserMeBoy")
   scenery(ring(RADIUS + 0.004, RADIUS + 0.035, 0.03, 20):turn(90, 0, 0):move(0, 0.03, 0):paint(STONE):at(axis))
 
   node "riserMainTower":place(doorway:move(0, 0.008, 0.035))
@@ -66,14 +66,16 @@ end
 -- The rising tower behind the low wall: the rotor on its stump charges the bar, and up it goes.
 do
   local foot = at(0.31, 0, -0.31)
-  local SUNK, RISE, SIDE = 0.32, 0.32, 0.15
+  -- It stands over the wall already, and rises to twice that.
+  local SUNK, RISE, SIDE, HEIGHT = 0.32, 0.32, 0.15, 0.64
   local tower = node "riserTower":place(foot)
   tower:animate { move = { 0, RISE, 0 }, time = 2.6, ease = ease.smooth, sound = "mech/rise" }
   local body = node "towerParts_1"
+  local TOP = HEIGHT - SUNK
   body:place(foot):dress {
-    block(SIDE, 0.5, SIDE, 0.004):move(0, -SUNK, 0):paint(function(p) return mix(darker(STONE, 0.12), lighter(STONE, 0.06), (p.y + SUNK) / 0.5) end),
-    germany.battlements(SIDE + 0.01, 0.02, 0.012):move(0, 0.18 - 0.02, -SIDE / 2):radial(4),
-    decal(archway(0.03, 0.07, 3), 0.002):move(0, 0.02, -SIDE / 2 - 0.001):paint(SHADE):radial(4) }
+    block(SIDE, HEIGHT, SIDE, 0.004):move(0, -SUNK, 0):paint(function(p) return mix(darker(STONE, 0.12), lighter(STONE, 0.06), (p.y + SUNK) / HEIGHT) end),
+    germany.battlements(SIDE + 0.01, 0.02, 0.012):move(0, TOP - 0.02, -SIDE / 2):radial(4),
+    decal(archway(0.03, 0.07, 3), 0.002):move(0, TOP - 0.16, -SIDE / 2 - 0.001):paint(SHADE):radial(4) }
   -- The rotor's socket faces east, and the bar beside it shows the charge.
   local east = foot:turn(0, -90, 0):move(0, 0.09, -SIDE / 2)
   touch("placeRoterHere", east:move(-0.02, 0, -0.01), { 0.05, 0.05, 0.03 })
@@ -87,15 +89,15 @@ do
   node "loadBar":place(east:move(0.04, -0.045, -0.004)):dress(box(0.014, 0.01, 0.004, 0.001):paint(GOLD)):animate { move = { 0, 0.09, 0 }, time = 1 }
   view("cat20Zoom", "camCat20", { at = east:move(0.005, 0, 0), size = { 0.18, 0.18 }, pitch = 10, area = { 0.16, 0.16, 0.1 } })
   for i, part in ipairs(nodes "rootObject_buildingBaseEmpty_rotator_riserTower_towerParts_1_towerParts_List") do
-    if i <= 4 then part:place(foot:turn(0, 90 * i, 0):move(0, 0.16, -SIDE / 2 - 0.004)):dress(box(0.018, 0.018, 0.006, 0.002):paint(lighter(STONE, 0.1))) end
+    if i <= 4 then part:place(foot:turn(0, 90 * i, 0):move(0, TOP - 0.02, -SIDE / 2 - 0.004)):dress(box(0.018, 0.018, 0.006, 0.002):paint(lighter(STONE, 0.1))) end
   end
 
   -- The grille hangs from the tower in front of the boards in the wall, and goes up with it.
   local wall = at(0.22, 0, -0.43)
   local grille = node "towerParts_26":place(wall:move(0, 0.02, -0.062))
   local bars = group {
-    times(9, function(i) return box(0.006, 0.2, 0.006, 0.001):move(-0.13 + 0.0325 * (i - 1), 0.1, 0) end),
-    times(5, function(i) return box(0.27, 0.006, 0.006, 0.001):move(0, 0.02 + 0.04 * (i - 1), 0) end),
+    times(9, function(i) return box(0.006, 0.2, 0.006, 0):move(-0.13 + 0.0325 * (i - 1), 0.1, 0) end),
+    times(5, function(i) return box(0.27, 0.006, 0.006, 0):move(0, 0.02 + 0.04 * (i - 1), 0) end),
     box(0.012, 0.012, 0.16, 0.002):move(0.09, 0.2, 0.08), box(0.012, 0.012, 0.16, 0.002):move(-0.09, 0.2, 0.08) }
   grille:dress(bars:paint(IRON))
   node "towerParts_27":place(wall:move(0.09, 0.25, 0.03)):dress(box(0.04, 0.012, 0.04, 0.002):paint(OAK))

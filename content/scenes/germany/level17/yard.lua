@@ -54,9 +54,17 @@ do
   -- The catapult: an arm on an axle across the pen, thrown to the north.
   local axle = pen:move(-0.02, 0.07, 0.03)
   local ARM, ROTATE_BACK, THROWN = 0.15, -70, 20
+  -- Its frame stands well over the pen's fence: sides on long rails, and a tall gallows in front with the
+  -- padded beam that stops the arm.
+  local STOP, FRONT = 0.17, 0.076
   scenery(group {
     block(0.012, 0.075, 0.1, 0.002):row(2, 0.07, 0, 0), box(0.16, 0.016, 0.016, 0.002):move(0, 0.008, 0):row(2, 0, 0, 0.1),
-    cylinder(0.006, 0.09, 8):turn(0, 0, 90):move(0.045, 0.07, 0) }:paint(OAK):at(pen:move(-0.02, 0, 0.03)))
+    box(0.016, 0.016, 0.2, 0):move(0, 0.008, -0.005):row(2, 0.1, 0, 0),
+    cylinder(0.006, 0.09, 8):turn(0, 0, 90):move(0.045, 0.07, 0),
+    block(0.016, STOP + 0.01, 0.016, 0):move(0, 0, FRONT):row(2, 0.1, 0, 0),
+    box(0.13, 0.018, 0.018, 0):move(0, STOP, FRONT),
+    rod({ 0, STOP - 0.03, FRONT }, { 0, 0.016, 0.094 }, 0.006, 6):row(2, 0.1, 0, 0) }:paint(OAK):at(pen:move(-0.02, 0, 0.03)))
+  scenery(cylinder(0.012, 0.07, 8):move(0, -0.035, 0):turn(0, 0, 90):move(0, STOP, FRONT - 0.02):paint(0xC9B48A):at(pen:move(-0.02, 0, 0.03)))
   node "empKata2":place(axle:turn(THROWN, 0, 0)):animate { turn = { ROTATE_BACK - THROWN, 0, 0 }, time = 1 }
   node "empKata":place(axle:turn(ROTATE_BACK, 0, 0)):animate { turn = { THROWN - ROTATE_BACK, 0, 0 }, time = 0.5, ease = ease.accelerate, sound = "castle/twang" }
   local cup = node "kataZlica":place(axle:turn(ROTATE_BACK, 0, 0)):dress {
@@ -71,7 +79,7 @@ do
   -- The target: a squat tower across the yard, with shutters over a cat.
   local target = at(0.56, 0, 0.36, 0)
   local window = target:move(0, 0.12, -0.085)
-  scenery(germany.tower(0.085, 0.22, "tiles"):at(target):cut(hollow(rectangle(0.07, 0.1, 0.008), 0.1, SHADE):at(window:move(0, 0.045, 0))))
+  scenery(germany.tower(0.085, 0.44, "tiles"):at(target):cut(hollow(rectangle(0.07, 0.1, 0.008), 0.1, SHADE):at(window:move(0, 0.045, 0))))
   node "openFive":place(window:move(0, 0.098, -0.004)):dress {
     planks(0.076, 0.104, germany.SHUTTER):turn(-90, 0, 0):move(0, -0.052, 0),
     symbol("cat", 0.04):move(0, -0.05, -0.004):paint(PLASTER) }
