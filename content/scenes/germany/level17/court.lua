@@ -61,8 +61,8 @@ do
   -- Two round towers with battlements flank the gate, clear of its ropes.
   local TURRET = HEIGHT + 0.1
   local turret = group {
-    cylinder(0.045, TURRET, 10, 0):paint(function(p) return mix(darker(STONE, 0.12), lighter(STONE, 0.06), p.y / TURRET) end),
-    cylinder(0.052, 0.016, 10, 0):move(0, TURRET, 0):paint(STONE),
+    cylinder(0.045, TURRET, 8, 0):paint(function(p) return mix(darker(STONE, 0.12), lighter(STONE, 0.06), p.y / TURRET) end),
+    cylinder(0.052, 0.016, 8, 0):move(0, TURRET, 0):paint(STONE),
     box(0.016, 0.02, 0.014, 0):move(0, TURRET + 0.026, -0.044):radial(6):paint(STONE),
     decal(archway(0.012, 0.03, 3), 0.002):move(0, TURRET * 0.6, -0.045):paint(SHADE) }
   scenery(turret:move(0.165, 0, -DEPTH / 2 + 0.01):mirrored():at(gate))

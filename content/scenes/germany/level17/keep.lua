@@ -223,9 +223,9 @@ scenery {
 do
   local EAVES, RADIUS, HEIGHT = 0.56, 0.045, 0.3
   local turret = group {
-    lathe({ { 0.012, EAVES - 0.09 }, { RADIUS + 0.004, EAVES } }, 10, { crease = 61 }):paint(germany.STONE),
-    cylinder(RADIUS, HEIGHT, 10, 0):move(0, EAVES, 0):paint(function(p) return mix(germany.STONE, lighter(germany.STONE, 0.08), (p.y - EAVES) / HEIGHT) end),
-    cone(RADIUS * 1.25, RADIUS * 2.6, 10):move(0, EAVES + HEIGHT, 0):paint(function(p)
+    lathe({ { 0.012, EAVES - 0.09 }, { RADIUS + 0.004, EAVES } }, 8, { crease = 61 }):paint(germany.STONE),
+    cylinder(RADIUS, HEIGHT, 8, 0):move(0, EAVES, 0):paint(function(p) return mix(germany.STONE, lighter(germany.STONE, 0.08), (p.y - EAVES) / HEIGHT) end),
+    cone(RADIUS * 1.25, RADIUS * 2.6, 8):move(0, EAVES + HEIGHT, 0):paint(function(p)
       return mix(darker(SLATE, 0.15), lighter(SLATE, 0.1), (p.y - EAVES - HEIGHT) / (RADIUS * 2.6))
     end) }
   for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
