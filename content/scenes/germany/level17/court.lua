@@ -68,6 +68,8 @@ do
   scenery(turret:move(0.165, 0, -DEPTH / 2 + 0.01):mirrored():at(gate))
   -- A curtain wall with a walk of merlons joins the gatehouse to the shuttered tower in the east.
   scenery(germany.battlements(0.25, 0.24, 0.045):at(at(0.48, 0, 0.47, 54)))
+  -- And a low one runs west behind the woodpile, under the pipes' close-up and short of the well's sliding shield.
+  scenery(germany.battlements(0.28, 0.11, 0.04):at(at(-0.02, 0, 0.545)))
   scenery((rod({ 0, 0, 0 }, { 0, 0.14, 0 }, 0.003, 5):paint(IRON) + pennant(0.08, 0.05, 0x2E5C9A):move(0, 0.135, 0)
            + pennant(0.08, 0.025, 0xE8C64A):move(0, 0.11, 0.0005)):at(gate:move(0.1, HEIGHT + 0.02, 0)))
   local sill = gate:move(0, 0.005, -DEPTH / 2 - 0.02)
