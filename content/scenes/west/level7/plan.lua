@@ -1,0 +1,37 @@
+-- What the parts of the town hall share: the script, the three buildings and the paints.
+local west = require "kit.themes.west"
+
+local plan = {
+  script = level { id = 7, theme = west, yaw = -18 },
+  -- The hall, its false front to the south; the clock tower stands east of it and the bell tower west.
+  hall = building { at = at(0, 0, 0.06), size = { 0.56, 0.42, 0.38 } },
+  clockTower = building { at = at(0.45, 0, 0.1), size = { 0.2, 0.5, 0.2 } },
+  bellTower = building { at = at(-0.45, 0, 0.1), size = { 0.2, 0.46, 0.2 } },
+  HALL_TOP = 0.42,
+  CLOCK_BASE = 0.5,
+  BELFRY_FLOOR = 0.46,
+
+  PLANK = west.PLANK,
+  WEATHERED = west.WEATHERED,
+  TIMBER = west.TIMBER,
+  IRON = west.IRON,
+  TIN = west.TIN,
+  SHADE = west.SHADE,
+  RUST = west.RUST,
+}
+
+-- The signs of the clock's three drums, in the order of their faces; the clock shows three of them.
+plan.CLOCK_SIGNS = { "sun", "moon", "star", "heart", "drop", "bolt" }
+-- The signs of the eight code buttons, and those of the bells and the roof's four answers.
+plan.CODE_SIGNS = { "leaf", "fish", "bird", "key", "eye", "snake", "anchor", "boat" }
+plan.BELL_SIGNS = { "star", "moon", "sun", "heart" }
+plan.ROOF_SIGNS = { "triangle", "square", "diamond", "cross" }
+plan.SIGN_PAINTS = { 0x2F6FB0, 0xE0A030, 0x3F8A4C, 0x8E3FA0 }
+
+-- A little room behind a bare opening in a wall, carved into a building: the frame of its opening.
+function plan.niche(house, frame, width, height, depth)
+  house:carve(hollow(rectangle(width, height), depth, west.SHADE):at(frame))
+  return frame
+end
+
+return plan
