@@ -5,22 +5,29 @@ local west = require "kit.themes.west"
 local TIMBER, PLANK, IRON = plan.TIMBER, plan.PLANK, plan.IRON
 local clockTower, bellTower = plan.clockTower, plan.bellTower
 
--- Shutters by the clock tower's window close when tapped.
+-- A lean-to shed against the bell tower's west wall, whose two doors fly open when tapped.
 do
-  local window = clockTower.east:move(0, 0.25, -0.004)
+  local front = at(-0.61, 0, 0.1, 90)
+  scenery(west.house { at = front:move(0, 0, 0.03), size = { 0.18, 0.15, 0.06 }, roof = "flat", paint = plan.PLANK, upright = true })
   for i, name in ipairs { "w1", "w2" } do
     local side = i == 1 and -1 or 1
-    door(name, { at = window:move(side * 0.05, 0, -0.002), turn = { 0, -side * 150, 0 }, time = 0.9, sound = "mech/doorWood",
-                 shape = box(0.03, 0.07, 0.004, 0.001):move(side * 0.015, 0, 0):paint(west.FRONTS[2]) }):collide(0.004)
+    door(name, { at = front:move(side * 0.08, 0.005, -0.002), turn = { 0, -side * 100, 0 }, time = 0.9, sound = "mech/doorWood",
+                 shape = box(0.078, 0.13, 0.005, 0.001):move(-side * 0.039, 0.065, 0):paint(west.FRONTS[2])
+                   + box(0.07, 0.008, 0.006, 0):row(2, 0, 0.09, 0):move(-side * 0.039, 0.065, -0.001):paint(TIMBER) }):collide(0.006)
   end
 end
 
--- A loose board on the clock tower swings on its last nail.
-node("daskar"):place(clockTower.south:move(0.05, 0.3, -0.006)):dress(box(0.07, 0.018, 0.004, 0.001):move(0.03, 0, 0):paint(PLANK))
-  :collide(0.006):animate { turn = { 0, 0, -70 }, ease = ease.bounce, time = 0.9, sound = "mech/thud" }
+-- A loose board on a post at the end of the boardwalk swings down on its last nail.
+do
+  local post = at(0.31, 0, -0.27, -20)
+  scenery(block(0.012, 0.13, 0.012, 0.002):paint(TIMBER):at(post))
+  node("daskar"):place(post:move(0.004, 0.12, -0.008)):dress(group {
+    box(0.1, 0.055, 0.005, 0.001):move(0.05, -0.03, 0):paint(west.FRONTS[2]), symbol("star", 0.03):move(0.05, -0.03, -0.003):paint(plan.RUST),
+  }):collide(0.014):animate { turn = { 0, 0, -70 }, ease = ease.bounce, time = 0.9, sound = "mech/thud" }
+end
 
 -- A steer's head on the bell tower nods.
-node("head"):place(bellTower.south:move(-0.045, 0.32, -0.012)):dress(west.skull(0.1)):collide(0.004)
+node("head"):place(bellTower.south:move(-0.02, 0.41, -0.012)):dress(west.skull(0.1)):collide(0.004)
   :animate { turn = { 25, 0, 0 }, ease = ease.wobble, time = 1.4, sound = "mech/creak" }
 
 -- A sign on a post by the road; a tap and its two boards fall off.
@@ -41,7 +48,7 @@ end
 do
   local trough = at(-0.36, 0, -0.42, 10)
   scenery(west.trough(0.16):at(trough))
-  node("waterPot"):place(trough:move(0.11, 0, 0)):dress(west.bucket(0.016)):collide(0.004)
+  node("waterPot"):place(trough:move(0.11, 0, 0)):dress(west.bucket(0.024)):collide({ 0.085, 0.085, 0.085 }, { 0, 0.03, 0 })
     :animate { turn = { 0, 0, 95 }, ease = ease.bounce, time = 0.8, sound = "mech/splash" }
   node("Sand_01"):place(trough:move(-0.14, 0, 0.06)):dress(dome(0.04, 12):scale(1, 0.4, 1):paint(west.SAND))
   node("blockate"):place(trough:move(-0.05, 0, 0.08)):dress(rock(0.022):paint(west.ROCK))
@@ -65,11 +72,11 @@ do
 end
 
 -- A tumbleweed rolls a little way.
-node("wiki3"):place(at(0.12, 0.028, -0.58)):dress(west.tumbleweed(0.028)):collide(0.006)
+node("wiki3"):place(at(0.12, 0.03, -0.58)):dress(west.tumbleweed(0.03)):collide(0.012)
   :animate { move = { 0.14, 0, 0 }, turn = { 0, 0, -540 }, time = 2.4, ease = ease.settle, sound = "mech/whoosh" }
 
 -- A keg on the boardwalk spins round.
-node("barrelino"):place(at(-0.27, 0.02, -0.16)):dress(barrel(0.05, PLANK)):collide(0.004)
+node("barrelino"):place(at(-0.1, 0.02, -0.24)):dress(barrel(0.06, PLANK)):collide({ 0.085, 0.085, 0.085 }, { 0, 0.03, 0 })
   :animate { turn = { 0, 360, 0 }, time = 1, ease = ease.smooth, sound = "mech/creak" }
 
 -- Bound objects that only keep their places.
@@ -82,8 +89,8 @@ scenery(west.waterTower(0.44):at(at(-0.6, 0, -0.36, 30)))
 scenery(group {
   west.saguaro(0.2, 2):move(0.62, 0, 0.1), west.saguaro(0.15, 1):move(-0.18, 0, 0.62),
   west.barrelCactus(0.03):move(0.25, 0, 0.6), west.pricklyPear(0.05):move(0.66, 0, -0.02),
-  west.sagebrush(0.03):move(-0.62, 0, 0.1), west.sagebrush(0.025):move(0.15, 0, -0.44),
-  west.fence(0.26, 0.05):turn(0, 90, 0):move(-0.7, 0, 0.1),
+  west.sagebrush(0.03):move(-0.66, 0, -0.1), west.sagebrush(0.025):move(0.15, 0, -0.44),
+  west.fence(0.2, 0.05):turn(0, 90, 0):move(-0.7, 0, 0.36),
 })
 trim(group { west.tumbleweed(0.02):move(-0.12, 0.02, -0.5), west.tumbleweed(0.016):move(0.5, 0.016, 0.2) })
 
@@ -92,5 +99,5 @@ pots {
   { at = at(-0.06, 0, -0.7), kind = "amphora" }, { at = at(-0.45, 0, -0.56), kind = "jar", height = 0.05 },
   { at = at(-0.7, 0, -0.12), kind = "bowl", height = 0.045 }, { at = at(-0.62, 0, 0.34), kind = "jar" },
   { at = at(-0.12, 0, 0.62), kind = "amphora", height = 0.065 }, { at = at(0.18, 0, 0.5), kind = "jar", height = 0.05 },
-  { at = at(0.62, 0, 0.45), kind = "bowl", height = 0.045 }, { at = at(0.5, 0, 0.58), kind = "jar" },
+  { at = at(0.32, 0, 0.66), kind = "bowl", height = 0.045 }, { at = at(0.5, 0, 0.58), kind = "jar" },
 }

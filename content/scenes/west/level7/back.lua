@@ -10,12 +10,12 @@ local north = hall.north
 do
   local niche = plan.niche(hall, north:move(-0.14, 0.085, 0), 0.1, 0.11, 0.11)
   cat("alien_6", { at = north:move(-0.14, 0.03, 0.055), coat = "ginger" })
-  local panel = north:move(-0.14, 0.17, -0.006)
+  local panel = north:move(-0.14, 0.165, -0.006)
   node("lanternWall"):place(panel):dress(group {
-    box(0.17, 0.26, 0.01, 0.002):paint(plan.WEATHERED),
-    border(rectangle(0.17, 0.26), 0.008, 0.012):move(0, 0, -0.004):paint(TIMBER),
-  }):collide(0.002):animate { move = { 0.18, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/slide" }
-  local face = panel:move(0, 0, -0.005)
+    box(0.17, 0.28, 0.01, 0.002):paint(plan.WEATHERED),
+    border(rectangle(0.17, 0.28), 0.008, 0.012):move(0, 0, -0.004):paint(TIMBER),
+  }):collide({ 0.17, 0.28, 0.01 }, { 0, 0, 0 }):animate { move = { 0.18, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/slide" }
+  local face = panel:move(0, 0.005, -0.006)
   node("lanternHolder"):place(face)
 
   local lamp = face:move(0, 0.06, -0.03)
@@ -82,7 +82,7 @@ do
                    faces = symbols(faces, 0.02, ACCENT_MARK) })
     end
   end
-  view("columnZoom", "camColumn", { at = north:move(0.13, 0.09, -0.03), size = { 0.17, 0.2 }, pitch = 10, area = { 0.15, 0.18, 0.1 } })
+  view("columnZoom", "camColumn", { at = north:move(0.13, 0.09, -0.03), size = { 0.3, 0.24 }, pitch = 10, area = { 0.15, 0.18, 0.1 } })
 end
 
 -- The gear lies on a crate beside the columns.
@@ -158,10 +158,10 @@ end
 
 -- The outhouse, whose door swings open and shut at a tap.
 do
-  local foot = at(0.6, 0, 0.36, 150)
+  local foot = at(0.62, 0, 0.3, 125)
   scenery(west.house { at = foot:move(0, 0, 0.04), size = { 0.08, 0.14, 0.08 }, roof = "shingle", paint = plan.WEATHERED, ridge = "z" })
   local doorAt = foot:move(-0.025, 0.005, 0)
   door("doorki", { at = doorAt, turn = { 0, 80, 0 }, ease = ease.swing, time = 1.6, sound = "mech/creak",
                    shape = box(0.05, 0.11, 0.004, 0.001):move(0.025, 0.055, -0.002):paint(PLANK) + symbol("moon", 0.016):move(0.025, 0.09, -0.0045):paint(plan.SHADE) })
-  touch("doorkiClick", doorAt:move(0.025, 0.06, -0.01), { 0.05, 0.1, 0.016 })
+  touch("doorkiClick", doorAt:move(0.025, 0.06, -0.03), { 0.085, 0.11, 0.06 })
 end

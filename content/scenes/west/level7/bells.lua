@@ -73,9 +73,9 @@ do
 end
 
 -- A plank hung on a nail swings when it is tapped.
-node("dask2"):place(tower.south:move(0.05, 0.3, -0.006)):dress(box(0.05, 0.016, 0.004, 0.001):move(0, -0.01, 0):paint(plan.PLANK))
-  :animate { turn = { 0, 0, 30 }, ease = ease.wobble, time = 1.2, sound = "mech/creak" }:collide(0.006)
+node("dask2"):place(tower.south:move(0.03, 0.29, -0.014)):dress(group {
+  box(0.08, 0.05, 0.004, 0.001):move(0, -0.03, 0):paint(plan.PLANK), symbol("moon", 0.026):move(0, -0.03, -0.0025):paint(plan.RUST),
+}):collide(0.014):animate { turn = { 0, 0, 30 }, ease = ease.wobble, time = 1.2, sound = "mech/creak" }
 
 -- A postcard leans on the tower's west wall, among the cactus.
-postcard("post_west1", { at = tower.west:move(0.04, 0, -0.02):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })
-scenery(west.pricklyPear(0.05):at(tower.west:move(-0.05, 0, -0.05)))
+postcard("post_west1", { at = at(-0.578, 0.163, 0.14, 90):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })

@@ -67,7 +67,7 @@ touch("gearPlace", face:move(0, 0.034 + RISE / 2, -0.01), { 0.07, 0.044 + RISE, 
 local board = face:move(0, -0.036, -0.03)
 fix(group {
   rod({ -0.078, 0, 0 }, { -0.078, 0, 0.024 }, 0.003, 6), rod({ 0.078, 0, 0 }, { 0.078, 0, 0.024 }, 0.003, 6),
-  cylinder(0.004, 0.162, 8, 0):turn(0, 0, 90),
+  cylinder(0.004, 0.162, 8, 0):move(0, -0.081, 0):turn(0, 0, 90),
 }:paint(IRON):at(board), "towerRiser")
 local handPlaces = { -0.048, 0, 0.048 }
 local RING = 0.019
@@ -98,6 +98,6 @@ end
 
 view("clock1Zoom", "camClock1", { at = face, size = { 0.2, 0.2 }, pitch = 8, area = { 0.2, 0.12, 0.08 },
                                   areaAt = face:move(0, 0.02, 0) })
-view("clock2Zoom", "camClock2", { at = south:move(0, 0.14, 0), size = { 0.2, 0.34 }, pitch = 8, area = { 0.2, 0.11, 0.08 },
-                                  areaAt = drumRow:move(0, 0, 0.02) })
+view("clock2Zoom", "camClock2", { at = south:move(0, 0.16, 0), size = { 0.2, 0.27 }, pitch = 8, area = { 0.22, 0.13, 0.05 },
+                                  areaAt = drumRow:move(0, -0.005, -0.03) })
 node("downer"):place(riserAt)

@@ -23,7 +23,7 @@ do
     door(name, { at = sill:move(side * 0.044, 0.085, -0.006), shape = leaf, turn = { 0, side * 60, 0 }, ease = ease.swing,
                  time = 1.4, sound = "mech/creak" })
   end
-  touch("doorClick", sill:move(0, 0.085, -0.012), { 0.09, 0.07, 0.012 })
+  touch("doorClick", sill:move(0, 0.09, -0.014), { 0.1, 0.14, 0.012 })
   -- Lamps on brackets either side of the door.
   node("lantern1"):place(sill:move(-0.075, 0.17, -0.05)):dress(west.lantern()):animate { turn = { 0, 0, 6 }, ease = ease.swing, time = 3 }
   node("lantern2"):place(sill:move(0.075, 0.17, -0.05)):dress(west.lantern()):animate { turn = { 0, 0, -6 }, ease = ease.swing, time = 3 }
@@ -31,7 +31,7 @@ end
 
 -- The notice board shows four of the code board's signs, one after another.
 do
-  local face = hall.south:move(-0.17, 0.21, -0.006)
+  local face = hall.south:move(-0.15, 0.25, -0.022)
   local signs = symbols({ plan.CODE_SIGNS[3], plan.CODE_SIGNS[6], plan.CODE_SIGNS[1], plan.CODE_SIGNS[5] }, 0.02, RECESS)
   local steps = group(times(3, function(i) return symbol("chevron", 0.008):turn(0, 0, -90):move((i - 2) * 0.028, 0, 0) end)):paint(plan.RUST)
   scenery(group {
@@ -39,12 +39,12 @@ do
     plate(0.12, 0.06, 0.003, 0.003):move(0, 0, -0.003):paint(0xF2E3C2),
     lineUp(signs, 0.028):move(0, 0, -0.0048), steps:move(0, 0, -0.005),
   }:at(face))
-  view("hintHallZoom", "camHintHall", { at = face, size = { 0.16, 0.1 }, pitch = 6, area = { 0.14, 0.14, 0.06 } })
+  view("hintHallZoom", "camHintHall", { at = face, size = { 0.16, 0.1 }, pitch = 6, area = { 0.15, 0.14, 0.1 } })
 end
 
 -- The code board swings open on a niche once its four buttons have gone in in the notice's order.
 do
-  local face = hall.south:move(0.17, 0.21, 0)
+  local face = hall.south:move(0.15, 0.25, 0)
   plan.niche(hall, face, 0.11, 0.1, 0.1)
   local board = group {
     box(0.13, 0.11, 0.01, 0.002):move(0.065, 0, -0.005):paint(PLANK),
@@ -112,7 +112,7 @@ end
 
 -- The barrel: its lift comes up by the handle with a cat on it.
 do
-  local foot = at(-0.2, WALK, -0.21)
+  local foot = at(-0.245, WALK, -0.2)
   local HEIGHT, RADIUS = 0.115, 0.047
   local staves = lathe({ { RADIUS * 0.86, 0 }, { RADIUS, HEIGHT * 0.45 }, { RADIUS * 0.9, HEIGHT }, { RADIUS * 0.8, HEIGHT }, { RADIUS * 0.86, HEIGHT * 0.45 }, { RADIUS * 0.76, 0.004 } }, 14, { closed = true })
   node("woodBarrel"):place(foot):dress(group {
@@ -139,5 +139,5 @@ do
   node("hat"):place(rail:move(-0.11, 0.06, 0)):dress(brim):animate { samples = 24, ease = ease.linear, pose = function(t)
     return ORIGIN:move(0, 0.05 * math.sin(math.pi * t), 0):turn(360 * t, 0, 0)
   end, time = 0.8, sound = "mech/whoosh" }
-  touch("hatClick", rail:move(-0.11, 0.07, 0), { 0.05, 0.03, 0.05 })
+  touch("hatClick", rail:move(-0.11, 0.075, 0), { 0.075, 0.06, 0.075 })
 end

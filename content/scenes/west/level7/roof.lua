@@ -7,38 +7,38 @@ local TOP = plan.HALL_TOP
 
 -- The box faces north, toward the yard, away from the false front.
 local box_ = at(0, TOP, 0.13, 180)
-local WIDTH, HEIGHT, DEPTH = 0.24, 0.1, 0.14
+local WIDTH, HEIGHT, DEPTH = 0.25, 0.12, 0.14
 scenery(group {
   box(WIDTH, 0.012, DEPTH, 0.002):move(0, 0.006, 0),
   box(WIDTH, HEIGHT, 0.01, 0.002):move(0, HEIGHT / 2, DEPTH / 2 - 0.005),
   box(0.01, HEIGHT, DEPTH, 0.002):move(-WIDTH / 2 + 0.005, HEIGHT / 2, 0):mirrored(),
-  box(WIDTH, 0.03, 0.01, 0.002):move(0, HEIGHT - 0.015, -DEPTH / 2 + 0.005),
-  box(0.07, HEIGHT, 0.01, 0.002):move(0.085, HEIGHT / 2, -DEPTH / 2 + 0.005):mirrored(),
-  box(WIDTH - 0.02, 0.004, DEPTH - 0.02, 0):move(0, HEIGHT - 0.03, 0.0),
+  box(WIDTH, 0.035, 0.01, 0.002):move(0, HEIGHT - 0.0175, -DEPTH / 2 + 0.005),
+  box(0.06, HEIGHT, 0.01, 0.002):move(0.095, HEIGHT / 2, -DEPTH / 2 + 0.005):mirrored(),
+  box(WIDTH - 0.02, 0.004, DEPTH - 0.02, 0):move(0, HEIGHT - 0.014, 0.0),
 }:paint(plan.WEATHERED):at(box_))
 -- The cat's room behind the door, under the game's deck.
-cat("alien_5", { at = box_:move(0.0, 0.012, 0.01), coat = "cream", size = 0.74 })
+cat("alien_5", { at = box_:move(0.0, 0.012, 0.0), coat = "cream", size = 0.8 })
 
 -- The door carries the wheel, which turns the lid open; once the gauge is empty the door swings down.
 local doorFrame = box_:move(0, 0.012, -DEPTH / 2)
-node("doorMiddle"):place(doorFrame):dress(box(0.1, 0.058, 0.008, 0.002):move(0, 0.029, -0.004):paint(plan.PLANK))
+node("doorMiddle"):place(doorFrame):dress(box(0.13, 0.073, 0.008, 0.002):move(0, 0.0365, -0.004):paint(plan.PLANK))
   :animate { turn = { -100, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
 local wheelShape = group {
   ring(0.012, 0.018, 0.005, 14), box(0.03, 0.004, 0.004, 0):rosette(3):move(0, 0, -0.002), disc(0.005, 0.007, 8),
 }:paint(ACCENT) + symbol("arrow", 0.008):move(0, 0.012, -0.0055):paint(ACCENT_MARK)
-dial("topWheel", { at = doorFrame:move(0, 0.029, -0.01), speed = -1, radius = 0.018, shape = wheelShape, on = "doorMiddle" })
-fix(turnArrow(0.026, 150, 30, 0.003):paint(plan.RUST):at(doorFrame:move(0, 0.029, -0.0085)), "doorMiddle")
+dial("topWheel", { at = doorFrame:move(0, 0.037, -0.01), speed = -1, radius = 0.018, shape = wheelShape, on = "doorMiddle" })
+fix(turnArrow(0.026, 150, 30, 0.003):paint(plan.RUST):at(doorFrame:move(0, 0.037, -0.0085)), "doorMiddle")
 
 -- The lid: two halves that part sideways.
 for i, name in ipairs { "topDoor_1", "topDoor_2" } do
   local side = i == 1 and -1 or 1
   node(name):place(box_:move(side * (WIDTH / 4 - 0.003), HEIGHT + 0.004, 0)):dress(box(WIDTH / 2 - 0.006, 0.008, DEPTH - 0.006, 0.002):paint(plan.TIN))
-    :collide(0.002):animate { move = { side * (WIDTH / 2 - 0.01), 0, 0 }, time = 1 }
+    :animate { move = { side * (WIDTH / 2 - 0.01), 0, 0 }, time = 1 }
 end
 
 -- On the deck: the four answer buttons at the front, the four signs behind them in the same order, and the
 -- gauge of right answers at the back.
-local deck = box_:move(0, HEIGHT - 0.028, 0)
+local deck = box_:move(0, HEIGHT - 0.012, 0)
 node("buttonsHolder"):place(deck)
 node("hintHolder"):place(deck)
 for i = 1, 4 do
@@ -59,7 +59,7 @@ scenery(group {
   symbol("paw", 0.014):move(0.1, 0.018, 0):paint(BRASS),
 }:at(gauge))
 
-view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.26, 0.18 }, pitch = 36, area = { 0.26, 0.14, 0.16 } })
+view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.27, 0.2 }, pitch = 30, area = { 0.27, 0.15, 0.16 } })
 
 -- A postcard leans on the back of the false front, where only the roof shows it.
 postcard("post_west3", { at = hall.south:move(0.19, TOP, 0.03):turn(0, 180, 0):turn(-14, 0, 0), view = { "cat1Zoom", "camCat1" } })
