@@ -5,9 +5,7 @@ for _, part in ipairs { "front", "clock", "bells", "back", "roof", "around" } do
 local west = require "kit.themes.west"
 
 scenery(west.house { at = plan.hall.at, size = plan.hall.size, roof = "flat", front = 0.2, top = "step",
-                     frontPaint = west.FRONTS[1], sign = west.FRONTS[4], windows = { west = 1, east = 1 },
+                     frontPaint = west.FRONTS[1], sign = west.FRONTS[4],
                      hollows = plan.hall.hollows })
-scenery(west.house { at = plan.clockTower.at, size = plan.clockTower.size, roof = "none", paint = west.WEATHERED,
-                     windows = { east = 1 }, hollows = plan.clockTower.hollows })
-scenery(west.house { at = plan.bellTower.at, size = plan.bellTower.size, roof = "none", paint = west.WEATHERED,
-                     windows = { west = 1 }, hollows = plan.bellTower.hollows })
+scenery(plan.tower(plan.clockTower))
+scenery(plan.tower(plan.bellTower))

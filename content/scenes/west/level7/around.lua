@@ -8,7 +8,10 @@ local clockTower, bellTower = plan.clockTower, plan.bellTower
 -- A lean-to shed against the bell tower's west wall, whose two doors fly open when tapped.
 do
   local front = at(-0.61, 0, 0.1, 90)
-  scenery(west.house { at = front:move(0, 0, 0.03), size = { 0.18, 0.15, 0.06 }, roof = "flat", paint = plan.PLANK, upright = true })
+  scenery(group {
+    block(0.18, 0.15, 0.06, 0.003):move(0, 0, 0.03):paint(plan.PLANK),
+    box(0.2, 0.012, 0.075, 0.002):move(0, 0.156, 0.03):paint(TIMBER),
+  }:at(front))
   for i, name in ipairs { "w1", "w2" } do
     local side = i == 1 and -1 or 1
     door(name, { at = front:move(side * 0.08, 0.005, -0.002), turn = { 0, -side * 100, 0 }, time = 0.9, sound = "mech/doorWood",
@@ -87,7 +90,7 @@ node("oovLive"):place(at(-0.09, plan.HALL_TOP, 0.02)):dress(west.bucket(0.014))
 -- A water tower at the south-west corner, telegraph poles, cactus, brush and a fence.
 scenery(west.waterTower(0.44):at(at(-0.6, 0, -0.36, 30)))
 scenery(group {
-  west.saguaro(0.2, 2):move(0.62, 0, 0.1), west.saguaro(0.15, 1):move(-0.18, 0, 0.62),
+  west.saguaro(0.2, 2):move(0.62, 0, 0.1), west.saguaro(0.15, 1):move(-0.66, 0, 0.3),
   west.barrelCactus(0.03):move(0.25, 0, 0.6), west.pricklyPear(0.05):move(0.66, 0, -0.02),
   west.sagebrush(0.03):move(-0.66, 0, -0.1), west.sagebrush(0.025):move(0.15, 0, -0.44),
   west.fence(0.2, 0.05):turn(0, 90, 0):move(-0.7, 0, 0.36),
@@ -98,6 +101,6 @@ pots {
   { at = at(0.7, 0, -0.05), kind = "jar" }, { at = at(0.3, 0, -0.62), kind = "bowl", height = 0.045 },
   { at = at(-0.06, 0, -0.7), kind = "amphora" }, { at = at(-0.45, 0, -0.56), kind = "jar", height = 0.05 },
   { at = at(-0.7, 0, -0.12), kind = "bowl", height = 0.045 }, { at = at(-0.62, 0, 0.34), kind = "jar" },
-  { at = at(-0.12, 0, 0.62), kind = "amphora", height = 0.065 }, { at = at(0.18, 0, 0.5), kind = "jar", height = 0.05 },
-  { at = at(0.32, 0, 0.66), kind = "bowl", height = 0.045 }, { at = at(0.5, 0, 0.58), kind = "jar" },
+  { at = at(-0.25, 0, -0.66), kind = "amphora", height = 0.065 }, { at = at(0.18, 0, 0.5), kind = "jar", height = 0.05 },
+  { at = at(0.08, 0, 0.7), kind = "bowl", height = 0.045 }, { at = at(0.5, 0, 0.58), kind = "jar" },
 }

@@ -68,13 +68,13 @@ do
   item("leverPickup", "itemLever", { at = north:move(0.13, 0.03, 0.04), icon = { -20, 30, 0 },
                                      shape = rod({ 0, 0.004, 0 }, { 0, 0.004, 0.05 }, 0.004, 6):paint(IRON) + sphere(0.009, 8):move(0, 0.008, 0.05):paint(ACCENT)
                                        + box(0.016, 0.008, 0.008, 0.002):move(0, 0.004, 0):paint(IRON) })
-  scenery(group { symbol("star", 0.03):move(0, 0.17, -0.012):paint(BRASS), box(0.16, 0.02, 0.014, 0.003):move(0, 0.17, -0.006):paint(TIMBER) }:at(north:move(0.13, 0, 0)))
+  scenery(group { symbol("star", 0.026):move(0, 0.2, -0.0142):paint(BRASS), box(0.16, 0.028, 0.014, 0.003):move(0, 0.2, -0.006):paint(TIMBER) }:at(north:move(0.13, 0, 0)))
   local faces = { "star", "moon", "drop", "leaf" }
   for i, lab in ipairs { { "empLab1", -1, { "rotatorLab_1", "rotatorLab_4" } }, { "empLab2", 1, { "rotatorLab_2", "rotatorLab_3" } } } do
     local foot = north:move(0.13 + lab[2] * 0.029, 0, -0.035)
     node(lab[1]):place(foot):dress(group {
-      cylinder(0.026, 0.014, 12, 0.002):move(0, 0.007, 0):paint(plan.WEATHERED),
-      cylinder(0.012, 0.14, 10, 0):move(0, 0.08, 0):paint(plan.WEATHERED),
+      cylinder(0.026, 0.014, 12, 0.002):paint(plan.WEATHERED),
+      cylinder(0.012, 0.14, 10, 0):move(0, 0.014, 0):paint(plan.WEATHERED),
       cylinder(0.026, 0.012, 12, 0.002):move(0, 0.155, 0):paint(plan.WEATHERED),
     }):animate { move = { lab[2] * 0.05, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
     for k, name in ipairs(lab[3]) do
@@ -159,7 +159,11 @@ end
 -- The outhouse, whose door swings open and shut at a tap.
 do
   local foot = at(0.62, 0, 0.3, 125)
-  scenery(west.house { at = foot:move(0, 0, 0.04), size = { 0.08, 0.14, 0.08 }, roof = "shingle", paint = plan.WEATHERED, ridge = "z" })
+  scenery(group {
+    block(0.08, 0.14, 0.08, 0.003):move(0, 0, 0.04):paint(plan.WEATHERED),
+    box(0.1, 0.01, 0.1, 0.002):move(0, 0.145, 0.04):turn(0, 0, 0):paint(darker(PLANK, 0.15)),
+    block(0.012, 0.14, 0.005, 0.001):row(2, 0.074, 0, 0):move(0, 0, -0.002):paint(TIMBER),
+  }:at(foot))
   local doorAt = foot:move(-0.025, 0.005, 0)
   door("doorki", { at = doorAt, turn = { 0, 80, 0 }, ease = ease.swing, time = 1.6, sound = "mech/creak",
                    shape = box(0.05, 0.11, 0.004, 0.001):move(0.025, 0.055, -0.002):paint(PLANK) + symbol("moon", 0.016):move(0.025, 0.09, -0.0045):paint(plan.SHADE) })

@@ -6,8 +6,8 @@ local tower, TIMBER, IRON = plan.bellTower, plan.TIMBER, plan.IRON
 local FLOOR = plan.BELFRY_FLOOR
 local centre = at(tower.at.position.x, FLOOR, tower.at.position.z)
 
--- The belfry: corner posts, a rail, and a steep roof.
-scenery(group {
+-- The belfry: corner posts, a rail, and a steep roof. Its thin frame gains nothing from baked shade.
+trim(group {
   box(0.22, 0.012, 0.22, 0.003):move(0, 0.006, 0):paint(TIMBER),
   block(0.014, 0.22, 0.014, 0.002):move(0.093, 0.012, 0.093):radial(4):paint(TIMBER),
   box(0.2, 0.008, 0.008, 0.002):move(0, 0.06, 0.093):paint(TIMBER),
@@ -78,4 +78,4 @@ node("dask2"):place(tower.south:move(0.03, 0.29, -0.014)):dress(group {
 }):collide(0.014):animate { turn = { 0, 0, 30 }, ease = ease.wobble, time = 1.2, sound = "mech/creak" }
 
 -- A postcard leans on the tower's west wall, among the cactus.
-postcard("post_west1", { at = at(-0.578, 0.163, 0.14, 90):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })
+postcard("post_west1", { at = at(-0.578, 0.163, 0.14, 90):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2", area = { 0.1, 0.09, 0.1 } } })

@@ -5,8 +5,8 @@ local west = require "kit.themes.west"
 local hall, PLANK, TIMBER, IRON = plan.hall, plan.PLANK, plan.TIMBER, plan.IRON
 local WALK = 0.02
 
--- The boardwalk along the front, on short posts.
-scenery(group {
+-- The boardwalk along the front, on short posts; too flat to gain from baked shade.
+trim(group {
   planks(0.6, 0.14, plan.WEATHERED):move(0, WALK, -0.2),
   block(0.6, WALK, 0.14, 0.002):move(0, 0, -0.2):paint(darker(TIMBER, 0.1)),
   stairs(0.12, WALK, 0.04, 2):move(0, 0, -0.29):paint(plan.WEATHERED),
@@ -37,7 +37,7 @@ do
   scenery(group {
     box(0.13, 0.07, 0.008, 0.002):move(0, 0, 0.002):paint(TIMBER),
     plate(0.12, 0.06, 0.003, 0.003):move(0, 0, -0.003):paint(0xF2E3C2),
-    lineUp(signs, 0.028):move(0, 0, -0.0048), steps:move(0, 0, -0.005),
+    lineUp(signs, 0.028):move(0, 0, -0.0072), steps:move(0, 0, -0.0074),
   }:at(face))
   view("hintHallZoom", "camHintHall", { at = face, size = { 0.16, 0.1 }, pitch = 6, area = { 0.15, 0.14, 0.1 } })
 end

@@ -34,4 +34,19 @@ function plan.niche(house, frame, width, height, depth)
   return frame
 end
 
+-- A tower of wide weathered boards with dark corner posts, carved with its rooms, and open at the top for
+-- what stands on it. Wider boards than a house's keep its many courses from costing too many triangles.
+function plan.tower(house)
+  local width, height, depth = table.unpack(house.size)
+  local hollows = group(house.hollows)
+  local parts = { block(width, height, depth, 0.003):paint(darker(west.WEATHERED, 0.1)):at(house.at) }
+  for i, side in ipairs { "south", "west", "north", "east" } do
+    local across = i % 2 == 1 and width or depth
+    parts[#parts + 1] = west.boards(across - 0.004, height, { paint = west.WEATHERED, course = 0.034 }):at(house[side])
+    parts[#parts + 1] = block(0.012, height, 0.005, 0.001):row(2, across - 0.006, 0, 0):paint(west.TIMBER):at(house[side]:move(0, 0, -0.004))
+  end
+  parts[1] = parts[1]:cut(hollows)
+  return parts[1] + group { table.unpack(parts, 2) }:cut(hollows)
+end
+
 return plan

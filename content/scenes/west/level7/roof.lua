@@ -21,13 +21,13 @@ cat("alien_5", { at = box_:move(0.0, 0.012, 0.0), coat = "cream", size = 0.8 })
 
 -- The door carries the wheel, which turns the lid open; once the gauge is empty the door swings down.
 local doorFrame = box_:move(0, 0.012, -DEPTH / 2)
-node("doorMiddle"):place(doorFrame):dress(box(0.13, 0.073, 0.008, 0.002):move(0, 0.0365, -0.004):paint(plan.PLANK))
+node("doorMiddle"):place(doorFrame):dress(box(0.135, 0.08, 0.008, 0.002):move(0, 0.04, -0.004):paint(plan.PLANK))
   :animate { turn = { -100, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
 local wheelShape = group {
   ring(0.012, 0.018, 0.005, 14), box(0.03, 0.004, 0.004, 0):rosette(3):move(0, 0, -0.002), disc(0.005, 0.007, 8),
 }:paint(ACCENT) + symbol("arrow", 0.008):move(0, 0.012, -0.0055):paint(ACCENT_MARK)
-dial("topWheel", { at = doorFrame:move(0, 0.037, -0.01), speed = -1, radius = 0.018, shape = wheelShape, on = "doorMiddle" })
-fix(turnArrow(0.026, 150, 30, 0.003):paint(plan.RUST):at(doorFrame:move(0, 0.037, -0.0085)), "doorMiddle")
+dial("topWheel", { at = doorFrame:move(0, 0.04, -0.01), speed = -1, radius = 0.018, shape = wheelShape, on = "doorMiddle" })
+fix(turnArrow(0.026, 150, 30, 0.003):paint(plan.RUST):at(doorFrame:move(0, 0.04, -0.0085)), "doorMiddle")
 
 -- The lid: two halves that part sideways.
 for i, name in ipairs { "topDoor_1", "topDoor_2" } do
@@ -45,11 +45,11 @@ for i = 1, 4 do
   local x = (i - 2.5) * 0.05
   local sign = symbol(plan.ROOF_SIGNS[i], 0.016):paint(plan.SIGN_PAINTS[i])
   button("topButtons_" .. i, { at = deck:move(x, 0.0, -0.035):turn(90, 0, 0), radius = 0.012, sign = sign, sound = "mech/button" })
-  node("hintHolders_" .. i):place(deck:move(x, -0.03, 0.012)):dress(group {
-    rod({ 0, 0, 0 }, { 0, 0.03, 0 }, 0.003, 6):paint(IRON),
+  node("hintHolders_" .. i):place(deck:move(x, -0.072, 0.012)):dress(group {
+    rod({ 0, 0.004, 0 }, { 0, 0.026, 0 }, 0.003, 6):paint(IRON),
     box(0.03, 0.03, 0.004, 0.002):move(0, 0.04, 0):paint(0xF2E8D2),
     symbol(plan.ROOF_SIGNS[i], 0.022):move(0, 0.04, -0.0025):paint(plan.SIGN_PAINTS[i]),
-  }):animate { move = { 0, 0.034, 0 }, time = 1, ease = ease.smooth }
+  }):animate { move = { 0, 0.062, 0 }, time = 1, ease = ease.smooth }
 end
 -- The gauge's bead stands at the far end while no answer is right yet, and runs home with each right one.
 local gauge = deck:move(0, 0.012, 0.055)
