@@ -167,6 +167,7 @@ postcard("post_west1", "cat2Zoom")
 postcard("post_west3", "cat1Zoom")
 postcard("post_west2", function()
   zoom "cat3Zoom"
+  expectOutOfReach "post_west2"
   tap "headSecret"
   waitFor "headSecret"
   take "post_west2"

@@ -9,3 +9,10 @@ scenery(west.house { at = plan.hall.at, size = plan.hall.size, roof = "flat", fr
                      hollows = plan.hall.hollows })
 scenery(plan.tower(plan.clockTower))
 scenery(plan.tower(plan.bellTower))
+-- Windows on the towers' outer and back walls.
+scenery(group {
+  west.window(0.055, 0.075, { shutters = west.FRONTS[2] }):at(plan.clockTower.east:move(0, 0.3, -0.006)),
+  west.window(0.055, 0.075):at(plan.clockTower.north:move(0, 0.3, -0.006)),
+  west.window(0.055, 0.075, { shutters = west.FRONTS[2] }):at(plan.bellTower.west:move(0, 0.32, -0.006)),
+  west.window(0.055, 0.075):at(plan.bellTower.north:move(0, 0.26, -0.006)),
+})

@@ -96,6 +96,7 @@ end
 
 -- A steer's skull over the back door hangs on one nail; a tap swings it aside from a postcard.
 do
+  scenery(group { west.door(0.075, 0.15, { paint = west.FRONTS[3] }), west.doorFrame(0.075, 0.15) }:at(north:move(0, 0, -0.004)))
   local wall = north:move(0, 0.3, 0)
   postcard("post_west2", { at = wall:move(0, 0, -0.004), view = { "cat3Zoom", "camCat3" } })
   node("headSecret"):place(wall:move(0, 0.08, -0.012)):dress(west.skull(0.13):move(0, -0.025, 0))

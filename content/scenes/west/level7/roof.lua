@@ -56,7 +56,8 @@ local gauge = deck:move(0, 0.012, 0.055)
 node("hintPump"):place(gauge:move(0.09, 0, 0)):dress(sphere(0.008, 8):paint(plan.RUST)):animate { move = { -0.18, 0, 0 }, time = 1 }
 scenery(group {
   rod({ -0.1, 0, 0 }, { 0.1, 0, 0 }, 0.003, 6):paint(IRON), block(0.006, 0.012, 0.006, 0.001):move(-0.1, -0.012, 0):row(2, 0.2, 0, 0):paint(TIMBER),
-  symbol("paw", 0.014):move(0.1, 0.018, 0):paint(BRASS),
+  plate(0.022, 0.022, 0.003, 0.004):move(0.1, 0.02, 0.002):paint(TIMBER), block(0.004, 0.014, 0.004, 0):move(0.1, 0, 0.0035):paint(TIMBER),
+  symbol("paw", 0.014):move(0.1, 0.02, -0.0012):paint(BRASS),
 }:at(gauge))
 
 view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.27, 0.2 }, pitch = 30, area = { 0.27, 0.15, 0.16 } })
