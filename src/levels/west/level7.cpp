@@ -160,7 +160,8 @@ void Level7::saveProgress(LevelProgressNew& snapshot) {
 
 // A value that no play could have stored keeps what `init` gave.
 void Level7::loadProgress(const LevelProgressNew& snapshot) {
-    if (std::ranges::all_of(snapshot.selectedNumbers, [](int code) { return isIndex(code, CODE_BUTTONS); }))
+    const auto isButton = [](int code) { return isIndex(code, CODE_BUTTONS); };
+    if (snapshot.selectedNumbers.isPresent() && std::ranges::all_of(snapshot.selectedNumbers, isButton))
         selectedNumbers = snapshot.selectedNumbers;
     if (isIndex(snapshot.currentHint + 1, ROOF_HINTS + 1)) currentHint = snapshot.currentHint;
     if (isIndex(snapshot.prevHint + 1, ROOF_HINTS + 1)) prevHint = snapshot.prevHint;

@@ -57,6 +57,13 @@ TEST(Level7Test, ARestoredValueOutOfRangeKeepsTheValueBefore) {
         EXPECT_EQ(savedBy(level), restored)
             << stored.currentHint << ", " << stored.prevHint << ", " << stored.hintIndex;
     }
+    // A snapshot without the list at all keeps the presses too.
+    LevelProgressNew absent = snapshotOf(other);
+    absent.selectedNumbers = OptionalList<int>();
+    level.loadProgress(snapshotOf(good));
+    level.loadProgress(absent);
+    EXPECT_EQ(savedBy(level), (RoofAndCode{{2, 5, 0}, -1, 1, 5}));
+
     level.loadProgress(snapshotOf(other));
     EXPECT_EQ(savedBy(level), other);
 }
