@@ -25,7 +25,7 @@ do
   local post = at(0.31, 0, -0.27, -20)
   scenery(block(0.012, 0.13, 0.012, 0.002):paint(TIMBER):at(post))
   node("daskar"):place(post:move(0.004, 0.12, -0.008)):dress(group {
-    box(0.1, 0.055, 0.005, 0.001):move(0.05, -0.03, 0):paint(west.FRONTS[2]), symbol("star", 0.03):move(0.05, -0.03, -0.003):paint(plan.RUST),
+    box(0.1, 0.055, 0.005, 0.001):move(0.05, -0.03, 0):paint(west.FRONTS[2]), symbol("wave", 0.03):move(0.05, -0.03, -0.003):paint(plan.RUST),
   }):collide(0.014):animate { turn = { 0, 0, -70 }, ease = ease.bounce, time = 0.9, sound = "mech/thud" }
 end
 

@@ -116,7 +116,7 @@ do
   }:paint(IRON)):animate { turn = { 0, 0, 4 }, ease = ease.swing, time = 1 }
   cat("alien_9", { at = foot:move(-0.01, 0.152, 0), coat = "grey", size = 0.82 })
   door("doorCat", { at = foot:move(-0.034, 0.15, -0.035), turn = { 0, 120, 0 }, time = 0.9, sound = "mech/doorMetal",
-                    shape = group(times(4, function(i) return rod({ 0.012 * i, 0, 0 }, { 0.012 * i, 0.088, 0 }, 0.0018, 3) end)):paint(ACCENT) })
+                    shape = group(times(4, function(i) return rod({ 0.012 * i, 0, 0 }, { 0.012 * i, 0.088, 0 }, 0.0018, 3) end)):paint(IRON) })
   local socket = foot:move(0.07, 0.12, -0.011)
   scenery(ring(0.006, 0.012, 0.004, 10):paint(BRASS):at(socket))
   touch("placeLeverHere", socket, { 0.05, 0.05, 0.02 })
@@ -134,7 +134,7 @@ do
     slab(sector(0.05, 0.057, 0, 180, 10), 0.13),
     cylinder(0.066, 0.012, 20, 0.002):move(0, 0.13, 0), cylinder(0.066, 0.008, 20, 0.002),
   }:paint(IRON):at(foot))
-  local function shell(from, to) return slab(sector(0.058, 0.064, from, to, 8), 0.12):move(0, 0.009, 0):paint(0x6A6E76) end
+  local function shell(from, to) return slab(sector(0.058, 0.064, from, to, 8), 0.12):move(0, 0.009, 0):paint(ACCENT) end
   node("roundDoor_2"):place(foot):dress(shell(180, 270) + symbol("chevron", 0.014):turn(0, 0, 90):move(-0.03, 0.07, -0.058):turn(0, 30, 0):paint(ACCENT_MARK))
     :collideConvex(shell(180, 270)):animate { turn = { 0, 90, 0 }, time = 1.2, loop = "loop/slideMetal" }
   node("roundDoor_1"):place(foot):dress(shell(270, 360) + symbol("chevron", 0.014):turn(0, 0, -90):move(0.03, 0.07, -0.058):turn(0, -30, 0):paint(ACCENT_MARK))
@@ -167,6 +167,6 @@ do
   }:at(foot))
   local doorAt = foot:move(-0.025, 0.005, 0)
   door("doorki", { at = doorAt, turn = { 0, 80, 0 }, ease = ease.swing, time = 1.6, sound = "mech/creak",
-                   shape = box(0.05, 0.11, 0.004, 0.001):move(0.025, 0.055, -0.002):paint(PLANK) + symbol("moon", 0.016):move(0.025, 0.09, -0.0045):paint(plan.SHADE) })
+                   shape = box(0.05, 0.11, 0.004, 0.001):move(0.025, 0.055, -0.002):paint(PLANK) + symbol("ring", 0.016):move(0.025, 0.09, -0.0045):paint(plan.SHADE) })
   touch("doorkiClick", doorAt:move(0.025, 0.06, -0.03), { 0.085, 0.11, 0.06 })
 end

@@ -74,7 +74,7 @@ end
 
 -- A plank hung on a nail swings when it is tapped.
 node("dask2"):place(tower.south:move(0.03, 0.29, -0.014)):dress(group {
-  box(0.08, 0.05, 0.004, 0.001):move(0, -0.03, 0):paint(plan.PLANK), symbol("moon", 0.026):move(0, -0.03, -0.0025):paint(plan.RUST),
+  box(0.08, 0.05, 0.004, 0.001):move(0, -0.03, 0):paint(plan.PLANK), symbol("spiral", 0.026):move(0, -0.03, -0.0025):paint(plan.RUST),
 }):collide(0.014):animate { turn = { 0, 0, 30 }, ease = ease.wobble, time = 1.2, sound = "mech/creak" }
 
 -- A postcard leans on the tower's west wall, among the cactus.

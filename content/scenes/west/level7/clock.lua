@@ -52,7 +52,7 @@ node("gears_1"):place(face:move(-0.034, 0.036, -0.008)):dress(gear(0.014, 10)):a
 node("gears_2"):place(face:move(0.034, 0.036, -0.008)):dress(gear(0.014, 10)):animate { turn = { 0, 0, -360 }, time = 3 }
 node("gearEmpty"):place(face:move(0, 0.034, -0.004)):dress(cylinder(0.003, 0.01, 6, 0):turn(90, 0, 0):paint(IRON))
   :animate { move = { 0, 0, -0.004 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
-local gearShape = gear(0.018, 12) + disc(0.006, 0.006, 8):paint(ACCENT)
+local gearShape = gear(0.018, 12) + disc(0.006, 0.006, 8):paint(BRASS)
 node("gearPlaced"):place(face:move(0, 0.034, -0.012)):dress(gearShape):animate { turn = { 0, 0, 360 }, time = 3 }
 slider("doorsClock_1", { at = face:move(-0.028, 0.034, -0.012), travel = { -0.05, 0 }, radius = 0.01,
                          shape = box(0.056, 0.044, 0.004, 0.001):move(0, 0, -0.002):paint(ACCENT)
