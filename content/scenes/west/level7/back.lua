@@ -135,9 +135,14 @@ do
     cylinder(0.066, 0.012, 20, 0.002):move(0, 0.13, 0), cylinder(0.066, 0.008, 20, 0.002),
   }:paint(IRON):at(foot))
   local function shell(from, to) return slab(sector(0.058, 0.064, from, to, 8), 0.12):move(0, 0.009, 0):paint(ACCENT) end
-  node("roundDoor_2"):place(foot):dress(shell(180, 270) + symbol("chevron", 0.014):turn(0, 0, 90):move(-0.03, 0.07, -0.058):turn(0, 30, 0):paint(ACCENT_MARK))
+  -- Chevrons either side of the seam show which way each door goes.
+  local function mark(side)
+    return symbol("chevron", 0.016):turn(0, 0, -side * 90):move(0, 0.069, -0.0652):turn(0, -side * 14, 0):paint(ACCENT_MARK)
+      + box(0.0025, 0.12, 0.002, 0):move(side * 0.0014, 0.069, -0.064):paint(RECESS)
+  end
+  node("roundDoor_2"):place(foot):dress(shell(180, 270) + mark(-1))
     :collideConvex(shell(180, 270)):animate { turn = { 0, 90, 0 }, time = 1.2, loop = "loop/slideMetal" }
-  node("roundDoor_1"):place(foot):dress(shell(270, 360) + symbol("chevron", 0.014):turn(0, 0, -90):move(0.03, 0.07, -0.058):turn(0, -30, 0):paint(ACCENT_MARK))
+  node("roundDoor_1"):place(foot):dress(shell(270, 360) + mark(1))
     :collideConvex(shell(270, 360)):animate { turn = { 0, -90, 0 }, time = 1.2, loop = "loop/slideMetal" }
   cat("alien_1", { at = foot:move(0, 0.01, 0.012), coat = "white", size = 0.82 })
 
