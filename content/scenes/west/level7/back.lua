@@ -119,6 +119,8 @@ do
                     shape = group(times(4, function(i) return rod({ 0.012 * i, 0, 0 }, { 0.012 * i, 0.088, 0 }, 0.0018, 3) end)):paint(IRON) })
   local socket = foot:move(0.07, 0.12, -0.011)
   scenery(ring(0.006, 0.012, 0.004, 10):paint(BRASS):at(socket))
+  -- The way the lever winds, round its socket.
+  trim(turnArrow(0.034, 150, 30, 0.003):paint(plan.RUST):at(socket:move(0, 0, -0.0015)))
   touch("placeLeverHere", socket, { 0.05, 0.05, 0.02 })
   node("leverPlaced"):place(socket:move(0, 0, -0.006)):dress(rod({ 0, 0, 0 }, { 0, 0.04, 0 }, 0.004, 6):paint(IRON) + sphere(0.009, 8):move(0, 0.04, 0):paint(ACCENT))
     :collide(0.008):animate { turn = { 0, 0, -120 }, time = 1, loop = "loop/gears" }
