@@ -1,0 +1,59 @@
+-- What the parts of the barn share.
+local west = require "kit.themes.west"
+
+local plan = {
+  script = level { id = 16, theme = west, yaw = -20 },
+  -- The barn: its gable ends face south, where the front doors are, and north.
+  barn = building { at = at(0, 0, 0.14), size = { 0.5, 0.4, 0.46 } },
+  RISE = 0.24,
+  -- The front doorway, on the south gable.
+  DOOR_WIDTH = 0.3,
+  DOOR_HEIGHT = 0.27,
+}
+
+-- A shallow frame of dark boards round a close-up's board.
+function plan.surround(width, height, depth)
+  return border(rectangle(width, height, 0.004), 0.01, depth or 0.008):paint(west.TIMBER)
+end
+
+-- The kit's goal mark laid flat, for a fraction of its triangles: a paw in a brass ring.
+function plan.flatGoal(radius)
+  return decal(circle(radius * 1.22, 14), 0.0012):paint(BRASS) + decal(circle(radius, 14), 0.0018):paint(RECESS)
+    + symbol("paw", radius * 1.3):move(0, 0, -0.0012):paint(BRASS)
+end
+
+-- The hammer: its head at the origin and its haft down the y axis.
+plan.HAMMER = group {
+  cylinder(0.004, 0.08, 8):move(0, -0.08, 0):paint(lighter(west.PLANK, 0.3)),
+  box(0.034, 0.012, 0.012, 0.002):paint(metal(0x6A6870)),
+}
+
+-- The scissors, open, with their pivot at the origin and the blades up the y axis.
+plan.SCISSORS = group {
+  prism({ { -0.003, 0 }, { 0.003, 0 }, { 0.001, 0.05 } }, 0.002):turn(0, 0, 12):paint(metal(0xD4D8DE)),
+  prism({ { -0.003, 0 }, { 0.003, 0 }, { -0.001, 0.05 } }, 0.002):turn(0, 0, -12):move(0, 0, 0.002):paint(metal(0xD4D8DE)),
+  torus(0.008, 0.002, 10):move(-0.01, -0.012, 0):paint(ACCENT),
+  torus(0.008, 0.002, 10):move(0.01, -0.012, 0.002):paint(ACCENT),
+}
+
+-- The key of the cage, its bow at the origin and its bit down the y axis.
+plan.KEY = group {
+  torus(0.008, 0.0025, 10):paint(metal(0xE9B43C)),
+  cylinder(0.0022, 0.036, 6):move(0, -0.044, 0):paint(metal(0xE9B43C)),
+  box(0.008, 0.006, 0.002, 0):move(0.005, -0.04, 0):paint(metal(0xE9B43C)),
+}
+
+-- The safe's handle: a brass wheel of four spokes that goes on the spindle of the safe's door.
+plan.HANDLE = group {
+  torus(0.014, 0.0025, 14):paint(metal(0xE9B43C)),
+  box(0.028, 0.003, 0.003, 0.001):rosette(2):paint(metal(0xE9B43C)),
+  cylinder(0.004, 0.008, 8):turn(-90, 0, 0):paint(ACCENT),
+}
+
+-- The second symbol rotor, which the player finds: a disc with an arrow.
+function plan.arrowDisc(radius)
+  return disc(radius, 0.006, 20):paint(ACCENT)
+    + symbol("arrow", radius * 1.5, 0.003):move(0, 0, -0.006):paint(ACCENT_MARK)
+end
+
+return plan
