@@ -102,12 +102,15 @@ button("buts_1", { at = panel:move(-0.03, 0, 0), radius = 0.014, sign = turnArro
 button("buts_2", { at = panel:move(0.03, 0, 0), radius = 0.014, sign = symbol("arrow", 0.016), on = "carriageBody" })
 cat("alien_8", { at = rest:move(0.02, WALL_TOP + 0.004, 0.03), coat = "white", size = 0.75 })
 
--- The handle of the safe lies on the rear rack.
-item("safePickup", "itemSafe", { at = rest:move(0.03, 0.088, HALF_L + 0.026):turn(90, 0, 0), shape = plan.HANDLE, margin = 0.01, icon = { 0, 0, 0 } })
+-- The handle of the safe lies on the coachman's bench.
+item("safePickup", "itemSafe", { at = rest:move(0.035, 0.158, -HALF_L - 0.03):turn(90, 0, 0), shape = plan.HANDLE, margin = 0.01, icon = { 0, 0, 0 } })
 
 -- The close-ups, which ride with the coach.
-view("cat17Zoom", "camCat17", { at = (side:move(0.09, 0.11, -HALF_W)), size = { 0.14, 0.16 }, pitch = 6, area = { 0.12, 0.14, 0.05 } })
-view("cat18Zoom", "camCat18", { at = (side:move(-0.01, 0.11, -HALF_W)), size = { 0.16, 0.16 }, pitch = 8, area = { 0.12, 0.12, 0.05 } })
-view("cat20Zoom", "camCat20", { at = (rest:move(0, ROOF_TOP, -0.0)), size = { 0.2, 0.3 }, pitch = 62, area = { 0.17, 0.06, 0.26 } })
-view("cat15Zoom", "camCat15", { at = (rest:turn(0, 180, 0):move(0, 0.09, -HALF_L - 0.03)), size = { 0.16, 0.14 }, pitch = 20, area = { 0.17, 0.1, 0.06 } })
-view("cat16Zoom", "camCat16", { at = (rest:turn(0, 90, 0):move(0, 0.12, -HALF_W)), size = { 0.16, 0.14 }, pitch = 6, area = { 0.14, 0.1, 0.05 } })
+view("cat17Zoom", "camCat17", { at = (side:move(0.09, 0.11, -HALF_W)), size = { 0.14, 0.16 }, pitch = 6, area = { 0.15, 0.15, 0.04 }, areaAt = side:move(0.075, 0.11, -HALF_W - 0.045) })
+view("cat18Zoom", "camCat18", { at = (side:move(-0.01, 0.11, -HALF_W)), size = { 0.16, 0.16 }, pitch = 8, area = { 0.15, 0.15, 0.04 }, areaAt = side:move(-0.01, 0.11, -HALF_W - 0.045) })
+view("cat20Zoom", "camCat20", { at = (rest:move(0, ROOF_TOP, -0.0)), size = { 0.2, 0.3 }, pitch = 62, area = { 0.17, 0.06, 0.26 }, areaAt = rest:move(0, ROOF_TOP + 0.04, 0) })
+view("cat15Zoom", "camCat15", { at = rest:move(0, 0.16, -HALF_L - 0.03), size = { 0.18, 0.14 }, pitch = 24, area = { 0.17, 0.15, 0.05 }, areaAt = rest:move(0, 0.16, -HALF_L - 0.07) })
+view("cat16Zoom", "camCat16", { at = (rest:turn(0, 90, 0):move(0, 0.12, -HALF_W)), size = { 0.16, 0.14 }, pitch = 6, area = { 0.15, 0.15, 0.04 }, areaAt = rest:turn(0, 90, 0):move(0, 0.12, -HALF_W - 0.04) })
+
+-- Until the coach is out, a touch through the barn's walls finds a cover over its bench.
+node "upLiveStuff_2":place(rest:move(0, 0.16, -HALF_L - 0.03)):collide({ 2 * HALF_W + 0.04, 0.06, 0.08 })

@@ -73,7 +73,7 @@ do
 
   -- The safe, facing east, with its door hinged on its south edge.
   local base = at(0.15, barn.size[2] + 0.002, 0.25, -90)
-  scenery(group { box(0.08, 0.08, 0.08, 0.004):move(0, 0.04, 0.0):paint(IRON),
+  scenery(group { box(0.08, 0.08, 0.08, 0.004):move(0, 0.04, 0.0):cut(box(0.068, 0.068, 0.08, 0):move(0, 0.042, -0.012)):paint(IRON),
                   box(0.086, 0.008, 0.086, 0.002):paint(darker(IRON, 0.2)) }:at(base))
   local doorHinge = base:move(-0.04, 0.04, -0.04)
   local door = node "safe":place(doorHinge):dress {
@@ -96,5 +96,5 @@ do
   scenery(plate(0.07, 0.09, 0.006, 0.006):paint(WEATHERED):at(wall))
   fix(turnArrow(0.03, 80, 320, 0.004):turn(0, 180, 0):move(0, 0, -0.007):paint(TIMBER):at(wall))
   lever("leverPlaced", { at = wall:move(0, 0, -0.006), length = 0.05, turn = { 0, 0, -120 }, time = 1 })
-  view("cat22Zoom", "camCat22", { at = wall, size = { 0.18, 0.2 }, pitch = 10, area = { 0.14, 0.14, 0.06 } })
+  view("cat22Zoom", "camCat22", { at = wall, size = { 0.18, 0.2 }, pitch = 10, area = { 0.18, 0.18, 0.05 }, areaAt = wall:move(0, 0, -0.045) })
 end

@@ -135,7 +135,7 @@ end
 
 -- The arrow rotor waits on a barrel by the corner.
 do
-  local barrelAt = at(0.32, 0, -0.14, -120)
+  local barrelAt = at(0.4, 0, 0.44, -60)
   scenery(barrel(0.08, lighter(PLANK, 0.05)):at(barrelAt))
   item("circlePickup", "itemSymbol", { at = barrelAt:move(0, 0.08, 0):turn(90, 0, 0), shape = plan.arrowDisc(0.022), margin = 0.01, icon = { 0, 0, 0 } })
   spot("cat12Zoom", "camCat12", { at = barrelAt:move(0, 0.06, 0) })
@@ -168,7 +168,7 @@ do
       :collide(0.002):animate { time = 2, pose = function(t) return ORIGIN:turn(-95 * ease.bounce(math.max(0, t - 0.8) / 0.2), 0, 0) end, sound = "mech/thud" }
   end
   node "kutijaParts_5":place(holder:move(0, -SIZE, -SIZE / 2 - 0.004)):dress(box(0.012, 0.012, 0.003, 0.001):move(0, SIZE * 0.8, 0):paint(IRON)):animate { time = 2 }
-  cat("alien_4", { at = holder:move(0, -SIZE + 0.004, 0), coat = "white", size = 0.7 })
+  cat("alien_4", { at = holder:move(-0.012, -SIZE + 0.004, 0.005), coat = "white", size = 0.7 })
   -- The place for the scissors, where the rope leaves the hoist, and the scissors as they cut.
   touch("placeAxe", top:move(0, -0.03, 0), { 0.05, 0.05, 0.05 })
   local cut = top:move(0, -0.03, -0.01)
@@ -183,23 +183,22 @@ do
   view("cat5Zoom", "camCat5", { at = top:move(0, -0.06, 0), size = { 0.16, 0.2 }, pitch = 6, area = { 0.12, 0.2, 0.12 }, areaAt = top:move(0, -0.08, 0) })
   spot("cat6Zoom", "camCat6", { at = at(hoistAt.position.x, 0, hoistAt.position.z + 0.05, 180) })
 
-  -- The key, on a nail on the wall behind the crate, and a board inside the wall behind it.
-  local nail = back:move(0.09, 0.19, -0.004)
-  scenery(cylinder(0.0015, 0.01, 4, 0):turn(90, 0, 0):paint(IRON):at(nail))
-  node "keyPickup":place(nail:move(0, 0, -0.006)):dress(plan.KEY:move(0, -0.008, 0)):collide(0.006)
-    :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, 6 * sin(360 * t)) end }
-  node "upLiveStuff_2":place(nail:move(0, -0.02, 0.02)):collide({ 0.06, 0.08, 0.01 })
-  spot("cat19Zoom", "camCat19", { at = nail:move(0, -0.07, 0) })
+  -- The key lies in the crate beside the cat.
+  node "keyPickup":place(holder:move(0.02, -SIZE + 0.008, -0.01):turn(90, 0, 20)):dress(plan.KEY):collide(0.004)
+    :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, 4 * sin(360 * t)) end }
+  -- Once the rope is cut, the hoist's area leads to a view of the broken crate from above.
+  local down = at(hoistAt.position.x, 0, hoistAt.position.z + 0.05, 180)
+  view("cat19Zoom", "camCat19", { at = down:move(0, 0.04, 0), size = { 0.2, 0.2 }, pitch = 40, area = { 0.12, 0.2, 0.12 }, areaAt = top:move(0, -0.08, 0) })
 
   -- The tool box on the wall, whose lid drops open on the scissors.
-  local boxAt = back:move(0.19, 0.12, -0.004)
+  local boxAt = back:move(0.2, 0.1, -0.004)
   scenery(box(0.07, 0.05, 0.04, 0.003):move(0, 0, -0.02):cut(box(0.062, 0.042, 0.04, 0):move(0, 0, -0.026)):paint(TIMBER):at(boxAt))
   item("skarePickup", "itemSkare", { at = boxAt:move(0, -0.005, -0.022):turn(0, 0, 90), shape = plan.SCISSORS, margin = 0.006 })
   node "doorAxe":place(boxAt:move(0, -0.025, -0.042)):dress(group {
     box(0.066, 0.05, 0.005, 0.002):move(0, 0.025, 0):paint(lighter(PLANK, 0.08)),
     box(0.02, 0.006, 0.006, 0.002):move(0, 0.044, -0.004):paint(ACCENT) }):collide(0.003)
     :animate { turn = { -95, 0, 0 }, time = 1 }
-  view("cat11Zoom", "camCat11", { at = boxAt, size = { 0.14, 0.14 }, pitch = 10, area = { 0.1, 0.08, 0.08 } })
+  view("cat11Zoom", "camCat11", { at = boxAt, size = { 0.14, 0.14 }, pitch = 10, area = { 0.15, 0.13, 0.1 }, areaAt = boxAt:move(0, 0, -0.03) })
 
   -- A loose board of the wall slides aside from a postcard.
   local loose = back:move(-0.13, 0.3, -0.004)
