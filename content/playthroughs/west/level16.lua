@@ -195,3 +195,91 @@ postcard("post_west7", "cat25Zoom")
 
 kids { alien_2 = "cat2Zoom", alien_6 = "cat9Zoom", alien_3 = "cat3Zoom", alien_7 = "cat4Zoom", alien_5 = "cat10Zoom",
        alien_4 = "cat6Zoom", alien_9 = "cat18Zoom", alien_8 = "cat20Zoom", alien_10 = "cat23Zoom" }
+
+case("nothing behind a puzzle is within reach", function()
+  for i = 2, 10 do expectOutOfReach("alien_" .. i) end
+  for _, prize in ipairs { "post_west8", "post_west9", "skarePickup" } do expectOutOfReach(prize) end
+end)
+
+case("a wrong press lets every button out, and a game saved with a wrong press in its list starts the order afresh", function()
+  zoom "cat1Zoom"
+  take "alien_1"
+  zoom "cat3Zoom"
+  pressOrder { 2, 5, 7, 11, 8, 12, 14, 1, 4 }
+  wait(0.3)
+  expectEqual(current "rotatingSliders_4", 1)
+  wait(1)
+  for _, button in ipairs(list "rotatingSliders_List") do expectEqual(current(button), 0) end
+  expectEqual(current "slidersDoor", 0)
+  -- The last snapshot still shares the list of the first two presses, the second of them wrong.
+  pressOrder { 2, 6 }
+  wait(1)
+  reopen()
+  zoom "cat3Zoom"
+  wait(0.5)
+  for _, button in ipairs(list "rotatingSliders_List") do expectEqual(current(button), 0) end
+  pressOrder(ORDER)
+  waitFor "slidersDoor"
+  take "alien_3"
+end)
+
+case("the hammer comes back to a player who holds another item as a strike ends", function()
+  upTo "useCekic"
+  zoom "cat21Zoom"
+  use("itemCekic", "sarafUdar_1")
+  -- The key is picked up and carried about while the first strike ends.
+  local icon, screen = placeOf "Inventory_itemKey", game().screen
+  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.6, 2.5)
+  waitUntil(function() return holding "itemCekic" end)
+  strike "sarafUdar_2"
+  strike "sarafUdar_3"
+  waitFor "daska"
+  drag("frontDoor1", 1)
+  drag("frontDoor2", 1)
+  waitFor "carriageBody"
+  playOn()
+end)
+
+case("a restored car stands on its point and drives on from there", function()
+  upTo "topKocija"
+  zoom "cat20Zoom"
+  drive { table.unpack(DRIVE, 1, 5) }
+  waitUntil(function() return usable(GO) end)
+  zoom "cat15Zoom"
+  take "safePickup"
+  reopen()
+  zoom "cat20Zoom"
+  expectEqual(distance("sliderCar", "carrieagePath_5"), 0)
+  drive { table.unpack(DRIVE, 6) }
+  waitFor "topCabDoors"
+  take "alien_8"
+end)
+
+case("a wrong sign empties the rooster's cross, and the sequence then starts again", function()
+  zoom "cat8Zoom"
+  turn("rotatorKoko", detent(3))
+  wait(0.3)
+  turn("rotatorKoko", detent(2))
+  wait(1)
+  for _, insider in ipairs(list "insiders_List") do expectEqual(current(insider), 0) end
+  for _, detent_ in ipairs(ROOSTER) do
+    turn("rotatorKoko", detent(detent_))
+    wait(0.3)
+  end
+  waitFor "roofRiser"
+  take "alien_6"
+end)
+
+case("toys", function()
+  zoom "cat25Zoom"
+  for _, board in ipairs(list "daskica_List") do tap(board) end
+  back()
+  for _, toy in ipairs { "bd1Click", "bd2Click", "hayClick", "clickShoe" } do tap(toy) end
+  for _, toy in ipairs { "daskica_3", "backDoor1", "backDoor2", "doleKartica", "potkova" } do
+    expect(playing(toy) or current(toy) > 0, toy .. " to move")
+  end
+end)
+
+case("every pot breaks, and the fifth is an achievement", function()
+  breakEveryPot()
+end)

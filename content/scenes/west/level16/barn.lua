@@ -44,14 +44,14 @@ do
     node("hammer" .. i):place(grip:turn(0, 0, 70)):dress(plan.HAMMER:turn(0, 0, -90):move(0.02, 0.06, 0))
       :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, -70 * ease.accelerate(math.min(1, t * 1.6))) end, sound = "mech/thud" }
   end
-  view("cat21Zoom", "camCat21", { at = sill:move(0, H / 2, 0), size = { 0.38, 0.32 }, pitch = 8, area = { 0.36, 0.3, 0.06 },
+  view("cat21Zoom", "camCat21", { at = sill:move(0, H / 2, 0), size = { 0.38, 0.32 }, pitch = 8, area = { 0.36, 0.27, 0.06 },
                                   areaAt = sill:move(0, H / 2, -0.07) })
 
   -- A horseshoe over the doors, which spins on its nail when tapped; lanterns on each side.
-  local shoeAt = sill:move(0, H + 0.05, -0.008)
+  local shoeAt = sill:move(0, H + 0.07, -0.008)
   node "potkova":place(shoeAt):dress(torus(0.014, 0.0035, 12):clip(box(0.05, 0.05, 0.05, 0):move(0, 0.031, 0)):turn(0, 0, 180):paint(metal(0x8C8A90)))
     :animate { turn = { 0, 0, 360 }, time = 1, ease = ease.settle, sound = "mech/latch" }
-  touch("clickShoe", shoeAt, { 0.05, 0.05, 0.03 })
+  touch("clickShoe", shoeAt, { 0.15, 0.115, 0.03 })
   for i, side in ipairs { -1, 1 } do
     local hook = sill:move(side * 0.21, 0.36, -0.006)
     scenery(box(0.004, 0.004, 0.03, 0):move(0, 0, -0.015):paint(IRON):at(hook))
@@ -60,7 +60,7 @@ do
   end
 
   -- The hay door high in the gable: tapped, a bale tumbles out and comes back.
-  local hayDoor = sill:move(0, 0.43, -0.004)
+  local hayDoor = sill:move(0, 0.475, -0.004)
   west.opening(barn, hayDoor, 0.09, 0.08, 0.06)
   scenery(west.doorFrame(0.09, 0.08):at(hayDoor:move(0, -0.04, 0)))
   node "doleKartica":place(hayDoor:move(0, -0.02, 0.02)):dress(box(0.06, 0.035, 0.04, 0.006):paint(0xD9B85A))
@@ -68,7 +68,7 @@ do
       local out = math.sin(math.pi * t)
       return ORIGIN:move(0, 0.01 * out, -0.05 * out):turn(-30 * out, 0, 0)
     end, sound = "tap/grass" }
-  touch("hayClick", hayDoor, { 0.1, 0.09, 0.04 })
+  touch("hayClick", hayDoor, { 0.12, 0.1, 0.04 })
 end
 
 -- The back: a small pair of doors that swing when tapped, the hoist and its crate, the key on its nail behind
@@ -76,14 +76,14 @@ end
 do
   local back = barn.north
   local doors = back:move(-0.12, 0, 0)
-  west.doorway(barn, doors, 0.14, 0.2, 0.1, SHADE)
+  west.doorway(barn, doors, 0.2, 0.24, 0.1, SHADE)
   for i, side in ipairs { -1, 1 } do
-    local hinge = doors:move(side * 0.07, 0, -0.006)
-    node("backDoor" .. i):place(hinge):dress(west.door(0.068, 0.2, { paint = BARN }):move(-side * 0.035, 0, 0))
+    local hinge = doors:move(side * 0.1, 0, -0.006)
+    node("backDoor" .. i):place(hinge):dress(west.door(0.098, 0.24, { paint = BARN }):move(-side * 0.05, 0, 0))
       :animate { time = 1.5, pose = function(t) return ORIGIN:turn(0, side * 110 * math.sin(math.pi * t), 0) end, sound = "mech/creak" }
   end
-  touch("bd1Click", doors:move(-0.035, 0.1, -0.02), { 0.066, 0.18, 0.02 })
-  touch("bd2Click", doors:move(0.035, 0.1, -0.02), { 0.066, 0.18, 0.02 })
+  touch("bd1Click", doors:move(-0.05, 0.12, -0.02), { 0.096, 0.22, 0.02 })
+  touch("bd2Click", doors:move(0.05, 0.12, -0.02), { 0.096, 0.22, 0.02 })
 end
 
 -- What the other walls want: corner boards and the loft's small windows.

@@ -221,18 +221,18 @@ do
   spot("cat14Zoom", "camCat14", { at = stump:move(0, 0.04, 0) })
 
   -- The fence: five loose boards, each of which drops when tapped.
-  local fence = at(-0.5, 0, 0.2, 90)
-  scenery(group { block(0.012, 0.08, 0.012, 0.002):row(6, 0.05, 0, 0):move(0, 0, 0):paint(TIMBER),
-                  box(0.27, 0.008, 0.005, 0.001):move(0, 0.065, -0.008):paint(WEATHERED) }:at(fence))
+  local fence = at(-0.52, 0, 0.2, 90)
+  scenery(group { block(0.014, 0.1, 0.014, 0.002):row(6, 0.06, 0, 0):paint(TIMBER),
+                  box(0.32, 0.01, 0.006, 0.001):move(0, 0.085, -0.01):paint(WEATHERED) }:at(fence))
   for i, part in ipairs(nodes "daskica_List") do
-    local at_ = fence:move((i - 3) * 0.05, 0.03, -0.012)
-    part:place(at_):dress(box(0.044, 0.014, 0.005, 0.001):paint(mix(WEATHERED, PLANK, (i % 3) / 3))):collide(0.004)
-      :animate { time = 0.8, pose = function(t) return ORIGIN:move(0, -0.024 * ease.bounce(t), -0.01 * t):turn(-70 * t, 0, 20 * t) end, sound = "tap/wood" }
+    local at_ = fence:move((i - 3) * 0.06, 0.045, -0.016)
+    part:place(at_):dress(box(0.054, 0.024, 0.006, 0.001):turn(0, 0, (i % 2 == 0) and 4 or -3):paint(mix(WEATHERED, PLANK, (i % 3) / 3))):collide(0.004)
+      :animate { time = 0.8, pose = function(t) return ORIGIN:move(0, -0.04 * ease.bounce(t), -0.012 * t):turn(-70 * t, 0, 20 * t) end, sound = "tap/wood" }
   end
-  local post = fence:move(0.17, 0, 0)
-  scenery(block(0.016, 0.11, 0.016, 0.002):paint(TIMBER):at(post))
-  postcard("post_west7", { at = post:move(0, 0.05, -0.009), size = 0.6 })
-  spot("cat25Zoom", "camCat25", { at = post:move(0, 0.03, 0) })
+  local post = fence:move(0.2, 0, 0)
+  scenery(block(0.018, 0.12, 0.018, 0.002):paint(TIMBER):at(post))
+  postcard("post_west7", { at = post:move(0, 0.04, -0.01), size = 0.9 })
+  view("cat25Zoom", "camCat25", { at = fence:move(0.04, 0.05, 0), size = { 0.36, 0.2 }, pitch = 14, area = { 0.15, 0.15, 0.1 }, areaAt = post:move(0, 0.06, 0) })
 end
 
 -- Bales, hens and the rest of the yard.
@@ -247,7 +247,7 @@ node "Sand_01":place(at(0, -0.02, 0)):collideConvex(cylinder(BASE_RADIUS - 0.02,
 pots {
   { at = at(-0.3, 0, -0.3), kind = "jar", height = 0.05, paint = 0xC8683C },
   { at = at(0.32, 0, -0.32), kind = "bowl", height = 0.04, paint = 0x7FA6A1 },
-  { at = at(-0.6, 0, 0.0), kind = "amphora", height = 0.06, paint = 0xB05C3E },
+  { at = at(0.22, 0, 0.64), kind = "amphora", height = 0.06, paint = 0xB05C3E },
   { at = at(0.62, 0, 0.3), kind = "jar", height = 0.055, paint = 0xD9B46C },
   { at = at(0.1, 0, 0.55), kind = "bowl", height = 0.04, paint = 0xC8683C },
   { at = at(-0.15, 0, 0.58), kind = "jar", height = 0.05, paint = 0x7FA6A1 },
