@@ -42,7 +42,7 @@ do
     local grip = pin:move(-0.03, -0.06, -0.02)
     node("empHammer" .. i):place(grip)
     node("hammer" .. i):place(grip:turn(0, 0, 70)):dress(plan.HAMMER:turn(0, 0, -90):move(0.02, 0.06, 0))
-      :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, -70 * ease.accelerate(math.min(1, t * 1.6))) end, sound = "mech/thud" }
+      :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, -70 * ease.accelerate(math.min(1, t * 1.6))) end, sound = "barn/strike" }
   end
   view("cat21Zoom", "camCat21", { at = sill:move(0, H / 2, 0), size = { 0.38, 0.32 }, pitch = 8, area = { 0.36, 0.27, 0.06 },
                                   areaAt = sill:move(0, H / 2, -0.07) })
@@ -53,14 +53,14 @@ do
     :animate { turn = { 0, 0, 360 }, time = 1, ease = ease.settle, sound = "mech/latch" }
   touch("clickShoe", shoeAt, { 0.15, 0.115, 0.03 })
   for i, side in ipairs { -1, 1 } do
-    local hook = sill:move(side * 0.21, 0.36, -0.006)
+    local hook = sill:move(side * 0.24, 0.4, -0.006)
     scenery(box(0.004, 0.004, 0.03, 0):move(0, 0, -0.015):paint(IRON):at(hook))
     node("lantern" .. i):place(hook:move(0, 0, -0.03)):dress(west.lantern():move(0, -0.05, 0))
       :animate { time = 4, pose = function(t) return ORIGIN:turn(8 * sin(360 * t), 0, 5 * sin(720 * t)) end }
   end
 
   -- The hay door high in the gable: tapped, a bale tumbles out and comes back.
-  local hayDoor = sill:move(0, 0.475, -0.004)
+  local hayDoor = sill:move(0, 0.56, -0.004)
   west.opening(barn, hayDoor, 0.09, 0.08, 0.06)
   scenery(west.doorFrame(0.09, 0.08):at(hayDoor:move(0, -0.04, 0)))
   node "doleKartica":place(hayDoor:move(0, -0.02, 0.02)):dress(box(0.06, 0.035, 0.04, 0.006):paint(0xD9B85A))
@@ -87,8 +87,8 @@ do
 end
 
 -- What the other walls want: corner boards and the loft's small windows.
-scenery(west.window(0.06, 0.07, { trim = TRIM }):at(barn.west:move(0, 0.33, -0.004)))
-scenery(west.window(0.06, 0.07, { trim = TRIM }):at(barn.east:move(0.1, 0.33, -0.004)))
+scenery(west.window(0.06, 0.07, { trim = TRIM }):at(barn.west:move(-0.02, 0.4, -0.004)))
+scenery(west.window(0.06, 0.07, { trim = TRIM }):at(barn.east:move(-0.14, 0.38, -0.004)))
 
-scenery(west.house { at = barn.at, size = barn.size, paint = BARN, upright = true, roof = "shingle", ridge = "z",
+trim(west.house { at = barn.at, size = barn.size, paint = BARN, upright = true, roof = "shingle", ridge = "z",
                      rise = plan.RISE / barn.size[1], hollows = barn.hollows })

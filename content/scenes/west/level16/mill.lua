@@ -3,11 +3,11 @@
 local west, plan = require "kit.themes.west", require "plan"
 local PLANK, WEATHERED, TIMBER, IRON, TIN = west.PLANK, west.WEATHERED, west.TIMBER, west.IRON, west.TIN
 
-local FOOT = at(0.52, 0, -0.2, 0)
-local HEIGHT = 0.66
+local FOOT = at(0.54, 0, -0.22, 0)
+local HEIGHT = 0.84
 local tower, wheel = west.windmill(HEIGHT)
-scenery(tower:at(FOOT))
-local hub = FOOT:move(0, HEIGHT, -0.03)
+trim(tower:at(FOOT))
+local hub = FOOT:move(0, HEIGHT, -0.09)
 node "Empty.002":place(hub)
 node "clickFasterRotate":place(hub):collideConvex(cylinder(0.15, 0.01, 16, 0):turn(-90, 0, 0):move(0, 0, 0.006))
   :animate { turn = { 0, 0, -360 }, time = 4, loop = "loop/gears" }

@@ -4,10 +4,10 @@ local west = require "kit.themes.west"
 local plan = {
   script = level { id = 16, theme = west, yaw = -20 },
   -- The barn: its gable ends face south, where the front doors are, and north.
-  barn = building { at = at(0, 0, 0.14), size = { 0.5, 0.4, 0.46 } },
-  RISE = 0.24,
+  barn = building { at = at(0, 0, 0.14), size = { 0.6, 0.48, 0.54 } },
+  RISE = 0.3,
   -- The front doorway, on the south gable.
-  DOOR_WIDTH = 0.3,
+  DOOR_WIDTH = 0.32,
   DOOR_HEIGHT = 0.27,
 }
 

@@ -19,7 +19,7 @@ do
     cone(0.085, 0.06, 4):turn(0, 45, 0):move(0, 0.1, 0):paint(darker(PLANK, 0.15)),
     box(0.1, 0.01, 0.1, 0.002):move(0, 0.1, 0):paint(TIMBER),
   }
-  riser:animate { move = { 0, LOW, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/rise" }
+  riser:animate { move = { 0, LOW, 0 }, time = 1.6, ease = ease.smooth, sound = "barn/crow" }
   cat("alien_6", { at = floor:move(0, 0.006, 0), coat = "ginger", size = 0.9 })
 
   local vane = floor:move(0, 0.2, 0)
@@ -47,11 +47,12 @@ do
 
   -- The plaque: star, triangle, disc, star, square, disc, with an arrow before the first.
   local order = { 4, 2, 1, 4, 3, 1 }
-  local plaqueAt = floor:move(0, 0.055, -0.057)
+  local plaqueAt = at(0, RIDGE + 0.035, -0.04):turn(40, 0, 0)
   local plaque = { plate(0.1, 0.026, 0.004, 0.003):paint(WEATHERED),
                    symbol("arrow", 0.012):turn(0, 0, -90):move(-0.043, 0, -0.004):paint(TIMBER) }
   for i, sign in ipairs(order) do plaque[#plaque + 1] = symbol(SIGNS[sign], 0.011):move(-0.03 + (i - 1) * 0.0135, 0, -0.004):paint(IRON) end
-  fix(group(plaque):at(plaqueAt), "roofRiser")
+  scenery(group(plaque):at(plaqueAt))
+  scenery(block(0.008, 0.03, 0.008, 0.001):paint(TIMBER):at(at(0, RIDGE - 0.01, -0.035)))
 
   view("cat8Zoom", "camCat8", { at = vane:move(0, -0.07, 0), size = { 0.2, 0.22 }, pitch = 42, area = { 0.16, 0.2, 0.16 }, areaAt = vane:move(0, -0.05, 0) })
   view("cat9Zoom", "camCat9", { at = top:move(0, 0.04, 0), size = { 0.2, 0.2 }, pitch = 18, area = { 0.14, 0.1, 0.14 }, areaAt = top:move(0, 0.04, 0) })
@@ -61,18 +62,19 @@ end
 do
   local slope = math.deg(math.atan(plan.RISE, barn.size[1] / 2))
   -- The middle of the hatch, on the slope.
-  local hatchAt = at(0.13, barn.size[2] + plan.RISE * (1 - 0.13 / (barn.size[1] / 2)) + 0.01, 0.25):turn(0, -90, 0):turn(-(90 - slope), 0, 0)
-  barn:carve(box(0.18, 0.16, 0.14, 0):move(0.14, 0.49, 0.25):paint(SHADE))
-  local hinge = hatchAt:move(0, 0.075, 0)
+  local HATCH_X = 0.235
+  local hatchAt = at(HATCH_X, barn.size[2] + plan.RISE * (1 - HATCH_X / (barn.size[1] / 2)) + 0.014, 0.27):turn(0, -90, 0):turn(90 - slope, 0, 0)
+  barn:carve(box(0.28, 0.16, 0.14, 0):move(0.2, barn.size[2] + 0.08, 0.27):paint(SHADE))
+  local hinge = hatchAt:move(0, 0.14, 0)
   node "roofOpener":place(hinge):dress {
-    box(0.14, 0.15, 0.008, 0.002):move(0, -0.075, 0):paint(darker(PLANK, 0.1)),
-    box(0.12, 0.01, 0.004, 0):row(3, 0, 0.05, 0):move(0, -0.075, -0.006):paint(TIMBER) }
-    :animate { turn = { -110, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorWood" }
+    box(0.2, 0.29, 0.008, 0.002):move(0, -0.14, 0):paint(darker(PLANK, 0.1)),
+    box(0.18, 0.012, 0.004, 0):row(3, 0, 0.09, 0):move(0, -0.14, -0.006):paint(TIMBER) }
+    :animate { turn = { 110, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorWood" }
   node "risersRoof":place(hatchAt:move(0, -0.06, 0.0)):dress(rod({ 0, 0, 0 }, { 0, 0, -0.02 }, 0.003, 5):paint(IRON))
     :animate { time = 1.6, ease = ease.smooth, pose = function(t) return ORIGIN:turn(-60 * t, 0, 0), { 1, 1, 1 + 5 * t } end }
 
   -- The safe, facing east, with its door hinged on its south edge.
-  local base = at(0.15, barn.size[2] + 0.002, 0.25, -90)
+  local base = at(0.16, barn.size[2] + 0.002, 0.27, -90)
   scenery(group { box(0.08, 0.08, 0.08, 0.004):move(0, 0.04, 0.0):cut(box(0.068, 0.068, 0.08, 0):move(0, 0.042, -0.012)):paint(IRON),
                   box(0.086, 0.008, 0.086, 0.002):paint(darker(IRON, 0.2)) }:at(base))
   local doorHinge = base:move(-0.04, 0.04, -0.04)
@@ -92,7 +94,7 @@ do
   postcard("post_west8", { at = base:move(-0.025, 0.008, 0.025):turn(-20, 0, 0), size = 0.55 })
   view("cat23Zoom", "camCat23", { at = base:move(0, 0.05, 0), size = { 0.22, 0.22 }, pitch = 30, area = { 0.18, 0.14, 0.18 } })
 
-  local wall = barn.east:move(-0.12, 0.22, -0.004)
+  local wall = barn.east:move(-0.14, 0.24, -0.004)
   scenery(plate(0.07, 0.09, 0.006, 0.006):paint(WEATHERED):at(wall))
   fix(turnArrow(0.03, 80, 320, 0.004):turn(0, 180, 0):move(0, 0, -0.007):paint(TIMBER):at(wall))
   lever("leverPlaced", { at = wall:move(0, 0, -0.006), length = 0.05, turn = { 0, 0, -120 }, time = 1 })

@@ -135,7 +135,7 @@ end
 
 -- The arrow rotor waits on a barrel by the corner.
 do
-  local barrelAt = at(0.4, 0, 0.44, -60)
+  local barrelAt = at(0.42, 0, 0.5, -60)
   scenery(barrel(0.08, lighter(PLANK, 0.05)):at(barrelAt))
   item("circlePickup", "itemSymbol", { at = barrelAt:move(0, 0.08, 0):turn(90, 0, 0), shape = plan.arrowDisc(0.022), margin = 0.01, icon = { 0, 0, 0 } })
   spot("cat12Zoom", "camCat12", { at = barrelAt:move(0, 0.06, 0) })
@@ -178,7 +178,7 @@ do
     node("scissorsPlaced_" .. (i + 1)):place(cut:move(0, 0, -0.02):turn(0, 0, -90)):dress(group {
       prism({ { -0.003, 0 }, { 0.003, 0 }, { 0, 0.045 } }, 0.002):paint(metal(0xD4D8DE)),
       torus(0.008, 0.002, 10):move(0, -0.012, 0):paint(ACCENT) }:turn(0, 0, side * 14):move(0, 0, side * 0.001))
-      :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, -side * 14 * ease.accelerate(t)) end, sound = "mech/latch" }
+      :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, -side * 14 * ease.accelerate(t)) end, sound = "barn/snip" }
   end
   view("cat5Zoom", "camCat5", { at = top:move(0, -0.06, 0), size = { 0.16, 0.2 }, pitch = 6, area = { 0.12, 0.2, 0.12 }, areaAt = top:move(0, -0.08, 0) })
   spot("cat6Zoom", "camCat6", { at = at(hoistAt.position.x, 0, hoistAt.position.z + 0.05, 180) })
@@ -221,8 +221,8 @@ do
   spot("cat14Zoom", "camCat14", { at = stump:move(0, 0.04, 0) })
 
   -- The fence: five loose boards, each of which drops when tapped.
-  local fence = at(-0.52, 0, 0.2, 90)
-  scenery(group { block(0.014, 0.1, 0.014, 0.002):row(6, 0.06, 0, 0):paint(TIMBER),
+  local fence = at(-0.5, 0, -0.4, 35)
+  trim(group { block(0.014, 0.1, 0.014, 0.002):row(6, 0.06, 0, 0):paint(TIMBER),
                   box(0.32, 0.01, 0.006, 0.001):move(0, 0.085, -0.01):paint(WEATHERED) }:at(fence))
   for i, part in ipairs(nodes "daskica_List") do
     local at_ = fence:move((i - 3) * 0.06, 0.045, -0.016)
@@ -236,7 +236,7 @@ do
 end
 
 -- Bales, hens and the rest of the yard.
-markers("blokos_List", { at(-0.36, 0, 0.42, 20), at(-0.3, 0, 0.5, -10), at(0.33, 0, 0.46, 70) })
+markers("blokos_List", { at(-0.25, 0, 0.64, 15), at(-0.05, 0, 0.6, -10), at(0.5, 0, 0.22, 70) })
 for _, part in ipairs(nodes "blokos_List") do part:dress(box(0.08, 0.045, 0.05, 0.008):move(0, 0.0225, 0):paint(0xD9B85A)) end
 local HEN = group { sphere(0.014, 8):scale(1, 0.85, 1.3):move(0, 0.016, 0):paint(0xF4EFE6), sphere(0.008, 6):move(0, 0.03, -0.014):paint(0xF4EFE6),
                     prism({ { 0, 0 }, { 0.006, 0 }, { 0.003, 0.007 } }, 0.002):move(0, 0.036, -0.014):paint(ACCENT_MARK) }
@@ -245,7 +245,7 @@ node "upLiveStuff_3":place(at(0.62, 0, -0.02, 120)):dress(HEN)
 node "upLiveStuff_4":place(at(-0.55, 0, -0.3, 200)):dress(HEN)
 node "Sand_01":place(at(0, -0.02, 0)):collideConvex(cylinder(BASE_RADIUS - 0.02, 0.02, 16, 0))
 pots {
-  { at = at(-0.3, 0, -0.3), kind = "jar", height = 0.05, paint = 0xC8683C },
+  { at = at(-0.32, 0, -0.6), kind = "jar", height = 0.05, paint = 0xC8683C },
   { at = at(0.32, 0, -0.32), kind = "bowl", height = 0.04, paint = 0x7FA6A1 },
   { at = at(0.22, 0, 0.64), kind = "amphora", height = 0.06, paint = 0xB05C3E },
   { at = at(0.62, 0, 0.3), kind = "jar", height = 0.055, paint = 0xD9B46C },
@@ -257,7 +257,7 @@ pots {
   { at = at(0.66, 0, -0.06), kind = "jar", height = 0.05, paint = 0xC8683C },
 }
 scenery {
-  west.saguaro(0.3):at(at(-0.6, 0, -0.42)), west.saguaro(0.22, 1):at(at(0.55, 0, 0.55)),
+  west.saguaro(0.3):at(at(-0.66, 0, -0.05)), west.saguaro(0.22, 1):at(at(0.55, 0, 0.55)),
   west.pricklyPear(0.08):at(at(-0.66, 0, 0.2)), west.barrelCactus(0.05):at(at(0.25, 0, 0.66)),
   west.tumbleweed(0.03):at(at(-0.15, 0, -0.66)), west.trough(0.16):at(at(-0.4, 0, 0.05, 90)),
   west.sagebrush(0.04):at(at(0.4, 0, 0.6)), west.sagebrush(0.035):at(at(-0.62, 0, 0.5)),
