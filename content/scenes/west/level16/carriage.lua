@@ -7,7 +7,7 @@ local COACH = 0x2F5E57
 local ROLL = 0.44
 
 local rest = at(0, 0, 0.14, 0)
-local FLOOR, WALL_TOP, ROOF_TOP = 0.065, 0.17, 0.235
+local FLOOR, WALL_TOP, ROOF_TOP = 0.065, 0.17, 0.25
 local HALF_W, HALF_L = 0.08, 0.12
 
 local wheelShape = west.wagonWheel(0.045):turn(0, 90, 0)
@@ -100,7 +100,7 @@ local panel = rest:move(0, ROOF_TOP + 0.004, -HALF_L + 0.012):turn(90, 0, 0)
 node "Cube.140":place(panel)
 button("buts_1", { at = panel:move(-0.03, 0, 0), radius = 0.014, sign = turnArrow(0.007, 30, 300, 0.0025), on = "carriageBody" })
 button("buts_2", { at = panel:move(0.03, 0, 0), radius = 0.014, sign = symbol("arrow", 0.016), on = "carriageBody" })
-cat("alien_8", { at = rest:move(0.02, WALL_TOP + 0.004, 0.03), coat = "white", size = 0.75 })
+cat("alien_8", { at = rest:move(0.02, WALL_TOP + 0.004, 0.03), coat = "white", size = 0.68 })
 
 -- The handle of the safe lies on the coachman's bench.
 item("safePickup", "itemSafe", { at = rest:move(0.035, 0.158, -HALF_L - 0.03):turn(90, 0, 0), shape = plan.HANDLE, margin = 0.01, icon = { 0, 0, 0 } })

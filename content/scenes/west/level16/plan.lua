@@ -8,7 +8,7 @@ local plan = {
   RISE = 0.3,
   -- The front doorway, on the south gable.
   DOOR_WIDTH = 0.32,
-  DOOR_HEIGHT = 0.27,
+  DOOR_HEIGHT = 0.3,
 }
 
 -- A shallow frame of dark boards round a close-up's board.

@@ -70,28 +70,28 @@ do
     box(0.2, 0.29, 0.008, 0.002):move(0, -0.14, 0):paint(darker(PLANK, 0.1)),
     box(0.18, 0.012, 0.004, 0):row(3, 0, 0.09, 0):move(0, -0.14, -0.006):paint(TIMBER) }
     :animate { turn = { 110, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorWood" }
-  node "risersRoof":place(hatchAt:move(0, -0.06, 0.0)):dress(rod({ 0, 0, 0 }, { 0, 0, -0.02 }, 0.003, 5):paint(IRON))
+  node "risersRoof":place(hatchAt:move(0.085, -0.12, 0.0)):dress(rod({ 0, 0, 0 }, { 0, 0, -0.02 }, 0.003, 5):paint(IRON))
     :animate { time = 1.6, ease = ease.smooth, pose = function(t) return ORIGIN:turn(-60 * t, 0, 0), { 1, 1, 1 + 5 * t } end }
 
   -- The safe, facing east, with its door hinged on its south edge.
   local base = at(0.16, barn.size[2] + 0.002, 0.27, -90)
-  scenery(group { box(0.08, 0.08, 0.08, 0.004):move(0, 0.04, 0.0):cut(box(0.068, 0.068, 0.08, 0):move(0, 0.042, -0.012)):paint(IRON),
-                  box(0.086, 0.008, 0.086, 0.002):paint(darker(IRON, 0.2)) }:at(base))
-  local doorHinge = base:move(-0.04, 0.04, -0.04)
+  scenery(group { box(0.1, 0.1, 0.1, 0.004):move(0, 0.05, 0.0):cut(box(0.088, 0.088, 0.1, 0):move(0, 0.052, -0.012)):paint(IRON),
+                  box(0.106, 0.008, 0.106, 0.002):paint(darker(IRON, 0.2)) }:at(base))
+  local doorHinge = base:move(-0.05, 0.05, -0.05)
   local door = node "safe":place(doorHinge):dress {
-    box(0.072, 0.072, 0.008, 0.002):move(0.04, 0, -0.004):paint(lighter(IRON, 0.15)),
-    border(rectangle(0.06, 0.06, 0.004), 0.004, 0.003):move(0.04, 0, -0.008):paint(GOLD) }
-  door:collide({ 0.072, 0.072, 0.012 }, { 0.04, 0, -0.006 })
+    box(0.094, 0.094, 0.008, 0.002):move(0.05, 0, -0.004):paint(lighter(IRON, 0.15)),
+    border(rectangle(0.078, 0.078, 0.004), 0.004, 0.003):move(0.05, 0, -0.008):paint(GOLD) }
+  door:collide({ 0.094, 0.094, 0.012 }, { 0.05, 0, -0.006 })
     :animate { turn = { 0, 110, 0 }, time = 1, sound = "mech/doorMetal" }
-  local spindle = doorHinge:move(0.04, 0, -0.008)
+  local spindle = doorHinge:move(0.05, 0, -0.008)
   fix(group { cylinder(0.003, 0.006, 8):turn(-90, 0, 0), ring(0.016, 0.02, 0.002, 20) }:paint(GOLD):at(spindle), "safe")
   local rotator = node "safeRotator":place(spindle)
   rotator:animate { turn = { 0, 0, 360 }, time = 2, loop = "loop/turn" }
   touch("placeSafeHere", spindle, { 0.04, 0.04, 0.02 })
   node "placedSafeThing":place(spindle):dress(plan.HANDLE):collide(0.004)
     :animate { move = { 0, 0, -0.008 }, time = 0.5, sound = "mech/latch" }
-  cat("alien_10", { at = base:move(0.005, 0.008, 0.005), coat = "black", size = 0.8 })
-  postcard("post_west8", { at = base:move(-0.025, 0.008, 0.025):turn(-20, 0, 0), size = 0.55 })
+  cat("alien_10", { at = base:move(0.012, 0.008, 0.01), coat = "black", size = 0.75 })
+  postcard("post_west8", { at = base:move(-0.03, 0.008, 0.035):turn(-15, 0, 0), size = 0.6 })
   view("cat23Zoom", "camCat23", { at = base:move(0, 0.05, 0), size = { 0.22, 0.22 }, pitch = 30, area = { 0.18, 0.14, 0.18 } })
 
   local wall = barn.east:move(-0.14, 0.24, -0.004)

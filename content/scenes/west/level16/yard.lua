@@ -204,7 +204,8 @@ do
   local loose = back:move(-0.13, 0.3, -0.004)
   barn:carve(hollow(rectangle(0.05, 0.07), 0.03, SHADE):at(loose))
   postcard("post_west9", { at = loose:move(0, -0.03, 0.02), size = 0.5 })
-  node "secretDoor":place(loose):dress(west.boards(0.056, 0.076, { paint = west.BARN, upright = true, course = 0.014 }):move(0, -0.038, -0.002))
+  node "secretDoor":place(loose):dress(group { west.boards(0.056, 0.076, { paint = west.BARN, upright = true, course = 0.014 }):move(0, -0.038, -0.002),
+                                             sphere(0.003, 5):move(0, 0.028, -0.005):row(2, 0.04, 0, 0):paint(IRON) })
     :collide(0.002):animate { move = { 0.06, 0, -0.006 }, time = 0.8, ease = ease.smooth, sound = "mech/slide" }
   spot("cat24Zoom", "camCat24", { at = loose:move(0, -0.04, 0) })
 end
