@@ -87,9 +87,9 @@ node "topCabDoors":place(hatch):dress {
   grooves(each(LINKS, function(link) return { points[link[1] + 1], points[link[2] + 1] } end), 0.01),
 }:animate { move = { 0, 0.2, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
 markers("carrieagePath_List", hatch, points)
-fix(plan.flatGoal(0.011):move(points[8]):move(0, 0, -0.0016), "topCabDoors")
+fix(plan.flatGoal(0.011):move(points[8]):move(0, 0, -0.0016):at(hatch), "topCabDoors")
 for k, point in ipairs(points) do
-  fix(decal(circle(0.006, 10), 0.0018):paint(BRASS):move(point), "topCabDoors")
+  if k ~= 8 then fix(decal(circle(0.006, 10), 0.0018):paint(BRASS):move(point):at(hatch), "topCabDoors") end
 end
 node "sliderCar":place(hatch:move(points[1])):dress {
   disc(0.014, 0.008, 14):paint(ACCENT),
