@@ -211,9 +211,8 @@ case("a wrong press lets every button out, and a game saved with a wrong press i
   wait(1)
   for _, button in ipairs(list "rotatingSliders_List") do expectEqual(current(button), 0) end
   expectEqual(current "slidersDoor", 0)
-  -- The last snapshot still shares the list of the first two presses, the second of them wrong.
-  pressOrder { 2, 6 }
-  wait(1)
+  -- The snapshot of the cat's take still shares the list of those nine presses, the last of them wrong, while
+  -- the level has a new one.
   reopen()
   zoom "cat3Zoom"
   wait(0.5)
@@ -251,6 +250,25 @@ case("a restored car stands on its point and drives on from there", function()
   zoom "cat20Zoom"
   expectEqual(distance("sliderCar", "carrieagePath_5"), 0)
   drive { table.unpack(DRIVE, 6) }
+  waitFor "topCabDoors"
+  take "alien_8"
+end)
+
+case("a game saved while the car moves gives its buttons back", function()
+  upTo "topKocija"
+  -- The coachman's bench, where the handle lies, is in view of the car's buttons.
+  zoom "cat15Zoom"
+  hold(GO)
+  letGo(0)
+  hold "safePickup"
+  letGo(0)
+  expect(taken "safePickup", "the handle to be taken")
+  expect(not usable(GO) or game().frameTime > 0.03, "the car to be still moving")
+  reopen()
+  zoom "cat20Zoom"
+  local _, point = nearest("sliderCar", list "carrieagePath_List")
+  expectEqual(distance("sliderCar", point), 0)
+  drive(point == "carrieagePath_1" and DRIVE or { table.unpack(DRIVE, 2) })
   waitFor "topCabDoors"
   take "alien_8"
 end)
