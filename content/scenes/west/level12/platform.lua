@@ -13,10 +13,9 @@ do
     local x = -0.45 + (i - 1) * 0.3
     scenery(block(0.014, 0.3, 0.014, 0.002):paint(TIMBER):at(at(x, TOP, -0.3)))
   end
-  scenery(group { block(1.0, 0.012, 0.012, 0.002):move(0, TOP + 0.3, -0.3),
-                  box(1.04, 0.008, 0.34, 0.002):turn(-9, 0, 0):move(0, TOP + 0.33, -0.14) }:paint(west.TIN))
+  scenery(block(1.0, 0.012, 0.012, 0.002):move(0, TOP + 0.3, -0.3):paint(TIMBER))
   for i, lamp in ipairs(nodes "lanternList") do
-    local x = -0.3 + (i - 1) * 0.3
+    local x = ({ -0.45, 0.15, 0.45 })[i]
     lamp:place(at(x, TOP + 0.24, -0.31)):dress(west.lantern()):animate { time = 4, pose = function(t) return ORIGIN:turn(6 * sin(360 * t), 0, 0) end }
   end
 end
@@ -28,30 +27,30 @@ do
             block(0.2, 0.05, 0.008, 0.002):paint(plan.PLANK):at(seat:move(0, 0.065, 0.028)),
             block(0.012, 0.045, 0.05, 0.002):row(2, 0.17, 0, 0):paint(plan.IRON):at(seat) }
   cat("alien_1", { at = seat:move(0.03, 0.057, 0), coat = "ginger" })
-  view("benchZoom", "camBench", { at = seat:move(0, 0.06, 0), size = { 0.24, 0.18 }, pitch = 12, area = { 0.22, 0.14, 0.1 } })
+  view("benchZoom", "camBench", { at = seat:move(0, 0.06, 0), size = { 0.24, 0.18 }, pitch = 48, area = { 0.22, 0.14, 0.1 } })
 end
 
 -- The notice board beside the bench: the four signs of the tender's drums, in the order of the drums.
 local DRUM_SIGNS = { "star", "moon", "sun", "cross" }
 do
-  local boardAt = at(-0.5, TOP, -0.2)
+  local boardAt = at(-0.56, TOP, -0.13, 90)
   scenery(west.noticeBoard(0.3):at(boardAt))
   local face = boardAt:move(0, 0.24, -0.014)
   scenery { plate(0.15, 0.06, 0.003, 0.004):paint(0xE9D9BA):at(face),
             lineUp(each(DRUM_SIGNS, function(sign) return symbol(sign, 0.024):paint(RECESS) end), 0.034):move(0, 0, -0.004):at(face),
             painted({ vec(-0.06, -0.022), vec(0.06, -0.022) }, 0.003, 0.004):paint(RECESS):at(face) }
-  view("numbersZoom", "camNumbers", { at = face, size = { 0.18, 0.1 }, pitch = 4, area = { 0.16, 0.1, 0.06 } })
+  view("numbersZoom", "camNumbers", { at = face, size = { 0.18, 0.1 }, pitch = 32, area = { 0.16, 0.1, 0.06 } })
   -- The shovel leans on its post.
   local shovel = group { rod({ 0, 0, 0 }, { 0, 0.16, 0 }, 0.004, 6):paint(0x8A6A48),
                          box(0.03, 0.04, 0.004, 0.001):move(0, -0.018, 0):paint(metal(0x8E949C)),
                          box(0.022, 0.006, 0.006, 0.001):move(0, 0.16, 0):paint(0x8A6A48) }
   item("shovelPickup", "itemShovel", { at = boardAt:move(0.06, 0.04, -0.02):turn(0, 0, -12), shape = shovel, icon = { 0, 0, 30 }, margin = 0.01 })
-  view("shovelZoom", "camShovel", { at = boardAt:move(0.06, 0.1, -0.02), size = { 0.12, 0.2 }, pitch = 10, area = { 0.08, 0.2, 0.08 } })
+  view("shovelZoom", "camShovel", { at = boardAt:move(0.06, 0.1, -0.02), size = { 0.12, 0.2 }, pitch = 34, area = { 0.08, 0.2, 0.08 } })
 end
 
 -- The backpack: two buckles, then the bag itself lifts and turns aside from the star under it.
 do
-  local spot = at(0.38, TOP, -0.2)
+  local spot = at(0.38, TOP, -0.12)
   item("starPickup", "itemStar", { at = spot:move(0, 0.002, 0), shape = extrude(starOutline(0.02, 0.009, 5), 0.005, 0.001):turn(90, 0, 0):paint(metal(0xE9B43C)),
                                    icon = { -90, 0, 0 } })
   local bag = group { box(0.09, 0.08, 0.05, 0.012):move(0, 0.04, 0):paint(0x8A6A48),
@@ -74,7 +73,7 @@ do
       :animate { turn = { 100, 0, 0 }, time = 0.4, ease = ease.smooth, sound = "mech/latch" }
     node("kliko" .. i):place(buckle:move(0, -0.015, -0.004)):collide({ 0.03, 0.04, 0.02 })
   end
-  view("backpackZoom", "camBackpack", { at = spot:move(0.03, 0.05, 0), size = { 0.22, 0.14 }, pitch = 20, area = { 0.2, 0.14, 0.12 } })
+  view("backpackZoom", "camBackpack", { at = spot:move(0.03, 0.05, 0), size = { 0.22, 0.14 }, pitch = 50, area = { 0.2, 0.14, 0.12 } })
 end
 
 -- The station's sign swings under the canopy: a pocket watch at six o'clock.
@@ -85,5 +84,5 @@ do
     plate(0.1, 0.06, 0.006, 0.004):move(0, -0.06, 0):paint(plan.WEATHERED),
     plan.clockFace(0.022, true):move(0, -0.06, -0.007) }:paint(plan.IRON))
     :animate { time = 4, pose = function(t) return ORIGIN:turn(8 * sin(360 * t), 0, 0) end }
-  view("clockHint2Zoom", "camClockHint2", { at = hook:move(0, -0.06, 0), size = { 0.14, 0.1 }, pitch = 0, area = { 0.12, 0.08, 0.04 } })
+  view("clockHint2Zoom", "camClockHint2", { at = hook:move(0, -0.06, 0), size = { 0.14, 0.1 }, pitch = 24, area = { 0.12, 0.08, 0.04 } })
 end

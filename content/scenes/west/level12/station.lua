@@ -24,7 +24,7 @@ do
   node("starPlaceHere"):place(socket):collide({ 0.06, 0.06, 0.03 })
   node("starPickupPlaced"):place(socket:move(0, 0, -0.03)):dress(extrude(starOutline(0.022, 0.01, 5), 0.006, 0.001):paint(metal(0xE9B43C)))
     :animate { move = { 0, 0, 0.026 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
-  view("starZoom", "camStar", { at = sill:move(0, 0.1, 0), size = { 0.18, 0.24 }, pitch = 8, area = { 0.16, 0.22, 0.1 } })
+  view("starZoom", "camStar", { at = sill:move(0, 0.1, 0), size = { 0.18, 0.24 }, pitch = 30, area = { 0.16, 0.22, 0.1 } })
 end
 
 -- The window of symbols: four tiles trade places until they follow the round plaque, and the window opens.
@@ -33,7 +33,8 @@ local SIGNS = { "sun", "moon", "star", "heart" }
 do
   local sill = front(0.2, 0.2)
   station:carve(plan.room(0.09, 0.1, 0.1):at(sill))
-  scenery(west.window(0.09, 0.1):at(sill:move(0, 0.05, -0.002)))
+  scenery { border(rectangle(0.09, 0.1), 0.008, 0.006):paint(plan.WEATHERED):at(sill:move(0, 0.05, -0.002)),
+            box(0.11, 0.007, 0.016, 0.002):paint(plan.WEATHERED):at(sill:move(0, -0.006, -0.009)) }
   node("towerInterior3"):place(sill:move(0, 0, 0.05)):dress(block(0.085, 0.004, 0.09, 0):paint(plan.PLANK))
   cat("alien_5", { at = sill:move(0, 0.004, 0.05), coat = "white", size = 0.9 })
   door("colorsWindow", { at = sill:move(0, 0.1, -0.006), turn = { -100, 0, 0 }, time = 1.2, sound = "mech/creak", shape = group {
@@ -46,7 +47,7 @@ do
     tile:place(boardFace:move(-0.0555 + 0.037 * (i - 1), 0, 0)):dress { plate(0.034, 0.034, 0.008, 0.004):paint(ACCENT), tileShapes[i]:move(0, 0, -0.0092) }
       :collide(0.002):sound("Play", "mech/tile")
   end
-  view("roundHint2Zoom", "camRoundHint2", { at = sill:move(0, -0.03, 0), size = { 0.22, 0.22 }, pitch = 6, area = { 0.2, 0.22, 0.1 } })
+  view("roundHint2Zoom", "camRoundHint2", { at = sill:move(0, -0.03, 0), size = { 0.22, 0.22 }, pitch = 30, area = { 0.2, 0.22, 0.1 } })
   -- The lantern: its four faces show the symbols, and it turns from one to the next.
   local lamp = front(0.3, 0.2):move(0, 0, -0.04)
   scenery(block(0.01, 0.01, 0.04, 0.002):paint(plan.IRON):at(lamp:move(0, 0.045, 0.02)))
@@ -64,7 +65,7 @@ do
     disc(0.05, 0.006, 24):paint(plan.WEATHERED), ring(0.05, 0.056, 0.008, 24):paint(BRASS),
     lineUp(each(SIGNS, function(sign) return symbol(sign, 0.02):paint(RECESS) end), 0.022):move(0, 0, -0.007),
     symbol("arrow", 0.04, 0.002):move(0, -0.025, -0.007):paint(RECESS) })
-  view("roundHintZoom", "camRoundHint", { at = plaque, size = { 0.14, 0.14 }, pitch = 4, area = { 0.13, 0.13, 0.06 } })
+  view("roundHintZoom", "camRoundHint", { at = plaque, size = { 0.14, 0.14 }, pitch = 26, area = { 0.13, 0.13, 0.06 } })
 end
 
 -- A timetable poster: a clock whose hands stand at six.
@@ -81,7 +82,7 @@ plan.clockFace = clockFace
 do
   local poster = front(-0.07, 0.26):move(0, 0, -0.002)
   scenery { plate(0.09, 0.11, 0.003, 0.003):paint(0xE9D9BA):at(poster), clockFace(0.03, true):move(0, 0.01, -0.004):at(poster) }
-  view("clockHint1Zoom", "camClockHint1", { at = poster, size = { 0.12, 0.14 }, pitch = 4, area = { 0.11, 0.13, 0.05 } })
+  view("clockHint1Zoom", "camClockHint1", { at = poster, size = { 0.12, 0.14 }, pitch = 28, area = { 0.11, 0.13, 0.05 } })
 end
 
 -- The clock tower: the clock on its south face, whose door opens when its lever is pulled with the hands at six.
@@ -94,9 +95,13 @@ do
   scenery(ring(0.062, 0.072, 0.01, 24):paint(TIMBER):at(centre:move(0, 0, -0.002)))
   door("clock", { at = centre:move(-0.06, 0, -0.008), turn = { 0, 110, 0 }, time = 2, sound = "mech/creak",
                   shape = clockFace(0.058):move(0.06, 0, 0) })
-  dial("strelice", { at = centre:move(0, 0, -0.016), speed = -1, radius = 0.04,
-                     shape = group { box(0.006, 0.05, 0.004, 0):move(0, 0.022, 0), box(0.009, 0.032, 0.004, 0):move(0, -0.014, 0) }:paint(ACCENT) })
-  node("middleClock"):place(centre:move(0, 0, -0.022)):dress(disc(0.006, 0.004, 10):paint(BRASS))
+  -- The hands turn together, the long one leading.
+  node("strelice"):place(centre:move(0, 0, -0.02))
+    :dress(group { box(0.007, 0.05, 0.004, 0.001):move(0, 0.022, 0), box(0.01, 0.032, 0.004, 0.001):move(0, -0.012, 0),
+                   symbol("triangle", 0.014, 0.004):move(0, 0.048, 0) }:paint(ACCENT))
+    :collideConvex(cylinder(0.05, 0.012, 12, 0):turn(-90, 0, 0))
+    :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+  node("middleClock"):place(centre:move(0, 0, -0.026)):dress(disc(0.006, 0.004, 10):paint(BRASS))
   local lever = at(0.055, 0.7, TOWER_SOUTH - 0.01)
   node("liverUperLiver1"):place(lever):dress(block(0.012, 0.012, 0.012, 0.002):paint(plan.IRON))
   slider("satLever", { at = lever:move(0, -0.005, -0.006), travel = { 0, -0.07 }, radius = 0.013,

@@ -32,7 +32,8 @@ do
             block(0.05, 0.2, 0.012, 0.002):at(cab:move(0.075, 0.1, -0.094)):paint(BAND),
             block(0.23, 0.016, 0.24, 0.004):at(cab:move(0, 0.3, 0)):paint(IRON),
             block(0.18, 0.01, 0.18, 0.002):at(cab:move(0, 0.0, 0)):paint(TIMBER) }
-  cat("alien_9", { at = cab:move(0, 0.01, -0.02), coat = "cream" })
+  scenery(block(0.12, 0.1, 0.07, 0.004):paint(plan.TIMBER):at(cab:move(0, 0.004, -0.05)))
+  cat("alien_9", { at = cab:move(0.0, 0.104, -0.05), coat = "cream" })
 end
 
 -- The front: a maze on a board, steered by a joystick under it, both behind a hatch that the headlamp's ring
@@ -98,7 +99,7 @@ do
   -- The headlamp's ring opens the hatch.
   scenery { cylinder(0.04, 0.03, 16):turn(-90, 0, 0):paint(IRON):at(FRONT:move(-0.04, 0.34, 0)) }
   dial("rotatorTrain", { at = FRONT:move(-0.04, 0.34, -0.03), speed = -1, radius = 0.034, time = 2 })
-  view("trainFrontZoom", "camTrainFront", { at = FRONT:move(0, 0.2, -0.02), size = { 0.3, 0.34 }, pitch = 6, yaw = 0, area = { 0.3, 0.36, 0.1 } })
+  view("trainFrontZoom", "camTrainFront", { at = FRONT:move(0, 0.2, -0.02), size = { 0.3, 0.34 }, pitch = 6, yaw = 0, areaAt = FRONT:move(0, 0.18, -0.04), area = { 0.28, 0.3, 0.05 } })
 end
 
 -- The side: two pipes slide apart for the pipe; once it drops in, the pump handle opens the tank's door a little
@@ -161,13 +162,14 @@ do
   node("chuRiser"):place(at(0.03, 0.2, Z - 0.102)):dress(group { box(0.1, 0.1, 0.006, 0.002):move(0, 0.05, 0):paint(metal(0x6A6E70)),
                                                                box(0.09, 0.004, 0.003, 0):row(6, 0, 0.015, 0):move(0, 0.05, -0.004):paint(IRON) })
     :animate { move = { 0, 0.1, 0 }, time = 1 }
-  view("trainMidZoom", "camTrainMid", { at = SIDE:move(-0.2, 0.2, 0), size = { 0.5, 0.34 }, pitch = 8, area = { 0.56, 0.36, 0.12 } })
+  view("trainMidZoom", "camTrainMid", { at = SIDE:move(-0.2, 0.2, 0), size = { 0.5, 0.34 }, pitch = 8, areaAt = SIDE:move(-0.2, 0.17, -0.03), area = { 0.5, 0.26, 0.05 } })
 end
 
 -- The tender: coal on top and a lock of four drums in front of it, under the coal, that opens its side door.
 do
   local tender = at(0.3, 0.1, Z)
-  scenery { block(0.3, 0.13, 0.19, 0.004):at(tender):paint(gloss(BAND)),
+  local roomTool = box(0.12, 0.11, 0.12, 0):move(0.28, 0.157, Z - 0.05):paint(plan.SHADE)
+  scenery { block(0.3, 0.13, 0.19, 0.004):at(tender):paint(gloss(BAND)):cut(roomTool),
             block(0.28, 0.006, 0.17, 0):at(tender:move(0, 0.13, 0)):paint(IRON) }
   local function wheelAt(x) return at(0.3 + x, 0.062, 0):move(0, 0, Z) end
   for _, x in ipairs { -0.08, 0.08 } do
@@ -175,10 +177,13 @@ do
   end
   -- The room in the tender and its door.
   local room = at(0.28, 0.102, Z - 0.095)
-  scenery(block(0.12, 0.11, 0.004, 0):at(room:move(0, 0, -0.001)):paint(plan.SHADE))
   door("numbersDoor", { at = room:move(-0.06, 0, -0.006), turn = { 0, 110, 0 }, time = 1, sound = "mech/doorMetal", shape = group {
     box(0.12, 0.11, 0.008, 0.002):move(0.06, 0.055, 0):paint(gloss(darker(plan.BAND, 0.1))), sphere(0.007, 8):move(0.105, 0.055, -0.006):paint(BRASS) } })
-  node("digCoal"):place(at(0.3, 0.24, Z)):collide({ 0.28, 0.1, 0.18 })
+  -- The coal bunker's boards, which a shovel digs between.
+  local bunker = at(0.3, 0.23, Z)
+  node("digCoal"):place(bunker):dress(group {
+    block(0.28, 0.09, 0.01, 0.002):move(0, 0, 0.085), block(0.01, 0.06, 0.17, 0.002):move(-0.135, 0, 0),
+    block(0.01, 0.06, 0.17, 0.002):move(0.135, 0, 0) }:paint(plan.PLANK)):collide({ 0.3, 0.14, 0.2 }, { 0, 0.045, 0.01 })
   cat("alien_4", { at = room:move(0, 0.002, 0.04), coat = "black", size = 0.85 })
   -- The coal: a heap behind the drums, with lumps over the third, that sinks into the tender in three goes.
   local heap = group {
@@ -202,5 +207,5 @@ do
                             faces = each(SIGNS, function(sign) return symbol(sign, 0.02) end) })
   end
   fix(symbol("triangle", 0.012, 0.004):turn(0, 0, 180):paint(BRASS):move(0, 0.038, -0.02):row(4, 0.05, 0, 0):at(axle), trimmings())
-  view("coalZoom", "camCoal", { at = axle:move(0, -0.03, 0), size = { 0.34, 0.26 }, pitch = 22, area = { 0.32, 0.26, 0.22 } })
+  view("coalZoom", "camCoal", { at = axle:move(0, -0.03, 0), size = { 0.34, 0.26 }, pitch = 22, areaAt = axle:move(0, -0.02, -0.01), area = { 0.3, 0.12, 0.08 } })
 end

@@ -6,7 +6,7 @@ local station, TIMBER, IRON = plan.station, plan.TIMBER, plan.IRON
 
 -- The gantry: six latches free a hand wheel that raises the first beam; a pump raises the second, and behind it
 -- four arrows, set upright, open the box on top, where the key lies.
-local GANTRY = at(0.52, 0, 0.14)
+local GANTRY = at(0.5, 0, 0.14, -90)
 do
   scenery { block(0.022, 0.58, 0.022, 0.003):row(2, 0.26, 0, 0):paint(TIMBER):at(GANTRY:move(0, 0, 0.02)),
             block(0.3, 0.024, 0.03, 0.004):paint(TIMBER):at(GANTRY:move(0, 0.56, 0.02)),
@@ -56,7 +56,7 @@ do
                          shape = box(0.074, 0.008, 0.054, 0.002):move(0, 0.004, -0.027):paint(plan.WEATHERED) })
   local key = group { ring(0.006, 0.011, 0.004, 12), box(0.003, 0.03, 0.003, 0):move(0, -0.025, 0), box(0.008, 0.003, 0.003, 0):move(0.004, -0.036, 0) }
   item("keyPickup", "itemDoorKey", { at = box1:move(0, 0.04, 0):turn(90, 0, 0), shape = key:paint(metal(0xE9B43C)), icon = { 0, 0, 0 } })
-  view("greda3Zoom", "camGreda3", { at = GANTRY:move(0, 0.46, 0), size = { 0.26, 0.2 }, pitch = 8, area = { 0.26, 0.14, 0.08 } })
+  view("greda3Zoom", "camGreda3", { at = GANTRY:move(0, 0.5, 0), size = { 0.26, 0.26 }, pitch = 10, areaAt = GANTRY:move(0, 0.46, 0), area = { 0.26, 0.14, 0.08 } })
   node("camGreda4"):place(framing { at = box1:move(0, 0.03, 0), size = { 0.14, 0.1 }, pitch = 30 })
   node("greda4Zoom"):place(box1)
 end
@@ -115,9 +115,9 @@ do
       :animate { turn = { 0, 0, (i % 2 == 0 and -1 or 1) * 360 }, time = 3 }
   end
   scenery(block(0.14, 0.13, 0.02, 0.003):paint(plan.PLANK):at(towerAt:move(0.01, 0, -0.105)))
-  item("pipePickup", "itemPipe", { at = at(-0.42, 0.0, 0.06, 30), shape = cylinder(0.009, 0.09, 10):turn(0, 0, -90):move(-0.045, 0.009, 0):paint(metal(0x8A8E90)),
+  item("pipePickup", "itemPipe", { at = at(0.55, plan.PLATFORM_TOP, -0.03, -90), shape = cylinder(0.009, 0.09, 10):turn(0, 0, -90):move(-0.045, 0.009, 0):paint(metal(0x8A8E90)),
                                    icon = { 0, 0, 30 } })
-  view("pipeZoom", "camPipe", { at = at(-0.42, 0.02, 0.06, 30), size = { 0.16, 0.1 }, pitch = 30, area = { 0.14, 0.08, 0.1 } })
+  view("pipeZoom", "camPipe", { at = at(0.55, plan.PLATFORM_TOP + 0.02, -0.03, -90), size = { 0.16, 0.1 }, pitch = 30, area = { 0.14, 0.08, 0.1 } })
 end
 
 -- The postcards: one under a rock that slides aside, one behind the water tower and one on the gantry's pump box.
@@ -127,10 +127,10 @@ do
   node("secretRock"):place(rockAt:move(0, 0, 0)):dress(rock(0.05):paint(west.ROCK)):collide(0.004)
     :animate { move = { 0.09, 0, 0.02 }, turn = { 0, 40, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
   spot("cat3Zoom", "camCat3", { at = rockAt })
-  local behind = at(-0.5, 0.0, 0.42, 200)
+  local behind = at(-0.7, 0.0, 0.22, 100)
   postcard("post_west4", { at = behind:turn(-10, 0, 0), size = 0.8 })
   spot("cat1Zoom", "camCat1", { at = behind })
-  local box2 = at(0.66, 0.03, 0.3, -60)
+  local box2 = at(0.48, 0.03, 0.52, -30)
   scenery(crate(0.06):at(box2:move(0, -0.03, 0.03)))
   postcard("post_west6", { at = box2:turn(-10, 0, 0), size = 0.8 })
   spot("cat2Zoom", "camCat2", { at = box2 })
@@ -171,11 +171,11 @@ do
     local x = i <= 2 and -0.62 or 0.62
     block1:place(at(x, 0, plan.TRACK_Z + (i % 2 == 0 and 0.05 or -0.05))):dress(block(0.03, 0.05, 0.03, 0.004):paint(0x9A9088))
   end
-  node("b1"):place(at(0.52, plan.PLATFORM_TOP, -0.1)):dress(barrel(0.06, 0x8A5A36))
-  node("b2"):place(at(0.56, plan.PLATFORM_TOP, -0.16)):dress(barrel(0.05, 0x7A4A2A))
+  node("b1"):place(at(0.5, plan.PLATFORM_TOP, -0.27)):dress(barrel(0.06, 0x8A5A36))
+  node("b2"):place(at(0.57, plan.PLATFORM_TOP, -0.22)):dress(barrel(0.05, 0x7A4A2A))
   node("Sand_01"):place(at(0.2, 0.001, 0.5)):dress(decal(ellipse(0.2, 0.08, 12), 0.0):turn(90, 0, 0):paint(lighter(west.SAND, 0.1)))
   node("towerParts_6"):place(at(0, 0.94, 0.2)):dress(block(0.2, 0.006, 0.2, 0):paint(TIMBER))
-  node("rotatorSafe"):place(at(0.5, plan.PLATFORM_TOP, -0.24)):dress(crate(0.05, 0x8A6A48))
+  node("rotatorSafe"):place(at(0.24, plan.PLATFORM_TOP, -0.28)):dress(crate(0.05, 0x8A6A48))
   -- Saguaros and brush about the yard.
   scenery { west.saguaro(0.28, 2):at(at(-0.2, 0, 0.66)), west.saguaro(0.2, 1):at(at(0.34, 0, 0.58)),
             west.pricklyPear(0.06):at(at(0.66, 0, -0.12)), west.barrelCactus(0.04):at(at(-0.68, 0, 0.18)),
@@ -185,5 +185,5 @@ end
 
 -- The pots about the yard.
 pots({ at(-0.24, plan.PLATFORM_TOP, -0.06), at(0.08, plan.PLATFORM_TOP, -0.07), at(0.22, plan.PLATFORM_TOP, -0.06),
-       at(-0.62, 0, 0.04), at(0.7, 0, 0.1), at(0.42, 0, 0.45), at(-0.1, 0, 0.5), at(-0.48, 0, 0.52) },
+       at(-0.62, 0, 0.04), at(0.64, 0, 0.36), at(0.36, 0, 0.5), at(-0.1, 0, 0.5), at(-0.48, 0, 0.52) },
      { kind = "jar", height = 0.05, paint = 0xC8683C })
