@@ -80,7 +80,8 @@ function verbs.use(item, place)
     if read.taken(item) then return end
     fail("%s is not held", item)
   end
-  hand.aim(place)
+  -- A place that opens only while its item is held is aimed at once the item is in hand.
+  if read.usable(place) then hand.aim(place) end
   hand.down(hand.aimAtControl("Inventory_" .. icon))
   if native.game().selectedItem ~= icon then fail("the press on %s's icon does not pick it up", icon) end
   hand.glide(hand.aim(place), 0.9)
