@@ -102,7 +102,7 @@ do
       local spot = vec(-0.075 + 0.05 * column, 0.115 - 0.05 * row, -0.008)
       return group { cylinder(0.009, 0.01, 8, 0):paint(0xC8683C), cactus(DIFFERENT[i]):scale(0.8):move(0, 0.01, 0) }:scale(1, 1, 0.2):move(spot)
     end) })
-  view("doorZoom", "camDoor", { at = NORTH:move(0, 0.12, 0), size = { 0.6, 0.22 }, pitch = 8, area = { 0.6, 0.24, 0.1 } })
+  view("doorZoom", "camDoor", { at = NORTH:move(0, 0.12, 0), size = { 0.6, 0.22 }, pitch = 20, area = { 0.6, 0.24, 0.1 } })
 end
 
 -- The water tower, and the pipe left under it.
@@ -140,12 +140,12 @@ end
 -- shutters of its two side windows.
 do
   for i, board in ipairs(nodes "daskica_List") do
-    local spot = at(-0.28 + 0.07 * (i - 1), 0, 0.56 - 0.012 * math.abs(i - 5), 180)
-    board:place(spot):dress(group { block(0.05, 0.14, 0.01, 0.003):paint(mix(plan.PLANK, plan.WEATHERED, (i % 3) / 2)),
-                                    box(0.006, 0.006, 0.004, 0):move(0, 0.12, -0.006):paint(IRON) })
+    local spot = at(-0.32 + 0.08 * (i - 1), 0, 0.68 - 0.012 * math.abs(i - 5), 180)
+    board:place(spot):dress(group { block(0.07, 0.12, 0.01, 0.003):paint(mix(plan.PLANK, plan.WEATHERED, (i % 3) / 2)),
+                                    box(0.006, 0.006, 0.004, 0):move(0, 0.1, -0.006):paint(IRON) })
       :collide(0.004):animate { turn = { 0, 0, (i % 2 == 0 and 1 or -1) * 35 }, time = 0.8, ease = ease.bounce, sound = "mech/creak" }
   end
-  scenery(block(0.62, 0.012, 0.01, 0.002):paint(TIMBER):at(at(0, 0.1, 0.57)))
+  scenery(block(0.72, 0.012, 0.01, 0.002):paint(TIMBER):at(at(0, 0.08, 0.69)))
   -- The privy by the fence.
   local privy = at(-0.38, 0, 0.46, 150)
   scenery(west.house { at = privy:move(0, 0, 0.05), size = { 0.1, 0.18, 0.1 }, roof = "shingle", ridge = "z", upright = true })
@@ -177,13 +177,13 @@ do
   node("towerParts_6"):place(at(0, 0.94, 0.2)):dress(block(0.2, 0.006, 0.2, 0):paint(TIMBER))
   node("rotatorSafe"):place(at(0.24, plan.PLATFORM_TOP, -0.28)):dress(crate(0.05, 0x8A6A48))
   -- Saguaros and brush about the yard.
-  scenery { west.saguaro(0.28, 2):at(at(-0.2, 0, 0.66)), west.saguaro(0.2, 1):at(at(0.34, 0, 0.58)),
+  scenery { west.saguaro(0.28, 2):at(at(-0.56, 0, 0.47)), west.saguaro(0.2, 1):at(at(0.34, 0, 0.58)),
             west.pricklyPear(0.06):at(at(0.66, 0, -0.12)), west.barrelCactus(0.04):at(at(-0.68, 0, 0.18)),
-            west.tumbleweed(0.04):at(at(0.1, 0.04, 0.62)), west.sagebrush(0.05):at(at(-0.66, 0, -0.3)),
+            west.tumbleweed(0.04):at(at(-0.05, 0.04, -0.6)), west.sagebrush(0.05):at(at(-0.66, 0, -0.3)),
             west.telegraphPole(0.5):at(at(0.7, 0, -0.25)) }
 end
 
 -- The pots about the yard.
-pots({ at(-0.24, plan.PLATFORM_TOP, -0.06), at(0.08, plan.PLATFORM_TOP, -0.07), at(0.22, plan.PLATFORM_TOP, -0.06),
-       at(-0.62, 0, 0.04), at(0.64, 0, 0.36), at(0.36, 0, 0.5), at(-0.1, 0, 0.5), at(-0.48, 0, 0.52) },
+pots({ at(-0.12, plan.PLATFORM_TOP, -0.27), at(0.06, plan.PLATFORM_TOP, -0.25), at(0.24, plan.PLATFORM_TOP, -0.21),
+       at(-0.62, 0, 0.04), at(0.64, 0, 0.36), at(0.2, 0, 0.45), at(-0.1, 0, 0.5), at(-0.48, 0, 0.52) },
      { kind = "jar", height = 0.05, paint = 0xC8683C })
