@@ -8,7 +8,7 @@ local BOILER_Y, BOILER_R = 0.18, 0.075
 
 -- The line, and the locomotive's frame, wheels, boiler, chimney, dome and cab roof.
 do
-  scenery(west.track(1.36):at(at(0, 0, Z)))
+  trim(west.track(1.36):at(at(0, 0, Z)))
   scenery { block(0.6, 0.04, 0.17, 0.004):move(-0.2, 0.055, Z):paint(IRON),
             block(0.62, 0.012, 0.2, 0.002):move(-0.2, 0.095, Z):paint(darker(ENGINE, 0.1)) }
   for i, x in ipairs { -0.36, -0.23, -0.1 } do

@@ -47,7 +47,8 @@ do
   for i, arrow in ipairs(nodes "rotatorsGreda_List") do
     local spot = GANTRY:move(-0.078 + 0.052 * (i - 1), 0.4, 0.02)
     fix(symbol("triangle", 0.01, 0.002):turn(0, 0, 180):paint(BRASS):move(0, 0.032, 0):at(spot), trimmings())
-    dial(arrow, { at = spot, speed = -1, radius = 0.02, time = 1 })
+    dial(arrow, { at = spot, speed = -1, radius = 0.02, time = 1, shape = group { disc(0.02, 0.008, 12):paint(ACCENT),
+                                                                                 symbol("arrow", 0.026, 0.002):paint(ACCENT_MARK):move(0, 0, -0.008) } })
   end
   -- The box on the top beam, and the key in it.
   local box1 = GANTRY:move(0, 0.572, 0.01)
@@ -66,9 +67,16 @@ local NORTH = at(0, plan.PLATFORM_TOP, station.at.position.z + station.size[3] /
 local DIFFERENT = { [1] = true, [7] = true, [8] = true }
 local function cactus(flipped)
   local side = flipped and 1 or -1
-  return group { block(0.008, 0.03, 0.008, 0.002):move(0, 0.012, 0),
-                 block(0.006, 0.012, 0.006, 0.002):move(side * 0.008, 0.022, 0),
+  return group { block(0.008, 0.03, 0.008, 0):move(0, 0.012, 0),
+                 block(0.006, 0.012, 0.006, 0):move(side * 0.008, 0.022, 0),
                  block(0.006, 0.006, 0.006, 0):move(side * 0.005, 0.022, 0) }:paint(west.CACTUS)
+end
+-- The same, drawn flat on a board.
+local function cactusPicture(flipped)
+  local side = flipped and 1 or -1
+  return group { decal(rectangle(0.007, 0.026), 0.001):move(0, 0.023, 0), decal(rectangle(0.005, 0.012), 0.001):move(side * 0.007, 0.03, 0),
+                 decal(rectangle(0.008, 0.005), 0.001):move(side * 0.004, 0.026, 0) }:paint(west.CACTUS)
+    + decal(trapezium(0.014, 0.018, 0.01), 0.001):paint(0xC8683C)
 end
 do
   local doorway = NORTH:move(0.03, 0, 0)
@@ -87,7 +95,7 @@ do
   -- The cacti on shelves, each turning about on its pot when picked.
   local shelf = NORTH:move(-0.21, 0, -0.004)
   for row = 1, 3 do scenery(block(0.2, 0.006, 0.04, 0.002):paint(TIMBER):at(shelf:move(0, 0.03 + 0.06 * (row - 1), -0.02))) end
-  local pot = cylinder(0.012, 0.014, 10, 0.002):paint(0xC8683C)
+  local pot = cylinder(0.012, 0.014, 8, 0):paint(0xC8683C)
   for i, plantNode in ipairs(nodes "kakRotators_List") do
     local column, row = (i - 1) % 4, (i - 1) // 4
     plantNode:place(shelf:move(-0.075 + 0.05 * column, 0.156 - 0.06 * row, -0.02)):dress { pot, cactus(false):move(0, 0.014, 0) }
@@ -100,7 +108,7 @@ do
     times(12, function(i)
       local column, row = (i - 1) % 4, (i - 1) // 4
       local spot = vec(-0.075 + 0.05 * column, 0.115 - 0.05 * row, -0.008)
-      return group { cylinder(0.009, 0.01, 8, 0):paint(0xC8683C), cactus(DIFFERENT[i]):scale(0.8):move(0, 0.01, 0) }:scale(1, 1, 0.2):move(spot)
+      return cactusPicture(DIFFERENT[i]):move(spot)
     end) })
   view("doorZoom", "camDoor", { at = NORTH:move(0, 0.12, 0), size = { 0.6, 0.22 }, pitch = 20, area = { 0.6, 0.24, 0.1 } })
 end
