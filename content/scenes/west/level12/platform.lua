@@ -6,7 +6,7 @@ local TOP, TIMBER = plan.PLATFORM_TOP, plan.TIMBER
 
 -- The boards, their edge over the line, and the canopy on posts with its lanterns.
 do
-  scenery { planks(1.2, 0.32, plan.WEATHERED):move(0, TOP - 0.01, -0.17),
+  scenery { planks(1.2, 0.32, plan.WEATHERED):move(0, TOP, -0.17),
             block(1.2, TOP - 0.01, 0.32, 0.002):move(0, 0, -0.17):paint(darker(plan.PLANK, 0.2)),
             block(1.22, 0.012, 0.02, 0.002):move(0, TOP - 0.012, -0.335):paint(TIMBER) }
   for i = 1, 4 do
@@ -50,7 +50,7 @@ end
 
 -- The backpack: two buckles, then the bag itself lifts and turns aside from the star under it.
 do
-  local spot = at(0.38, TOP, -0.12)
+  local spot = at(0.42, TOP, -0.2, -90)
   item("starPickup", "itemStar", { at = spot:move(0, 0.002, 0), shape = extrude(starOutline(0.02, 0.009, 5), 0.005, 0.001):turn(90, 0, 0):paint(metal(0xE9B43C)),
                                    icon = { -90, 0, 0 } })
   local bag = group { box(0.09, 0.08, 0.05, 0.012):move(0, 0.04, 0):paint(0x8A6A48),
@@ -73,7 +73,7 @@ do
       :animate { turn = { 100, 0, 0 }, time = 0.4, ease = ease.smooth, sound = "mech/latch" }
     node("kliko" .. i):place(buckle:move(0, -0.015, -0.004)):collide({ 0.03, 0.04, 0.02 })
   end
-  view("backpackZoom", "camBackpack", { at = spot:move(0.03, 0.05, 0), size = { 0.22, 0.14 }, pitch = 50, area = { 0.2, 0.14, 0.12 } })
+  view("backpackZoom", "camBackpack", { at = spot:move(0.03, 0.05, 0), size = { 0.22, 0.14 }, pitch = 35, area = { 0.2, 0.14, 0.12 } })
 end
 
 -- The station's sign swings under the canopy: a pocket watch at six o'clock.

@@ -73,8 +73,10 @@ local function clockFace(radius, hands)
   local face = group { disc(radius, 0.003, 24):paint(0xFFF3D6), ring(radius, radius * 1.12, 0.004, 24):paint(TIMBER),
                        group(times(12, function(i) return decal(circle(radius * 0.06, 6), 0.0035):move(polar(radius * 0.82, 90 - 30 * i)) end)):paint(RECESS) }
   if hands then
-    face = face + group { decal(rectangle(radius * 0.1, radius * 0.75), 0.005):move(0, -radius * 0.37, 0),
-                          decal(rectangle(radius * 0.14, radius * 0.5), 0.005):move(0, radius * 0.25, 0) }:paint(RECESS)
+    -- As the tower's hands stand at half a turn: the long one, with its tip, down.
+    face = face + group { decal(rectangle(radius * 0.12, radius * 0.9), 0.005):move(0, -radius * 0.44, 0),
+                          decal({ { -radius * 0.16, 0 }, { radius * 0.16, 0 }, { 0, -radius * 0.26 } }, 0.005):move(0, -radius * 0.86, 0),
+                          decal(rectangle(radius * 0.18, radius * 0.58), 0.005):move(0, radius * 0.28, 0) }:paint(RECESS)
   end
   return face
 end

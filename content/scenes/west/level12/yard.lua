@@ -41,7 +41,7 @@ do
     :collide(0.008):animate { move = { 0, -0.03, 0 }, time = 0.5, loop = "loop/slideMetal" }
   node("beam2"):place(GANTRY:move(0, 0.4, 0.0)):dress(box(0.24, 0.1, 0.016, 0.004):paint(plan.PLANK))
     :animate { move = { 0, 0.12, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
-  view("greda2Zoom", "camGreda2", { at = GANTRY:move(-0.02, 0.28, 0), size = { 0.28, 0.2 }, pitch = 6, area = { 0.26, 0.12, 0.08 } })
+  view("greda2Zoom", "camGreda2", { at = GANTRY:move(-0.04, 0.29, 0), size = { 0.32, 0.22 }, pitch = 6, area = { 0.26, 0.12, 0.08 } })
 
   -- Four arrows behind the second beam, which must all point up, as the notches over them do.
   for i, arrow in ipairs(nodes "rotatorsGreda_List") do
@@ -179,8 +179,8 @@ do
     local x = i <= 2 and -0.62 or 0.62
     block1:place(at(x, 0, plan.TRACK_Z + (i % 2 == 0 and 0.05 or -0.05))):dress(block(0.03, 0.05, 0.03, 0.004):paint(0x9A9088))
   end
-  node("b1"):place(at(0.5, plan.PLATFORM_TOP, -0.27)):dress(barrel(0.06, 0x8A5A36))
-  node("b2"):place(at(0.57, plan.PLATFORM_TOP, -0.22)):dress(barrel(0.05, 0x7A4A2A))
+  node("b1"):place(at(-0.46, plan.PLATFORM_TOP, -0.29)):dress(barrel(0.06, 0x8A5A36))
+  node("b2"):place(at(-0.53, plan.PLATFORM_TOP, -0.27)):dress(barrel(0.05, 0x7A4A2A))
   node("Sand_01"):place(at(0.2, 0.001, 0.5)):dress(decal(ellipse(0.2, 0.08, 12), 0.0):turn(90, 0, 0):paint(lighter(west.SAND, 0.1)))
   node("towerParts_6"):place(at(0, 0.94, 0.2)):dress(block(0.2, 0.006, 0.2, 0):paint(TIMBER))
   node("rotatorSafe"):place(at(0.24, plan.PLATFORM_TOP, -0.28)):dress(crate(0.05, 0x8A6A48))
