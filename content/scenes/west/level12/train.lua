@@ -106,8 +106,9 @@ end
 -- at each stroke. Behind it a slider runs the pulley to raise the clutch, and the crank then lifts the cab's shutter.
 local SIDE = at(0, 0, Z - 0.105)
 do
-  scenery { block(0.36, 0.19, 0.04, 0.004):at(SIDE:move(-0.26, 0.1, 0.02)):paint(gloss(ENGINE)),
-            block(0.3, 0.14, 0.004, 0):at(SIDE:move(-0.265, 0.125, 0.002)):paint(plan.SHADE),
+  -- The tank, with a recess behind its door.
+  local recess = box(0.296, 0.14, 0.04, 0):move(0, 0.07, 0):at(SIDE:move(-0.265, 0.126, -0.005)):paint(plan.SHADE)
+  scenery { block(0.36, 0.19, 0.04, 0.004):at(SIDE:move(-0.26, 0.1, 0.02)):paint(gloss(ENGINE)):cut(recess),
             border(rectangle(0.3, 0.145), 0.006, 0.006):at(SIDE:move(-0.265, 0.2, -0.0)):paint(BRASS) }
   -- The tank's door, hinged at the top, swings up and out.
   door("locoOpener", { at = SIDE:move(-0.265, 0.272, -0.006), turn = { 100, 0, 0 }, time = 1.4, sound = "mech/doorMetal",
@@ -118,13 +119,13 @@ do
   node("sarafi_3"):place(SIDE:move(-0.265, 0.108, -0.004)):dress(sphere(0.006, 8):paint(BRASS))
 
   -- The pulley: eight points in a zigzag, and the slider at the first.
-  local pulley = times(8, function(i) return vec(-0.39 + (i - 1) * 0.028, i % 2 == 1 and 0.235 or 0.175, -0.006) end)
+  local pulley = times(8, function(i) return vec(-0.39 + (i - 1) * 0.028, i % 2 == 1 and 0.245 or 0.195, 0.012) end)
   markers("empInsidePulley_List", each(pulley, function(p) return SIDE:move(p) end))
-  fix(grooves({ pulley }, 0.011):at(SIDE:move(0, 0, 0.002)), trimmings())
-  fix(goalMark(0.011):move(pulley[8] + vec(0, 0, 0.004)):at(SIDE), trimmings())
+  fix(grooves({ pulley }, 0.011):at(SIDE:move(0, 0, 0.0135)), trimmings())
+  fix(goalMark(0.011):move(pulley[8] + vec(0, 0, 0.0015)):at(SIDE), trimmings())
   runner("locoSliders_1", { at = SIDE:move(pulley[1]), radius = 0.017 }):collide(0.004)
   -- The clutch screw that the pulley raises, with its two collars.
-  local screw = SIDE:move(-0.165, 0.15, -0.012)
+  local screw = SIDE:move(-0.148, 0.135, 0.012)
   node("sarafUp"):place(screw):dress(group { cylinder(0.007, 0.07, 8):paint(metal(0xD9D4CC)),
                                              cylinder(0.013, 0.01, 8):move(0, 0.07, 0):paint(ACCENT_MARK) })
     :animate { move = { 0, 0.045, 0 }, time = 1, ease = ease.smooth, sound = "mech/rise" }
@@ -135,10 +136,10 @@ do
     node(name):place(at):dress(extrude(gearOutline(radius, 10, radius * 0.18), 0.006, 0.001):paint(metal(0xB8A070)))
       :animate { turn = { 0, 0, 360 }, time = 3 }
   end
-  gear("gearsTrain1", SIDE:move(-0.2, 0.12, -0.004), 0.018)
-  gear("gearsTrain2", SIDE:move(-0.14, 0.125, -0.004), 0.015)
+  gear("gearsTrain1", SIDE:move(-0.226, 0.146, 0.018), 0.018)
+  gear("gearsTrain2", SIDE:move(-0.19, 0.15, 0.018), 0.015)
   gear("gearsTrain3", SIDE:move(-0.085, 0.15, -0.02), 0.02)
-  dial("gearsControl", { at = SIDE:move(-0.31, 0.145, -0.01), speed = -1, radius = 0.024, time = 2 })
+  dial("gearsControl", { at = SIDE:move(-0.272, 0.15, 0.016), speed = -1, radius = 0.024, time = 2 })
 
   -- The pipes, and the place of the third under them.
   local run = SIDE:move(-0.265, 0.083, -0.012)

@@ -187,7 +187,7 @@ do
   -- Saguaros and brush about the yard.
   scenery { west.saguaro(0.28, 2):at(at(-0.56, 0, 0.47)), west.saguaro(0.2, 1):at(at(0.34, 0, 0.58)),
             west.pricklyPear(0.06):at(at(0.66, 0, -0.12)), west.barrelCactus(0.04):at(at(-0.68, 0, 0.18)),
-            west.tumbleweed(0.04):at(at(-0.05, 0.04, -0.6)), west.sagebrush(0.05):at(at(-0.66, 0, -0.3)),
+            west.tumbleweed(0.04):at(at(0.45, 0.04, -0.62)), west.sagebrush(0.05):at(at(-0.66, 0, -0.3)),
             west.telegraphPole(0.5):at(at(0.7, 0, -0.25)) }
 end
 
