@@ -132,8 +132,9 @@ do
   node("towerInteriorTri"):place(lookout:move(0, 0.012, 0.03)):dress(block(0.15, 0.004, 0.05, 0):paint(plan.PLANK))
   cat("alien_7", { at = lookout:move(0, 0.016, 0.03), coat = "brown", size = 0.85 })
   for side = -1, 1, 2 do
-    door("doorTri_" .. (side < 0 and 1 or 2), { at = lookout:move(side * 0.079, 0.012, -0.004), turn = { 0, -side * 100, 0 }, time = 1,
-      sound = "mech/doorWood", shape = west.door(0.078, 0.1, { paint = plan.WEATHERED }):move(-side * 0.039, 0, 0) })
+    -- The right leaf laps over the left, so that no gap shows between them.
+    door("doorTri_" .. (side < 0 and 1 or 2), { at = lookout:move(side * 0.079, 0.012, side > 0 and -0.009 or -0.004), turn = { 0, -side * 100, 0 },
+      time = 1, sound = "mech/doorWood", shape = west.door(0.084, 0.1, { paint = plan.WEATHERED }):move(-side * 0.042, 0, 0) })
   end
   -- The gable's face, with the triangle's socket.
   local gable = at(0, top + 0.17, TOWER_SOUTH - 0.012)
@@ -150,7 +151,7 @@ do
     wheel:place(spot):dress(group { disc(0.013, 0.006, 16):paint(ACCENT), symbol("arrow", 0.018, 0.002):paint(ACCENT_MARK):move(0, 0, -0.006) })
       :collideConvex(cylinder(0.016, 0.008, 12, 0):turn(-90, 0, 0)):animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }
       :sound("Hotspot", "mech/detent")
-    fix(symbol("triangle", 0.008, 0.002):turn(0, 0, 180):paint(RECESS):move(0, 0.019, -0.001):at(gable:move(spots[i][1], spots[i][2], -0.0)), "placedTri")
+    fix(symbol("triangle", 0.009, 0.002):paint(RECESS):move(0, 0.021, 0):at(gable:move(spots[i][1], spots[i][2], -0.039)), "placedTri")
   end
   view("roofZoom", "camRoof", { at = gable, size = { 0.22, 0.16 }, pitch = 4, area = { 0.22, 0.14, 0.08 } })
   -- The pump beside the lookout rises out of its iron housing.

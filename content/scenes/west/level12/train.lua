@@ -207,6 +207,6 @@ do
     drum("numbers_" .. i, { at = axle:move(-0.075 + (i - 1) * 0.05, 0, 0):turn(0, 0, -90), speed = 2, radius = 0.022, height = 0.038,
                             faces = each(SIGNS, function(sign) return symbol(sign, 0.02) end) })
   end
-  fix(symbol("triangle", 0.012, 0.004):turn(0, 0, 180):paint(BRASS):move(0, 0.038, -0.02):row(4, 0.05, 0, 0):at(axle), trimmings())
+  fix(symbol("triangle", 0.012, 0.004):paint(BRASS):move(0, -0.03, -0.024):row(4, 0.05, 0, 0):at(axle), trimmings())
   view("coalZoom", "camCoal", { at = axle:move(0, -0.03, 0), size = { 0.34, 0.26 }, pitch = 22, areaAt = axle:move(0, -0.02, -0.01), area = { 0.3, 0.12, 0.08 } })
 end

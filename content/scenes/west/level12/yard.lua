@@ -46,7 +46,7 @@ do
   -- Four arrows behind the second beam, which must all point up, as the notches over them do.
   for i, arrow in ipairs(nodes "rotatorsGreda_List") do
     local spot = GANTRY:move(-0.078 + 0.052 * (i - 1), 0.4, 0.02)
-    fix(symbol("triangle", 0.01, 0.002):turn(0, 0, 180):paint(BRASS):move(0, 0.032, 0):at(spot), trimmings())
+    fix(symbol("triangle", 0.01, 0.002):paint(BRASS):move(0, 0.032, 0):at(spot), trimmings())
     dial(arrow, { at = spot, speed = -1, radius = 0.02, time = 1, shape = group { disc(0.02, 0.008, 12):paint(ACCENT),
                                                                                  symbol("arrow", 0.026, 0.002):paint(ACCENT_MARK):move(0, 0, -0.008) } })
   end
@@ -89,8 +89,9 @@ do
   end
   cat("alien_10", { at = doorway:move(0, 0.004, 0.06), coat = "white" })
   for side = -1, 1, 2 do
-    door(side < 0 and "doors1" or "doors2", { at = doorway:move(side * 0.079, 0, -0.004), turn = { 0, -side * 100, 0 }, time = 1.2,
-      sound = "mech/doorWood", shape = west.door(0.078, 0.196, { paint = west.FRONTS[1] }):move(-side * 0.039, 0, 0) })
+    -- The right leaf laps over the left, so that no gap shows between them.
+    door(side < 0 and "doors1" or "doors2", { at = doorway:move(side * 0.079, 0, side > 0 and -0.009 or -0.004), turn = { 0, -side * 100, 0 },
+      time = 1.2, sound = "mech/doorWood", shape = west.door(0.084, 0.196, { paint = west.FRONTS[1] }):move(-side * 0.042, 0, 0) })
   end
   -- The cacti on shelves, each turning about on its pot when picked.
   local shelf = NORTH:move(-0.21, 0, -0.004)
@@ -122,7 +123,6 @@ do
     gear:place(spot):dress(extrude(gearOutline(0.016, 8, 0.004), 0.006, 0.001):paint(metal(0x8E949C)))
       :animate { turn = { 0, 0, (i % 2 == 0 and -1 or 1) * 360 }, time = 3 }
   end
-  scenery(block(0.14, 0.13, 0.02, 0.003):paint(plan.PLANK):at(towerAt:move(0.01, 0, -0.105)))
   item("pipePickup", "itemPipe", { at = at(0.55, plan.PLATFORM_TOP, -0.03, -90), shape = cylinder(0.009, 0.09, 10):turn(0, 0, -90):move(-0.045, 0.009, 0):paint(metal(0x8A8E90)),
                                    icon = { 0, 0, 30 } })
   view("pipeZoom", "camPipe", { at = at(0.55, plan.PLATFORM_TOP + 0.02, -0.03, -90), size = { 0.16, 0.1 }, pitch = 30, area = { 0.14, 0.08, 0.1 } })
@@ -135,7 +135,7 @@ do
   node("secretRock"):place(rockAt:move(0, 0, 0)):dress(rock(0.05):paint(west.ROCK)):collide(0.004)
     :animate { move = { 0.09, 0, 0.02 }, turn = { 0, 40, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
   spot("cat3Zoom", "camCat3", { at = rockAt })
-  local behind = at(-0.7, 0.0, 0.22, 100)
+  local behind = at(-0.4, 0.0, 0.56, 150)
   postcard("post_west4", { at = behind:turn(-10, 0, 0), size = 0.8 })
   spot("cat1Zoom", "camCat1", { at = behind })
   local box2 = at(0.48, 0.03, 0.52, -30)
@@ -154,9 +154,9 @@ do
       :collide(0.004):animate { turn = { 0, 0, (i % 2 == 0 and 1 or -1) * 35 }, time = 0.8, ease = ease.bounce, sound = "mech/creak" }
   end
   scenery(block(0.72, 0.012, 0.01, 0.002):paint(TIMBER):at(at(0, 0.08, 0.69)))
-  -- The privy by the fence.
-  local privy = at(-0.38, 0, 0.46, 150)
-  scenery(west.house { at = privy:move(0, 0, 0.05), size = { 0.1, 0.18, 0.1 }, roof = "shingle", ridge = "z", upright = true })
+  -- The tool shed under the water tower.
+  local privy = at(-0.62, 0, 0.2, 90)
+  scenery(west.house { at = privy:move(0, 0, 0.06), size = { 0.12, 0.13, 0.12 }, roof = "shingle", ridge = "z", upright = true })
   node("door1"):place(privy:move(-0.035, 0.0, -0.006)):dress(west.door(0.07, 0.15):move(0.035, 0, 0)):animate { turn = { 0, 90, 0 }, time = 1.6, ease = ease.thereAndBack, sound = "mech/creak" }
   touch("d1Click", privy:move(0, 0.075, -0.01), { 0.08, 0.15, 0.03 })
   -- The station's side door and its shutters.
@@ -176,7 +176,7 @@ end
 -- Scenery that the script names: the buffer stops, barrels, a drift of sand and the far roots.
 do
   for i, block1 in ipairs(nodes "bloki_List") do
-    local x = i <= 2 and -0.62 or 0.62
+    local x = i <= 2 and 0.57 or 0.63
     block1:place(at(x, 0, plan.TRACK_Z + (i % 2 == 0 and 0.05 or -0.05))):dress(block(0.03, 0.05, 0.03, 0.004):paint(0x9A9088))
   end
   node("b1"):place(at(-0.46, plan.PLATFORM_TOP, -0.29)):dress(barrel(0.06, 0x8A5A36))
