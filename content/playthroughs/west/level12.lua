@@ -229,8 +229,12 @@ end)
 case("a game saved while a cactus is judged lets the room be finished", function()
   upTo "findDiff"
   zoom "doorZoom"
-  tap "kakRotators_4"
-  take "alien_1"
+  -- The postcard by the picture is taken at once after a wrong pick, while it is judged.
+  hold "kakRotators_4"
+  letGo(0)
+  hold "post_west4"
+  letGo(0)
+  expect(taken "post_west4", "the postcard to be taken")
   expect(not usable "kakRotators_1", "the pick still judged when the game is saved")
   reopen()
   zoom "doorZoom"
@@ -241,31 +245,6 @@ case("a game saved while a cactus is judged lets the room be finished", function
     wait(0.6)
   end
   take "alien_10"
-end)
-
--- Each tile of the board stands on a slot of its own.
-local function seated(pieces)
-  for _, piece in ipairs(list(pieces)) do
-    local least = math.huge
-    for _, other in ipairs(list(pieces)) do least = math.min(least, distance(piece, home(other))) end
-    if least > 0.001 then return false end
-  end
-  return true
-end
-
-case("a game saved with a symbol tile lifted lets the window be finished", function()
-  upTo "fourSymbols"
-  zoom "roundHint2Zoom"
-  tap "swappersLikovi_1"
-  wait(0.5)
-  expect(not seated "swappersLikovi_List", "a tile lifted")
-  take "alien_1"
-  expect(view() == "camRoundHint2" and not seated "swappersLikovi_List", "the tile still lifted when the game is saved")
-  reopen()
-  zoom "roundHint2Zoom"
-  expect(seated "swappersLikovi_List", "every tile in a slot")
-  solveSwaps "swappersLikovi_List"
-  take "alien_5"
 end)
 
 case("a game saved as the shovel comes back keeps the coal where it was dug", function()

@@ -111,7 +111,7 @@ do
       local spot = vec(-0.075 + 0.05 * column, 0.115 - 0.05 * row, -0.008)
       return cactusPicture(DIFFERENT[i]):move(spot)
     end) })
-  view("doorZoom", "camDoor", { at = NORTH:move(0, 0.12, 0), size = { 0.6, 0.22 }, pitch = 20, area = { 0.6, 0.24, 0.1 } })
+  view("doorZoom", "camDoor", { at = NORTH:move(0, 0.12, 0), size = { 0.6, 0.22 }, pitch = 20, area = { 0.48, 0.24, 0.1 } })
 end
 
 -- The water tower, and the pipe left under it.
@@ -135,9 +135,11 @@ do
   node("secretRock"):place(rockAt:move(0, 0, 0)):dress(rock(0.05):paint(west.ROCK)):collide(0.004)
     :animate { move = { 0.09, 0, 0.02 }, turn = { 0, 40, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
   spot("cat3Zoom", "camCat3", { at = rockAt })
-  local behind = at(-0.4, 0.0, 0.56, 150)
+  local behind = at(-0.3, 0.0, 0.37, 180)
   postcard("post_west4", { at = behind:turn(-10, 0, 0), size = 0.8 })
-  spot("cat1Zoom", "camCat1", { at = behind })
+  -- Its area stands over it, so that the card itself can be taken from the back room's view too.
+  view("cat1Zoom", "camCat1", { at = behind:move(0, 0.03, 0), size = { 0.17, 0.16 }, pitch = 45, areaAt = behind:move(0, 0.13, -0.005),
+                                area = { 0.14, 0.12, 0.02 } })
   local box2 = at(0.48, 0.03, 0.52, -30)
   scenery(crate(0.06):at(box2:move(0, -0.03, 0.03)))
   postcard("post_west6", { at = box2:turn(-10, 0, 0), size = 0.8 })
