@@ -67,15 +67,15 @@ local NORTH = at(0, plan.PLATFORM_TOP, station.at.position.z + station.size[3] /
 local DIFFERENT = { [1] = true, [7] = true, [8] = true }
 local function cactus(flipped)
   local side = flipped and 1 or -1
-  return group { block(0.008, 0.03, 0.008, 0):move(0, 0.012, 0),
-                 block(0.006, 0.012, 0.006, 0):move(side * 0.008, 0.022, 0),
-                 block(0.006, 0.006, 0.006, 0):move(side * 0.005, 0.022, 0) }:paint(west.CACTUS)
+  return group { block(0.01, 0.032, 0.01, 0):move(0, 0.01, 0),
+                 block(0.007, 0.018, 0.007, 0):move(side * 0.013, 0.018, 0),
+                 block(0.012, 0.007, 0.007, 0):move(side * 0.008, 0.018, 0) }:paint(west.CACTUS)
 end
 -- The same, drawn flat on a board.
 local function cactusPicture(flipped)
   local side = flipped and 1 or -1
-  return group { decal(rectangle(0.007, 0.026), 0.001):move(0, 0.023, 0), decal(rectangle(0.005, 0.012), 0.001):move(side * 0.007, 0.03, 0),
-                 decal(rectangle(0.008, 0.005), 0.001):move(side * 0.004, 0.026, 0) }:paint(west.CACTUS)
+  return group { decal(rectangle(0.009, 0.028), 0.001):move(0, 0.024, 0), decal(rectangle(0.006, 0.016), 0.001):move(side * 0.011, 0.032, 0),
+                 decal(rectangle(0.011, 0.006), 0.001):move(side * 0.007, 0.026, 0) }:paint(west.CACTUS)
     + decal(trapezium(0.014, 0.018, 0.01), 0.001):paint(0xC8683C)
 end
 do
@@ -95,11 +95,11 @@ do
   end
   -- The cacti on shelves, each turning about on its pot when picked.
   local shelf = NORTH:move(-0.21, 0, -0.004)
-  for row = 1, 3 do scenery(block(0.2, 0.006, 0.04, 0.002):paint(TIMBER):at(shelf:move(0, 0.03 + 0.06 * (row - 1), -0.02))) end
+  for row = 1, 3 do scenery(block(0.2, 0.006, 0.04, 0.002):paint(TIMBER):at(shelf:move(0, 0.03 + 0.07 * (row - 1), -0.02))) end
   local pot = cylinder(0.012, 0.014, 8, 0):paint(0xC8683C)
   for i, plantNode in ipairs(nodes "kakRotators_List") do
     local column, row = (i - 1) % 4, (i - 1) // 4
-    plantNode:place(shelf:move(-0.075 + 0.05 * column, 0.156 - 0.06 * row, -0.02)):dress { pot, cactus(false):move(0, 0.014, 0) }
+    plantNode:place(shelf:move(-0.075 + 0.05 * column, 0.176 - 0.07 * row, -0.02)):dress { pot, cactus(false):move(0, 0.014, 0) }
       :collide({ 0.046, 0.05, 0.04 }, { 0, 0.022, 0 }):animate { turn = { 0, 180, 0 }, time = 0.5, ease = ease.smooth, sound = "mech/swap" }
   end
   -- The picture, in the same four by three; three of its cacti hold their arms the other way.
