@@ -7,16 +7,20 @@ local S, OAK, IRON, STEEL = plan.S, germany.OAK, germany.IRON, metal(0xC9CCD2)
 local DOOR_W, DOOR_H, ROOM = 0.2, 0.19, 0.17
 germany.doorway(plan.house, S, DOOR_W, DOOR_H, ROOM)
 local leaf = germany.door(DOOR_W / 2 - 0.002, DOOR_H - 0.002)
+-- A bar across both doors lifts out of its hooks, up a groove on the left leaf to the lintel. The hooks and the
+-- groove are on the leaves, so that they swing aside with them and leave the workshop in plain sight.
+local BOLT_Y, BOLT_LIFT = 0.1, 0.125
+local hook = box(0.008, 0.02, 0.016):move(0, BOLT_Y - 0.012, -0.011):paint(IRON)
+local groove = group { grooves({ { vec(0, 0), vec(0, DOOR_H - BOLT_Y - 0.004) } }, 0.008), painted({ vec(0, 0.024), vec(0, 0.058) }, 0.003, 0.0016):paint(BRASS),
+                       symbol("chevron", 0.016, 0.0008):move(0, 0.072, -0.0016):paint(BRASS) }:move(0, BOLT_Y, -0.004)
 -- Shut, they keep touches from what lies behind them.
-door("smithyDoor1", { at = S:move(-DOOR_W / 2, 0, 0.004), shape = leaf:move(DOOR_W / 4, 0, 0), turn = { 0, -105, 0 }, sound = "mech/doorWood" }):collide()
-door("smithyDoor2", { at = S:move(DOOR_W / 2, 0, 0.004), shape = leaf:move(-DOOR_W / 4, 0, 0), turn = { 0, 105, 0 }, sound = "mech/doorWood" }):collide()
--- A bar across both doors lifts out of its hooks.
-local boltAt = S:move(0, 0.1, -0.008)
+door("smithyDoor1", { at = S:move(-DOOR_W / 2, 0, 0.004), shape = group { leaf:move(DOOR_W / 4, 0, 0), hook:move(DOOR_W / 2 - 0.035, 0, 0), groove:move(DOOR_W / 2, 0, 0) },
+                      turn = { 0, -105, 0 }, sound = "mech/doorWood" }):collide()
+door("smithyDoor2", { at = S:move(DOOR_W / 2, 0, 0.004), shape = leaf:move(-DOOR_W / 4, 0, 0) + hook:move(-DOOR_W / 2 + 0.035, 0, 0), turn = { 0, 105, 0 }, sound = "mech/doorWood" }):collide()
+local boltAt = S:move(0, BOLT_Y, -0.008)
 local bolt = box(0.09, 0.014, 0.008):move(0, 0, -0.002):paint(ACCENT) + knob(0.011, symbol("chevron", 0.014)):move(0, 0, -0.006)
 node "firstInside":place(boltAt):dress(bolt):collide({ 0.1, 0.03, 0.02 }, { 0, 0, -0.004 })
-  :animate { move = { 0, 0.125, 0 }, time = 0.5, loop = "loop/slideMetal" }
-trim(group { box(0.008, 0.02, 0.012):move(0, -0.012, -0.004):row(2, 0.07, 0, 0):paint(IRON), grooves({ { vec(0, 0), vec(0, 0.125) } }, 0.008),
-             painted({ vec(0, 0.03), vec(0, 0.09) }, 0.003, 0.0016):paint(BRASS), symbol("chevron", 0.016, 0.0008):move(0, 0.11, -0.0016):paint(BRASS) }:at(boltAt))
+  :animate { move = { 0, BOLT_LIFT, 0 }, time = 0.5, loop = "loop/slideMetal" }
 view("cat7Zoom", "camCat7", { at = S:move(0, 0.1, -0.02), size = { 0.3, 0.24 }, pitch = 8, area = { 0.26, 0.22, 0.06 } })
 
 scenery(planks(DOOR_W, ROOM, lighter(OAK, 0.15)):move(0, 0.002, ROOM / 2):at(S))
@@ -40,11 +44,11 @@ for i, tile in ipairs(nodes "slidersColors_List") do
   tile:place(face:move(cells[(i - 1) * 3 + 1])):dress { plate(0.024, 0.024, 0.007):paint(ACCENT), symbol(SIGNS[i], 0.016, 0.001):paint(ACCENT_MARK):move(0, 0, -0.007) }
     :collide(0.002):sound("Play", "mech/tile")
 end
-view("cat25Zoom", "camCat25", { at = face:move(-0.05, 0, 0), size = { 0.26, 0.16 }, pitch = 4, areaAt = S:move(-0.05, 0.095, 0.04), area = { 0.09, 0.17, 0.06 } })
+view("cat25Zoom", "camCat25", { at = face, size = { 0.26, 0.16 }, pitch = 4, areaAt = S:move(-0.05, 0.095, 0.04), area = { 0.09, 0.17, 0.06 } })
 
 -- Beside the board a drop hammer hangs behind a shield, which the finished board lets fall.
 local hammerAt = back:move(0.05, 0.15, -0.02)
-trim(group { box(0.006, 0.14, 0.006):move(-0.018, -0.05, 0.01):row(2, 0.036, 0, 0), block(0.05, 0.02, 0.03):move(0, -0.145, 0):paint(IRON) }:paint(IRON):at(hammerAt))
+trim(group { box(0.006, 0.14, 0.006):move(-0.018, -0.05, 0.01):row(2, 0.036, 0, 0), block(0.05, 0.035, 0.03):move(0, -0.145, 0):paint(IRON) }:paint(IRON):at(hammerAt))
 node "upperCekic":place(hammerAt):dress { box(0.032, 0.02, 0.02):paint(ACCENT), rod({ 0, 0.01, 0 }, { 0, 0.03, 0 }, 0.003, 6):paint(IRON),
                                            symbol("chevron", 0.014):turn(0, 0, 180):paint(ACCENT_MARK):move(0, 0, -0.0102) }
   :collide(0.006):animate { move = { 0, -0.1, 0 }, time = 0.3, sound = "smithy/anvil" }
@@ -53,20 +57,28 @@ local shield = germany.heater(0.085, 0.006):paint(0x2C5E9E)
 door("shieldDropDown", { at = hammerAt:move(0, -0.06, -0.02), shape = shield, move = { 0, -0.14, 0 }, time = 0.8, ease = ease.accelerate, sound = "mech/fall" })
 view("cat26Zoom", "camCat26", { at = hammerAt:move(0, -0.05, 0), size = { 0.12, 0.16 }, pitch = 4, areaAt = S:move(0.05, 0.095, 0.04), area = { 0.09, 0.17, 0.06 } })
 
--- The hammer's blow pulls a cord that runs from its anvil up through the ceiling and out over the doors to the
--- latch of the shutter upstairs, which it opens, and the fourth cat looks out.
+-- The hammer's blow on its anvil pulls a cord that runs up the wall behind it to a pulley under the ceiling,
+-- forward to the doors, out above their lintel and across it, and up the front to the latch of the shutter
+-- upstairs, which it opens, and the fourth cat looks out.
 local ROPE = 0xC8A46A
-trim(group { tube({ vec(0.015, -0.135, 0.012), vec(0.032, -0.135, 0.012), vec(0.032, 0.045, 0.012) }, 0.0018, 4):paint(ROPE), disc(0.006, 0.004, 8):move(0.032, 0.04, 0.006):paint(IRON) }:at(hammerAt))
 local WINDOW_X, WINDOW_Y = 0.24, plan.UPPER - 0.06
 local LATCH_X, LATCH_Y = -WINDOW_X + 0.037, WINDOW_Y + 0.04
-trim(group { tube({ vec(-0.06, DOOR_H + 0.012, -0.004), vec(LATCH_X, LATCH_Y - 0.02, -0.004), vec(LATCH_X, LATCH_Y, -0.004) }, 0.0018, 4):paint(ROPE),
-             disc(0.007, 0.004, 8):move(-0.06, DOOR_H + 0.012, -0.002):paint(IRON), box(0.012, 0.004, 0.006):move(LATCH_X, LATCH_Y, -0.008):paint(IRON) }:at(S))
+local ANVIL_X, CORD_X, OUT_X, CEILING, OVER_LINTEL = 0.07, 0.086, 0.06, DOOR_H - 0.008, DOOR_H + 0.06
+local BACK_Z, FACE_Z = ROOM - 0.009, -0.009
+local cord = { vec(ANVIL_X, 0.024, BACK_Z), vec(CORD_X, 0.024, BACK_Z), vec(CORD_X, CEILING, BACK_Z), vec(OUT_X, CEILING, 0.006),
+               vec(OUT_X, OVER_LINTEL, 0.006), vec(OUT_X, OVER_LINTEL, FACE_Z), vec(-0.06, OVER_LINTEL, FACE_Z),
+               vec(LATCH_X, LATCH_Y - 0.02, FACE_Z), vec(LATCH_X, LATCH_Y, FACE_Z) }
+local pulley = disc(0.007, 0.004, 8):paint(IRON)
+trim(group { tube(cord, 0.0018, 4):paint(ROPE), pulley:move(CORD_X, CEILING, BACK_Z - 0.004), pulley:move(OUT_X, OVER_LINTEL, FACE_Z + 0.001),
+             pulley:move(-0.06, OVER_LINTEL, FACE_Z + 0.001), box(0.012, 0.004, 0.006):move(LATCH_X, LATCH_Y, -0.008):paint(IRON) }:at(S))
 local catWindow = S:move(-WINDOW_X, WINDOW_Y, 0)
 plan.niche(catWindow:move(0, 0.04, 0), 0.064, 0.08, 0.07)
 scenery(group { border(rectangle(0.064, 0.08), 0.008, 0.008):paint(OAK), block(0.08, 0.008, 0.02):move(0, -0.044, -0.008):paint(OAK) }:at(catWindow:move(0, 0.04, 0)))
 door("windowCat4", { at = catWindow:move(-0.032, 0.04, -0.002), shape = plate(0.062, 0.078, 0.004):move(0.031, 0, 0):paint(germany.SHUTTER), turn = { 0, 120, 0 }, sound = "mech/doorWood" })
 cat("alien_4", { at = catWindow:move(0, 0.002, 0.035), coat = "grey", size = 0.8 })
-spot("cat9Zoom", "camCat9", { at = catWindow:move(0, 0, 0.02) })
+-- The blow turns to this view, which holds the whole chain: the hammer on its anvil through the open doors, the
+-- cord up the front, and the opened shutter with the cat.
+view("cat9Zoom", "camCat9", { at = S:move(-0.1, 0.22, 0), size = { 0.5, 0.46 }, pitch = 14, areaAt = catWindow:move(0, 0.05, 0.02), area = { 0.15, 0.15, 0.15 } })
 
 -- A shutter that a tap swings, over the second upper window.
 local otherWindow = S:move(WINDOW_X, WINDOW_Y, 0)
