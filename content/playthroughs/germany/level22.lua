@@ -56,8 +56,14 @@ local function turnShield()
 end
 
 local function raiseBarriers()
+  -- A quarter turn first, as the first arrow says, and the first barrier is seen to start up.
+  turn("key2Placed", by(-0.25))
+  shot "key-quarter-turn"
+  turn("key2Placed", by(-0.5))
+  shot "key-three-quarters"
   for i, way in ipairs { -1, 1, -1, 1 } do
     turn("key2Placed", by(2.2 * way), { till = function() return current("fourKeyBarriers_" .. i) == 1 end })
+    if i == 1 then shot "first-barrier-up" end
     if i == 2 then shot "two-barriers-up" end
   end
 end

@@ -97,24 +97,36 @@ item("pickupKey2", "itemDoorKey2", { at = pillowAt:move(0, 0.012, 0.012):turn(90
 node "pickupKey2":animate { shift = { 0, -0.008, -0.055 }, time = 0.5, ease = ease.bounce, sound = "mech/fall" }
 view("cat17Zoom", "camCat17", { at = bed:move(0, 0.04, 0.03), size = { 0.14, 0.12 }, pitch = 26, area = { 0.12, 0.08, 0.1 } })
 
--- The strongbox: four barriers rise in turn, each as its arrow says the key must go; then the lid opens.
+-- The strongbox: four barriers rise in turn, each as the round arrow under it says the key must turn; then the lid
+-- opens.
 local box18 = spotOf(0.25)
 local FRONT = -0.001
+local SIGN = 0xF4CF4A
 scenery(cabinet(0.11, 0.1, 0.08, IRON, true):at(box18))
 local lockFace = box18:move(0, 0.05, FRONT)
 touch("placeKey2Here", lockFace:move(0, -0.02, -0.008), { 0.04, 0.04, 0.02 })
 node "empKey2Placed":place(lockFace:move(0, -0.02, -0.03)):animate { move = { 0, 0, 0.02 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
 node "key2Placed":place(lockFace:move(0, -0.02, -0.03)):dress(key2):animate { turn = { 0, 0, 360 }, time = 2, loop = "loop/turn" }
 trim(decal(circle(0.008, 10), 0.0008):paint(RECESS):at(lockFace:move(0, -0.02, 0)))
+-- A turn of the key, drawn round a small key that hangs as the real one does at rest: three quarters of a circle,
+-- open at the bottom, with its head at the end the key turns to.
+local ARROW_R, ARROW_W = 0.0075, 0.0018
+local keySign = group { decal(circle(0.0023, 8), 0.0008), decal(circle(0.0009, 6), 0.0012):paint(IRON), painted({ vec(0, -0.002), vec(0, -0.0074) }, 0.0012, 0.0008),
+                        painted({ vec(0, -0.0064), vec(0.0023, -0.0064) }, 0.0012, 0.0008) }:move(0, 0.0026, 0)
+local function keyTurn(clockwise)
+  local from, to = clockwise and 235 or -55, clockwise and -55 or 235
+  local head = symbol("triangle", ARROW_W * 4):move(ARROW_R, 0, -0.0004):scale(1, clockwise and -1 or 1, 1):turn(0, 0, to)
+  return group { painted(arc(ARROW_R, from, to, 12), ARROW_W), head, keySign }:paint(SIGN)
+end
 for b, barrier in ipairs(nodes "fourKeyBarriers_List") do
   local x = -0.039 + 0.026 * (b - 1)
   local foot = lockFace:move(x, 0.006, -0.004)
   barrier:place(foot):dress(box(0.01, 0.02, 0.004):paint(BRASS)):animate { move = { 0, 0.03, 0 }, time = 1, loop = "loop/slideMetal" }
   -- Each barrier rides in a slot up to a pale stop, where it shows that it is up.
-  trim(group { painted({ vec(0, -0.01), vec(0, 0.04) }, 0.006, 0.0009):paint(RECESS), painted({ vec(-0.008, 0.043), vec(0.008, 0.043) }, 0.003, 0.0012):paint(0xF4CF4A) }
+  trim(group { painted({ vec(0, -0.01), vec(0, 0.04) }, 0.006, 0.0009):paint(RECESS), painted({ vec(-0.008, 0.043), vec(0.008, 0.043) }, 0.003, 0.0012):paint(SIGN) }
     :at(foot:move(0, 0, 0.0035)))
-  local clockwise = b % 2 == 1
-  trim(turnArrow(0.008, clockwise and 150 or 30, clockwise and 30 or 150, 0.0018):paint(0xF4CF4A):at(lockFace:move(x, -0.02 + (b % 2 == 1 and 0 or 0), 0):move(0, 0.0, -0.001):move(0, -0.016, 0)))
+  -- The first and third rise as the key turns clockwise, the second and fourth as it turns back.
+  trim(keyTurn(b % 2 == 1):at(lockFace:move(x, -0.036, -0.001)))
 end
 node "Plane.004":place(box18:move(0, 0.1, 0.04))
 cat("alien_7", { at = box18:move(0, 0.1 - 0.068, 0.04), coat = "black", size = 0.72 })
