@@ -1,0 +1,12 @@
+-- The three gears: a small one of eight teeth, a middle one of twelve and a large one of sixteen, each with
+-- as many holes as the place that takes it shows spokes.
+local gears = {}
+local SIZES = { { 0.018, 8 }, { 0.024, 12 }, { 0.03, 16 } }
+for k, size in ipairs(SIZES) do
+  local radius, teeth = size[1], size[2]
+  local holes = group(times(k + 1, function(i) return cylinder(radius * 0.16, 0.02, 8, 0):turn(-90, 0, 0):move(polar(radius * 0.55, 360 * i / (k + 1))):move(0, 0, 0.01) end))
+  gears[k] = extrude(gearOutline(radius, teeth, radius * 0.14), 0.006, 0.0012):paint(metal(0xC9A04A)):cut(holes)
+    + cylinder(radius * 0.22, 0.009, 10):turn(-90, 0, 0):move(0, 0, 0.0015):paint(metal(0x8C8A86))
+end
+gears.SIZES = SIZES
+return gears

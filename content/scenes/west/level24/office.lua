@@ -1,0 +1,123 @@
+-- The office: its door, the coded lights on its east wall with the ninth cat behind them, the gear board on its
+-- north wall with the tenth, a boarded window, and the bench of button cubes with the third cat's cabinet.
+local west, plan = require "kit.themes.west", require "plan"
+local PLANK, TIMBER, IRON, WEATHERED, SHADE = west.PLANK, west.TIMBER, west.IRON, west.WEATHERED, west.SHADE
+local S, E, N = plan.S, plan.E, plan.N
+
+-- The door, which swings open and shut again when tapped.
+local doorAt = S:move(0.02, 0, -0.004)
+plan.house:carve(hollow(rectangle(0.07, 0.13), 0.06, SHADE):at(doorAt:move(0, 0.065, 0)))
+scenery(west.doorFrame(0.07, 0.13):at(doorAt))
+node("dooror"):place(doorAt:move(-0.035, 0, 0)):dress(west.door(0.068, 0.128):move(0.034, 0, 0))
+  :animate { turn = { 0, 80, 0 }, time = 1.6, ease = ease.thereAndBack, sound = "mech/creak" }
+touch("doorClick", doorAt:move(0, 0.065, -0.01), { 0.08, 0.13, 0.02 })
+
+-- The coded lights: a rotor lights one of four cubes, and three buttons keep a row of the table for each.
+local panelAt = E:move(-0.06, 0.16, -0.004)
+plan.house:carve(hollow(rectangle(0.13, 0.13), 0.07, SHADE):at(panelAt))
+local hinge = panelAt:move(-0.065, -0.065, 0)
+local CUBE_SIGNS = { "star", "moon", "heart", "drop" }
+node("doorCat9"):place(hinge):dress(group {
+  plate(0.13, 0.13, 0.006, 0.006):move(0.065, 0.065, 0):paint(lighter(WEATHERED, 0.1)),
+  border(rectangle(0.13, 0.13, 0.006), 0.005, 0.008):move(0.065, 0.065, 0):paint(TIMBER),
+}):collide():animate { turn = { 0, 105, 0 }, time = 1.3, ease = ease.smooth, sound = "mech/doorWood" }
+local faceAt = panelAt:move(0, 0, -0.006)
+for i, cube in ipairs(nodes "EmmisionCube_List") do
+  local cubeAt = faceAt:move((i - 2.5) * 0.026, 0.04, 0)
+  cube:place(cubeAt):dress { box(0.018, 0.018, 0.012, 0.002):move(0, 0, -0.006):paint(glowing(0xFFC45A)), symbol(CUBE_SIGNS[i], 0.012, 0.0008):move(0, 0, -0.0122):paint(IRON) }
+    :animate()
+end
+for i, glow in ipairs(nodes "glowButtons_List") do
+  local buttonAt = faceAt:move((i - 2) * 0.032, -0.01, 0)
+  button("birdButtons_" .. i, { at = buttonAt, radius = 0.011, stays = true, on = "doorCat9" })
+  glow:place(buttonAt):dress(ring(0.0145, 0.0175, 0.003, 16):paint(glowing(0x8CF06A))):animate()
+end
+dial("birdRotor2", { at = faceAt:move(0, -0.045, 0), speed = -0.5, turn = followingTurn(-0.5), radius = 0.014, on = "doorCat9" })
+node("Cube.052"):place(panelAt)
+cat("alien_9", { at = panelAt:move(0, -0.062, 0.035), size = 0.85 })
+view("cat18Zoom", "camCat18", { at = panelAt:move(0.06, 0, 0), size = { 0.27, 0.15 }, pitch = 6, area = { 0.27, 0.16, 0.06 } })
+-- The table beside it: each row begins with a cube's sign; a filled dot is a button pressed in.
+local tableAt = E:move(0.08, 0.16, -0.004)
+local CODE = { { false, true, false }, { true, false, true }, { true, false, false }, { true, true, false } }
+local rows = { plate(0.09, 0.12, 0.004, 0.005):paint(lighter(WEATHERED, 0.35)), border(rectangle(0.09, 0.12, 0.005), 0.004, 0.006):paint(TIMBER) }
+for i, code in ipairs(CODE) do
+  local y = 0.042 - (i - 1) * 0.028
+  rows[#rows + 1] = symbol(CUBE_SIGNS[i], 0.014, 0.0008):move(-0.03, y, -0.004):paint(IRON)
+  for j, on in ipairs(code) do
+    local mark = on and decal(circle(0.006, 12), 0.0048) or ring(0.0045, 0.0065, 0.0008, 12):move(0, 0, -0.004)
+    rows[#rows + 1] = mark:move(-0.006 + (j - 1) * 0.017, y, 0):paint(IRON)
+  end
+end
+trim(group(rows):at(tableAt))
+
+-- The gear board: three axles, each ringed as large as its gear and dotted with as many holes.
+local gearsAt = N:move(-0.12, 0.15, -0.004)
+node("Cube.077"):place(gearsAt)
+scenery(group { plate(0.17, 0.09, 0.008, 0.008):paint(TIMBER), border(rectangle(0.17, 0.09, 0.008), 0.005, 0.01):paint(IRON) }:at(gearsAt))
+local GEARS = require "gears"
+for k = 1, 3 do
+  local axleAt = gearsAt:move((k - 2) * 0.055, 0, -0.008)
+  local radius = GEARS.SIZES[k][1]
+  trim(group { ring(radius + 0.002, radius + 0.004, 0.001, 24), cylinder(0.004, 0.012, 8):turn(-90, 0, 0),
+               group(times(k + 1, function(i) return decal(circle(0.0022, 8), 0.0012):move(polar(radius * 0.55, 360 * i / (k + 1))) end)) }:paint(BRASS):at(axleAt))
+  local holder = node("GearParent_" .. k):place(axleAt:move(0, 0, -0.02))
+  holder:animate { move = { 0, 0, 0.018 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
+  node("gearPlaced_" .. k):place(axleAt:move(0, 0, -0.02)):dress(GEARS[k]):animate { turn = { 0, 0, k % 2 == 0 and -360 or 360 }, time = 2 }
+  touch("placeGear_" .. k, axleAt:move(0, 0, -0.01), { radius * 2 + 0.01, radius * 2 + 0.01, 0.02 })
+end
+view("cat19Zoom", "camCat19", { at = gearsAt, size = { 0.19, 0.12 }, pitch = 6 })
+-- The tenth cat's niche, behind a door that the turning gears open.
+local nicheAt = N:move(0.1, 0.12, -0.004)
+plan.house:carve(hollow(rectangle(0.08, 0.09), 0.07, SHADE):at(nicheAt))
+node("Cube.036"):place(nicheAt)
+node("Cube.069"):place(nicheAt)
+cat("alien_10", { at = nicheAt:move(0, -0.045, 0.035), size = 0.8 })
+node("gearsDoorCat10"):place(nicheAt:move(-0.04, -0.045, 0)):dress(west.boards(0.08, 0.09, { upright = true, course = 0.016 }):move(0.04, 0, 0))
+  :collide():animate { turn = { 0, 100, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
+view("cat21Zoom", "camCat21", { at = nicheAt, size = { 0.12, 0.11 }, pitch = 8 })
+
+-- The boarded window, whose boards fall when tapped.
+local windowAt = N:move(0.0, 0.174, -0.01)
+for i, board in ipairs(nodes "destroy_List") do
+  local y, tilt = 0.03 - (i - 1) * 0.012, (i % 2 == 0) and 8 or -10
+  board:place(windowAt:move(0, y, -0.002 * (i % 2)):turn(0, 0, tilt)):dress(box(0.09, 0.01, 0.004, 0.001):paint(darker(PLANK, 0.04 * i)))
+    :animate { time = 0.9, sound = "mech/thud", pose = function(t)
+      local fall = ease.accelerate(t)
+      return at(0.01 * i * fall, -(0.174 + y - 0.01) * fall, -0.03 * fall):turn(0, 0, 50 * fall * ((i % 2 == 0) and 1 or -1))
+    end }
+end
+touch("destroyDaskiceClick", windowAt, { 0.1, 0.08, 0.02 })
+
+-- The bench of button cubes: a capstan turns the four cubes together, and each quarter turn brings other
+-- buttons round to the front.
+local benchAt = at(-0.56, 0, -0.32)
+scenery(group { block(0.26, 0.008, 0.07, 0.002):move(0, 0.1, 0):paint(lighter(PLANK, 0.1)), block(0.012, 0.1, 0.05, 0.002):row(2, 0.23, 0, 0):paint(TIMBER) }:at(benchAt))
+local top = benchAt:move(0, 0.108, 0)
+local capstan = top:move(-0.1, 0, 0)
+node("Rotator"):place(capstan):dress { cylinder(0.02, 0.03, 10):paint(ACCENT), cylinder(0.024, 0.006, 10):move(0, 0.03, 0):paint(ACCENT),
+                                       rod({ 0, 0.034, 0 }, { 0, 0.034, -0.03 }, 0.003, 5):paint(ACCENT_MARK) }
+  :collide(0.006):animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+-- Which face of which cube carries each button, as the turn (0 to 3 quarters) that brings it to the front.
+local BUTTONS = { { 4, 0 }, { 3, 1 }, { 4, 2 }, { 2, 2 }, { 1, 3 }, { 3, 3 } }
+local cubeAt = {}
+for i = 1, 4 do
+  cubeAt[i] = top:move(-0.06 + (i - 1) * 0.045, 0, 0)
+  node("ButtonCubos_" .. i):place(cubeAt[i]):dress(block(0.034, 0.034, 0.034, 0.004):paint(lighter(WEATHERED, 0.15))):collide()
+    :animate { turn = { 0, -360, 0 }, time = 2 }
+end
+node("Cube.026"):place(cubeAt[3])
+for b, spot in ipairs(BUTTONS) do
+  local cube, quarter = spot[1], spot[2]
+  -- A face that reaches the front after `quarter` quarter turns starts that many quarters round from it.
+  local faceFrame = cubeAt[cube]:move(0, 0.017, 0):turn(0, 90 * quarter, 0):move(0, 0, -0.0172)
+  button("buttonsBoxes_" .. b, { at = faceFrame, radius = 0.008, stays = true, on = "ButtonCubos_" .. cube })
+end
+view("cat5Zoom", "camCat5", { at = top:move(-0.02, 0.02, 0), size = { 0.24, 0.1 }, pitch = 14 })
+-- The third cat's cabinet at the bench's end.
+local cabinetAt = benchAt:move(0.16, 0, 0.01)
+node("Cube.015"):place(cabinetAt)
+scenery(block(0.07, 0.09, 0.06, 0.003):move(0, 0, 0.03):paint(PLANK):cut(box(0.054, 0.07, 0.05, 0):move(0, 0.045, 0.027)):at(cabinetAt))
+cat("alien_3", { at = cabinetAt:move(0, 0.01, 0.03), size = 0.65 })
+door("alien3Door", { at = cabinetAt:move(-0.027, 0.01, -0.002), shape = west.boards(0.054, 0.07, { upright = true, course = 0.011 }):move(0.027, 0, 0),
+                     turn = { 0, 105, 0 }, sound = "mech/doorWood" }):collide()
+view("cat4Zoom", "camCat4", { at = cabinetAt:move(0, 0.045, 0), size = { 0.11, 0.1 }, pitch = 12 })

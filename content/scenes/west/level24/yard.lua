@@ -1,0 +1,78 @@
+-- The coal yard north of the office: a little engine on a spur, a heap of coal over the rails with the eighth
+-- cat in it, the lever that drops the heap through its grate, and two sheds with sliding doors.
+local west, plan = require "kit.themes.west", require "plan"
+local PLANK, TIMBER, IRON, WEATHERED, TIN = west.PLANK, west.TIMBER, west.IRON, west.WEATHERED, west.TIN
+local COAL = 0x2E2A2C
+
+local TRACK = at(-0.16, 0, 0.5)
+scenery(west.track(0.56):at(TRACK))
+scenery(group { block(0.012, 0.05, 0.09, 0.003):move(0.28, 0, 0):paint(TIMBER), box(0.02, 0.02, 0.1, 0.004):move(0.285, 0.045, 0):paint(ACCENT_MARK) }:at(TRACK))
+node("Cube.330"):place(TRACK)
+
+-- The engine: a boiler, a cab and a tender. At 0.35 of its run it meets the heap; at 1 it stands where the heap was.
+local TRAVEL = 0.15
+local trainAt = TRACK:move(-0.19, 0.022, 0)
+local engine = group {
+  block(0.1, 0.02, 0.07, 0.003):paint(IRON),
+  cylinder(0.024, 0.07, 12):turn(0, 0, -90):move(0.035, 0.045, 0):paint(0x3E5A4C),
+  cylinder(0.008, 0.03, 8):move(0.06, 0.06, 0):paint(IRON),
+  block(0.04, 0.06, 0.07, 0.003):move(-0.03, 0.02, 0):paint(0x7B3A2E), block(0.05, 0.006, 0.08, 0.002):move(-0.03, 0.08, 0):paint(IRON),
+  west.wagonWheel(0.013):turn(0, 90, 0):move(0, 0.013, 0):row(3, 0.035, 0, 0):row(2, 0, 0, 0.074),
+  block(0.06, 0.035, 0.066, 0.003):move(-0.085, 0.0, 0):paint(IRON), block(0.05, 0.012, 0.056, 0.003):move(-0.085, 0.035, 0):paint(COAL),
+}
+node("coalTrain"):place(trainAt):dress(engine):animate { move = { TRAVEL, 0, 0 }, time = 2, ease = ease.smooth, sound = "mech/rise" }
+node("coalTrains"):place(TRACK)
+touch("shovelHere", trainAt:move(-0.085, 0.05, 0), { 0.07, 0.05, 0.08 })
+
+-- The heap, and the cat buried in it.
+local heapAt = TRACK:move(-0.06, 0, 0)
+cat("alien_8", { at = heapAt:move(0.01, 0.02, 0), size = 0.8 })
+local heap = group(times(9, function(i)
+  return rock(chance(0.022, 0.03)):move((i - 5) * 0.012, chance(0.0, 0.02), chance(-0.02, 0.02))
+end)):scale(1, 1.5, 1):paint(COAL) + cone(0.07, 0.09, 9):scale(1.1, 1, 0.8):paint(COAL)
+node("coal2"):place(heapAt):dress(heap):animate { move = { 0, -0.11, 0 }, time = 1 }
+scenery(group { box(0.16, 0.006, 0.11, 0.002):paint(IRON), box(0.006, 0.008, 0.11, 0):row(8, 0.02, 0, 0):move(0, 0.004, 0):paint(darker(IRON, 0.2)) }:at(heapAt:move(0, 0.002, 0)))
+local effects = {
+  coalSystem = effect("smoke", { at = heapAt:move(0, 0.08, 0), size = 0.03, colors = { 0x5A5456, 0x3E3A3C }, playing = true, fields = { rate = 30, lifetime = { 0.6, 1 } } }),
+  smokeySystem = effect("smoke", { at = trainAt:move(0.06, 0.09, 0), size = 0.04, colors = { 0xD8D0C8 }, playing = true }),
+}
+view("cat17Zoom", "camCat17", { at = TRACK:move(-0.12, 0.06, 0), size = { 0.26, 0.14 }, pitch = 18, yaw = 200, area = { 0.28, 0.14, 0.12 } })
+
+-- The middle lever on its post beside the heap: a socket for the lever that the yard lacks, in a slot down
+-- which it drops the heap.
+local postAt = heapAt:move(0.02, 0, 0.075):turn(0, 180, 0)
+scenery(group { block(0.03, 0.17, 0.02, 0.004):paint(TIMBER), plate(0.018, 0.09, 0.004):move(0, 0.1, -0.01):paint(RECESS) }:at(postAt))
+node("Cube.063"):place(postAt)
+local socketAt = postAt:move(0, 0.17, -0.014)
+node("leverMid"):place(socketAt):dress(box(0.022, 0.016, 0.012, 0.003):paint(ACCENT)):animate { move = { 0, -0.07, 0 }, time = 0.5, loop = "loop/slideMetal" }
+local LEVER = group { rod({ 0, 0, 0 }, { 0, 0, -0.05 }, 0.003, 6):paint(metal(0xC9CCD2)), sphere(0.008, 8):move(0, 0, -0.05):paint(ACCENT) }
+node("leverPlacedFront"):place(socketAt):dress(LEVER)
+touch("leverClick", socketAt:move(0, 0, -0.02), { 0.04, 0.04, 0.06 })
+touch("palceLeverHere", socketAt:move(0, 0, -0.024), { 0.05, 0.05, 0.07 })
+view("cat15Zoom", "camCat15", { at = socketAt:move(0, -0.03, 0), size = { 0.12, 0.14 }, pitch = 10 })
+
+-- The sheds: one holds the shovel behind a door that slides on its lever, the other only coal.
+local function shed(sideAt, lever, boards, name)
+  scenery(group { block(0.12, 0.11, 0.09, 0.003):move(0, 0, 0.045):paint(PLANK):cut(box(0.09, 0.09, 0.08, 0):move(0, 0.05, 0.03)),
+                  west.roof(0.1, 0.03, 0.13, { paint = TIN }):turn(0, 90, 0):move(0, 0.11, 0.045),
+                  block(0.09, 0.004, 0.08):move(0, 0.005, 0.04):paint(west.SHADE) }:at(sideAt))
+  node(name):place(sideAt)
+  local leafAt = sideAt:move(0, 0.005, -0.004)
+  node(lever):place(leafAt):dress { box(0.012, 0.012, 0.012, 0.003):move(-0.035, 0.05, -0.008):paint(ACCENT) }:collide(0.004)
+    :animate { move = { 0.085, 0, 0 }, time = 0.7, loop = "loop/slideWood" }
+  node(boards):place(leafAt):dress(west.boards(0.092, 0.092, { upright = true, course = 0.015, paint = WEATHERED }))
+  trim(box(0.2, 0.006, 0.006, 0.001):move(0.04, 0.1, -0.006):paint(IRON):at(sideAt))
+end
+local shed1 = TRACK:move(0.3, 0, 0.12):turn(0, 180, 0)
+shed(shed1, "levers_1", "coalDoors_1", "Cube.062")
+node("Cube.324"):place(shed1)
+item("shovelPickup", "itemShovel", { at = shed1:move(0.0, 0.055, 0.04):turn(0, 0, 20), margin = 0.006, shape = group {
+  rod({ 0, -0.03, 0 }, { 0, 0.04, 0 }, 0.0025, 5):paint(TIMBER), box(0.026, 0.03, 0.003, 0.001):move(0, -0.045, 0):paint(metal(0x9A9EA4)),
+  box(0.018, 0.005, 0.005, 0.001):move(0, 0.042, 0):paint(TIMBER) } })
+view("cat14Zoom", "camCat14", { at = shed1:move(0.02, 0.06, 0), size = { 0.16, 0.14 }, pitch = 10 })
+local shed2 = TRACK:move(-0.4, 0, 0.14):turn(0, 160, 0)
+shed(shed2, "levers_2", "coalDoors_3", "Cube.064")
+scenery(group(times(5, function(i) return rock(0.016):move((i - 3) * 0.016, 0.004, 0.04) end)):paint(COAL):at(shed2))
+view("cat16Zoom", "camCat16", { at = shed2:move(0.02, 0.06, 0), size = { 0.16, 0.14 }, pitch = 10 })
+
+return effects
