@@ -8,7 +8,7 @@ scenery(barrel(0.08, PLANK):at(barrelAt))
 cat("alien_1", { at = barrelAt:move(0, 0.08, 0), view = { "cat1Zoom", "camCat1" } })
 
 -- The lever for the coal heap's post lies on a crate by the headframe.
-local crateAt = at(0.64, 0, -0.12, -30)
+local crateAt = at(0.66, 0, 0.16, -60)
 scenery(crate(0.06, PLANK):at(crateAt))
 item("leverPickup", "itemLever", { at = crateAt:move(0, 0.06, 0), icon = { -30, 30, 0 }, shape = group {
   rod({ -0.03, 0.004, 0 }, { 0.025, 0.004, 0 }, 0.003, 6):paint(metal(0xC9CCD2)), sphere(0.008, 8):move(0.03, 0.006, 0):paint(ACCENT) } })
@@ -28,7 +28,7 @@ scenery(west.saguaro(0.22, 2):at(cactusAt))
 postcard("post_west12", { at = cactusAt:move(0.02, 0.0, 0.06):turn(-14, 0, 0), view = { "cat25Zoom", "camCat25" } })
 
 pots({ at(-0.66, 0, -0.05), at(-0.62, 0, 0.2, 40), at(-0.3, 0, 0.62), at(0.02, 0, 0.68), at(0.55, 0, 0.4), at(0.68, 0, 0.12),
-       at(0.6, 0, -0.32), at(0.42, 0, -0.55), at(-0.15, 0, -0.62), at(-0.42, 0, -0.5) }, { kind = "jar", paint = 0xB96A3E })
+       at(0.6, 0, -0.32), at(0.42, 0, -0.55), at(-0.15, 0, -0.7), at(-0.68, 0, -0.3) }, { kind = "jar", paint = 0xB96A3E })
 
 -- A heap of sand that puffs when tapped.
 node("Sand_01"):place(at(-0.1, 0, -0.55)):dress(cone(0.06, 0.04, 10):paint(west.SAND)):collideConvex()

@@ -100,7 +100,7 @@ view("cat13Zoom", "camCat13", { at = hookAt:move(0, plan.ROPE_UP - plan.ROPE_DOW
 
 -- The panel at the headframe's foot: a runner on a small track chooses a cabin by the sign of its station, and a
 -- crank turned a third of the way sends it.
-local panel = at(SHAFT.x - 0.2, 0.17, SHAFT.z - 0.17, 20)
+local panel = at(SHAFT.x + 0.04, 0.17, SHAFT.z - 0.2, -10)
 scenery(group { block(0.02, 0.17, 0.02, 0.003):move(0, -0.17, 0.02):paint(TIMBER), plate(0.15, 0.12, 0.01, 0.008):move(0, 0, 0.012):paint(WEATHERED),
                 border(rectangle(0.15, 0.12, 0.008), 0.006, 0.006):move(0, 0, 0.002):paint(TIMBER) }:at(panel))
 node("Cube.046"):place(panel)

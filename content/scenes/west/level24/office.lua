@@ -13,7 +13,7 @@ node("dooror"):place(doorAt:move(-0.035, 0, 0)):dress(west.door(0.068, 0.128):mo
 touch("doorClick", doorAt:move(0, 0.065, -0.01), { 0.08, 0.13, 0.02 })
 
 -- The coded lights: a rotor lights one of four cubes, and three buttons keep a row of the table for each.
-local panelAt = E:move(-0.06, 0.16, -0.004)
+local panelAt = E:move(0.1, 0.1, -0.004)
 plan.house:carve(hollow(rectangle(0.13, 0.13), 0.07, SHADE):at(panelAt))
 local hinge = panelAt:move(-0.065, -0.065, 0)
 local CUBE_SIGNS = { "star", "moon", "heart", "drop" }
@@ -29,19 +29,19 @@ for i, cube in ipairs(nodes "EmmisionCube_List") do
 end
 for i, glow in ipairs(nodes "glowButtons_List") do
   local buttonAt = faceAt:move((i - 2) * 0.032, -0.01, 0)
-  button("birdButtons_" .. i, { at = buttonAt, radius = 0.011, stays = true, on = "doorCat9" })
+  button("birdButtons_" .. i, { at = buttonAt, radius = 0.012, stays = true, on = "doorCat9" })
   glow:place(buttonAt):dress(ring(0.0145, 0.0175, 0.003, 16):paint(glowing(0x8CF06A))):animate()
 end
 dial("birdRotor2", { at = faceAt:move(0, -0.045, 0), speed = -0.5, turn = followingTurn(-0.5), radius = 0.014, on = "doorCat9" })
 node("Cube.052"):place(panelAt)
 cat("alien_9", { at = panelAt:move(0, -0.062, 0.035), size = 0.85 })
-view("cat18Zoom", "camCat18", { at = panelAt:move(0.06, 0, 0), size = { 0.27, 0.15 }, pitch = 6, area = { 0.27, 0.16, 0.06 } })
+view("cat18Zoom", "camCat18", { at = panelAt:move(0, 0.068, 0), size = { 0.15, 0.27 }, pitch = 6, area = { 0.15, 0.27, 0.06 } })
 -- The table beside it: each row begins with a cube's sign; a filled dot is a button pressed in.
-local tableAt = E:move(0.08, 0.16, -0.004)
+local tableAt = E:move(0.1, 0.235, -0.004)
 local CODE = { { false, true, false }, { true, false, true }, { true, false, false }, { true, true, false } }
-local rows = { plate(0.09, 0.12, 0.004, 0.005):paint(lighter(WEATHERED, 0.35)), border(rectangle(0.09, 0.12, 0.005), 0.004, 0.006):paint(TIMBER) }
+local rows = { plate(0.09, 0.11, 0.004, 0.005):paint(lighter(WEATHERED, 0.35)), border(rectangle(0.09, 0.11, 0.005), 0.004, 0.006):paint(TIMBER) }
 for i, code in ipairs(CODE) do
-  local y = 0.042 - (i - 1) * 0.028
+  local y = 0.039 - (i - 1) * 0.026
   rows[#rows + 1] = symbol(CUBE_SIGNS[i], 0.014, 0.0008):move(-0.03, y, -0.004):paint(IRON)
   for j, on in ipairs(code) do
     local mark = on and decal(circle(0.006, 12), 0.0048) or ring(0.0045, 0.0065, 0.0008, 12):move(0, 0, -0.004)
@@ -116,7 +116,7 @@ view("cat5Zoom", "camCat5", { at = top:move(-0.02, 0.02, 0), size = { 0.24, 0.1 
 -- The third cat's cabinet at the bench's end.
 local cabinetAt = benchAt:move(0.16, 0, 0.01)
 node("Cube.015"):place(cabinetAt)
-scenery(block(0.07, 0.09, 0.06, 0.003):move(0, 0, 0.03):paint(PLANK):cut(box(0.054, 0.07, 0.05, 0):move(0, 0.045, 0.027)):at(cabinetAt))
+scenery(block(0.07, 0.09, 0.06, 0.003):move(0, 0, 0.03):paint(PLANK):cut(box(0.054, 0.07, 0.06, 0):move(0, 0.045, 0.02)):at(cabinetAt))
 cat("alien_3", { at = cabinetAt:move(0, 0.01, 0.03), size = 0.65 })
 door("alien3Door", { at = cabinetAt:move(-0.027, 0.01, -0.002), shape = west.boards(0.054, 0.07, { upright = true, course = 0.011 }):move(0.027, 0, 0),
                      turn = { 0, 105, 0 }, sound = "mech/doorWood" }):collide()

@@ -10,7 +10,7 @@ local house = building(plan.office)
 plan.house = house
 plan.S, plan.W, plan.N, plan.E = house.south, house.west, house.north, house.east
 -- The headframe stands over its shaft east of the office.
-plan.SHAFT = vec(0.43, 0, 0.08)
+plan.SHAFT = vec(0.45, 0, -0.14)
 plan.ROPE_DOWN, plan.ROPE_UP = 0.2, 0.86
 
 -- A frame laid on its back, for a table top that is seen from above.

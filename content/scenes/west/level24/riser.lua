@@ -79,7 +79,7 @@ view("cat7Zoom", "camCat7", { at = boxAt:move(0, RISE + 0.06, -0.01), size = { 0
 
 -- The smaller box, with the fourth cat behind a door held by two bolts.
 local innerAt = boxAt:move(0.015, 0.042, 0.01)
-node("riserBox2"):place(innerAt):dress(block(0.07, 0.075, 0.04, 0.003):move(0, 0, 0.02):paint(lighter(PLANK, 0.2)):cut(box(0.056, 0.06, 0.036, 0):move(0, 0.04, 0.021)))
+node("riserBox2"):place(innerAt):dress(block(0.07, 0.075, 0.04, 0.003):move(0, 0, 0.02):paint(lighter(PLANK, 0.2)):cut(box(0.056, 0.06, 0.05, 0):move(0, 0.04, 0.012)))
   :animate { move = { 0, INNER_RISE, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
 cat("alien_4", { at = innerAt:move(0, 0.008, 0.02), size = 0.55 })
 local hinge = innerAt:move(-0.029, 0.008, -0.002)
