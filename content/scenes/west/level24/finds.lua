@@ -14,15 +14,15 @@ item("leverPickup", "itemLever", { at = crateAt:move(0, 0.06, 0), icon = { -30, 
   rod({ -0.03, 0.004, 0 }, { 0.025, 0.004, 0 }, 0.003, 6):paint(metal(0xC9CCD2)), sphere(0.008, 8):move(0.03, 0.006, 0):paint(ACCENT) } })
 spot("cat22Zoom", "camCat22", { at = crateAt:move(0, 0.06, 0) })
 
--- The second gear lies under the snake table.
-local gearAt = at(0.25, 0.002, -0.33):turn(90, 0, 0)
+-- The second gear lies on a barrel by the office.
+local gearAt = at(-0.42, 0.0715, -0.12):turn(90, 0, 0)
 item("gearPickup2", "itemGear2", { at = gearAt, shape = require("gears")[2] })
-spot("cat20Zoom", "camCat20", { at = at(0.25, 0, -0.33), pitch = 30 })
+spot("cat20Zoom", "camCat20", { at = at(-0.42, 0.07, -0.12), pitch = 30 })
 
--- The postcards: on the headframe's landing, on the office's false front, and behind a cactus.
-postcard("post_west10", { at = at(plan.SHAFT.x + 0.1, plan.ROPE_UP - 0.133, plan.SHAFT.z - 0.11, 10):turn(-8, 0, 0),
+-- The postcards: against the shaft's collar, on the office's false front, and behind a cactus.
+postcard("post_west10", { at = at(plan.SHAFT.x + 0.158, 0, plan.SHAFT.z + 0.06, -90):turn(-12, 0, 0),
                           view = { "cat23Zoom", "camCat23" } })
-postcard("post_west11", { at = plan.S:move(-0.15, plan.EAVES + 0.012, -0.02):turn(-10, 0, 0), view = { "cat24Zoom", "camCat24" } })
+postcard("post_west11", { at = plan.S:move(0.15, plan.EAVES + 0.012, -0.02):turn(-10, 0, 0), view = { "cat24Zoom", "camCat24" } })
 local cactusAt = at(0.3, 0, 0.62, 160)
 scenery(west.saguaro(0.22, 2):at(cactusAt))
 postcard("post_west12", { at = cactusAt:move(0.02, 0.0, 0.06):turn(-14, 0, 0), view = { "cat25Zoom", "camCat25" } })

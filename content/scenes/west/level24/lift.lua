@@ -13,8 +13,8 @@ for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } } do
   legs[#legs + 1] = beam(vec(corner[1] * HALF * 1.25, 0, corner[2] * HALF * 1.25), vec(corner[1] * HALF * 0.8, TOP_Y, corner[2] * HALF * 0.8), 0.016)
 end
 local braces = {}
-for level = 1, 3 do
-  local y, w = level * 0.26, HALF * (1.25 - 0.45 * level * 0.26 / TOP_Y)
+for level = 1, 2 do
+  local y, w = level * 0.24, HALF * (1.25 - 0.45 * level * 0.26 / TOP_Y)
   for side = 0, 3 do
     local a = polar(1, 45 + 90 * side)
     local b = polar(1, 135 + 90 * side)
@@ -83,10 +83,10 @@ end
 local slabAt = ringAt:move(polar(RING_R, 90 - 30 * 10.5))
 node("slab"):place(slabAt:turn(0, 0, 90 - 30 * 10.5)):dress(box(0.012, 0.004, 0.006):move(0, 0, 0.004):paint(IRON))
   :animate { move = { 0, 0, -0.008 }, time = 0.4 }
-node("cubar"):place(doorAt:move(DOOR_W + 0.012, 0.02, 0))
-local moverAt = doorAt:move(DOOR_W + 0.012, 0.02, -0.004)
+node("cubar"):place(doorAt:move(-0.014, 0.02, 0))
+local moverAt = doorAt:move(-0.014, 0.02, -0.004)
 fix(grooves({ { vec(0, 0), vec(0, 0.05) } }, 0.008):at(moverAt:move(0, 0, 0.002)), "cubar")
-node("leverMover"):place(moverAt):dress(knob(0.008, symbol("chevron", 0.009))):collide(0.003):animate { move = { 0, 0.05, 0 }, time = 0.4, loop = "loop/slideMetal" }
+node("leverMover"):place(moverAt):dress(knob(0.011, symbol("chevron", 0.012))):collide(0.004):animate { move = { 0, 0.05, 0 }, time = 0.4, loop = "loop/slideMetal" }
 
 -- The landing's doors, which close while a cabin travels.
 local landing = base:move(0, plan.ROPE_UP - CABIN - 0.02, -0.095)
