@@ -3,28 +3,37 @@ setup { followHints = true }
 
 cat("alien_1", "cat1Zoom")
 
-visit "cat6Zoom"
-quest("babushka", function()
-  zoom "cat6Zoom"
-  look "twoSlider"
-  shot "blocks"
-  for _, move in ipairs { { "threeSlider", "up" }, { "twoSlider", "right" }, { "twoSlider", "down" }, { "twoSlider", "down" },
-                          { "twoSlider", "right" }, { "twoSlider", "right" }, { "threeSlider", "left" }, { "twoSlider", "up" },
-                          { "twoSlider", "up" }, { "threeSlider", "down" } } do
+-- The riser crate: the blocks to their outlines, the dial by its plaque, and the two bolts.
+local BLOCK_MOVES = { { "threeSlider", "up" }, { "twoSlider", "right" }, { "twoSlider", "down" }, { "twoSlider", "down" },
+                      { "twoSlider", "right" }, { "twoSlider", "right" }, { "threeSlider", "left" }, { "twoSlider", "up" },
+                      { "twoSlider", "up" }, { "threeSlider", "down" } }
+local function swipeEach(moves)
+  for _, move in ipairs(moves) do
     swipe(move[1], move[2])
     wait(0.4)
   end
-  waitFor "riserBox"
-  look "riserBox"
-  shot "dial"
-  turn("safeRotator", detent(7))
-  turn("safeRotator", detent(6))
+end
+local function openInnerBox()
   turn("safeRotator", detent(4))
   turn("safeRotator", detent(5))
   turn("safeRotator", detent(0))
   waitFor "riserBox2"
   drag("openLocks_1", 1)
   drag("openLocks_2", 1)
+end
+
+visit "cat6Zoom"
+quest("babushka", function()
+  zoom "cat6Zoom"
+  look "twoSlider"
+  shot "blocks"
+  swipeEach(BLOCK_MOVES)
+  waitFor "riserBox"
+  look "riserBox"
+  shot "dial"
+  turn("safeRotator", detent(7))
+  turn("safeRotator", detent(6))
+  openInnerBox()
 end)
 cat "alien_4"
 
@@ -109,7 +118,9 @@ end)
 cat "alien_8"
 
 -- The lift: the runner calls a cabin by its station's sign, and the crank sends it up.
+local CABIN_AT = { [5] = "lift0", [6] = "lift1", [7] = "lift2" }
 local function sendCabin(station, via)
+  if visible(CABIN_AT[station]) and current "ropeGoTop" == 1 then return end
   zoom "cat12Zoom"
   slide("snakeSlider2", via)
   turn("leverPlaced2", 1)
@@ -146,9 +157,11 @@ local SAFE_MOVES = {
 }
 visit "cat11Zoom"
 quest("openSafe", function()
-  zoom "cat11Zoom"
-  turn("leverPlaced", 1)
-  waitFor "openerTop"
+  if current "openerTop" == 0 then
+    zoom "cat11Zoom"
+    turn("leverPlaced", 1)
+    waitFor "openerTop"
+  end
   zoom "cat9Zoom"
   look "SafeSlider_1"
   shot "safe"
@@ -197,3 +210,135 @@ kids {
     take "alien_6"
   end,
 }
+
+-- Cases.
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                           "gearPickup1", "gearPickup3", "shovelPickup" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+case("a wrong approach to a number resets the dial and keeps the lamps lit", function()
+  upTo "babushka"
+  zoom "cat6Zoom"
+  swipeEach(BLOCK_MOVES)
+  waitFor "riserBox"
+  turn("safeRotator", detent(7))
+  turn("safeRotator", detent(6))
+  expect(visible "rightSafe_1", "the first lamp lit")
+  turn("safeRotator", detent(5))
+  waitUntil(function() return usable "safeRotator" and current "safeRotator" == 0 end, 6)
+  expect(visible "rightSafe_1" and not visible "rightSafe_2", "the first lamp still lit, the second dark")
+  expectEqual(current "riserBox2", 0)
+  openInnerBox()
+  playOn()
+end)
+
+case("a held swipe moves a block one point at a time, and never through the other", function()
+  upTo "babushka"
+  zoom "cat6Zoom"
+  hold "twoSlider"
+  moveBy(260, 0, 1.5)
+  wait(1)
+  letGo()
+  expect(distance("twoSlider", "empSliderTwoPath_6") < 0.002, "the long block to stop on point 6, against the tall one")
+  swipeEach { { "threeSlider", "up" }, { "twoSlider", "down" }, { "twoSlider", "down" }, { "twoSlider", "right" }, { "twoSlider", "right" },
+              { "threeSlider", "left" }, { "twoSlider", "up" }, { "twoSlider", "up" }, { "threeSlider", "down" } }
+  waitFor "riserBox"
+  turn("safeRotator", detent(7))
+  turn("safeRotator", detent(6))
+  openInnerBox()
+  playOn()
+end)
+
+case("buttons short of all six open nothing", function()
+  upTo "buttons"
+  zoom "cat5Zoom"
+  tap "buttonsBoxes_1"
+  wait(1)
+  expect(not usable "alien_3", "the cabinet to stay shut")
+  playOn()
+end)
+
+case("wrong lights open nothing", function()
+  upTo "coder"
+  zoom "cat18Zoom"
+  for b = 1, 3 do tap("birdButtons_" .. b) end
+  wait(1)
+  expect(not usable "alien_9", "the panel to stay shut")
+  for b = 1, 3 do tap("birdButtons_" .. b) end
+  playOn()
+end)
+
+case("a track laid before a restore is the track after it", function()
+  upTo "snake"
+  zoom "cat2Zoom"
+  slide("snakeSlider", { "empSnakePathos_2", "empSnakePathos_3" })
+  turn("rotosCubos_1", detent(1))
+  zoom "cat20Zoom"
+  take "gearPickup2"
+  reopen()
+  zoom "cat2Zoom"
+  slide("snakeSlider", { "empSnakePathos_9", "empSnakePathos_13", "empSnakePathos_15" })
+  playOn()
+end)
+
+case("the shovel handed back before the heap is down leaves the train at home after a restore", function()
+  upTo "getCargoCat"
+  zoom "cat17Zoom"
+  use("itemShovel", "shovelHere")
+  waitUntil(function() return holding "itemShovel" end, 4)
+  reopen()
+  expectEqual(current "coalTrain", 0)
+  expect(usable "shovelHere", "the shovel's place to take it again")
+  playOn()
+end)
+
+case("only a block slides on the safe", function()
+  upTo "openSafe"
+  zoom "cat11Zoom"
+  turn("leverPlaced", 1)
+  waitFor "openerTop"
+  zoom "cat9Zoom"
+  hold "rotatorSafe"
+  moveBy(-200, 0, 0.6)
+  wait(0.5)
+  letGo(1)
+  expectEqual(parentOf "SliderEmpty_13", "rotatorSafe")
+  expect(distance(position "rotatorSafe", home "rotatorSafe") < 0.001, "the turntable to stay in its place")
+  turn("rotatorSafe", detent(0))
+  playOn()
+end)
+
+case("the runner is out of reach while its cabin travels", function()
+  upTo "alien_6"
+  zoom "cat12Zoom"
+  slide("snakeSlider2", { "empLiftPath_3", "empLiftPath_6" })
+  turn("leverPlaced2", 1)
+  waitUntil(function() return current "ropeGoTop" > 0 end, 4)
+  expect(not usable "snakeSlider2", "the runner to be locked, with the rope at " .. current "ropeGoTop")
+  waitUntil(function() return current "ropeGoTop" == 1 and usable "snakeSlider2" end, 12)
+  expect(distance("snakeSlider2", "empLiftPath_6") < 0.002, "the runner on the sixth point")
+  playOn()
+end)
+
+case("toys", function()
+  for i = 1, 5 do
+    local plank = "daskica_" .. (i == 1 and "1" or "0" .. i)
+    tap(plank)
+    waitFor(plank)
+  end
+  tap "doorClick"
+  expect(playing "dooror", "the door to swing")
+  tap "destroyDaskiceClick"
+  waitFor "destroy_1"
+  zoom "cat16Zoom"
+  drag("levers_2", 1)
+  waitFor "levers_2"
+end)
+
+case("every pot breaks, and the fifth is an achievement", function()
+  breakEveryPot()
+end)

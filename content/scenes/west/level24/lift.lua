@@ -127,8 +127,8 @@ view("cat12Zoom", "camCat12", { at = panel, size = { 0.16, 0.13 }, pitch = 8 })
 local PLANK_PLACES = { { -0.09, 0.18 }, { 0.06, 0.3 }, { -0.04, 0.44 }, { 0.08, 0.56 }, { -0.06, 0.66 } }
 for i, plank in ipairs(nodes "daskica_List") do
   local p = PLANK_PLACES[i]
-  plank:place(base:move(p[1], p[2], -0.125):turn(0, 0, (i % 2 == 0) and 14 or -12))
-    :dress(box(0.07, 0.014, 0.005, 0.001):paint(darker(PLANK, 0.05 * i))):collide(0.006)
+  plank:place(base:turn(0, -90, 0):move(p[1], p[2], -0.125):turn(0, 0, (i % 2 == 0) and 14 or -12))
+    :dress(box(0.08, 0.018, 0.006, 0.001):paint(darker(PLANK, 0.05 * i))):collide({ 0.1, 0.09, 0.04 }, { 0, 0, 0 })
     :animate { time = 0.9, sound = "mech/thud", pose = function(t)
       local fall = ease.accelerate(t)
       return at(0, -(p[2] - 0.01) * fall, -0.04 * fall):turn(60 * fall, 0, 0)

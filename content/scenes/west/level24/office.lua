@@ -4,13 +4,13 @@ local west, plan = require "kit.themes.west", require "plan"
 local PLANK, TIMBER, IRON, WEATHERED, SHADE = west.PLANK, west.TIMBER, west.IRON, west.WEATHERED, west.SHADE
 local S, E, N = plan.S, plan.E, plan.N
 
--- The door, which swings open and shut again when tapped.
-local doorAt = S:move(0.02, 0, -0.004)
+-- The side door, which swings open and shut again when tapped.
+local doorAt = E:move(-0.07, 0, -0.004)
 plan.house:carve(hollow(rectangle(0.07, 0.13), 0.06, SHADE):at(doorAt:move(0, 0.065, 0)))
 scenery(west.doorFrame(0.07, 0.13):at(doorAt))
 node("dooror"):place(doorAt:move(-0.035, 0, 0)):dress(west.door(0.068, 0.128):move(0.034, 0, 0))
   :animate { turn = { 0, 80, 0 }, time = 1.6, ease = ease.thereAndBack, sound = "mech/creak" }
-touch("doorClick", doorAt:move(0, 0.065, -0.01), { 0.08, 0.13, 0.02 })
+touch("doorClick", doorAt:move(0, 0.07, -0.012), { 0.11, 0.15, 0.02 })
 
 -- The coded lights: a rotor lights one of four cubes, and three buttons keep a row of the table for each.
 local panelAt = E:move(0.1, 0.1, -0.004)
@@ -76,17 +76,18 @@ node("gearsDoorCat10"):place(nicheAt:move(-0.04, -0.045, 0)):dress(west.boards(0
   :collide():animate { turn = { 0, 100, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
 view("cat21Zoom", "camCat21", { at = nicheAt, size = { 0.12, 0.11 }, pitch = 8 })
 
--- The boarded window, whose boards fall when tapped.
-local windowAt = N:move(0.0, 0.174, -0.01)
+-- The boarded window of the front, whose boards fall when tapped.
+local windowAt = S:move(0.12, 0.17, -0.012)
+scenery(west.window(0.1, 0.1):at(S:move(0.12, 0.17, -0.004)))
 for i, board in ipairs(nodes "destroy_List") do
   local y, tilt = 0.03 - (i - 1) * 0.012, (i % 2 == 0) and 8 or -10
   board:place(windowAt:move(0, y, -0.002 * (i % 2)):turn(0, 0, tilt)):dress(box(0.09, 0.01, 0.004, 0.001):paint(darker(PLANK, 0.04 * i)))
     :animate { time = 0.9, sound = "mech/thud", pose = function(t)
       local fall = ease.accelerate(t)
-      return at(0.01 * i * fall, -(0.174 + y - 0.01) * fall, -0.03 * fall):turn(0, 0, 50 * fall * ((i % 2 == 0) and 1 or -1))
+      return at(0.01 * i * fall, -(0.17 + y - 0.01) * fall, -0.03 * fall):turn(0, 0, 50 * fall * ((i % 2 == 0) and 1 or -1))
     end }
 end
-touch("destroyDaskiceClick", windowAt, { 0.1, 0.08, 0.02 })
+touch("destroyDaskiceClick", windowAt, { 0.13, 0.12, 0.03 })
 
 -- The bench of button cubes: a capstan turns the four cubes together, and each quarter turn brings other
 -- buttons round to the front.
