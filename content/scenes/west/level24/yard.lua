@@ -40,7 +40,7 @@ view("cat17Zoom", "camCat17", { at = TRACK:move(-0.12, 0.06, 0), size = { 0.26, 
 
 -- The middle lever on its post beside the heap: a socket for the lever that the yard lacks, in a slot down
 -- which it drops the heap.
-local postAt = at(0.21, 0, 0.42, 160)
+local postAt = at(0.3, 0, 0.32, 180)
 scenery(group { block(0.03, 0.17, 0.02, 0.004):paint(TIMBER), plate(0.018, 0.09, 0.004):move(0, 0.1, -0.01):paint(RECESS) }:at(postAt))
 node("Cube.063"):place(postAt)
 local socketAt = postAt:move(0, 0.17, -0.014)
