@@ -40,4 +40,5 @@ node("liversTester"):place(at(0.62, 0, 0.28, 90)):dress(west.cart(0.1))
 node("gredas"):place(at(-0.66, 0, 0.32, 70)):dress(west.trough(0.12))
 scenery { west.pricklyPear(0.06):at(at(-0.3, 0, -0.62)), west.barrelCactus(0.04):at(at(0.5, 0, -0.44)),
           west.tumbleweed(0.03):at(at(-0.6, 0, -0.4)), west.sagebrush(0.04):at(at(0.12, 0, 0.7)),
-          west.saguaro(0.3, 3):at(at(-0.6, 0, 0.52)), west.hitchingRail(0.14):at(at(-0.2, 0, -0.34)) }
+          west.saguaro(0.3, 3):at(at(-0.6, 0, 0.52)), west.hitchingRail(0.14):at(at(-0.2, 0, -0.34)),
+          west.waterTower(0.5):at(at(0.64, 0, -0.44, -40)) }

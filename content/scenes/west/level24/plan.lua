@@ -3,8 +3,8 @@
 local west = require "kit.themes.west"
 
 local plan = {}
-plan.EAVES = 0.3
-plan.office = { at = at(-0.12, 0, 0.1), size = { 0.46, plan.EAVES, 0.32 }, front = 0.14, top = "step", roof = "tin", frontPaint = west.FRONTS[2], sign = west.WEATHERED }
+plan.EAVES = 0.48
+plan.office = { at = at(-0.12, 0, 0.1), size = { 0.46, plan.EAVES, 0.32 }, front = 0.16, top = "step", storeys = 2, roof = "tin", frontPaint = west.FRONTS[2], sign = west.WEATHERED }
 local house = building(plan.office)
 plan.house = house
 plan.S, plan.W, plan.N, plan.E = house.south, house.west, house.north, house.east
