@@ -88,8 +88,8 @@ local moverAt = doorAt:move(-0.014, 0.02, -0.004)
 fix(grooves({ { vec(0, 0), vec(0, 0.05) } }, 0.008):at(moverAt:move(0, 0, 0.002)), "cubar")
 node("leverMover"):place(moverAt):dress(knob(0.011, symbol("chevron", 0.012))):collide(0.004):animate { move = { 0, 0.05, 0 }, time = 0.4, loop = "loop/slideMetal" }
 
--- The landing's doors, which close while a cabin travels.
-local landing = base:move(0, plan.ROPE_UP - CABIN - 0.02, -0.095)
+-- The gate at the shaft's mouth, which closes while a cabin travels.
+local landing = base:move(0, 0.062, -0.152)
 for i, leaf in ipairs(nodes "eleDoors_List") do
   local side = i == 1 and -1 or 1
   leaf:place(landing:move(side * 0.095, 0, 0)):dress(west.boards(0.07, 0.15, { upright = true, course = 0.014 }))
