@@ -27,7 +27,7 @@ local cactusAt = at(0.3, 0, 0.62, 160)
 scenery(west.saguaro(0.22, 2):at(cactusAt))
 postcard("post_west12", { at = cactusAt:move(0.02, 0.0, 0.06):turn(-14, 0, 0), view = { "cat25Zoom", "camCat25" } })
 
-pots({ at(-0.66, 0, -0.05), at(-0.62, 0, 0.2, 40), at(-0.3, 0, 0.62), at(0.02, 0, 0.68), at(0.55, 0, 0.4), at(0.45, 0, 0.6),
+pots({ at(-0.66, 0, -0.05), at(-0.62, 0, 0.2, 40), at(-0.3, 0, 0.62), at(0.02, 0, 0.68), at(0.72, 0, -0.02), at(-0.42, 0, -0.6),
        at(0.6, 0, -0.32), at(0.42, 0, -0.55), at(-0.15, 0, -0.7), at(-0.68, 0, -0.3) }, { kind = "jar", paint = 0xB96A3E })
 
 -- A heap of sand that puffs when tapped.
@@ -41,4 +41,4 @@ node("gredas"):place(at(-0.66, 0, 0.32, 70)):dress(west.trough(0.12))
 scenery { west.pricklyPear(0.06):at(at(-0.3, 0, -0.62)), west.barrelCactus(0.04):at(at(0.5, 0, -0.44)),
           west.tumbleweed(0.03):at(at(-0.6, 0, -0.4)), west.sagebrush(0.04):at(at(0.12, 0, 0.7)),
           west.saguaro(0.3, 3):at(at(-0.6, 0, 0.52)), west.hitchingRail(0.14):at(at(-0.2, 0, -0.34)),
-          west.waterTower(0.5):at(at(0.64, 0, -0.44, -40)) }
+          west.waterTower(0.5):at(at(0.52, 0, 0.5, 200)) }

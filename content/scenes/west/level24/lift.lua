@@ -101,10 +101,10 @@ view("cat13Zoom", "camCat13", { at = hookAt:move(0, plan.ROPE_UP - plan.ROPE_DOW
 -- The panel at the headframe's foot: a runner on a small track chooses a cabin by the sign of its station, and a
 -- crank turned a third of the way sends it.
 local panel = at(SHAFT.x + 0.04, 0.17, SHAFT.z - 0.2, -10)
-scenery(group { block(0.02, 0.17, 0.02, 0.003):move(0, -0.17, 0.02):paint(TIMBER), plate(0.15, 0.12, 0.01, 0.008):move(0, 0, 0.012):paint(WEATHERED),
-                border(rectangle(0.15, 0.12, 0.008), 0.006, 0.006):move(0, 0, 0.002):paint(TIMBER) }:at(panel))
+scenery(group { block(0.02, 0.17, 0.02, 0.003):move(0, -0.17, 0.02):paint(TIMBER), plate(0.15, 0.14, 0.01, 0.008):move(0, 0, 0.012):paint(WEATHERED),
+                border(rectangle(0.15, 0.14, 0.008), 0.006, 0.006):move(0, 0, 0.002):paint(TIMBER) }:at(panel))
 node("Cube.046"):place(panel)
-local trackAt = panel:move(-0.02, 0.002, -0.002)
+local trackAt = panel:move(-0.02, -0.012, -0.002)
 node("Cube.044"):place(trackAt)
 local TRACK = { { 0, -0.035 }, { -0.035, 0 }, { 0, 0 }, { 0.035, 0 }, { -0.035, 0.035 }, { 0, 0.035 }, { 0.035, 0.035 } }
 markers("empLiftPath_List", trackAt, each(TRACK, function(p) return vec(p[1], p[2], 0) end))
@@ -112,7 +112,7 @@ local LINKS = { { 1, 3 }, { 3, 2 }, { 5, 2 }, { 4, 3 }, { 4, 7 }, { 6, 3 } }
 fix(grooves(each(LINKS, function(l) return { vec(TRACK[l[1]]), vec(TRACK[l[2]]) } end), 0.01):at(trackAt), trimmings())
 -- Above each station, the sign of the cabin that it calls: a crate, a cat, a bird.
 for i, sign in ipairs { "square", "cat", "bird" } do
-  trim(symbol(sign, 0.016, 0.0008):paint(IRON):at(trackAt:move(TRACK[4 + i][1], TRACK[4 + i][2] + 0.02, 0)))
+  trim(symbol(sign, 0.014, 0.0008):paint(IRON):at(trackAt:move(TRACK[4 + i][1], TRACK[4 + i][2] + 0.019, 0)))
 end
 node("snakeSlider2"):place(trackAt:move(TRACK[1][1], TRACK[1][2], 0)):dress(knob(0.011)):collide(0.004):sound("Animate", "loop/slideWood")
 local crankAt = panel:move(0.05, -0.02, -0.002)
@@ -121,7 +121,7 @@ node("leverPlaced2"):place(crankAt):dress { disc(0.016, 0.006, 16):paint(ACCENT)
                                             sphere(0.005, 8):move(0, 0.022, -0.008):paint(ACCENT_MARK) }
   :collideConvex(cylinder(0.026, 0.02, 12, 0):turn(-90, 0, 0)):animate { turn = { 0, 0, -120 }, time = 0.8, sound = "mech/lever" }
 trim(turnArrow(0.028, 100, -20, 0.003):paint(BRASS):at(crankAt:move(0, 0, -0.001)))
-view("cat12Zoom", "camCat12", { at = panel, size = { 0.16, 0.13 }, pitch = 8 })
+view("cat12Zoom", "camCat12", { at = panel, size = { 0.16, 0.15 }, pitch = 8 })
 
 -- Loose planks on the frame's braces, which drop when tapped, and four lanterns on posts round it.
 local PLANK_PLACES = { { -0.09, 0.18 }, { 0.06, 0.3 }, { -0.04, 0.44 }, { 0.08, 0.56 }, { -0.06, 0.66 } }
@@ -136,7 +136,8 @@ for i, plank in ipairs(nodes "daskica_List") do
 end
 local LANTERNS = { "Cylinder.056", "Cylinder.021", "Cylinder.068", "Cylinder.062" }
 for i, post in ipairs(LANTERNS) do
-  local postAt = base:move(polar(0.2, 200 + 45 * i).x, 0, polar(0.2, 200 + 45 * i).y - 0.1)
+  local angle = ({ 150, 195, 20, 65 })[i]
+  local postAt = base:move(polar(0.2, angle).x, 0, polar(0.2, angle).y - 0.1)
   node(post):place(postAt)
   scenery(group { cylinder(0.006, 0.16, 6, 0):paint(TIMBER), rod({ 0, 0.155, 0 }, { 0, 0.155, -0.03 }, 0.003, 4):paint(IRON) }:at(postAt))
   node("lantern" .. i):place(postAt:move(0, 0.155, -0.03)):dress(group { rod({ 0, 0, 0 }, { 0, -0.012, 0 }, 0.0015, 3):paint(IRON),

@@ -86,6 +86,6 @@ node("leverPlaced"):place(crankAt:move(0, 0, -0.004)):dress { disc(0.02, 0.006, 
   :collideConvex(cylinder(0.026, 0.02, 12, 0):turn(-90, 0, 0))
   :animate { turn = { 0, 0, -180 }, time = 1.2, loop = "loop/turn" }
 -- The way it is turned: an arc of half a turn, clockwise.
-trim(turnArrow(0.03, 150, -30, 0.003):paint(BRASS):at(crankAt:move(0, 0, -0.001)))
+fix(turnArrow(0.03, 150, -30, 0.003):paint(BRASS):at(crankAt:move(0, 0, -0.001)), "openerTop")
 view("cat11Zoom", "camCat11", { at = FACE:move(0, 0, -0.05), size = { 0.22, 0.24 }, pitch = 6, area = { 0.24, 0.26, 0.08 } })
 view("cat9Zoom", "camCat9", { at = FACE:move(0, 0, -0.03), size = { 0.18, 0.18 }, pitch = 2, area = { 0.22, 0.24, 0.05 } })
