@@ -59,7 +59,9 @@ quest("snakeOpen", function()
   solveSwaps "swappersWindow_List"
   waitFor "snakeSlider"
   shot "snake window, sorted"
-  slide("snakeSlider", { "empSnakePath_2", "empSnakePath_3", "empSnakePath_4" })
+  slide("snakeSlider", { "empSnakePath_2", "empSnakePath_3" })
+  shot "snake window, the slider on its way"
+  slide("snakeSlider", { "empSnakePath_4" })
   waitFor "windowSwapper"
 end)
 cat "alien_7"
@@ -71,11 +73,16 @@ quest("lanternOpen", function()
   shot "lantern"
   turn("lampRotator", 0.95)
   waitFor "lampRotator"
+  shot "lantern, the lamp turned"
   dragEach("slidersLantern_List", { 4, 3 })
   waitFor "lanternDoors_1"
+  shot "lantern, its doors open and the slider below free"
   drag("interiorPump", 1)
   waitFor "lanternX"
+  shot "lantern, the bars lifted off the button"
   tap "buttonLantern"
+  wait(0.8)
+  shot "lantern, the panel sliding aside"
   waitFor "lanternWall"
 end)
 cat "alien_6"
@@ -98,7 +105,12 @@ quest("topWheelOpen", function()
   turn("topWheel", 0.7)
   waitFor "topDoor_1"
   shot "roof game"
-  answerRoof(5)
+  waitUntil(function() return raisedHolder() ~= nil end, 4)
+  shot "roof game, a sign stands up"
+  answerRoof(1)
+  wait(0.4)
+  shot "roof game, one right and the bead a stop nearer the paw"
+  answerRoof(4)
   waitFor "doorMiddle"
 end)
 cat "alien_5"
@@ -119,7 +131,9 @@ quest("triRotators", function()
   shot "strongbox"
   openRoundDoors()
   shot "strongbox, open"
-  turnEach("roders_List", { 1, 1, 1 })
+  turn("roders_1", detent(1))
+  shot "strongbox, one knob turned to its mark"
+  turnEach({ "roders_2", "roders_3" }, { 1, 1 })
   waitFor "roundDoorDrop"
 end)
 cat "alien_1"

@@ -27,12 +27,15 @@ do
   for i, name in ipairs { "lanternDoors_1", "lanternDoors_2" } do
     local side = i == 1 and -1 or 1
     door(name, { at = lamp:move(side * 0.015, -0.006, -0.016), turn = { 0, side * 110, 0 }, time = 0.8, sound = "mech/latch",
-                 shape = box(0.015, 0.042, 0.002, 0):move(-side * 0.0075, 0, 0):paint(glass(0xE8F0F0)) })
+                 shape = box(0.015, 0.042, 0.002, 0):move(-side * 0.0075, 0, 0):paint(glass(0xE8F0F0))
+                   + border(rectangle(0.015, 0.042), 0.0022, 0.003):move(-side * 0.0075, 0, -0.0006):paint(IRON) })
   end
   node("lampRotator"):place(lamp:move(0, 0.02, 0)):dress(group {
     cone(0.024, 0.02, 8):paint(ACCENT), sphere(0.006, 6):move(0, 0.022, 0):paint(ACCENT),
     symbol("arrow", 0.012):turn(90, 0, 0):move(0, 0.012, -0.012):turn(-40, 0, 0):paint(ACCENT_MARK),
   }):collide(0.004):animate { turn = { 0, 180, 0 }, time = 1, loop = "loop/turn" }
+  -- The way the lamp's cap turns, round it on the panel behind: its near side goes from right to left.
+  fix(turnArrow(0.047, 345, 195, 0.005):scale(1, 0.45, 1):paint(plan.RUST):at(face:move(0, 0.086, -0.0008)), "lanternWall")
   for i, y in ipairs { 0.012, -0.026 } do
     node("rotatorsLantern_" .. i):place(lamp:move(0, y, 0)):dress(torus(0.021, 0.0025, 8, 3):turn(0, 22.5, 0):paint(BRASS)
       + box(0.006, 0.004, 0.004, 0):move(0, 0, -0.021):paint(BRASS)):animate { turn = { 0, 180, 0 }, time = 1 }
@@ -151,17 +154,23 @@ do
   node("roundDoorDrop"):place(foot):animate { move = { 0, -0.13, 0 }, time = 1.5, ease = ease.smooth, sound = "mech/fall" }
   local plateAt = foot:move(0, 0.07, -0.036)
   node("Empty"):place(plateAt)
+  -- Over each knob a mark for its pointer, and under it an arrow of its turn.
   node("body"):place(plateAt):dress(group {
     box(0.08, 0.11, 0.01, 0.002):paint(plan.PLANK),
-    group(times(3, function(i) return symbol("triangle", 0.009):turn(0, 0, 180):move((i - 2) * 0.026, 0.036, -0.0052) end)):paint(BRASS),
+    group(times(3, function(i) return symbol("triangle", 0.009):turn(0, 0, 180):move((i - 2) * 0.026, 0.026, -0.0052) end)):paint(BRASS),
+    group(times(3, function(i) return turnArrow(0.0138, 318, 222, 0.002):move((i - 2) * 0.026, 0.008, -0.0052) end)):paint(plan.RUST),
   })
   node("roundRotator"):place(plateAt)
   for i = 1, 3 do
-    local wheel = disc(0.0105, 0.006, 12):paint(ACCENT) + symbol("arrow", 0.016):turn(0, 0, 180):move(0, -0.002, -0.0062):paint(ACCENT_MARK)
+    -- A knurled knob with a grip across it, whose pointer starts away from its mark.
+    local wheel = disc(0.0098, 0.006, 16):paint(ACCENT)
+      + box(0.0022, 0.0024, 0.005, 0):move(0, 0.0098, -0.003):rosette(16):paint(ACCENT)
+      + box(0.0055, 0.02, 0.004, 0.001):move(0, 0, -0.008):paint(ACCENT)
+      + symbol("triangle", 0.0055):turn(0, 0, 180):move(0, -0.0068, -0.0101):paint(ACCENT_MARK)
     dial("roders_" .. i, { at = plateAt:move((i - 2) * 0.026, 0.008, -0.005), speed = -1, radius = 0.0105, shape = wheel,
                           touch = "roundClickers_" .. i, on = "roundDoorDrop" })
   end
-  view("roundZoom", "camRound", { at = foot:move(0, 0.075, 0), size = { 0.16, 0.17 }, pitch = 10, area = { 0.15, 0.16, 0.15 } })
+  view("roundZoom", "camRound", { at = foot:move(0, 0.075, 0), size = { 0.145, 0.15 }, pitch = 10, area = { 0.15, 0.16, 0.15 } })
 end
 
 -- The outhouse, whose door swings open and shut at a tap.

@@ -92,7 +92,8 @@ do
 
   -- The slider waits behind two little doors left of the track, and comes out onto its first point.
   local rest = lid:move(-0.088, 0, -0.004)
-  runner("snakeSlider", { at = rest, radius = 0.0085 }):animate { move = { 0.028, 0, -0.005 }, time = 0.5, ease = ease.smooth }
+  -- Its chevron points the way that it runs, along the track to the paw.
+  runner("snakeSlider", { at = rest, radius = 0.0085, sign = symbol("chevron", 0.011):turn(0, 0, -90) }):animate { move = { 0.028, 0, -0.005 }, time = 0.5, ease = ease.smooth }
   touch("snakeSliderClick", rest, { 0.024, 0.024, 0.016 })
   local leaf = box(0.022, 0.012, 0.003, 0.001):paint(plan.RUST)
   door("snakeDoors_1", { at = rest:move(0, 0.012, -0.012), shape = leaf:move(0, -0.006, 0), turn = { 100, 0, 0 }, time = 0.5, sound = "mech/latch" })

@@ -58,9 +58,33 @@ scenery(group {
   rod({ -0.1, 0, 0 }, { 0.1, 0, 0 }, 0.003, 6):paint(IRON), block(0.006, 0.012, 0.006, 0.001):move(-0.1, -0.012, 0):row(2, 0.2, 0, 0):paint(TIMBER),
   plate(0.022, 0.022, 0.003, 0.004):move(0.1, 0.02, 0.002):paint(TIMBER), block(0.004, 0.014, 0.004, 0):move(0.1, 0, 0.0035):paint(TIMBER),
   symbol("paw", 0.014):move(0.1, 0.02, -0.0012):paint(BRASS),
+  -- A collar for each of the bead's stops on its way home, one for each right answer.
+  group(times(4, function(i) return cylinder(0.0045, 0.004, 8, 0):turn(0, 0, 90):move(-0.09 + 0.036 * i, 0, 0) end)):paint(BRASS),
 }:at(gauge))
 
-view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.27, 0.2 }, pitch = 30, area = { 0.27, 0.15, 0.16 } })
+-- Beside the door, how the game is played: a card stands up with a sign, and the button of the same sign
+-- goes down, five times. The sign on it is none of the game's.
+do
+  local CARD = 0xF2E8D2
+  local legend = doorFrame:move(-0.096, 0.044, -0.001)
+  scenery(group {
+    plate(0.046, 0.082, 0.003, 0.004):paint(plan.PLANK),
+    -- The card on its stick, with a chevron for its rise.
+    rod({ 0, 0.006, 0 }, { 0, 0.018, 0 }, 0.0015, 4):move(0, 0, -0.002):paint(IRON),
+    plate(0.017, 0.017, 0.002, 0.002):move(0, 0.027, -0.003):paint(CARD),
+    symbol("ring", 0.011):move(0, 0.027, -0.0042):paint(plan.TIMBER),
+    symbol("chevron", 0.008):move(0.016, 0.022, -0.002):paint(plan.RUST),
+    -- From the card down to its button.
+    symbol("arrow", 0.014):turn(0, 0, 180):move(0, -0.004, -0.002):paint(plan.RUST),
+    ring(0.008, 0.01, 0.002, 12):move(0, -0.024, -0.003):paint(BRASS),
+    decal(circle(0.008, 12), 0.0032):move(0, -0.024, 0):paint(CARD),
+    symbol("ring", 0.01):move(0, -0.024, -0.0038):paint(plan.TIMBER),
+    -- Five times.
+    group(times(5, function(i) return decal(circle(0.0025, 6)):move((i - 3) * 0.0075, -0.036, 0) end)):move(0, 0, -0.002):paint(plan.RUST),
+  }:at(legend))
+end
+
+view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.27, 0.2 }, pitch = 40, area = { 0.27, 0.15, 0.16 } })
 
 -- A postcard leans on the back of the false front, where only the roof shows it.
 postcard("post_west3", { at = hall.south:move(0.19, TOP, 0.03):turn(0, 180, 0):turn(-14, 0, 0), view = { "cat1Zoom", "camCat1" } })
