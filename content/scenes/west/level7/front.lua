@@ -98,7 +98,7 @@ do
   local leaf = box(0.022, 0.012, 0.003, 0.001):paint(plan.RUST)
   door("snakeDoors_1", { at = rest:move(0, 0.012, -0.012), shape = leaf:move(0, -0.006, 0), turn = { 100, 0, 0 }, time = 0.5, sound = "mech/latch" })
   door("snakeDoors_2", { at = rest:move(0, -0.012, -0.012), shape = leaf:move(0, 0.006, 0), turn = { -100, 0, 0 }, time = 0.5, sound = "mech/latch" })
-  view("snakeZoom", "camSnake", { at = lid, size = { 0.25, 0.15 }, pitch = 8, area = { 0.25, 0.15, 0.1 } })
+  view("snakeZoom", "camSnake", { at = lid, size = { 0.25, 0.15 }, pitch = 16, area = { 0.25, 0.15, 0.1 } })
 end
 
 -- A bench on the boardwalk, where the first cat suns itself.
