@@ -72,8 +72,17 @@ visit "cat7Zoom"
 quest("rotateWindmill", function()
   zoom "cat7Zoom"
   look()
-  turnEach("numbersSliders_List", MILL)
+  for k, dial in ipairs(list "numbersSliders_List") do
+    turn(dial, detent(MILL[k]))
+    if k == 2 then shot "mill-half" end
+  end
   waitFor "doorWind"
+  waitUntil(function() return view() == "camCat4" end)
+  wait(1)
+  shot "mill-opened"
+  zoom "cat7Zoom"
+  shot "mill-set"
+  zoom "cat4Zoom"
 end)
 cat "alien_7"
 
@@ -173,6 +182,9 @@ quest("openSafeDoor", function()
   zoom "cat22Zoom"
   turn("leverPlaced", 1)
   waitFor "roofOpener"
+  orbit(250)
+  wait(0.5)
+  shot "loft-open"
 end)
 visit "cat23Zoom"
 quest("placeSafeOpen", function()

@@ -107,7 +107,7 @@ item("safePickup", "itemSafe", { at = rest:move(0.035, 0.158, -HALF_L - 0.03):tu
 
 -- The close-ups, which ride with the coach.
 view("cat17Zoom", "camCat17", { at = (side:move(0.09, 0.11, -HALF_W)), size = { 0.14, 0.16 }, pitch = 6, area = { 0.15, 0.15, 0.04 }, areaAt = side:move(0.075, 0.11, -HALF_W - 0.045) })
-view("cat18Zoom", "camCat18", { at = (side:move(-0.01, 0.11, -HALF_W)), size = { 0.16, 0.16 }, pitch = 8, area = { 0.15, 0.15, 0.04 }, areaAt = side:move(-0.01, 0.11, -HALF_W - 0.045) })
+view("cat18Zoom", "camCat18", { at = (side:move(0.02, 0.11, -HALF_W)), size = { 0.19, 0.16 }, pitch = 8, area = { 0.15, 0.15, 0.04 }, areaAt = side:move(-0.01, 0.11, -HALF_W - 0.045) })
 view("cat20Zoom", "camCat20", { at = (rest:move(0, ROOF_TOP, -0.0)), size = { 0.2, 0.3 }, pitch = 62, area = { 0.17, 0.08, 0.2 }, areaAt = rest:move(0, ROOF_TOP + 0.05, 0.035) })
 view("cat15Zoom", "camCat15", { at = rest:move(0, 0.16, -HALF_L - 0.03), size = { 0.18, 0.14 }, pitch = 24, area = { 0.17, 0.15, 0.05 }, areaAt = rest:move(0, 0.16, -HALF_L - 0.07) })
 view("cat16Zoom", "camCat16", { at = (rest:turn(0, 90, 0):move(0, 0.12, -HALF_W)), size = { 0.16, 0.14 }, pitch = 6, area = { 0.15, 0.15, 0.04 }, areaAt = rest:turn(0, 90, 0):move(0, 0.12, -HALF_W - 0.04) })

@@ -23,7 +23,9 @@ for i, part in ipairs(nodes "numbersSliders_List") do
   fix(group { ring(0.024, 0.027, 0.002, 16):paint(TIMBER),
               group(times(8, function(k) return box(0.002, 0.006, 0.002, 0):move(0, 0.031, 0):turn(0, 0, -45 * (k - 1)) end)):paint(TIMBER),
             }:at(centre), "millRotator")
-  fix(plan.flatGoal(0.006):move(polar(0.038, 90 - 45 * GOALS[i])):at(centre), "millRotator")
+  -- The goal: a long brass tick on the ring, and a paw beyond it where the arrow must point.
+  fix(group { box(0.0045, 0.008, 0.003, 0):move(0, 0.031, 0):paint(BRASS), plan.flatGoal(0.008):move(0, 0.044, 0) }
+        :turn(0, 0, -45 * GOALS[i]):at(centre), "millRotator")
   dial(part, { at = centre:move(0, 0, -0.002), speed = -1, radius = 0.021, on = "millRotator" })
 end
 view("cat7Zoom", "camCat7", { at = hub, size = { 0.3, 0.3 }, pitch = 4, area = { 0.3, 0.3, 0.08 }, areaAt = hub:move(0, 0, -0.06) })

@@ -184,7 +184,7 @@ do
   spot("cat6Zoom", "camCat6", { at = at(hoistAt.position.x, 0, hoistAt.position.z + 0.05, 180) })
 
   -- The key lies in the crate beside the cat.
-  node "keyPickup":place(holder:move(0.02, -SIZE + 0.008, -0.01):turn(90, 0, 20)):dress(plan.KEY):collide(0.004)
+  item("keyPickup", "itemKey", { at = holder:move(0.02, -SIZE + 0.008, -0.01):turn(90, 0, 20), shape = plan.KEY, margin = 0.004, icon = { 0, 0, -30 } })
     :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, 4 * sin(360 * t)) end }
   -- Once the rope is cut, the hoist's area leads to a view of the broken crate from above.
   local down = at(hoistAt.position.x, 0, hoistAt.position.z + 0.05, 180)
