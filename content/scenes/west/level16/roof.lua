@@ -99,8 +99,8 @@ do
   fix(turnArrow(0.03, 80, 320, 0.004):turn(0, 180, 0):move(0, 0, -0.007):paint(TIMBER):at(wall))
   -- The lever's cord runs up the wall beside the window to a pulley under the eaves, by the hatch it opens.
   local EAVE = barn.size[2] - 0.24
-  scenery(group { rod({ 0.035, 0.04, -0.005 }, { 0.058, 0.04, -0.005 }, 0.0025, 5),
-                  rod({ 0.058, 0.04, -0.005 }, { 0.058, EAVE - 0.012, -0.005 }, 0.0025, 5),
+  scenery(group { rod({ 0.035, 0.04, -0.005 }, { 0.058, 0.04, -0.005 }, 0.0035, 5),
+                  rod({ 0.058, 0.04, -0.005 }, { 0.058, EAVE - 0.012, -0.005 }, 0.0035, 5),
                   cylinder(0.009, 0.006, 10):turn(90, 0, 0):move(0.058, EAVE - 0.012, -0.004),
                   box(0.006, 0.016, 0.008, 0.001):move(0.058, EAVE - 0.004, -0.004) }:paint(IRON):at(wall))
   lever("leverPlaced", { at = wall:move(0, 0, -0.006), length = 0.05, turn = { 0, 0, -120 }, time = 1 })

@@ -253,7 +253,7 @@ pots {
   { at = at(0.1, 0, 0.55), kind = "bowl", height = 0.04, paint = 0xC8683C },
   { at = at(-0.15, 0, 0.58), kind = "jar", height = 0.05, paint = 0x7FA6A1 },
   { at = at(0.45, 0, -0.5), kind = "jar", height = 0.05, paint = 0xB05C3E },
-  { at = at(-0.48, 0, 0.45), kind = "amphora", height = 0.055, paint = 0xD9B46C },
+  { at = at(-0.56, 0, 0.32), kind = "amphora", height = 0.055, paint = 0xD9B46C },
   { at = at(0.06, 0, -0.68), kind = "bowl", height = 0.04, paint = 0xB05C3E },
   { at = at(0.66, 0, -0.06), kind = "jar", height = 0.05, paint = 0xC8683C },
 }
@@ -263,6 +263,22 @@ scenery {
   west.tumbleweed(0.03):at(at(-0.15, 0, -0.66)), west.trough(0.16):at(at(-0.4, 0, 0.05, 90)),
   west.sagebrush(0.04):at(at(0.4, 0, 0.6)), west.sagebrush(0.035):at(at(-0.62, 0, 0.5)),
 }
+-- The hen house behind the barn's north-west corner: a coop on stilts under a tin roof, its ramp down to the
+-- sand and a hen at its foot.
+do
+  local coop = at(-0.43, 0, 0.5, 235)
+  local W, D, H, LEGS = 0.16, 0.11, 0.09, 0.035
+  scenery(group {
+    block(0.01, LEGS, 0.01, 0.001):move(-W / 2 + 0.008, 0, -D / 2 + 0.008):row(2, W - 0.016, 0, 0):row(2, 0, 0, D - 0.016):paint(TIMBER),
+    box(W, H, D, 0.003):move(0, LEGS + H / 2, 0):paint(west.BARN),
+    box(W + 0.006, 0.006, D + 0.006, 0.002):move(0, LEGS, 0):paint(TIMBER),
+    gableRoof(D + 0.03, 0.06, W + 0.026):turn(0, 90, 0):move(0, LEGS + H, 0):paint(west.TIN),
+    decal(rectangle(0.036, 0.046, 0.004), 0.0015):paint(SHADE):move(0.03, LEGS + 0.03, -D / 2 - 0.0005),
+    box(0.034, 0.004, 0.08, 0.001):turn(-24, 0, 0):move(0.03, LEGS / 2 + 0.001, -D / 2 - 0.036):paint(WEATHERED),
+    HEN:scale(1.2):turn(0, 160, 0):move(-0.03, 0, -D / 2 - 0.05),
+  }:at(coop))
+end
+
 -- A view that nothing opens, over the wind pump's foot.
 zoomArea("cat13Zoom", at(0.62, 0.02, 0.1), { 0.04, 0.04, 0.04 })
 node "camCat13":place(framing { at = at(0.62, 0.02, 0.1, -90), size = { 0.2, 0.2 } })
