@@ -38,9 +38,10 @@ quest("findDiff", function()
   zoom "doorZoom"
   look "kaktusStatic"
   shot "back room, the cacti and their picture"
-  for _, i in ipairs(DIFFERENT) do
+  for n, i in ipairs(DIFFERENT) do
     tap("kakRotators_" .. i)
     wait(0.6)
+    if n == 1 then shot "the first cactus turned, its arm now as in the picture" end
   end
   waitFor "doors1"
 end)
@@ -122,6 +123,7 @@ quest("openClock", function()
   shot "the timetable's clock"
   zoom "clockZoom"
   turn("strelice", detent(6))
+  shot "the tower's hands at six, as on the timetable"
   drag("satLever", 1)
   waitFor "clock"
 end)
@@ -132,7 +134,7 @@ quest("openTrainFront", function()
   zoom "trainFrontZoom"
   turn("rotatorTrain", 1)
   waitFor "openTrainFront"
-  shot "the maze"
+  shot "the headlamp ring turned a whole round, and the hatch open on the maze"
   steerMaze(MAZE_WAY)
   waitFor "trainLab"
 end)
@@ -141,7 +143,10 @@ cat "alien_8"
 visit "gredaZoom"
 quest("keyPickup", function()
   zoom "gredaZoom"
+  look()
+  shot "the gantry's latches and the board that shows them all tipped up"
   for i = 1, 6 do turn("openersCircle_" .. i, 1) end
+  shot "every latch tipped up, as the board shows"
   waitUntil(function() return view() == "camGreda2" end, 4)
   turn("rotatorCircle", 1, { till = function() return not usable "rotatorCircle" end })
   waitFor "pumps_1"

@@ -63,20 +63,22 @@ do
   local plaque = front(0.06, 0.33):move(0, 0, -0.004)
   node("roundHint"):place(plaque):dress(group {
     disc(0.05, 0.006, 24):paint(plan.WEATHERED), ring(0.05, 0.056, 0.008, 24):paint(BRASS),
-    lineUp(each(SIGNS, function(sign) return symbol(sign, 0.02):paint(RECESS) end), 0.022):move(0, 0, -0.007),
-    symbol("arrow", 0.04, 0.002):move(0, -0.025, -0.007):paint(RECESS) })
+    lineUp(each(SIGNS, function(sign) return symbol(sign, 0.02):paint(RECESS) end), 0.022):move(0, 0, -0.007) })
   view("roundHintZoom", "camRoundHint", { at = plaque, size = { 0.14, 0.14 }, pitch = 26, area = { 0.13, 0.13, 0.06 } })
 end
 
 -- A timetable poster: a clock whose hands stand at six.
+-- Every face of the station has a wide bar at twelve, so that which way is up is plain on each.
 local function clockFace(radius, hands)
   local face = group { disc(radius, 0.003, 24):paint(0xFFF3D6), ring(radius, radius * 1.12, 0.004, 24):paint(TIMBER),
-                       group(times(12, function(i) return decal(circle(radius * 0.06, 6), 0.0035):move(polar(radius * 0.82, 90 - 30 * i)) end)):paint(RECESS) }
+                       group(times(11, function(i) return decal(circle(radius * 0.06, 6), 0.0035):move(polar(radius * 0.82, 90 - 30 * i)) end)):paint(RECESS),
+                       decal(rectangle(radius * 0.26, radius * 0.1), 0.0035):move(0, radius * 0.82, 0):paint(RECESS) }
   if hands then
-    -- As the tower's hands stand at half a turn: the long one, with its tip, down.
-    face = face + group { decal(rectangle(radius * 0.12, radius * 0.9), 0.005):move(0, -radius * 0.44, 0),
-                          decal({ { -radius * 0.16, 0 }, { radius * 0.16, 0 }, { 0, -radius * 0.26 } }, 0.005):move(0, -radius * 0.86, 0),
-                          decal(rectangle(radius * 0.18, radius * 0.58), 0.005):move(0, radius * 0.28, 0) }:paint(RECESS)
+    -- As the tower's hands stand at half a turn: the long one, with its tip, down, and the short one up.
+    face = face + group { decal(rectangle(radius * 0.12, radius * 0.7), 0.005):move(0, -radius * 0.35, 0),
+                          decal({ { -radius * 0.2, 0 }, { radius * 0.2, 0 }, { 0, -radius * 0.28 } }, 0.005):move(0, -radius * 0.7, 0),
+                          decal(rectangle(radius * 0.18, radius * 0.5), 0.005):move(0, radius * 0.25, 0) }:paint(RECESS)
+      + decal(circle(radius * 0.1, 10), 0.006):paint(BRASS)
   end
   return face
 end

@@ -96,9 +96,11 @@ do
                                            box(0.13, 0.006, 0.004, 0):row(5, 0, 0.05, 0):move(0.075, 0.125, -0.005):paint(BRASS) } })
   node("Sphere"):place(centre:move(0, 0, -0.03)):dress(dome(0.026, 12):turn(-90, 0, 0):paint(metal(0x5E6A6C))):collide(0.004)
     :animate { shift = { 0, -0.085, 0 }, time = 0.8, ease = ease.smooth }
-  -- The headlamp's ring opens the hatch.
+  -- The headlamp's ring opens the hatch once turned a whole round clockwise, as the arrow bent about it says.
   scenery { cylinder(0.04, 0.03, 16):turn(-90, 0, 0):paint(IRON):at(FRONT:move(-0.04, 0.34, 0)) }
-  dial("rotatorTrain", { at = FRONT:move(-0.04, 0.34, -0.03), speed = -1, radius = 0.034, time = 2 })
+  dial("rotatorTrain", { at = FRONT:move(-0.04, 0.34, -0.03), speed = -1, radius = 0.034, time = 2,
+    shape = extrude(gearOutline(0.034, 12, 0.034 * 0.08), 0.012, 0.0015):paint(ACCENT)
+      + turnArrow(0.019, 200, -100, 0.005):move(0, 0, -0.012):paint(ACCENT_MARK) })
   view("trainFrontZoom", "camTrainFront", { at = FRONT:move(0, 0.2, -0.02), size = { 0.3, 0.34 }, pitch = 6, yaw = 0, areaAt = FRONT:move(0, 0.18, -0.04), area = { 0.28, 0.3, 0.05 } })
 end
 

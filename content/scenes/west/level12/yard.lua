@@ -23,6 +23,15 @@ do
                                      symbol("chevron", 0.014, 0.002):paint(ACCENT_MARK):move(0, -0.017, -0.004) })
       :collide(0.006):animate { turn = { -100, 0, 0 }, time = 0.5, sound = "mech/latch" }
   end
+  -- A board on the plank shows the six latches as they open: every hole bare, its latch tipped up to a strip.
+  local board = GANTRY:move(0.055, 0.152, 0.021)
+  scenery { plate(0.11, 0.08, 0.004, 0.003):move(0, 0.04, 0):paint(0xE9D9BA):at(board),
+            group(times(6, function(i)
+              local column, row = (i - 1) % 3, (i - 1) // 3
+              local spot = vec(-0.032 + 0.032 * column, 0.046 - 0.032 * row, -0.0045)
+              return group { decal(rectangle(0.018, 0.018), 0.001):paint(RECESS):move(spot),
+                             decal(rectangle(0.02, 0.0035), 0.001):paint(TIMBER):move(spot + vec(0, 0.0105, 0)) }
+            end)):at(board) }
   view("gredaZoom", "camGreda", { at = GANTRY:move(0, 0.1, 0.02), size = { 0.26, 0.18 }, pitch = 8, area = { 0.26, 0.18, 0.1 } })
 
   -- The hand wheel on the left post, the first beam that it raises, and the pump that raises the second.
@@ -67,16 +76,16 @@ local NORTH = at(0, plan.PLATFORM_TOP, station.at.position.z + station.size[3] /
 local DIFFERENT = { [1] = true, [7] = true, [8] = true }
 local function cactus(flipped)
   local side = flipped and 1 or -1
-  return group { block(0.01, 0.032, 0.01, 0):move(0, 0.01, 0),
-                 block(0.007, 0.018, 0.007, 0):move(side * 0.013, 0.018, 0),
-                 block(0.012, 0.007, 0.007, 0):move(side * 0.008, 0.018, 0) }:paint(west.CACTUS)
+  return group { block(0.012, 0.04, 0.012, 0):move(0, 0.012, 0),
+                 block(0.01, 0.026, 0.01, 0):move(side * 0.019, 0.024, 0),
+                 block(0.016, 0.009, 0.009, 0):move(side * 0.011, 0.02, 0) }:paint(west.CACTUS)
 end
 -- The same, drawn flat on a board.
 local function cactusPicture(flipped)
   local side = flipped and 1 or -1
-  return group { decal(rectangle(0.009, 0.028), 0.001):move(0, 0.024, 0), decal(rectangle(0.006, 0.016), 0.001):move(side * 0.011, 0.032, 0),
-                 decal(rectangle(0.011, 0.006), 0.001):move(side * 0.007, 0.026, 0) }:paint(west.CACTUS)
-    + decal(trapezium(0.014, 0.018, 0.01), 0.001):paint(0xC8683C)
+  return group { decal(rectangle(0.012, 0.036), 0.001):move(0, 0.028, 0), decal(rectangle(0.009, 0.022), 0.001):move(side * 0.017, 0.036, 0),
+                 decal(rectangle(0.016, 0.008), 0.001):move(side * 0.01, 0.028, 0) }:paint(west.CACTUS)
+    + decal(trapezium(0.016, 0.02, 0.012), 0.001):paint(plan.RUST)
 end
 do
   local doorway = NORTH:move(0.03, 0, 0)
@@ -94,16 +103,18 @@ do
       time = 1.2, sound = "mech/doorWood", shape = west.door(0.084, 0.196, { paint = west.FRONTS[1] }):move(-side * 0.042, 0, 0) })
   end
   -- The cacti on shelves, each turning about on its pot when picked.
-  local shelf = NORTH:move(-0.21, 0, -0.004)
-  for row = 1, 3 do scenery(block(0.2, 0.006, 0.04, 0.002):paint(TIMBER):at(shelf:move(0, 0.03 + 0.07 * (row - 1), -0.02))) end
-  local pot = cylinder(0.012, 0.014, 8, 0):paint(0xC8683C)
+  -- A pale board behind them, as behind the picture above, so that every arm stands out.
+  local shelf = NORTH:move(-0.17, 0, -0.004)
+  scenery(plate(0.21, 0.21, 0.004, 0.003):move(0, 0.105, 0):paint(0xE9D9BA):at(shelf))
+  for row = 1, 3 do scenery(block(0.2, 0.006, 0.04, 0.002):paint(TIMBER):at(shelf:move(0, 0.004 + 0.068 * (row - 1), -0.02))) end
+  local pot = cylinder(0.012, 0.014, 8, 0):paint(ACCENT)
   for i, plantNode in ipairs(nodes "kakRotators_List") do
     local column, row = (i - 1) % 4, (i - 1) // 4
-    plantNode:place(shelf:move(-0.075 + 0.05 * column, 0.176 - 0.07 * row, -0.02)):dress { pot, cactus(false):move(0, 0.014, 0) }
+    plantNode:place(shelf:move(-0.075 + 0.05 * column, 0.146 - 0.068 * row, -0.02)):dress { pot, cactus(false):move(0, 0.014, 0) }
       :collide({ 0.046, 0.05, 0.04 }, { 0, 0.022, 0 }):animate { turn = { 0, 180, 0 }, time = 0.5, ease = ease.smooth, sound = "mech/swap" }
   end
-  -- The picture, in the same four by three; three of its cacti hold their arms the other way.
-  local picture = NORTH:move(0.22, 0.06, -0.004)
+  -- The picture, hung over the shelf in the same four by three; three of its cacti hold their arms the other way.
+  local picture = NORTH:move(-0.17, 0.218, -0.004)
   node("kaktusStatic"):place(picture):dress(group {
     plate(0.19, 0.17, 0.006, 0.004):move(0, 0.085, 0):paint(0xE9D9BA), border(rectangle(0.19, 0.17), 0.008, 0.008):move(0, 0.085, 0):paint(TIMBER),
     times(12, function(i)
@@ -111,7 +122,7 @@ do
       local spot = vec(-0.075 + 0.05 * column, 0.115 - 0.05 * row, -0.008)
       return cactusPicture(DIFFERENT[i]):move(spot)
     end) })
-  view("doorZoom", "camDoor", { at = NORTH:move(0, 0.12, 0), size = { 0.6, 0.22 }, pitch = 20, area = { 0.48, 0.24, 0.1 } })
+  view("doorZoom", "camDoor", { at = NORTH:move(-0.06, 0.19, 0), size = { 0.44, 0.38 }, pitch = 8, areaAt = NORTH:move(-0.075, 0.11, 0), area = { 0.41, 0.22, 0.1 } })
 end
 
 -- The water tower, and the pipe left under it.
@@ -128,18 +139,19 @@ do
   view("pipeZoom", "camPipe", { at = at(0.55, plan.PLATFORM_TOP + 0.02, -0.03, -90), size = { 0.16, 0.1 }, pitch = 30, area = { 0.14, 0.08, 0.1 } })
 end
 
--- The postcards: one under a rock that slides aside, one behind the water tower and one on the gantry's pump box.
+-- The postcards: one under a rock that slides aside, one over the back room's door and one on the gantry's pump box.
 do
   local rockAt = at(-0.64, 0, -0.08, 70)
   postcard("post_west5", { at = rockAt:turn(80, 0, 0), size = 0.7 })
   node("secretRock"):place(rockAt:move(0, 0, 0)):dress(rock(0.05):paint(west.ROCK)):collide(0.004)
     :animate { move = { 0.09, 0, 0.02 }, turn = { 0, 40, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
   spot("cat3Zoom", "camCat3", { at = rockAt })
-  local behind = at(-0.3, 0.0, 0.37, 180)
-  postcard("post_west4", { at = behind:turn(-10, 0, 0), size = 0.8 })
-  -- Its area stands over it, so that the card itself can be taken from the back room's view too.
-  view("cat1Zoom", "camCat1", { at = behind:move(0, 0.03, 0), size = { 0.17, 0.16 }, pitch = 45, areaAt = behind:move(0, 0.13, -0.005),
-                                area = { 0.14, 0.12, 0.02 } })
+  local behind = NORTH:move(0.02, 0.232, -0.012)
+  postcard("post_west4", { at = behind:turn(-6, 0, 0), size = 0.8 })
+  -- Pinned over the back room's door; its area stands beside it, so that the card itself can be taken from the
+  -- back room's view too.
+  view("cat1Zoom", "camCat1", { at = behind:move(0, 0.025, 0), size = { 0.17, 0.16 }, pitch = 10, areaAt = behind:move(0.19, 0.025, -0.004),
+                                area = { 0.09, 0.09, 0.02 } })
   local box2 = at(0.48, 0.03, 0.52, -30)
   scenery(crate(0.06):at(box2:move(0, -0.03, 0.03)))
   postcard("post_west6", { at = box2:turn(-10, 0, 0), size = 0.8 })
