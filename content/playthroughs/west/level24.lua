@@ -71,9 +71,15 @@ local BUTTONS_AT = { { 1 }, { 2 }, { 3, 4 }, { 5, 6 } }
 visit "cat5Zoom"
 quest("buttons", function()
   zoom "cat5Zoom"
+  look "ButtonCubos_1"
+  shot "bench"
   for detentIndex, buttons in ipairs(BUTTONS_AT) do
     turn("Rotator", detent(detentIndex - 1))
     for _, b in ipairs(buttons) do tap("buttonsBoxes_" .. b) end
+    if detentIndex == 2 then
+      wait(0.4)
+      shot "bench turned"
+    end
   end
 end)
 cat "alien_3"

@@ -113,6 +113,21 @@ for b, spot in ipairs(BUTTONS) do
   local faceFrame = cubeAt[cube]:move(0, 0.017, 0):turn(0, 90 * quarter, 0):move(0, 0, -0.0172)
   button("buttonsBoxes_" .. b, { at = faceFrame, radius = 0.008, stays = true, on = "ButtonCubos_" .. cube })
 end
+-- A board nailed under the bench's front edge: beneath each cube, a filled dot for every button it carries,
+-- so the bench is done when every one of the six is pressed in.
+local BUTTONS_ON = { 0, 0, 0, 0 }
+for _, spot in ipairs(BUTTONS) do BUTTONS_ON[spot[1]] = BUTTONS_ON[spot[1]] + 1 end
+local boardAt = top:move(0.0075, -0.026, -0.038)
+local marks = { plate(0.18, 0.03, 0.004, 0.003):paint(lighter(WEATHERED, 0.35)), border(rectangle(0.18, 0.03, 0.004), 0.003, 0.005):paint(TIMBER) }
+for cube = 1, 4 do
+  local x = -0.06 + (cube - 1) * 0.045 - 0.0075
+  marks[#marks + 1] = border(rectangle(0.03, 0.022, 0.003), 0.0015, 0.003):move(x, 0, -0.002):paint(IRON)
+  for k = 1, BUTTONS_ON[cube] do
+    local dotAt = (k - (BUTTONS_ON[cube] + 1) / 2) * 0.013
+    marks[#marks + 1] = decal(circle(0.0045, 12), 0.0052):move(x + dotAt, 0, 0):paint(IRON)
+  end
+end
+trim(group(marks):at(boardAt))
 view("cat5Zoom", "camCat5", { at = top:move(-0.02, 0.02, 0), size = { 0.24, 0.1 }, pitch = 14 })
 -- The third cat's cabinet at the bench's end.
 local cabinetAt = benchAt:move(0.16, 0, 0.01)
