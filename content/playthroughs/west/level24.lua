@@ -174,6 +174,7 @@ quest("openSafe", function()
   for _, move in ipairs(SAFE_MOVES) do
     if move[1] == "turn" then turn("rotatorSafe", detent(move[2])) else swipe("SafeSlider_" .. move[1], move[2]) end
     wait(0.4)
+    if move == SAFE_MOVES[1] then shot "safe moved" end
   end
   waitFor "openSafeDoor"
 end)
