@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "dev/session.h"
+#include "levels/west/level16.h"
 
 namespace tambrel {
 namespace {
@@ -121,6 +124,33 @@ TEST_F(Level16Test, RestoredValuesOutOfRangeKeepTheValuesBefore) {
         EXPECT_EQ(kept.solutionIndex16, 1) << i;
         EXPECT_EQ(kept.rotos1Goal, 0.875f) << i;
         EXPECT_EQ(kept.rotos2Goal, 0.25f) << i;
+    }
+}
+
+// The roof's track leaves one way from the start to the goal, past the dead end of points 2 and 5, and it
+// takes links written either way round. A step off an edge never wraps round to the next row.
+TEST(Level16Grid, TheTrackLeavesOneWayToTheGoalAndNoStepWrapsRound) {
+    std::vector<std::vector<int>> ways;
+    std::vector<int> way{0};
+    const std::function<void()> walk = [&] {
+        if (way.back() == Level16::CAR_GOAL) return ways.push_back(way);
+        for (int direction = 0; direction < 4; ++direction) {
+            const int next = Level16::stepFrom(way.back(), direction);
+            if (next < 0 || !Level16::joined(way.back(), next) || std::ranges::count(way, next) != 0)
+                continue;
+            way.push_back(next);
+            walk();
+            way.pop_back();
+        }
+    };
+    walk();
+    EXPECT_EQ(ways, (std::vector<std::vector<int>>{{0, 1, 4, 3, 6, 9, 10, 11, 8, 7}}));
+
+    // Right from the right column, up from the top row, left from the left column, down from the bottom row.
+    const std::vector<std::pair<int, int>> offTheGrid{{2, 0}, {5, 0}, {11, 0}, {0, 1}, {2, 1},
+                                                      {3, 2}, {9, 2}, {0, 2},  {9, 3}, {11, 3}};
+    for (const auto& [point, direction] : offTheGrid) {
+        EXPECT_EQ(Level16::stepFrom(point, direction), -1) << point << " " << direction;
     }
 }
 
