@@ -112,7 +112,6 @@ quest("topWheelOpen", function()
   shot "roof game, one right and the bead a stop nearer the paw"
   answerRoof(4)
   waitFor "doorMiddle"
-  waitUntil(function() return current "hintHolders_1" + current "hintHolders_2" + current "hintHolders_3" + current "hintHolders_4" == 0 end, 2)
 end)
 cat "alien_5"
 

@@ -105,8 +105,6 @@ void Level7::roofPuzzle() {
         return;
     }
     if (hintPump->current <= 0) {
-        // The last sign goes down with the game, rather than stand as if another round were to come.
-        for (auto* holder : hintHolders_List) approach(holder, 0, HOLDER_SPEED);
         play(doorMiddle);
         alien_5->usable = true;
         finishQuest("topWheelOpen");
