@@ -26,12 +26,16 @@ local function raisedHolder()
   end
 end
 
+-- Gives the holders that it answered, in turn.
 local function answerRoof(times)
+  local answered = {}
   for _ = 1, times do
     waitUntil(function() return raisedHolder() ~= nil end, 4)
+    answered[#answered + 1] = raisedHolder()
     tap("topButtons_" .. raisedHolder())
     waitUntil(function() return raisedHolder() == nil end, 4)
   end
+  return answered
 end
 
 local function openRoundDoors()
@@ -209,7 +213,24 @@ case("a wrong press throws the code out, and the right four open the window", fu
   wait(0.8)
   expectEqual(current "coders_3", 0)
   expectEqual(current "windowCode", 0)
-  pressCode(YEAR_CODE)
+  -- Only the first four presses are judged, so a fifth before the fourth has sunk does no harm.
+  pressCode { 3, 6, 1 }
+  tap "coders_5"
+  expect(current "coders_5" < 1, "the fourth button still on its way in")
+  tap "coders_2"
+  take "alien_3"
+end)
+
+case("presses of the code made since the last take are kept in a saved game", function()
+  zoom "cat2Zoom"
+  take "post_west1"
+  zoom "codeZoom"
+  pressCode { 3, 6 }
+  reopen()
+  zoom "codeZoom"
+  expectEqual(current "coders_3", 1)
+  expectEqual(current "coders_6", 1)
+  pressCode { 1, 5 }
   take "alien_3"
 end)
 
@@ -232,12 +253,36 @@ case("a wrong answer on the roof fills the gauge again, and five right ones in a
   zoom "topWheelZoom"
   turn("topWheel", 0.7)
   waitFor "topDoor_1"
-  answerRoof(3)
+  local shown = answerRoof(3)
   waitUntil(function() return raisedHolder() ~= nil end, 4)
+  shown[#shown + 1] = raisedHolder()
   tap("topButtons_" .. raisedHolder() % 4 + 1)
   waitFor "hintPump"
   expectEqual(current "doorMiddle", 0)
-  answerRoof(5)
+  -- A press while the signs sink, before the next is drawn, is wrong too.
+  shown[#shown + 1] = answerRoof(1)[1]
+  tap "topButtons_1"
+  wait(0.5)
+  expectEqual(current "hintPump", 1)
+  for _, holder in ipairs(answerRoof(5)) do shown[#shown + 1] = holder end
+  for i = 2, #shown do
+    expect(shown[i] ~= shown[i - 1], "a sign other than the last")
+  end
+  take "alien_5"
+end)
+
+case("a saved game keeps the roof's count of right answers", function()
+  zoom "topWheelZoom"
+  turn("topWheel", 0.7)
+  waitFor "topDoor_1"
+  answerRoof(2)
+  zoom "cat1Zoom"
+  take "post_west3"
+  reopen()
+  zoom "topWheelZoom"
+  expect(math.abs(current "hintPump" - 0.6) < 0.01, "the bead two stops nearer the paw")
+  answerRoof(3)
+  waitFor "doorMiddle"
   take "alien_5"
 end)
 
