@@ -68,5 +68,20 @@ TEST(Level7Test, ARestoredValueOutOfRangeKeepsTheValueBefore) {
     EXPECT_EQ(savedBy(level), other);
 }
 
+// A snapshot restores its elements by id, so the scene must bind every object at its place in the list.
+TEST(Level7Test, BindsEachObjectAtItsId) {
+    dev::Session session{{.levelId = 7}};
+    session.start();
+    const Level& level = session.level();
+    ASSERT_EQ(level.elements.size(), 263U);
+    EXPECT_EQ(std::ranges::count_if(level.elements, [](Element* element) { return element->animated(); }),
+              129);
+    const std::pair<std::string_view, int> ids[] = {
+        {"beamsRoto", 0},     {"rootObject", 4},     {"alien_1", 51},     {"coders_3", 62},
+        {"snakeSlider", 119}, {"topButtons_1", 127}, {"post_west1", 196}, {"wiki3", 262},
+    };
+    for (const auto& [name, id] : ids) EXPECT_EQ(level.elements[id]->untaggedName(), name) << id;
+}
+
 }  // namespace
 }  // namespace tambrel
