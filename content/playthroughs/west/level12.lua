@@ -266,6 +266,36 @@ case("a game saved as the shovel comes back keeps the coal where it was dug", fu
   take "alien_4"
 end)
 
+-- Each piece of the board stands on a slot of its own.
+local function seated(pieces)
+  for _, piece in ipairs(list(pieces)) do
+    local least = math.huge
+    for _, other in ipairs(list(pieces)) do least = math.min(least, distance(piece, home(other))) end
+    if least > 0.001 then return false end
+  end
+  return true
+end
+
+case("a game saved with a symbol tile lifted lets the tiles be sorted", function()
+  zoom "shovelZoom"
+  take "shovelPickup"
+  zoom "roundHint2Zoom"
+  tap "swappersLikovi_1"
+  -- A hint that ends with the shovel held hands it back, which saves the game with the tile still lifted.
+  press "ExitToMenuButton"
+  press "HintReadyScreen_WatchHint"
+  waitUntil(function() return game().replaying end, 3)
+  press "NormalMode_Back"
+  waitUntil(function() return not game().replaying end, 3)
+  wait(0.5)
+  expect(not seated "swappersLikovi_List", "the tile still lifted when the game is saved")
+  reopen()
+  expectEqual(view(), "camRoundHint2")
+  expect(seated "swappersLikovi_List", "every tile in a slot")
+  solveSwaps "swappersLikovi_List"
+  take "alien_5"
+end)
+
 case("the clock opens only at six, and the lever comes back for another try", function()
   zoom "clockZoom"
   turn("strelice", detent(3))
