@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "dev/session.h"
 
@@ -102,6 +103,28 @@ TEST_F(StationRestore, LeavesAnUnlockedPuzzleAsItWas) {
     session.level().loadProgress(snapshot);
     EXPECT_FALSE(rotators()[4]->playing);
     EXPECT_EQ(rotators()[4]->current, 1);
+}
+
+// Whatever the seed, the roof's wheels start on a detent other than their goal, 0, and no symbol tile
+// starts on its own slot, so neither puzzle is solved before the player has touched it.
+TEST(StationStart, NeverStartsTheRoofOrTheTilesSolved) {
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        dev::Session session{{.levelId = 12, .seed = seed}};
+        session.start();
+        for (Element* element : session.level().elements) {
+            const std::string name(element->untaggedName());
+            if (name.starts_with("triRotators_")) {
+                const float tenths = element->animated()->current * 10;
+                EXPECT_NEAR(tenths, std::round(tenths), 1e-5f) << name << ", seed " << seed;
+                EXPECT_GE(tenths, 1) << name << ", seed " << seed;
+                EXPECT_LE(tenths, 9) << name << ", seed " << seed;
+            }
+            if (name.starts_with("swappersLikovi_")) {
+                EXPECT_GT(glm::distance(element->position(), session.homeOf(*element)), 0.01f)
+                    << name << ", seed " << seed;
+            }
+        }
+    }
 }
 
 }  // namespace
