@@ -196,15 +196,6 @@ kids { alien_3 = "doorZoom" }
 -- Cases
 
 -- Each piece of the board stands on a slot of its own.
-local function seated(pieces)
-  for _, piece in ipairs(list(pieces)) do
-    local least = math.huge
-    for _, other in ipairs(list(pieces)) do least = math.min(least, distance(piece, home(other))) end
-    if least > 0.001 then return false end
-  end
-  return true
-end
-
 case("nothing behind a puzzle is within reach", function()
   for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_10" } do
     expectOutOfReach(prize)

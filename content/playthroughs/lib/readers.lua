@@ -117,6 +117,19 @@ function readers.touchable(name)
 end
 
 readers.home, readers.sees = native.home, native.sees
+
+-- Whether every piece of a board stands on a slot: where one of its pieces stood when the scene started.
+function readers.seated(pieces)
+  for _, piece in ipairs(readers.list(pieces)) do
+    local least = math.huge
+    for _, other in ipairs(readers.list(pieces)) do
+      least = math.min(least, readers.distance(piece, readers.home(other)))
+    end
+    if least > 0.001 then return false end
+  end
+  return true
+end
+
 readers.game, readers.inventory, readers.nextQuest = native.game, native.inventory, native.nextQuest
 
 return readers

@@ -267,15 +267,6 @@ case("a game saved as the shovel comes back keeps the coal where it was dug", fu
 end)
 
 -- Each piece of the board stands on a slot of its own.
-local function seated(pieces)
-  for _, piece in ipairs(list(pieces)) do
-    local least = math.huge
-    for _, other in ipairs(list(pieces)) do least = math.min(least, distance(piece, home(other))) end
-    if least > 0.001 then return false end
-  end
-  return true
-end
-
 case("a game saved with a symbol tile lifted lets the tiles be sorted", function()
   zoom "shovelZoom"
   take "shovelPickup"
