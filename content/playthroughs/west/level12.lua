@@ -209,7 +209,7 @@ kids {
 
 case("nothing behind a puzzle is within reach", function()
   for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "starPickup", "keyPickup", "post_west5" } do
+                           "starPickup", "keyPickup", "post_west5", "sliderSnakePump" } do
     expectOutOfReach(prize)
   end
 end)

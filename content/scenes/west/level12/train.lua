@@ -90,11 +90,14 @@ do
     times(4, function(i) return box(0.004, 0.12, 0.004, 0):move(-0.072 + 0.016 * i, 0.07, -0.004):paint(IRON) end),
     goalMark(0.01):move(-0.039, 0.07, -0.004) } })
 
-  -- The hatch over maze and joystick, and the boss that shields the knob until it opens.
+  -- The hatch over maze and joystick, a lid whose rim closes on the plate, and the boss that takes every touch
+  -- meant for the knob, from the front and the sides, until it opens.
   door("openTrainFront", { at = FRONT:move(-0.115, 0.045, -0.016), turn = { 0, 110, 0 }, time = 1.2, sound = "mech/doorMetal",
                            shape = group { box(0.15, 0.25, 0.008, 0.003):move(0.075, 0.125, 0):paint(metal(0x5E6A6C)),
+                                           border(rectangle(0.15, 0.25), 0.005, 0.012):move(0.075, 0.125, 0.016):paint(metal(0x5E6A6C)),
                                            box(0.13, 0.006, 0.004, 0):row(5, 0, 0.05, 0):move(0.075, 0.125, -0.005):paint(BRASS) } })
-  node("Sphere"):place(centre:move(0, 0, -0.03)):dress(dome(0.026, 12):turn(-90, 0, 0):paint(metal(0x5E6A6C))):collide(0.004)
+  node("Sphere"):place(centre:move(0, 0, -0.03)):dress(dome(0.026, 12):turn(-90, 0, 0):paint(metal(0x5E6A6C)))
+    :collide({ 0.062, 0.062, 0.084 }, { 0, 0, 0.012 })
     :animate { shift = { 0, -0.085, 0 }, time = 0.8, ease = ease.smooth }
   -- The headlamp's ring opens the hatch once turned a whole round clockwise, as the arrow bent about it says.
   scenery { cylinder(0.04, 0.03, 16):turn(-90, 0, 0):paint(IRON):at(FRONT:move(-0.04, 0.34, 0)) }
