@@ -109,12 +109,20 @@ quest("topWheelOpen", function()
   turn("topWheel", 0.7)
   waitFor "topDoor_1"
   shot "roof game"
-  waitUntil(function() return raisedHolder() ~= nil end, 4)
-  shot "roof game, a sign stands up"
-  answerRoof(1)
+  -- Two rounds in pictures: each card that stands up, then the button of its sign pressed in while the card sinks.
+  for round = 1, 2 do
+    waitUntil(function() return raisedHolder() ~= nil end, 4)
+    shot("roof game, round " .. round .. ": a card stands up")
+    local button = "topButtons_" .. raisedHolder()
+    tap(button)
+    -- Its timeline goes in and out again: halfway is the deepest.
+    waitUntil(function() return current(button) >= 0.5 end, 1)
+    shot("roof game, round " .. round .. ": the button of its sign pressed")
+    waitUntil(function() return raisedHolder() == nil end, 4)
+  end
   wait(0.4)
-  shot "roof game, one right and the bead a stop nearer the paw"
-  answerRoof(4)
+  shot "roof game, two right and the bead two stops nearer the paw"
+  answerRoof(3)
   waitFor "doorMiddle"
 end)
 cat "alien_5"
@@ -168,6 +176,7 @@ quest("placeGear", function()
   shot "clock"
   drag("doorsClock_1", 1)
   drag("doorsClock_2", 1)
+  shot "clock, its shutters open on the gear's socket"
   use("itemGear", "gearPlace")
   waitFor "towerParts_8"
 end)

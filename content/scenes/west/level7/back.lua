@@ -159,6 +159,13 @@ do
     box(0.08, 0.11, 0.01, 0.002):paint(plan.PLANK),
     group(times(3, function(i) return symbol("triangle", 0.009):turn(0, 0, 180):move((i - 2) * 0.026, 0.026, -0.0052) end)):paint(BRASS),
     group(times(3, function(i) return turnArrow(0.0138, 318, 222, 0.002):move((i - 2) * 0.026, 0.008, -0.0052) end)):paint(plan.RUST),
+    -- Under the knobs, the plate as it opens: each knob's pointer turned up against its mark.
+    group(times(3, function(i)
+      return (group {
+        painted(chain(circle(0.0068, 14), { circle(0.0068, 14)[1] }), 0.0018),
+        symbol("triangle", 0.0056):move(0, 0.003, 0),
+      }):paint(plan.RUST):move((i - 2) * 0.026, 0, 0) + symbol("triangle", 0.0065):turn(0, 0, 180):move((i - 2) * 0.026, 0.0128, 0):paint(BRASS)
+    end)):move(0, -0.03, -0.0052),
   })
   node("roundRotator"):place(plateAt)
   for i = 1, 3 do

@@ -42,6 +42,8 @@ local face = south:move(0, 0.3, -0.002)
 node("towerParts_1"):place(face):dress(group {
   disc(0.088, 0.006, 24):paint(0xF2E8D2), ring(0.088, 0.096, 0.008, 24):paint(TIMBER),
   decal(rectangle(0.11, 0.044, 0.004), 0.0062):move(0, 0.034, 0):paint(plan.SHADE),
+  -- The shape of the missing gear round its pin, just the size of the gear from the yard.
+  decal(gearOutline(0.0185, 12, 0.0037), 0.0066):move(0, 0.034, 0):paint(darker(0xB08A4A, 0.3)),
 })
 node("towerParts_6"):place(face):dress(group(times(12, function(i)
   return box(0.004, 0.008, 0.002, 0):move(0, 0.078, -0.007):turn(0, 0, 30 * i)

@@ -50,6 +50,11 @@ for i = 1, 4 do
     box(0.03, 0.03, 0.004, 0.002):move(0, 0.04, 0):paint(0xF2E8D2),
     symbol(plan.ROOF_SIGNS[i], 0.022):move(0, 0.04, -0.0025):paint(plan.SIGN_PAINTS[i]),
   }):animate { move = { 0, 0.062, 0 }, time = 1, ease = ease.smooth }
+  -- The card's slot in the deck, and a groove from it to its own button.
+  trim(group {
+    decal(rectangle(0.034, 0.008, 0.002), 0.0008):turn(90, 0, 0):move(x, 0, 0.012),
+    decal(rectangle(0.004, 0.018), 0.0008):turn(90, 0, 0):move(x, 0, -0.011),
+  }:paint(RECESS):at(deck))
 end
 -- The gauge's bead stands at the far end while no answer is right yet, and runs home with each right one.
 local gauge = deck:move(0, 0.012, 0.055)
@@ -62,26 +67,30 @@ scenery(group {
   group(times(4, function(i) return cylinder(0.0045, 0.004, 8, 0):turn(0, 0, 90):move(-0.09 + 0.036 * i, 0, 0) end)):paint(BRASS),
 }:at(gauge))
 
--- Beside the door, how the game is played: a card stands up with a sign, and the button of the same sign
--- goes down, five times. The sign on it is none of the game's.
+-- Either side of the door, how the game is played: a card stands up with a sign, and the button of the same
+-- sign goes down, five times. The two show different signs, none of them the game's, so that what they share is
+-- the rule: the button that answers is the one that wears the card's sign.
 do
   local CARD = 0xF2E8D2
-  local legend = doorFrame:move(-0.096, 0.044, -0.001)
-  scenery(group {
-    plate(0.046, 0.082, 0.003, 0.004):paint(plan.PLANK),
-    -- The card on its stick, with a chevron for its rise.
-    rod({ 0, 0.006, 0 }, { 0, 0.018, 0 }, 0.0015, 4):move(0, 0, -0.002):paint(IRON),
-    plate(0.017, 0.017, 0.002, 0.002):move(0, 0.027, -0.003):paint(CARD),
-    symbol("ring", 0.011):move(0, 0.027, -0.0042):paint(plan.TIMBER),
-    symbol("chevron", 0.008):move(0.016, 0.022, -0.002):paint(plan.RUST),
-    -- From the card down to its button.
-    symbol("arrow", 0.014):turn(0, 0, 180):move(0, -0.004, -0.002):paint(plan.RUST),
-    ring(0.008, 0.01, 0.002, 12):move(0, -0.024, -0.003):paint(BRASS),
-    decal(circle(0.008, 12), 0.0032):move(0, -0.024, 0):paint(CARD),
-    symbol("ring", 0.01):move(0, -0.024, -0.0038):paint(plan.TIMBER),
-    -- Five times.
-    group(times(5, function(i) return decal(circle(0.0025, 6)):move((i - 3) * 0.0075, -0.036, 0) end)):move(0, 0, -0.002):paint(plan.RUST),
-  }:at(legend))
+  local function legend(sign, side)
+    return group {
+      plate(0.05, 0.1, 0.003, 0.004):paint(plan.PLANK),
+      -- The card up on its stick, with a chevron for its rise.
+      rod({ 0, 0.012, 0 }, { 0, 0.024, 0 }, 0.0017, 4):move(0, 0, -0.002):paint(IRON),
+      plate(0.026, 0.026, 0.002, 0.002):move(0, 0.034, -0.003):paint(CARD),
+      symbol(sign, 0.018):move(0, 0.034, -0.0042):paint(plan.TIMBER),
+      symbol("chevron", 0.01):move(side * 0.019, 0.028, -0.002):paint(plan.RUST),
+      -- From the card down to its button, which is pressed in.
+      symbol("arrow", 0.016):turn(0, 0, 180):move(0, 0.006, -0.002):paint(plan.RUST),
+      ring(0.0115, 0.014, 0.002, 14):move(0, -0.016, -0.003):paint(BRASS),
+      decal(circle(0.0115, 14), 0.0032):move(0, -0.016, 0):paint(CARD),
+      symbol(sign, 0.014):move(0, -0.016, -0.0038):paint(plan.TIMBER),
+      -- Five times.
+      group(times(5, function(i) return decal(circle(0.003, 6)):move((i - 3) * 0.009, -0.038, 0) end)):move(0, 0, -0.002):paint(plan.RUST),
+    }
+  end
+  scenery(legend("ring", 1):at(doorFrame:move(-0.096, 0.05, -0.001)))
+  scenery(legend("wave", -1):at(doorFrame:move(0.096, 0.05, -0.001)))
 end
 
 view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.27, 0.2 }, pitch = 40, area = { 0.27, 0.15, 0.16 } })
