@@ -57,7 +57,16 @@ do
   node("blockate"):place(trough:move(-0.05, 0, 0.08)):dress(rock(0.022):paint(west.ROCK))
 end
 
--- A wagon whose four wheels spin at a tap.
+-- A wagon whose four wheels spin at a tap. Its wheels are small, so fewer sides do, and each spoke runs
+-- right across the hub instead of meeting its mirror image there.
+local function wagonWheel(radius)
+  return group {
+    ring(radius * 0.86, radius, radius * 0.16, 14):paint(TIMBER),
+    torus(radius, radius * 0.03, 14, 3):paint(IRON),
+    group(times(3, function(i) return rod(polar(-radius * 0.9, 60 * i), polar(radius * 0.9, 60 * i), radius * 0.05, 4) end)):paint(PLANK),
+    cylinder(radius * 0.16, radius * 0.3, 8, 0.002):turn(90, 0, 0):move(0, 0, radius * 0.15):paint(TIMBER),
+  }
+end
 do
   local wagon = at(0.4, 0, -0.42, 20)
   scenery(group {
@@ -67,7 +76,7 @@ do
   }:at(wagon))
   local places = { { -0.055, -1 }, { 0.055, -1 }, { -0.055, 1 }, { 0.055, 1 } }
   for i, place in ipairs(places) do
-    node("colo_" .. i):place(wagon:move(place[1], 0.032, place[2] * 0.046)):dress(west.wagonWheel(0.03))
+    node("colo_" .. i):place(wagon:move(place[1], 0.032, place[2] * 0.046)):dress(wagonWheel(0.03))
       :animate { turn = { 0, 0, -720 }, ease = ease.settle, time = 2, sound = i == 1 and "mech/creak" or nil }
   end
   touch("koloClick", wagon:move(0, 0.06, 0), { 0.17, 0.06, 0.1 })

@@ -15,6 +15,8 @@ do
     box(0.17, 0.28, 0.01, 0.002):paint(plan.WEATHERED),
     border(rectangle(0.17, 0.28), 0.008, 0.012):move(0, 0, -0.004):paint(TIMBER),
   }):collide({ 0.17, 0.28, 0.01 }, { 0, 0, 0 }):animate { move = { 0.18, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/slide" }
+  -- A flat panel whose parts have their own shade: baked shade would only double its triangles.
+  node("lanternWall").unshaded = true
   local face = panel:move(0, 0.005, -0.006)
   node("lanternHolder"):place(face)
 

@@ -19,7 +19,7 @@ node("towerParts_7"):place(riserAt):dress(group {
 }:paint(plan.WEATHERED))
 node("towerParts_2"):place(riserAt):dress(group {
   block(WIDTH, 0.3, WIDTH, 0.003):move(0, 0.12, 0):paint(darker(plan.WEATHERED, 0.1)),
-  west.boards(WIDTH - 0.004, 0.3, { paint = plan.WEATHERED }):move(0, 0.12, -WIDTH / 2):radial(4),
+  west.boards(WIDTH - 0.004, 0.3, { paint = plan.WEATHERED, course = 0.034 }):move(0, 0.12, -WIDTH / 2):radial(4),
 })
 node("towerParts_4"):place(riserAt):dress(box(WIDTH + 0.03, 0.016, WIDTH + 0.03, 0.003):move(0, 0.428, 0):paint(TIMBER))
 node("towerParts_3"):place(riserAt):dress(cone(WIDTH * 0.68, 0.16, 4):turn(0, 45, 0):move(0, 0.436, 0):paint(plan.TIN))
@@ -84,6 +84,8 @@ end
 -- Its back, which faces the square at first, is plain boards.
 boardShape[#boardShape + 1] = box(0.14, 0.004, 0.002, 0):row(4, 0, 0.01, 0):move(0, -0.015, 0.0035):paint(plan.PLANK)
 node("towerParts_8"):place(board):dress(group(boardShape):turn(180, 0, 0)):animate { turn = { 180, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/swap" }
+-- Flat paint on a flat board, which gains nothing from baked shade.
+node("towerParts_8").unshaded = true
 local CODE = { 4, 2, 6 }
 for i, x in ipairs(handPlaces) do
   local hand = group { painted({ { 0, 0 }, { 0, RING * 0.62 } }, 0.003, 0.0065), symbol("triangle", 0.006, 0.001):move(0, RING * 0.62, -0.0065), disc(0.0025, 0.007, 8) }

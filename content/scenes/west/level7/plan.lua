@@ -2,7 +2,7 @@
 local west = require "kit.themes.west"
 
 local plan = {
-  script = level { id = 7, theme = west, yaw = -18 },
+  script = level { id = 7, theme = west, yaw = -18, finestEdge = 0.12 },
   -- The hall, its false front to the south; the clock tower stands east of it and the bell tower west.
   hall = building { at = at(0, 0, 0.06), size = { 0.56, 0.42, 0.38 } },
   clockTower = building { at = at(0.45, 0, 0.1), size = { 0.2, 0.5, 0.2 } },

@@ -89,8 +89,9 @@ do
       group(times(5, function(i) return decal(circle(0.003, 6)):move((i - 3) * 0.009, -0.038, 0) end)):move(0, 0, -0.002):paint(plan.RUST),
     }
   end
-  scenery(legend("ring", 1):at(doorFrame:move(-0.096, 0.05, -0.001)))
-  scenery(legend("wave", -1):at(doorFrame:move(0.096, 0.05, -0.001)))
+  -- Flat paint on a flat plate, which gains nothing from baked shade.
+  trim(legend("ring", 1):at(doorFrame:move(-0.096, 0.05, -0.001)))
+  trim(legend("wave", -1):at(doorFrame:move(0.096, 0.05, -0.001)))
 end
 
 view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.27, 0.2 }, pitch = 40, area = { 0.27, 0.15, 0.16 } })
