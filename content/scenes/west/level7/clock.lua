@@ -32,6 +32,21 @@ node("stuff_1"):place(riserAt:move(0, 0.6, 0)):dress(group {
 node("stuff_2"):place(riserAt:move(0.07, 0.44, -0.07)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0015, 4):paint(IRON), pennant(0.035, 0.02, plan.RUST):move(0, 0.06, 0),
 }):animate { turn = { 0, -360, 0 }, time = 1 }
+-- Plain clock faces on the storey's east and north walls, so that the tower reads as a clock tower from the
+-- yard and the rails too. Their hands stand still at ten past ten and point at nothing.
+do
+  local function plainFace(radius)
+    return group {
+      disc(radius, 0.004, 16):paint(0xF2E8D2), ring(radius, radius * 1.1, 0.006, 16):paint(TIMBER),
+      group(times(4, function(i) return decal(rectangle(radius * 0.06, radius * 0.16), 0.0042):move(0, radius * 0.82, 0):turn(0, 0, 90 * i) end)):paint(TIMBER),
+      painted({ { 0, 0 }, { 0, radius * 0.72 } }, radius * 0.07, 0.0045):turn(0, 0, -60):paint(IRON),
+      painted({ { 0, 0 }, { 0, radius * 0.5 } }, radius * 0.09, 0.0047):turn(0, 0, 60):paint(IRON),
+    }
+  end
+  for _, side in ipairs { "east", "north" } do
+    fix(plainFace(0.062):at(tower[side]:move(0, BASE + 0.3, -0.005)), "towerParts_2")
+  end
+end
 node("towerInterior"):place(riserAt):dress(box(WIDTH - 0.02, 0.004, WIDTH - 0.02, 0):move(0, 0.002, 0):paint(plan.SHADE))
 
 -- Under the riser: the cat's room, hidden until the storey goes up.
