@@ -19,10 +19,10 @@ trim(group {
 
 -- The bell, high under the roof and big enough to be seen from across the square, and its rope down the west
 -- wall.
-node("bellWheel"):place(centre:move(0, 0.205, 0)):dress(group {
-  lathe({ { 0.05, -0.08 }, { 0.045, -0.073 }, { 0.031, -0.04 }, { 0.025, -0.007 }, { 0, 0 } }, 16):paint(metal(0xC9943C)),
-  sphere(0.008, 6):move(0, -0.077, 0):paint(IRON),
-  torus(0.036, 0.0035, 14, 4):turn(0, 90, 0):turn(0, 0, 90):move(0.0, 0.0, 0):paint(TIMBER),
+node("bellWheel"):place(centre:move(0, 0.2, 0)):dress(group {
+  lathe({ { 0.045, -0.072 }, { 0.04, -0.066 }, { 0.028, -0.036 }, { 0.022, -0.006 }, { 0, 0 } }, 16):paint(metal(0xC9943C)),
+  sphere(0.007, 6):move(0, -0.069, 0):paint(IRON),
+  torus(0.033, 0.0032, 14, 4):turn(0, 90, 0):turn(0, 0, 90):move(0.0, 0.0, 0):paint(TIMBER),
 })
 node("rope"):place(centre:move(-0.105, 0.2, -0.06)):dress(rod({ 0, 0, 0 }, { 0, -0.34, 0 }, 0.0025, 4):paint(0xCDAE7A))
   :animate { turn = { 0, 0, 4 }, ease = ease.swing, time = 2 }
