@@ -33,19 +33,21 @@ node("stuff_2"):place(riserAt:move(0.07, 0.44, -0.07)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0015, 4):paint(IRON), pennant(0.035, 0.02, plan.RUST):move(0, 0.06, 0),
 }):animate { turn = { 0, -360, 0 }, time = 1 }
 -- Plain clock faces on the storey's east and north walls, so that the tower reads as a clock tower from the
--- yard and the rails too. Their hands stand still at ten past ten and point at nothing.
+-- yard and the rails too. Their hands stand still at ten past ten and point at nothing. They ride with the
+-- cornice, a plain box that has no creases to shade, so that neither costs the triangles of baked shade.
 do
   local function plainFace(radius)
     return group {
-      disc(radius, 0.004, 16):paint(0xF2E8D2), ring(radius, radius * 1.1, 0.006, 16):paint(TIMBER),
+      disc(radius, 0.004, 14):paint(0xF2E8D2), torus(radius, radius * 0.07, 14, 3):turn(90, 0, 0):move(0, 0, -0.002):paint(TIMBER),
       group(times(4, function(i) return decal(rectangle(radius * 0.06, radius * 0.16), 0.0042):move(0, radius * 0.82, 0):turn(0, 0, 90 * i) end)):paint(TIMBER),
       painted({ { 0, 0 }, { 0, radius * 0.72 } }, radius * 0.07, 0.0045):turn(0, 0, -60):paint(IRON),
       painted({ { 0, 0 }, { 0, radius * 0.5 } }, radius * 0.09, 0.0047):turn(0, 0, 60):paint(IRON),
     }
   end
   for _, side in ipairs { "east", "north" } do
-    fix(plainFace(0.062):at(tower[side]:move(0, BASE + 0.3, -0.005)), "towerParts_2")
+    fix(plainFace(0.062):at(tower[side]:move(0, BASE + 0.3, -0.005)), "towerParts_4")
   end
+  node("towerParts_4").unshaded = true
 end
 node("towerInterior"):place(riserAt):dress(box(WIDTH - 0.02, 0.004, WIDTH - 0.02, 0):move(0, 0.002, 0):paint(plan.SHADE))
 
