@@ -138,6 +138,33 @@ function hollow(outline, depth, paint)
   return extrude(outline, depth + 0.05):move(0, 0, depth):paint(paint)
 end
 
+-- Posts and a head round an opening that stands on y = 0, on a wall at z = 0. Each theme gives its own wood and
+-- proportions.
+--   paint;  post   the posts' thickness as a share of the width (0.1), and never under `least` (0.012)
+--   depth  how far the posts stand out of the wall (0.01), and the head `headDepth` (0.014)
+--   head   how far the head reaches along the wall, in posts' thicknesses beyond the opening (3)
+function doorFrame(width, height, options)
+  local t = math.max(width * (options.post or 0.1), options.least or 0.012)
+  local depth, headDepth = options.depth or 0.01, options.headDepth or 0.014
+  return group {
+    block(t, height + t, depth, 0.002):move(0, 0, -depth / 2):row(2, width + t, 0, 0),
+    box(width + t * (options.head or 3), t, headDepth, 0.002):move(0, height + t / 2, -headDepth / 2),
+  }:paint(options.paint)
+end
+
+-- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`, its walls
+-- of `paint`.
+function opening(house, centre, width, height, depth, paint)
+  house:carve(hollow(rectangle(width, height), depth, paint):at(centre))
+end
+
+-- Carves a room into a `building`, behind a `doorFrame` of these `frame` options that stands on the frame
+-- `sill`; `frame.room` paints the room's walls.
+function doorway(house, sill, width, height, depth, frame)
+  opening(house, sill:move(0, height / 2, 0), width, height, depth, frame.room)
+  scenery(doorFrame(width, height, frame):at(sill))
+end
+
 local VAPOUR = material { name = "vapour", unlit = true, fog = false }
 
 function cloud(size)

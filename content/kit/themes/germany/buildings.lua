@@ -100,23 +100,17 @@ function germany.door(width, height, options)
 end
 
 -- Oak posts and a lintel round an opening that stands on y = 0, on a wall at z = 0.
-function germany.doorFrame(width, height)
-  local t = math.max(width * 0.12, 0.016)
-  return group {
-    block(t, height + t, 0.012, 0.002):move(0, 0, -0.006):row(2, width + t, 0, 0),
-    box(width + t * 2.6, t, 0.016, 0.002):move(0, height + t / 2, -0.008),
-  }:paint(OAK)
-end
+local FRAME = { paint = OAK, post = 0.12, least = 0.016, depth = 0.012, headDepth = 0.016, head = 2.6 }
+function germany.doorFrame(width, height) return doorFrame(width, height, FRAME) end
 
 -- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`.
 function germany.opening(house, centre, width, height, depth, paint)
-  house:carve(hollow(rectangle(width, height), depth, paint or germany.SHADE):at(centre))
+  opening(house, centre, width, height, depth, paint or germany.SHADE)
 end
 
 -- Carves a room into a `building`, behind an oak frame that stands on the frame `sill`.
 function germany.doorway(house, sill, width, height, depth, paint)
-  germany.opening(house, sill:move(0, height / 2, 0), width, height, depth, paint)
-  scenery(germany.doorFrame(width, height):at(sill))
+  doorway(house, sill, width, height, depth, merged(FRAME, { room = paint or germany.SHADE }))
 end
 
 -- Carves a room into a `building` behind an opening whose sill is `foot`, framed in oak all round; with `ledge`,

@@ -72,23 +72,15 @@ function west.batwings(width, height)
 end
 
 -- Dark posts and a head round an opening that stands on y = 0, on a wall at z = 0.
-function west.doorFrame(width, height)
-  local t = math.max(width * 0.1, 0.012)
-  return group {
-    block(t, height + t, 0.01, 0.002):move(0, 0, -0.005):row(2, width + t, 0, 0),
-    box(width + t * 3, t, 0.014, 0.002):move(0, height + t / 2, -0.007),
-  }:paint(TIMBER)
-end
+local FRAME = { paint = TIMBER, post = 0.1, least = 0.012, depth = 0.01, headDepth = 0.014, head = 3 }
+function west.doorFrame(width, height) return doorFrame(width, height, FRAME) end
 
 -- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`.
-function west.opening(house, centre, width, height, depth, paint)
-  house:carve(hollow(rectangle(width, height), depth, paint or west.SHADE):at(centre))
-end
+function west.opening(house, centre, width, height, depth, paint) opening(house, centre, width, height, depth, paint or west.SHADE) end
 
 -- Carves a room into a `building`, behind a dark frame that stands on the frame `sill`.
 function west.doorway(house, sill, width, height, depth, paint)
-  west.opening(house, sill:move(0, height / 2, 0), width, height, depth, paint)
-  scenery(west.doorFrame(width, height):at(sill))
+  doorway(house, sill, width, height, depth, merged(FRAME, { room = paint or west.SHADE }))
 end
 
 -- A gable roof that stands on y = 0, with its ridge along z: corrugated tin, or courses of shingles.
