@@ -57,6 +57,16 @@ function withChancesOf(seed, make)
   math.random = sceneRandom
 end
 
+-- Gives `make()`, called with every chance drawn from a stream seeded by `seed` and the scene's own stream left
+-- where it was: for dressing that a later change must not shift the rest of the scene for.
+function withChancesApart(seed, make)
+  local sceneRandom = math.random
+  math.random = randomStream(seed)
+  local made = make()
+  math.random = sceneRandom
+  return made
+end
+
 -- Calls `make(frame, i)` for `count` places spread round the world between two radii, for the backdrop.
 function scatter(count, near, far, make)
   for i = 1, count do

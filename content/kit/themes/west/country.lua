@@ -3,28 +3,29 @@ local west = require "kit.themes.west"
 local PLANK, WEATHERED, TIMBER, IRON, CACTUS, SAGE, RUST = west.PLANK, west.WEATHERED, west.TIMBER, west.IRON, west.CACTUS, west.SAGE, west.RUST
 
 -- A ribbed column of cactus from `from` to `to`, with a round top.
-local function stem(from, to, radius, paint)
+local function stem(from, to, radius, paint, sides)
   local a, b = vec(from), vec(to)
-  return rod(a, b, radius, 8):paint(paint) + sphere(radius, 8):move(b):paint(paint)
+  return rod(a, b, radius, sides):paint(paint) + sphere(radius, sides):move(b):paint(paint)
 end
 
--- A saguaro standing on y = 0, with an arm or two that bend up.
-function west.saguaro(height, arms)
+-- A saguaro standing on y = 0, with an arm or two that bend up; `sides` (8) round its stems, fewer for one far off.
+function west.saguaro(height, arms, sides)
+  sides = sides or 8
   local r, paint = height * 0.075, CACTUS
-  local parts = { stem({ 0, 0, 0 }, { 0, height - r, 0 }, r, paint) }
+  local parts = { stem({ 0, 0, 0 }, { 0, height - r, 0 }, r, paint, sides) }
   for i = 1, arms or 2 do
     local side = i % 2 == 1 and 1 or -1
     local y = height * (0.35 + 0.12 * i)
     local reach = height * 0.2
-    parts[#parts + 1] = rod({ 0, y, 0 }, { side * reach, y + height * 0.03, 0 }, r * 0.7, 6):paint(paint)
-    parts[#parts + 1] = stem({ side * reach, y, 0 }, { side * reach, y + height * (0.24 - 0.04 * i), 0 }, r * 0.7, lighter(paint, 0.05))
+    parts[#parts + 1] = rod({ 0, y, 0 }, { side * reach, y + height * 0.03, 0 }, r * 0.7, math.min(sides, 6)):paint(paint)
+    parts[#parts + 1] = stem({ side * reach, y, 0 }, { side * reach, y + height * (0.24 - 0.04 * i), 0 }, r * 0.7, lighter(paint, 0.05), sides)
   end
   return group(parts)
 end
 
--- A prickly pear standing on y = 0: flat pads on pads, with a flower or two.
-function west.pricklyPear(size)
-  local function pad(x, y, tilt) return disc(size * 0.24, size * 0.06, 8):scale(0.78, 1, 1):turn(90, 0, tilt):move(x, y, 0) end
+-- A prickly pear standing on y = 0: flat pads on pads, with a flower or two; `sides` (8) round each pad.
+function west.pricklyPear(size, sides)
+  local function pad(x, y, tilt) return disc(size * 0.24, size * 0.06, sides or 8):scale(0.78, 1, 1):turn(90, 0, tilt):move(x, y, 0) end
   return group {
     pad(0, size * 0.22, 0), pad(-size * 0.16, size * 0.5, 28), pad(size * 0.18, size * 0.46, -30), pad(size * 0.02, size * 0.72, 6),
   }:paint(lighter(CACTUS, 0.1)) + sphere(size * 0.05, 5):move(-size * 0.2, size * 0.72, 0):paint(0xF4CF4A)
@@ -36,18 +37,18 @@ function west.barrelCactus(size)
     + sphere(size * 0.1, 5):move(0, size * 1, 0):paint(0xF2C14E)
 end
 
--- A tumbleweed: a loose ball of twigs resting on y = 0.
-function west.tumbleweed(radius)
+-- A tumbleweed: a loose ball of twigs resting on y = 0; `sides` (7) round each twig.
+function west.tumbleweed(radius, sides)
   local twigs = times(9, function(i)
-    return torus(radius * chance(0.7, 1), radius * 0.06, 7, 3):turn(chance(0, 180), 20 * i, chance(0, 180))
+    return torus(radius * chance(0.7, 1), radius * 0.06, sides or 7, 3):turn(chance(0, 180), 20 * i, chance(0, 180))
   end)
   return group(twigs):move(0, radius, 0):paint(0xB99A66)
 end
 
--- A clump of grey-green sagebrush on y = 0.
-function west.sagebrush(radius)
+-- A clump of grey-green sagebrush on y = 0; `sides` (6) round each ball.
+function west.sagebrush(radius, sides)
   return group(times(4, function(i)
-    return sphere(radius * chance(0.5, 0.7), 6):scale(1, 0.7, 1):at(around(radius * 0.4, 90 * i + chance(-20, 20), radius * 0.3))
+    return sphere(radius * chance(0.5, 0.7), sides or 6):scale(1, 0.7, 1):at(around(radius * 0.4, 90 * i + chance(-20, 20), radius * 0.3))
   end)):paint(function(p) return mix(SAGE, darker(SAGE, 0.2), chance(0, 1)) end)
 end
 
