@@ -60,7 +60,7 @@ do
   end
 
   -- The hay door high in the gable: tapped, a bale tumbles out and comes back.
-  local hayDoor = sill:move(0, 0.56, -0.004)
+  local hayDoor = sill:move(0, barn.size[2] + 0.08, -0.004)
   west.opening(barn, hayDoor, 0.09, 0.08, 0.06)
   scenery(west.doorFrame(0.09, 0.08):at(hayDoor:move(0, -0.04, 0)))
   node "doleKartica":place(hayDoor:move(0, -0.02, 0.02)):dress(box(0.06, 0.035, 0.04, 0.006):paint(0xD9B85A))

@@ -4,7 +4,7 @@ local west, plan = require "kit.themes.west", require "plan"
 local PLANK, WEATHERED, TIMBER, IRON, TIN = west.PLANK, west.WEATHERED, west.TIMBER, west.IRON, west.TIN
 
 local FOOT = at(0.54, 0, -0.22, 0)
-local HEIGHT = 0.84
+local HEIGHT = 0.98
 local tower, wheel = west.windmill(HEIGHT)
 trim(tower:at(FOOT))
 local hub = FOOT:move(0, HEIGHT, -0.09)

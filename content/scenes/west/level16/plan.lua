@@ -2,10 +2,12 @@
 local west = require "kit.themes.west"
 
 local plan = {
-  script = level { id = 16, theme = west, yaw = -20 },
+  -- The coach's lane runs from the front doors down to the south rim, in two ruts.
+  script = level { id = 16, theme = west, yaw = -20,
+                   base = west.base { id = 16, ruts = { { 0, -0.08 }, { 0, -0.3 }, { -0.04, -0.48 }, { -0.12, -0.62 }, { -0.18, -0.72 } } } },
   -- The barn: its gable ends face south, where the front doors are, and north.
-  barn = building { at = at(0, 0, 0.14), size = { 0.6, 0.48, 0.54 } },
-  RISE = 0.3,
+  barn = building { at = at(0, 0, 0.14), size = { 0.64, 0.58, 0.54 } },
+  RISE = 0.36,
   -- The front doorway, on the south gable.
   DOOR_WIDTH = 0.32,
   DOOR_HEIGHT = 0.3,
