@@ -249,7 +249,7 @@ pots {
   { at = at(-0.32, 0, -0.6), kind = "jar", height = 0.05, paint = 0xC8683C },
   { at = at(0.32, 0, -0.32), kind = "bowl", height = 0.04, paint = 0x7FA6A1 },
   { at = at(0.22, 0, 0.64), kind = "amphora", height = 0.06, paint = 0xB05C3E },
-  { at = at(0.62, 0, 0.3), kind = "jar", height = 0.055, paint = 0xD9B46C },
+  { at = at(0.6, 0, 0.27), kind = "jar", height = 0.055, paint = 0xD9B46C },
   { at = at(0.1, 0, 0.55), kind = "bowl", height = 0.04, paint = 0xC8683C },
   { at = at(-0.15, 0, 0.58), kind = "jar", height = 0.05, paint = 0x7FA6A1 },
   { at = at(0.45, 0, -0.5), kind = "jar", height = 0.05, paint = 0xB05C3E },
@@ -263,6 +263,22 @@ scenery {
   west.tumbleweed(0.03):at(at(-0.15, 0, -0.66)), west.trough(0.16):at(at(-0.4, 0, 0.05, 90)),
   west.sagebrush(0.04):at(at(0.4, 0, 0.6)), west.sagebrush(0.035):at(at(-0.62, 0, 0.5)),
 }
+-- A corral of rails off the barn's east wall, open to the south, round a bale, a jar and a heap of hay.
+do
+  local CORRAL = { { 0.335, 0.34 }, { 0.5, 0.42 }, { 0.66, 0.3 }, { 0.71, 0.1 } }
+  local rails = {}
+  for i = 2, #CORRAL do
+    local from, to = vec(CORRAL[i - 1][1], 0, CORRAL[i - 1][2]), vec(CORRAL[i][1], 0, CORRAL[i][2])
+    local way = to - from
+    local yaw = -math.deg(math.atan(way.z, way.x))
+    rails[#rails + 1] = west.fence(way:length(), 0.065):at(at((from + to) / 2, yaw))
+  end
+  trim(group(rails))
+  -- Low enough to stay under the close-ups of the east wall.
+  scenery(lathe({ { 0.045, 0 }, { 0.047, 0.012 }, { 0.034, 0.03 }, { 0, 0.038 } }, 10)
+            :paint(function() return mix(0xD9B85A, 0xB8963E, chance(0, 1)) end):at(at(0.42, 0, 0.37)))
+end
+
 -- The hen house behind the barn's north-west corner: a coop on stilts under a tin roof, its ramp down to the
 -- sand and a hen at its foot.
 do
