@@ -45,10 +45,10 @@ function west.tumbleweed(radius, sides)
   return group(twigs):move(0, radius, 0):paint(0xB99A66)
 end
 
--- A clump of grey-green sagebrush on y = 0; `sides` (6) round each ball.
-function west.sagebrush(radius, sides)
+-- A clump of grey-green sagebrush on y = 0.
+function west.sagebrush(radius)
   return group(times(4, function(i)
-    return sphere(radius * chance(0.5, 0.7), sides or 6):scale(1, 0.7, 1):at(around(radius * 0.4, 90 * i + chance(-20, 20), radius * 0.3))
+    return sphere(radius * chance(0.5, 0.7), 6):scale(1, 0.7, 1):at(around(radius * 0.4, 90 * i + chance(-20, 20), radius * 0.3))
   end)):paint(function(p) return mix(SAGE, darker(SAGE, 0.2), chance(0, 1)) end)
 end
 

@@ -310,7 +310,7 @@ function west.surroundings()
   -- Saguaros, prickly pear and brush on the plain.
   scatter(36, 3.2, 9, function(frame, i)
     local plant = i % 3 == 0 and west.saguaro(chance(0.35, 0.55), 1 + i % 2, 5)
-      or i % 3 == 1 and west.sagebrush(chance(0.06, 0.09), 5) or west.pricklyPear(chance(0.1, 0.14), 5)
+      or i % 3 == 1 and west.sagebrush(chance(0.06, 0.09)) or west.pricklyPear(chance(0.1, 0.14), 5)
     return plant:at(onGround(frame))
   end)
   -- Near the base: pebbles, tufts and tumbleweed.
