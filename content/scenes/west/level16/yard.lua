@@ -276,7 +276,7 @@ do
   trim(group(rails))
   -- Low enough to stay under the close-ups of the east wall.
   scenery(lathe({ { 0.045, 0 }, { 0.047, 0.012 }, { 0.034, 0.03 }, { 0, 0.038 } }, 10)
-            :paint(function() return mix(0xD9B85A, 0xB8963E, chance(0, 1)) end):at(at(0.42, 0, 0.37)))
+            :paint(function(p) return mix(0xD9B85A, 0xB8963E, 0.5 + 0.5 * math.sin(p.x * 310 + p.z * 170)) end):at(at(0.42, 0, 0.37)))
 end
 
 -- The hen house behind the barn's north-west corner: a coop on stilts under a tin roof, its ramp down to the
