@@ -1,4 +1,4 @@
--- What the parts of the station share: the script, the buildings' plans, the line and the paints.
+-- What the parts of the station share: the script, the buildings' plans, the line and the engine's paints.
 local west = require "kit.themes.west"
 
 local plan = {
@@ -12,13 +12,6 @@ local plan = {
   RAIL_TOP = 0.03,
   PLATFORM_TOP = 0.04,
 
-  PLANK = west.PLANK,
-  WEATHERED = west.WEATHERED,
-  TIMBER = west.TIMBER,
-  IRON = west.IRON,
-  RUST = west.RUST,
-  TIN = west.TIN,
-  SHADE = west.SHADE,
   -- The locomotive: black iron with a green-blue boiler band and brass.
   ENGINE = 0x2E3A3E,
   BAND = 0x4F7F78,

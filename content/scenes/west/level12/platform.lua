@@ -2,12 +2,12 @@
 -- board with the drums' code, the shovel, the backpack with the star, and the swinging sign with the clock.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local TOP, TIMBER = plan.PLATFORM_TOP, plan.TIMBER
+local TOP, TIMBER = plan.PLATFORM_TOP, west.TIMBER
 
 -- The boards, their edge over the line, and the canopy on posts with its lanterns.
 do
-  scenery { planks(1.2, 0.32, plan.WEATHERED):move(0, TOP, -0.17),
-            block(1.2, TOP - 0.01, 0.32, 0.002):move(0, 0, -0.17):paint(darker(plan.PLANK, 0.2)),
+  scenery { planks(1.2, 0.32, west.WEATHERED):move(0, TOP, -0.17),
+            block(1.2, TOP - 0.01, 0.32, 0.002):move(0, 0, -0.17):paint(darker(west.PLANK, 0.2)),
             block(1.22, 0.012, 0.02, 0.002):move(0, TOP - 0.012, -0.335):paint(TIMBER) }
   for i = 1, 4 do
     local x = -0.45 + (i - 1) * 0.3
@@ -23,9 +23,9 @@ end
 -- The bench, where the first cat dozes in the sun.
 do
   local seat = at(-0.32, TOP, -0.17)
-  scenery { block(0.2, 0.012, 0.06, 0.003):paint(plan.PLANK):at(seat:move(0, 0.045, 0)),
-            block(0.2, 0.05, 0.008, 0.002):paint(plan.PLANK):at(seat:move(0, 0.065, 0.028)),
-            block(0.012, 0.045, 0.05, 0.002):row(2, 0.17, 0, 0):paint(plan.IRON):at(seat) }
+  scenery { block(0.2, 0.012, 0.06, 0.003):paint(west.PLANK):at(seat:move(0, 0.045, 0)),
+            block(0.2, 0.05, 0.008, 0.002):paint(west.PLANK):at(seat:move(0, 0.065, 0.028)),
+            block(0.012, 0.045, 0.05, 0.002):row(2, 0.17, 0, 0):paint(west.IRON):at(seat) }
   cat("alien_1", { at = seat:move(0.03, 0.057, 0), coat = "ginger" })
   view("benchZoom", "camBench", { at = seat:move(0, 0.06, 0), size = { 0.24, 0.18 }, pitch = 48, area = { 0.22, 0.14, 0.1 } })
 end
@@ -64,7 +64,7 @@ do
   for i, part in ipairs(nodes "backpackParts_List") do
     part:place(spot:move(-0.03 + 0.015 * (i - 1), 0.081, 0.0)):dress(box(0.008, 0.004, 0.05, 0.001):paint(0x5A3E2A))
   end
-  node("colt"):place(spot:move(-0.1, 0.002, 0.02)):dress(group { box(0.04, 0.008, 0.01, 0.002):paint(plan.IRON),
+  node("colt"):place(spot:move(-0.1, 0.002, 0.02)):dress(group { box(0.04, 0.008, 0.01, 0.002):paint(west.IRON),
                                                                  box(0.01, 0.022, 0.01, 0.002):move(0.018, -0.004, 0):turn(0, 0, -20):paint(0x6A4A30) }:move(0, 0.005, 0))
   -- The buckles on the flap, which tip up when tapped.
   for i, opener in ipairs(nodes "backpackOpener_List") do
@@ -81,8 +81,8 @@ do
   local hook = at(0.0, TOP + 0.29, -0.3)
   node("hintWiggle"):place(hook):dress(group {
     rod({ -0.03, 0, 0 }, { -0.03, -0.03, 0 }, 0.002, 4), rod({ 0.03, 0, 0 }, { 0.03, -0.03, 0 }, 0.002, 4),
-    plate(0.1, 0.06, 0.006, 0.004):move(0, -0.06, 0):paint(plan.WEATHERED),
-    plan.clockFace(0.022, true):move(0, -0.06, -0.007) }:paint(plan.IRON))
+    plate(0.1, 0.06, 0.006, 0.004):move(0, -0.06, 0):paint(west.WEATHERED),
+    plan.clockFace(0.022, true):move(0, -0.06, -0.007) }:paint(west.IRON))
     :animate { time = 4, pose = function(t) return ORIGIN:turn(8 * sin(360 * t), 0, 0) end }
   view("clockHint2Zoom", "camClockHint2", { at = hook:move(0, -0.06, 0), size = { 0.14, 0.1 }, pitch = 24, area = { 0.12, 0.08, 0.04 } })
 end

@@ -2,7 +2,7 @@
 -- its lever, the key door high on the tower's east side, and the triangle in the tower's gable.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local station, tower, TIMBER, SHADE = plan.station, plan.tower, plan.TIMBER, plan.SHADE
+local station, tower, TIMBER, SHADE = plan.station, plan.tower, west.TIMBER, west.SHADE
 
 -- The front's face, in front of the false front.
 local FACE_Z = -0.0
@@ -13,7 +13,7 @@ do
   local sill = front(-0.2, 0.04)
   station:carve(plan.room(0.1, 0.18, 0.12):at(sill))
   scenery(west.doorFrame(0.1, 0.18):at(sill))
-  node("towerInterior2"):place(sill:move(0, 0, 0.06)):dress(block(0.09, 0.004, 0.1, 0):paint(plan.PLANK))
+  node("towerInterior2"):place(sill:move(0, 0, 0.06)):dress(block(0.09, 0.004, 0.1, 0):paint(west.PLANK))
   cat("alien_3", { at = sill:move(0, 0.004, 0.06), coat = "ginger" })
   local hinge = sill:move(-0.05, 0, -0.004)
   door("starDoor", { at = hinge, turn = { 0, 105, 0 }, time = 1.2, sound = "mech/doorWood", shape = group {
@@ -33,13 +33,13 @@ local SIGNS = { "sun", "moon", "star", "heart" }
 do
   local sill = front(0.2, 0.2)
   station:carve(plan.room(0.09, 0.1, 0.1):at(sill))
-  scenery { border(rectangle(0.09, 0.1), 0.008, 0.006):paint(plan.WEATHERED):at(sill:move(0, 0.05, -0.002)),
-            box(0.11, 0.007, 0.016, 0.002):paint(plan.WEATHERED):at(sill:move(0, -0.006, -0.009)) }
-  node("towerInterior3"):place(sill:move(0, 0, 0.05)):dress(block(0.085, 0.004, 0.09, 0):paint(plan.PLANK))
+  scenery { border(rectangle(0.09, 0.1), 0.008, 0.006):paint(west.WEATHERED):at(sill:move(0, 0.05, -0.002)),
+            box(0.11, 0.007, 0.016, 0.002):paint(west.WEATHERED):at(sill:move(0, -0.006, -0.009)) }
+  node("towerInterior3"):place(sill:move(0, 0, 0.05)):dress(block(0.085, 0.004, 0.09, 0):paint(west.PLANK))
   cat("alien_5", { at = sill:move(0, 0.004, 0.05), coat = "white", size = 0.9 })
   door("colorsWindow", { at = sill:move(0, 0.1, -0.006), turn = { -100, 0, 0 }, time = 1.2, sound = "mech/creak", shape = group {
     box(0.088, 0.098, 0.006, 0.002):move(0, -0.049, 0):paint(gloss(0x32465A)),
-    box(0.004, 0.098, 0.004, 0):move(0, -0.049, -0.004):paint(plan.WEATHERED) } })
+    box(0.004, 0.098, 0.004, 0):move(0, -0.049, -0.004):paint(west.WEATHERED) } })
   -- The board of four tiles under the window.
   local boardFace = board { at = sill:move(0, -0.085, -0.004), size = { 0.16, 0.05 }, paint = SHADE }
   local tileShapes = each(SIGNS, function(sign) return symbol(sign, 0.028):paint(ACCENT_MARK) end)
@@ -50,11 +50,11 @@ do
   view("roundHint2Zoom", "camRoundHint2", { at = sill:move(0, -0.03, 0), size = { 0.22, 0.22 }, pitch = 30, area = { 0.2, 0.22, 0.1 } })
   -- The lantern: its four faces show the symbols, and it turns from one to the next.
   local lamp = front(0.3, 0.2):move(0, 0, -0.04)
-  scenery(block(0.01, 0.01, 0.04, 0.002):paint(plan.IRON):at(lamp:move(0, 0.045, 0.02)))
+  scenery(block(0.01, 0.01, 0.04, 0.002):paint(west.IRON):at(lamp:move(0, 0.045, 0.02)))
   local faces = each(SIGNS, function(sign, i)
     return symbol(sign, 0.018):paint(glowing(0xFFD27A)):move(0, 0.02, -0.0155):turn(0, -90 * (i - 1), 0)
   end)
-  node("lampRotator"):place(lamp):dress(group { block(0.03, 0.045, 0.03, 0.004):paint(ACCENT), cone(0.024, 0.015, 4):turn(0, 45, 0):move(0, 0.045, 0):paint(plan.IRON), faces })
+  node("lampRotator"):place(lamp):dress(group { block(0.03, 0.045, 0.03, 0.004):paint(ACCENT), cone(0.024, 0.015, 4):turn(0, 45, 0):move(0, 0.045, 0):paint(west.IRON), faces })
     :collide(0.004):animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 end
 
@@ -62,7 +62,7 @@ end
 do
   local plaque = front(0.06, 0.33):move(0, 0, -0.004)
   node("roundHint"):place(plaque):dress(group {
-    disc(0.05, 0.006, 24):paint(plan.WEATHERED), ring(0.05, 0.056, 0.008, 24):paint(BRASS),
+    disc(0.05, 0.006, 24):paint(west.WEATHERED), ring(0.05, 0.056, 0.008, 24):paint(BRASS),
     lineUp(each(SIGNS, function(sign) return symbol(sign, 0.02):paint(RECESS) end), 0.022):move(0, 0, -0.007) })
   view("roundHintZoom", "camRoundHint", { at = plaque, size = { 0.14, 0.14 }, pitch = 26, area = { 0.13, 0.13, 0.06 } })
 end
@@ -94,7 +94,7 @@ local TOWER_SOUTH = tower.at.position.z - tower.size[3] / 2
 do
   local centre = at(0, 0.82, TOWER_SOUTH)
   tower:carve(plan.room(0.08, 0.08, 0.07):at(centre:move(0, -0.04, 0)))
-  node("towerParts_1"):place(centre:move(0, -0.04, 0.035)):dress(block(0.07, 0.004, 0.06, 0):paint(plan.PLANK))
+  node("towerParts_1"):place(centre:move(0, -0.04, 0.035)):dress(block(0.07, 0.004, 0.06, 0):paint(west.PLANK))
   cat("alien_6", { at = centre:move(0, -0.036, 0.035), coat = "cream", size = 0.8 })
   scenery(ring(0.062, 0.072, 0.01, 24):paint(TIMBER):at(centre:move(0, 0, -0.002)))
   door("clock", { at = centre:move(-0.06, 0, -0.008), turn = { 0, 110, 0 }, time = 2, sound = "mech/creak",
@@ -107,7 +107,7 @@ do
     :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
   node("middleClock"):place(centre:move(0, 0, -0.026)):dress(disc(0.006, 0.004, 10):paint(BRASS))
   local lever = at(0.055, 0.7, TOWER_SOUTH - 0.01)
-  node("liverUperLiver1"):place(lever):dress(block(0.012, 0.012, 0.012, 0.002):paint(plan.IRON))
+  node("liverUperLiver1"):place(lever):dress(block(0.012, 0.012, 0.012, 0.002):paint(west.IRON))
   slider("satLever", { at = lever:move(0, -0.005, -0.006), travel = { 0, -0.07 }, radius = 0.013,
                        shape = group { box(0.03, 0.01, 0.01, 0.003):paint(ACCENT), sphere(0.008, 8):move(0, 0, -0.008):paint(ACCENT) } })
   view("clockZoom", "camClock", { at = centre:move(0.02, -0.04, 0), size = { 0.2, 0.24 }, pitch = 4, area = { 0.18, 0.24, 0.1 } })
@@ -131,16 +131,16 @@ do
             block(0.012, 0.11, 0.012, 0.002):paint(TIMBER):at(lookout:move(0.085, 0.012, 0.006)),
             block(0.17, 0.1, 0.16, 0.004):paint(SHADE):at(at(0, top + 0.012, tower.at.position.z + 0.02)),
             west.roof(0.22, 0.12, 0.22, { paint = west.TIN }):at(at(0, top + 0.122, tower.at.position.z)) }
-  node("towerInteriorTri"):place(lookout:move(0, 0.012, 0.03)):dress(block(0.15, 0.004, 0.05, 0):paint(plan.PLANK))
+  node("towerInteriorTri"):place(lookout:move(0, 0.012, 0.03)):dress(block(0.15, 0.004, 0.05, 0):paint(west.PLANK))
   cat("alien_7", { at = lookout:move(0, 0.016, 0.03), coat = "brown", size = 0.85 })
   for side = -1, 1, 2 do
     -- The right leaf laps over the left, so that no gap shows between them.
     door("doorTri_" .. (side < 0 and 1 or 2), { at = lookout:move(side * 0.079, 0.012, side > 0 and -0.009 or -0.004), turn = { 0, -side * 100, 0 },
-      time = 1, sound = "mech/doorWood", shape = west.door(0.084, 0.1, { paint = plan.WEATHERED }):move(-side * 0.042, 0, 0) })
+      time = 1, sound = "mech/doorWood", shape = west.door(0.084, 0.1, { paint = west.WEATHERED }):move(-side * 0.042, 0, 0) })
   end
   -- The gable's face, with the triangle's socket.
   local gable = at(0, top + 0.17, TOWER_SOUTH - 0.012)
-  scenery { extrude({ { -0.11, -0.04 }, { 0.11, -0.04 }, { 0, 0.07 } }, 0.01):paint(plan.WEATHERED):at(gable:move(0, 0, 0.01)),
+  scenery { extrude({ { -0.11, -0.04 }, { 0.11, -0.04 }, { 0, 0.07 } }, 0.01):paint(west.WEATHERED):at(gable:move(0, 0, 0.01)),
             decal({ { -0.065, -0.034 }, { 0.065, -0.034 }, { 0, 0.05 } }, 0.0005):paint(RECESS):at(gable) }
   node("triPlacedHere"):place(gable):collide({ 0.13, 0.08, 0.03 })
   local big = { { -0.065, -0.034 }, { 0.065, -0.034 }, { 0, 0.05 } }
@@ -158,7 +158,7 @@ do
   view("roofZoom", "camRoof", { at = gable, size = { 0.22, 0.16 }, pitch = 4, area = { 0.22, 0.14, 0.08 } })
   -- The pump beside the lookout rises out of its iron housing.
   local pump = lookout:move(0.118, 0.012, 0.02)
-  scenery(block(0.032, 0.08, 0.032, 0.003):paint(plan.IRON):at(pump))
+  scenery(block(0.032, 0.08, 0.032, 0.003):paint(west.IRON):at(pump))
   node("empPumpica"):place(pump):dress(cylinder(0.011, 0.07, 10):paint(metal(0x55555C)))
     :animate { move = { 0, 0.06, 0 }, time = 1, ease = ease.smooth, sound = "mech/rise" }
   node("doorPumpica"):place(pump:move(0, 0.022, 0)):dress(group { cylinder(0.004, 0.05, 6):paint(metal(0xD9D4CC)),
@@ -172,7 +172,7 @@ do
   local east = at(tower.at.position.x + tower.size[1] / 2, 0.6, tower.at.position.z, -90)
   tower:carve(plan.room(0.07, 0.09, 0.07):at(east))
   scenery(west.doorFrame(0.07, 0.09):at(east))
-  node("towerInterior"):place(east:move(0, 0, 0.035)):dress(block(0.065, 0.004, 0.06, 0):paint(plan.PLANK))
+  node("towerInterior"):place(east:move(0, 0, 0.035)):dress(block(0.065, 0.004, 0.06, 0):paint(west.PLANK))
   cat("alien_2", { at = east:move(0, 0.004, 0.035), coat = "grey", size = 0.8 })
   door("keyDoor", { at = east:move(-0.035, 0, -0.004), turn = { 0, 105, 0 }, time = 1.2, sound = "mech/doorWood",
                     shape = group { west.door(0.068, 0.088):move(0.035, 0, 0), plate(0.022, 0.03, 0.004, 0.003):move(0.035, 0.05, -0.005):paint(BRASS) } })
@@ -187,4 +187,4 @@ do
 end
 
 -- The tower itself, flat-topped under the lookout, with its windows.
-scenery(west.house { at = tower.at, size = tower.size, roof = "flat", hollows = tower.hollows, paint = plan.WEATHERED })
+scenery(west.house { at = tower.at, size = tower.size, roof = "flat", hollows = tower.hollows, paint = west.WEATHERED })

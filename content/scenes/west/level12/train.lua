@@ -2,7 +2,7 @@
 -- handle, pulley and crank on its side, and the coal and number drums of the tender.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local ENGINE, BAND, IRON, COAL, TIMBER = plan.ENGINE, plan.BAND, plan.IRON, plan.COAL, plan.TIMBER
+local ENGINE, BAND, IRON, COAL, TIMBER = plan.ENGINE, plan.BAND, west.IRON, plan.COAL, west.TIMBER
 local Z = plan.TRACK_Z
 local BOILER_Y, BOILER_R = 0.18, 0.075
 
@@ -32,7 +32,7 @@ do
             block(0.05, 0.2, 0.012, 0.002):at(cab:move(0.075, 0.1, -0.094)):paint(BAND),
             block(0.23, 0.016, 0.24, 0.004):at(cab:move(0, 0.3, 0)):paint(IRON),
             block(0.18, 0.01, 0.18, 0.002):at(cab:move(0, 0.0, 0)):paint(TIMBER) }
-  scenery(block(0.12, 0.1, 0.07, 0.004):paint(plan.TIMBER):at(cab:move(0, 0.004, -0.05)))
+  scenery(block(0.12, 0.1, 0.07, 0.004):paint(west.TIMBER):at(cab:move(0, 0.004, -0.05)))
   cat("alien_9", { at = cab:move(0.0, 0.104, -0.05), coat = "cream" })
 end
 
@@ -83,7 +83,7 @@ do
             block(0.006, 0.14, 0.06, 0.001):at(cubby:move(-0.043, 0, -0.03)):paint(ENGINE),
             block(0.006, 0.14, 0.06, 0.001):at(cubby:move(0.043, 0, -0.03)):paint(ENGINE),
             block(0.092, 0.006, 0.06, 0.001):at(cubby:move(0, 0.14, -0.03)):paint(ENGINE),
-            block(0.08, 0.14, 0.004, 0):at(cubby:move(0, 0, -0.002)):paint(plan.SHADE) }
+            block(0.08, 0.14, 0.004, 0):at(cubby:move(0, 0, -0.002)):paint(west.SHADE) }
   cat("alien_8", { at = cubby:move(0, 0.006, -0.03), coat = "grey", size = 0.9 })
   door("trainLab", { at = cubby:move(0.04, 0, -0.062), turn = { 0, -105, 0 }, time = 1, sound = "mech/doorMetal", shape = group {
     box(0.078, 0.136, 0.006, 0.002):move(-0.039, 0.07, 0):paint(metal(0x6A6E70)),
@@ -112,7 +112,7 @@ end
 local SIDE = at(0, 0, Z - 0.105)
 do
   -- The tank, with a recess behind its door.
-  local recess = box(0.296, 0.14, 0.04, 0):move(0, 0.07, 0):at(SIDE:move(-0.265, 0.126, -0.005)):paint(plan.SHADE)
+  local recess = box(0.296, 0.14, 0.04, 0):move(0, 0.07, 0):at(SIDE:move(-0.265, 0.126, -0.005)):paint(west.SHADE)
   scenery { block(0.36, 0.19, 0.04, 0.004):at(SIDE:move(-0.26, 0.1, 0.02)):paint(gloss(ENGINE)):cut(recess),
             border(rectangle(0.3, 0.145), 0.006, 0.006):at(SIDE:move(-0.265, 0.2, -0.0)):paint(BRASS) }
   -- The tank's door, hinged at the top, swings up and out.
@@ -174,7 +174,7 @@ end
 -- The tender: coal on top and a lock of four drums in front of it, under the coal, that opens its side door.
 do
   local tender = at(0.3, 0.1, Z)
-  local roomTool = box(0.12, 0.11, 0.12, 0):move(0.28, 0.157, Z - 0.05):paint(plan.SHADE)
+  local roomTool = box(0.12, 0.11, 0.12, 0):move(0.28, 0.157, Z - 0.05):paint(west.SHADE)
   scenery { block(0.3, 0.13, 0.19, 0.004):at(tender):paint(gloss(BAND)):cut(roomTool),
             block(0.28, 0.006, 0.17, 0):at(tender:move(0, 0.13, 0)):paint(IRON) }
   local function wheelAt(x) return at(0.3 + x, 0.062, 0):move(0, 0, Z) end
@@ -189,7 +189,7 @@ do
   local bunker = at(0.3, 0.23, Z)
   node("digCoal"):place(bunker):dress(group {
     block(0.28, 0.09, 0.01, 0.002):move(0, 0, 0.085), block(0.01, 0.06, 0.17, 0.002):move(-0.135, 0, 0),
-    block(0.01, 0.06, 0.17, 0.002):move(0.135, 0, 0) }:paint(plan.PLANK)):collide({ 0.3, 0.14, 0.2 }, { 0, 0.045, 0.01 })
+    block(0.01, 0.06, 0.17, 0.002):move(0.135, 0, 0) }:paint(west.PLANK)):collide({ 0.3, 0.14, 0.2 }, { 0, 0.045, 0.01 })
   cat("alien_4", { at = room:move(0, 0.002, 0.04), coat = "black", size = 0.85 })
   -- The coal: a heap behind the drums, with lumps over the third, that sinks into the tender in three goes.
   local heap = group {

@@ -2,7 +2,7 @@
 -- potted cacti and their picture to the north, the water tower to the west, and the toys, pots and postcards.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local station, TIMBER, IRON = plan.station, plan.TIMBER, plan.IRON
+local station, TIMBER, IRON = plan.station, west.TIMBER, west.IRON
 
 -- The gantry: six latches free a hand wheel that raises the first beam; a pump raises the second, and behind it
 -- four arrows, set upright, open the box on top, where the key lies.
@@ -11,8 +11,8 @@ do
   scenery { block(0.022, 0.58, 0.022, 0.003):row(2, 0.26, 0, 0):paint(TIMBER):at(GANTRY:move(0, 0, 0.02)),
             block(0.3, 0.024, 0.03, 0.004):paint(TIMBER):at(GANTRY:move(0, 0.56, 0.02)),
             beam({ -0.13, 0.02, 0.02 }, { -0.02, 0.3, 0.02 }, 0.012):paint(TIMBER):at(GANTRY),
-            block(0.24, 0.16, 0.01, 0.003):paint(plan.PLANK):at(GANTRY:move(0, 0.08, 0.03)),
-            block(0.24, 0.1, 0.01, 0.003):paint(plan.SHADE):at(GANTRY:move(0, 0.4, 0.03)) }
+            block(0.24, 0.16, 0.01, 0.003):paint(west.PLANK):at(GANTRY:move(0, 0.08, 0.03)),
+            block(0.24, 0.1, 0.01, 0.003):paint(west.SHADE):at(GANTRY:move(0, 0.4, 0.03)) }
   -- The six latches, in two rows; each tips up about its own axis.
   local latches = nodes "openersCircle_List"
   for i, latch in ipairs(latches) do
@@ -39,7 +39,7 @@ do
   dial("rotatorCircle", { at = wheelAt, speed = 1, radius = 0.03, turn = 360 * 1,
                           shape = group { torus(0.026, 0.004, 16):turn(90, 0, 0), box(0.05, 0.005, 0.004, 0), box(0.005, 0.05, 0.004, 0) }:paint(ACCENT) })
   node("rotatorCircleClicker"):place(wheelAt):collideConvex(cylinder(0.045, 0.02, 12, 0):turn(-90, 0, 0))
-  node("beam1"):place(GANTRY:move(0, 0.22, 0.0)):dress(box(0.22, 0.02, 0.02, 0.004):paint(plan.PLANK))
+  node("beam1"):place(GANTRY:move(0, 0.22, 0.0)):dress(box(0.22, 0.02, 0.02, 0.004):paint(west.PLANK))
     :animate { move = { 0, 0.08, 0 }, time = 1 }
   local pumpAt = GANTRY:move(0.09, 0.26, -0.02)
   scenery(block(0.03, 0.03, 0.03, 0.003):paint(IRON):at(pumpAt:move(0, -0.03, 0)))
@@ -48,7 +48,7 @@ do
   node("empPump"):place(pumpAt:move(0, -0.005, 0)):dress(group { cylinder(0.004, 0.04, 6):paint(metal(0xD9D4CC)),
                                                                 cylinder(0.014, 0.012, 10):move(0, 0.04, 0):paint(ACCENT) })
     :collide(0.008):animate { move = { 0, -0.03, 0 }, time = 0.5, loop = "loop/slideMetal" }
-  node("beam2"):place(GANTRY:move(0, 0.4, 0.0)):dress(box(0.24, 0.1, 0.016, 0.004):paint(plan.PLANK))
+  node("beam2"):place(GANTRY:move(0, 0.4, 0.0)):dress(box(0.24, 0.1, 0.016, 0.004):paint(west.PLANK))
     :animate { move = { 0, 0.12, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
   view("greda2Zoom", "camGreda2", { at = GANTRY:move(-0.04, 0.29, 0), size = { 0.32, 0.22 }, pitch = 6, area = { 0.26, 0.12, 0.08 } })
 
@@ -61,9 +61,9 @@ do
   end
   -- The box on the top beam, and the key in it.
   local box1 = GANTRY:move(0, 0.572, 0.01)
-  scenery(block(0.07, 0.035, 0.05, 0.003):paint(plan.WEATHERED):at(box1))
+  scenery(block(0.07, 0.035, 0.05, 0.003):paint(west.WEATHERED):at(box1))
   door("keyDoorGreda", { at = box1:move(0, 0.035, 0.025), turn = { 110, 0, 0 }, time = 1, sound = "mech/doorWood",
-                         shape = box(0.074, 0.008, 0.054, 0.002):move(0, 0.004, -0.027):paint(plan.WEATHERED) })
+                         shape = box(0.074, 0.008, 0.054, 0.002):move(0, 0.004, -0.027):paint(west.WEATHERED) })
   local key = group { ring(0.006, 0.011, 0.004, 12), box(0.003, 0.03, 0.003, 0):move(0, -0.025, 0), box(0.008, 0.003, 0.003, 0):move(0.004, -0.036, 0) }
   item("keyPickup", "itemDoorKey", { at = box1:move(0, 0.04, 0):turn(90, 0, 0), shape = key:paint(metal(0xE9B43C)), icon = { 0, 0, 0 } })
   view("greda3Zoom", "camGreda3", { at = GANTRY:move(0, 0.5, 0), size = { 0.26, 0.26 }, pitch = 10, areaAt = GANTRY:move(0, 0.46, 0), area = { 0.26, 0.14, 0.08 } })
@@ -85,13 +85,13 @@ local function cactusPicture(flipped)
   local side = flipped and 1 or -1
   return group { decal(rectangle(0.012, 0.036), 0.001):move(0, 0.028, 0), decal(rectangle(0.009, 0.022), 0.001):move(side * 0.017, 0.036, 0),
                  decal(rectangle(0.016, 0.008), 0.001):move(side * 0.01, 0.028, 0) }:paint(west.CACTUS)
-    + decal(trapezium(0.016, 0.02, 0.012), 0.001):paint(plan.RUST)
+    + decal(trapezium(0.016, 0.02, 0.012), 0.001):paint(west.RUST)
 end
 do
   local doorway = NORTH:move(0.03, 0, 0)
   station:carve(plan.room(0.16, 0.2, 0.14):at(doorway))
   scenery(west.doorFrame(0.16, 0.2):at(doorway))
-  node("backInterior"):place(doorway:move(0, 0, 0.07)):dress(block(0.15, 0.004, 0.13, 0):paint(plan.PLANK))
+  node("backInterior"):place(doorway:move(0, 0, 0.07)):dress(block(0.15, 0.004, 0.13, 0):paint(west.PLANK))
   for i, thing in ipairs(nodes "backroom_List") do
     local spots = { { -0.06, 0.1 }, { 0.06, 0.1 }, { -0.065, 0.04 }, { 0.062, 0.05 }, { -0.03, 0.12 }, { 0.03, 0.12 } }
     thing:place(doorway:move(spots[i][1], 0.004, spots[i][2])):dress(i <= 2 and crate(0.03) or sack(0.03, 0xC8A060))
@@ -163,7 +163,7 @@ end
 do
   for i, board in ipairs(nodes "daskica_List") do
     local spot = at(-0.32 + 0.08 * (i - 1), 0, 0.68 - 0.012 * math.abs(i - 5), 180)
-    board:place(spot):dress(group { block(0.07, 0.12, 0.01, 0.003):paint(mix(plan.PLANK, plan.WEATHERED, (i % 3) / 2)),
+    board:place(spot):dress(group { block(0.07, 0.12, 0.01, 0.003):paint(mix(west.PLANK, west.WEATHERED, (i % 3) / 2)),
                                     box(0.006, 0.006, 0.004, 0):move(0, 0.1, -0.006):paint(IRON) })
       :collide(0.004):animate { turn = { 0, 0, (i % 2 == 0 and 1 or -1) * 35 }, time = 0.8, ease = ease.bounce, sound = "mech/creak" }
   end

@@ -43,7 +43,7 @@ do
 
   -- A hatch beside the board, over the niche of a cat.
   local niche = face:move(0.13, -0.02, 0)
-  barn:carve(hollow(rectangle(0.07, 0.09), 0.08, SHADE):at(niche:move(0, 0, 0.006)))
+  west.opening(barn, niche:move(0, 0, 0.006), 0.07, 0.09, 0.08)
   cat("alien_3", { at = niche:move(0, -0.045, 0.045), coat = "cream", size = 0.85 })
   node "slidersDoor":place(niche):dress(group { plate(0.076, 0.096, 0.006, 0.004):paint(west.BARN), beam({ -0.03, -0.04, -0.004 }, { 0.03, 0.04, -0.004 }, 0.008, 0.003):paint(0xEDE3CF) })
     :animate { move = { 0, 0.1, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
@@ -78,7 +78,7 @@ do
   trim(group { painted({ vec(-0.085, SPACING / 2), vec(-0.066, SPACING / 2) }, 0.008, 0.005):paint(0x3E6F8C),
                cylinder(0.006, 0.016, 8):turn(0, 0, 90):move(-0.09, SPACING / 2, -0.006):paint(IRON) }:at(face))
   local hatch = face:move(-SPACING, -0.075, 0)
-  barn:carve(hollow(rectangle(0.07, 0.06), 0.08, SHADE):at(hatch:move(0, 0, 0.006)))
+  west.opening(barn, hatch:move(0, 0, 0.006), 0.07, 0.06, 0.08)
   cat("alien_2", { at = hatch:move(0, -0.03, 0.045), coat = "brown", size = 0.7 })
   node "openRots":place(hatch:move(0, 0.03, 0)):dress(plate(0.074, 0.064, 0.006, 0.004):move(0, -0.03, 0):paint(west.BARN))
     :animate { turn = { -100, 0, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorWood" }
@@ -92,7 +92,7 @@ do
   local face = barn.east:move(0.1, 0.19, -0.006)
   local R = 0.022
   trim(plan.surround(0.2, 0.17, 0.008):at(face))
-  barn:carve(hollow(rectangle(0.09, 0.08), 0.08, SHADE):at(face:move(0, 0.02, 0.006)))
+  west.opening(barn, face:move(0, 0.02, 0.006), 0.09, 0.08, 0.08)
   node "rotosDoor":place(face:move(0, 0.02, 0.03))
   cat("alien_5", { at = face:move(0, -0.02, 0.045), coat = "black", size = 0.8 })
   local panelAt = face:move(0, 0.02, -0.004)
@@ -202,7 +202,7 @@ do
 
   -- A loose board of the wall slides aside from a postcard.
   local loose = back:move(-0.13, 0.3, -0.004)
-  barn:carve(hollow(rectangle(0.05, 0.07), 0.03, SHADE):at(loose))
+  west.opening(barn, loose, 0.05, 0.07, 0.03)
   postcard("post_west9", { at = loose:move(0, -0.03, 0.02), size = 0.5 })
   node "secretDoor":place(loose):dress(group { west.boards(0.056, 0.076, { paint = west.BARN, upright = true, course = 0.014 }):move(0, -0.038, -0.002),
                                              sphere(0.003, 5):move(0, 0.028, -0.005):row(2, 0.04, 0, 0):paint(IRON) })
