@@ -12,5 +12,6 @@ require "lift"
 for field, particles in pairs(require "yard") do script[field] = particles end
 require "office"
 require "finds"
+require "hill"
 
 scenery(west.house(merged(plan.office, { hollows = plan.house.hollows })))
