@@ -99,7 +99,8 @@ quest("coder", function()
 end)
 cat "alien_9"
 
--- The coal yard: the lever goes on the post, the post drops the heap, and the shovel fires the engine.
+-- The coal yard: the heap stands on the rails before the engine; the lever goes on the post, the post drops
+-- the heap through its grate, and the shovel goes where the tender shows it.
 quest("leverPickup", function()
   zoom "cat22Zoom"
   take "leverPickup"
@@ -112,12 +113,16 @@ quest("shovelPickup", function()
 end)
 visit "cat15Zoom"
 quest("getCargoCat", function()
+  zoom "cat17Zoom"
+  look "coal2"
+  shot "heap on the rails"
   zoom "cat15Zoom"
   use("itemLever", "palceLeverHere")
   drag("leverMid", 1)
   waitFor "leverMid"
   zoom "cat17Zoom"
   waitFor "coal2"
+  shot "heap down"
   use("itemShovel", "shovelHere")
   waitFor "coalTrain"
 end)
@@ -146,15 +151,18 @@ quest("alien_7", function()
   zoom "cat13Zoom"
   look "birdRotor"
   shot "cage"
-  for _, step in ipairs(RING_TURNS) do
+  for i, step in ipairs(RING_TURNS) do
     if step == "slab" then drag("leverMover", 1) else turn("birdRotor", detent(step)) end
     wait(0.4)
+    if i == 1 then shot "cage turned" end
+    if step == "slab" then shot "cage slab up" end
+    if RING_TURNS[i - 1] == "slab" then shot "cage held" end
   end
   waitFor "cageDoor"
   take "alien_7"
 end)
 
--- The safe: the crank lifts the shutter, and the blocks go home by the emblem that they make whole. The
+-- The safe: the crank lifts the shutter, and the blocks go home by the emblem on it, which they make whole. The
 -- turntable turns a quarter clockwise for each detent forward.
 local SAFE_MOVES = {
   { 11, "up" }, { 8, "right" }, { "turn", 1 }, { 11, "left" }, { 6, "left" }, { "turn", 0 }, { 4, "left" }, { 4, "up" },
@@ -169,7 +177,7 @@ quest("openSafe", function()
     waitFor "openerTop"
   end
   zoom "cat9Zoom"
-  look "SafeSlider_1"
+  look "openerTop"
   shot "safe"
   for _, move in ipairs(SAFE_MOVES) do
     if move[1] == "turn" then turn("rotatorSafe", detent(move[2])) else swipe("SafeSlider_" .. move[1], move[2]) end
@@ -193,11 +201,17 @@ quest("gearPickup3", function()
   take "gearPickup3"
 end)
 
--- Each gear goes on the axle ringed as large as it is, with as many dots as it has holes.
+-- Each gear goes on the outline of its own teeth and holes.
 visit "cat19Zoom"
 quest("placeGears", function()
   zoom "cat19Zoom"
-  for k = 1, 3 do use("itemGear" .. k, "placeGear_" .. k) end
+  for k = 1, 3 do
+    use("itemGear" .. k, "placeGear_" .. k)
+    if k == 1 then
+      wait(0.8)
+      shot "gear placed"
+    end
+  end
   waitFor "gearsDoorCat10"
 end)
 cat "alien_10"

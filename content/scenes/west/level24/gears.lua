@@ -1,5 +1,5 @@
 -- The three gears: a small one of eight teeth, a middle one of twelve and a large one of sixteen, each with
--- as many holes as the place that takes it shows spokes.
+-- as many holes as the outline of the place that takes it shows dots.
 local gears = {}
 local SIZES = { { 0.018, 8 }, { 0.024, 12 }, { 0.03, 16 } }
 for k, size in ipairs(SIZES) do

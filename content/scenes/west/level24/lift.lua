@@ -73,7 +73,7 @@ local RING_R = 0.032
 local function ringPoint(i) return ringAt:move(polar(RING_R, 90 - 30 * (i - 1))) end
 markers("empBirdPath_List", times(12, ringPoint))
 fix(group { grooves({ times(13, function(i) return polar(RING_R, 90 - 30 * (i - 1)) end) }, 0.008),
-            goalMark(0.006):move(polar(RING_R, 90)), goalMark(0.006):move(polar(RING_R, 90 - 30 * 7)) }:at(ringAt), "cageDoor")
+            goalMark(0.007):move(polar(RING_R, 90)), goalMark(0.007):move(polar(RING_R, 90 - 30 * 7)) }:at(ringAt), "cageDoor")
 dial("birdRotor", { at = ringAt, speed = -1, radius = 0.016, on = "cageDoor" })
 -- The runners start on points 4 and 6.
 for i, start in ipairs { 4, 6 } do
@@ -81,7 +81,8 @@ for i, start in ipairs { 4, 6 } do
 end
 -- The slab rises between points 11 and 12, driven by the slider on the cabin's side.
 local slabAt = ringAt:move(polar(RING_R, 90 - 30 * 10.5))
-node("slab"):place(slabAt:turn(0, 0, 90 - 30 * 10.5)):dress(box(0.012, 0.004, 0.006):move(0, 0, 0.004):paint(IRON))
+fix(decal(rectangle(0.016, 0.005), 0.0004):paint(IRON):at(slabAt:turn(0, 0, 90 - 30 * 10.5):move(0, 0, -0.0012)), "cageDoor")
+node("slab"):place(slabAt:turn(0, 0, 90 - 30 * 10.5)):dress(box(0.015, 0.005, 0.008, 0.001):move(0, 0, 0.0048):paint(metal(0xC9CCD2)))
   :animate { move = { 0, 0, -0.008 }, time = 0.4 }
 node("cubar"):place(doorAt:move(-0.014, 0.02, 0))
 local moverAt = doorAt:move(-0.014, 0.02, -0.004)

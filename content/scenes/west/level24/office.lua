@@ -50,16 +50,17 @@ for i, code in ipairs(CODE) do
 end
 trim(group(rows):at(tableAt))
 
--- The gear board: three axles, each ringed as large as its gear and dotted with as many holes.
+-- The gear board: three axles, each on the outline of its own gear, tooth for tooth and hole for hole.
 local gearsAt = N:move(-0.12, 0.15, -0.004)
 node("Cube.077"):place(gearsAt)
 scenery(group { plate(0.17, 0.09, 0.008, 0.008):paint(TIMBER), border(rectangle(0.17, 0.09, 0.008), 0.005, 0.01):paint(IRON) }:at(gearsAt))
 local GEARS = require "gears"
 for k = 1, 3 do
   local axleAt = gearsAt:move((k - 2) * 0.055, 0, -0.008)
-  local radius = GEARS.SIZES[k][1]
-  trim(group { ring(radius + 0.002, radius + 0.004, 0.001, 24), cylinder(0.004, 0.012, 8):turn(-90, 0, 0),
-               group(times(k + 1, function(i) return decal(circle(0.0022, 8), 0.0012):move(polar(radius * 0.55, 360 * i / (k + 1))) end)) }:paint(BRASS):at(axleAt))
+  local radius, teeth = GEARS.SIZES[k][1], GEARS.SIZES[k][2]
+  trim(group { extrude(gearOutline(radius, teeth, radius * 0.14), 0.0008):paint(BRASS),
+               cylinder(0.004, 0.012, 8):turn(-90, 0, 0):paint(BRASS),
+               group(times(k + 1, function(i) return decal(circle(radius * 0.16, 8), 0.0016):move(polar(radius * 0.55, 360 * i / (k + 1))) end)):paint(TIMBER) }:at(axleAt))
   local holder = node("GearParent_" .. k):place(axleAt:move(0, 0, -0.02))
   holder:animate { move = { 0, 0, 0.018 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
   node("gearPlaced_" .. k):place(axleAt:move(0, 0, -0.02)):dress(GEARS[k]):animate { turn = { 0, 0, k % 2 == 0 and -360 or 360 }, time = 2 }

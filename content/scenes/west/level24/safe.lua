@@ -73,7 +73,11 @@ view("cat10Zoom", "camCat10", { at = inside:move(0, 0.05, 0), size = { 0.2, 0.16
 -- The shutter over the face, and the crank that lifts it.
 local shutterAt = FACE:move(0, -0.105, -0.045)
 local slats = group(times(9, function(i) return box(WIDTH - 0.02, 0.022, 0.006, 0.002):move(0, 0.012 + (i - 1) * 0.024, 0) end)):paint(metal(0x8C8A86))
-node("openerTop"):place(shutterAt):dress(slats):collide({ WIDTH - 0.01, 0.225, 0.02 }, { 0, 0.11, 0 })
+-- The emblem whole on a plate of the shutter, which stands over the blocks once it is lifted.
+local EMBLEM = 0.55
+local emblem = group { plate(0.078, 0.078, 0.002, 0.004):paint(darker(0x5C6470, 0.3)), border(rectangle(0.078, 0.078, 0.004), 0.004, 0.003):paint(BRASS),
+                       ART:scale(EMBLEM, EMBLEM, EMBLEM):move(0, 0, -0.002) }
+node("openerTop"):place(shutterAt):dress(slats + emblem:move(-0.035, 0.075, -0.003)):collide({ WIDTH - 0.01, 0.225, 0.02 }, { 0, 0.11, 0 })
   :animate { move = { 0, 0.215, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
 trim(group { box(0.008, 0.24, 0.02, 0.002):row(2, WIDTH - 0.004, 0, 0):move(0, 0.12, 0) }:paint(IRON):at(shutterAt:move(0, 0, 0.004)))
 local crankAt = shutterAt:move(0.05, 0.11, -0.006)
@@ -88,4 +92,4 @@ node("leverPlaced"):place(crankAt:move(0, 0, -0.004)):dress { disc(0.02, 0.006, 
 -- The way it is turned: an arc of half a turn, clockwise.
 fix(turnArrow(0.03, 150, -30, 0.003):paint(BRASS):at(crankAt:move(0, 0, -0.001)), "openerTop")
 view("cat11Zoom", "camCat11", { at = FACE:move(0, 0, -0.05), size = { 0.22, 0.24 }, pitch = 6, area = { 0.24, 0.26, 0.08 } })
-view("cat9Zoom", "camCat9", { at = FACE:move(0, 0, -0.03), size = { 0.18, 0.18 }, pitch = 2, area = { 0.22, 0.24, 0.05 } })
+view("cat9Zoom", "camCat9", { at = FACE:move(0, 0.065, -0.03), size = { 0.2, 0.3 }, pitch = 2, area = { 0.22, 0.24, 0.05 } })

@@ -20,6 +20,10 @@ local engine = group {
   west.wagonWheel(0.013):turn(0, 90, 0):move(0, 0.013, 0):row(3, 0.035, 0, 0):row(2, 0, 0, 0.074),
   block(0.06, 0.035, 0.066, 0.003):move(-0.085, 0.0, 0):paint(IRON), block(0.05, 0.012, 0.056, 0.003):move(-0.085, 0.035, 0):paint(COAL),
 }
+-- On both sides of the tender, the shovel that fills it, in the item's own shape.
+local SHOVEL = group { painted({ vec(0, -0.002), vec(0, 0.016) }, 0.0025, 0.0008), painted({ vec(-0.004, 0.016), vec(0.004, 0.016) }, 0.0025, 0.0008),
+                       decal(trapezium(0.007, 0.011, 0.01), 0.0008):move(0, -0.012, 0) }:paint(lighter(WEATHERED, 0.2))
+engine = engine + SHOVEL:move(-0.085, 0.018, -0.033) + SHOVEL:turn(0, 180, 0):move(-0.085, 0.018, 0.033)
 node("coalTrain"):place(trainAt):dress(engine):animate { move = { TRAVEL, 0, 0 }, time = 2, ease = ease.smooth, sound = "mech/rise" }
 node("coalTrains"):place(TRACK)
 touch("shovelHere", trainAt:move(-0.085, 0.05, 0), { 0.07, 0.05, 0.08 })
@@ -36,12 +40,20 @@ local effects = {
   coalSystem = effect("smoke", { at = heapAt:move(0, 0.08, 0), size = 0.03, colors = { 0x5A5456, 0x3E3A3C }, playing = true, fields = { rate = 30, lifetime = { 0.6, 1 } } }),
   smokeySystem = effect("smoke", { at = trainAt:move(0.06, 0.09, 0), size = 0.04, colors = { 0xD8D0C8 }, playing = true }),
 }
-view("cat17Zoom", "camCat17", { at = TRACK:move(-0.12, 0.06, 0), size = { 0.26, 0.14 }, pitch = 18, yaw = 200, area = { 0.28, 0.14, 0.12 } })
+view("cat17Zoom", "camCat17", { at = TRACK:move(-0.15, 0.06, 0), size = { 0.32, 0.14 }, pitch = 18, yaw = 200, area = { 0.28, 0.14, 0.12 } })
 
 -- The middle lever on its post beside the heap: a socket for the lever that the yard lacks, in a slot down
 -- which it drops the heap.
 local postAt = at(0.3, 0, 0.32, 180)
 scenery(group { block(0.03, 0.17, 0.02, 0.004):paint(TIMBER), plate(0.018, 0.09, 0.004):move(0, 0.1, -0.01):paint(RECESS) }:at(postAt))
+-- The pull rod from the post's foot to the heap's grate, on little blocks along the rails, and the way the
+-- lever goes beside its slot.
+local rodFrom, rodCorner, rodTo = vec(0.3, 0.008, 0.33), vec(0.3, 0.008, 0.44), vec(-0.14, 0.008, 0.44)
+trim(group {
+  rod(rodFrom, rodCorner, 0.0035, 5), rod(rodCorner, rodTo, 0.0035, 5),
+  group(times(5, function(i) return block(0.01, 0.006, 0.012, 0.001):move(lerp(rodCorner.x, rodTo.x, (i - 0.5) / 5), 0, rodTo.z) end)),
+}:paint(IRON))
+trim(symbol("arrow", 0.018, 0.0008):turn(0, 0, 180):paint(BRASS):at(postAt:move(0, 0.042, -0.0105)))
 node("Cube.063"):place(postAt)
 local socketAt = postAt:move(0, 0.17, -0.014)
 node("leverMid"):place(socketAt):dress(box(0.022, 0.016, 0.012, 0.003):paint(ACCENT)):animate { move = { 0, -0.07, 0 }, time = 0.5, loop = "loop/slideMetal" }
