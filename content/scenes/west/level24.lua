@@ -3,7 +3,7 @@
 -- on a barrel in the sun.
 local west = require "kit.themes.west"
 local plan = require "plan"
-local script = level { id = 24, theme = west, yaw = 12 }
+local script = level { id = 24, theme = west, yaw = 12, finestEdge = 0.1 }
 
 require "snake"
 require "riser"
@@ -13,5 +13,7 @@ for field, particles in pairs(require "yard") do script[field] = particles end
 require "office"
 require "finds"
 require "hill"
+-- Flat doors and boards gain nothing from baked shade, which would only cut them up finer.
+for _, flat in ipairs { "openerTop", "doorCat9", "cageDoor", "Cylinder.028", "eleDoors_1", "eleDoors_2" } do node(flat).unshaded = true end
 
 scenery(west.house(merged(plan.office, { hollows = plan.house.hollows })))

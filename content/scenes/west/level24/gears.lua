@@ -4,8 +4,9 @@ local gears = {}
 local SIZES = { { 0.018, 8 }, { 0.024, 12 }, { 0.03, 16 } }
 for k, size in ipairs(SIZES) do
   local radius, teeth = size[1], size[2]
-  local holes = group(times(k + 1, function(i) return cylinder(radius * 0.16, 0.02, 8, 0):turn(-90, 0, 0):move(polar(radius * 0.55, 360 * i / (k + 1))):move(0, 0, 0.01) end))
-  gears[k] = extrude(gearOutline(radius, teeth, radius * 0.14), 0.006, 0.0012):paint(metal(0xC9A04A)):cut(holes)
+  -- The holes are dark spots on its face, which read as holes at any size and cost no cut.
+  local holes = group(times(k + 1, function(i) return decal(circle(radius * 0.16, 8), 0.0006):move(polar(radius * 0.55, 360 * i / (k + 1))) end))
+  gears[k] = extrude(gearOutline(radius, teeth, radius * 0.14), 0.006, 0.0012):paint(metal(0xC9A04A)) + holes:move(0, 0, -0.006):paint(RECESS)
     + cylinder(radius * 0.22, 0.009, 10):turn(-90, 0, 0):move(0, 0, 0.0015):paint(metal(0x8C8A86))
 end
 gears.SIZES = SIZES

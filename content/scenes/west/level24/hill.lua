@@ -21,7 +21,7 @@ scenery(group {
   box(MOUTH_W + 0.05, 0.02, 0.02, 0.002):move(0, MOUTH_H + 0.018, -0.006):paint(TIMBER),
   box(MOUTH_W + 0.02, 0.012, 0.09, 0.002):move(0, MOUTH_H + 0.004, 0.04):paint(darker(TIMBER, 0.2)),
 }:at(adit))
-trim(west.track(0.32):at(at(0.29, 0, 0.5)))
+trim(plan.track(0.32):at(at(0.29, 0, 0.5)))
 node("liversTester"):place(adit:move(0, 0.011, -0.08)):dress(group {
   tiers({ { 0.014, 0.05, 0.036 }, { 0.05, 0.064, 0.046 } }, 0.004):paint(west.RUST),
   box(0.066, 0.006, 0.048, 0.001):move(0, 0.05, 0):paint(IRON),

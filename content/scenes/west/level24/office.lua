@@ -44,7 +44,7 @@ for i, code in ipairs(CODE) do
   local y = 0.039 - (i - 1) * 0.026
   rows[#rows + 1] = symbol(CUBE_SIGNS[i], 0.014, 0.0008):move(-0.03, y, -0.004):paint(IRON)
   for j, on in ipairs(code) do
-    local mark = on and decal(circle(0.006, 12), 0.0048) or ring(0.0045, 0.0065, 0.0008, 12):move(0, 0, -0.004)
+    local mark = on and decal(circle(0.006, 10), 0.0048) or ring(0.0045, 0.0065, 0.0008, 10):move(0, 0, -0.004)
     rows[#rows + 1] = mark:move(-0.006 + (j - 1) * 0.017, y, 0):paint(IRON)
   end
 end
@@ -119,13 +119,13 @@ end
 local BUTTONS_ON = { 0, 0, 0, 0 }
 for _, spot in ipairs(BUTTONS) do BUTTONS_ON[spot[1]] = BUTTONS_ON[spot[1]] + 1 end
 local boardAt = top:move(0.0075, -0.026, -0.038)
-local marks = { plate(0.18, 0.03, 0.004, 0.003):paint(lighter(WEATHERED, 0.35)), border(rectangle(0.18, 0.03, 0.004), 0.003, 0.005):paint(TIMBER) }
+local marks = { plate(0.18, 0.03, 0.004):paint(lighter(WEATHERED, 0.35)), border(rectangle(0.18, 0.03), 0.003, 0.005):paint(TIMBER) }
 for cube = 1, 4 do
   local x = -0.06 + (cube - 1) * 0.045 - 0.0075
-  marks[#marks + 1] = border(rectangle(0.03, 0.022, 0.003), 0.0015, 0.003):move(x, 0, -0.002):paint(IRON)
+  marks[#marks + 1] = border(rectangle(0.03, 0.022), 0.0015, 0.003):move(x, 0, -0.002):paint(IRON)
   for k = 1, BUTTONS_ON[cube] do
     local dotAt = (k - (BUTTONS_ON[cube] + 1) / 2) * 0.013
-    marks[#marks + 1] = decal(circle(0.0045, 12), 0.0052):move(x + dotAt, 0, 0):paint(IRON)
+    marks[#marks + 1] = decal(circle(0.0045, 10), 0.0052):move(x + dotAt, 0, 0):paint(IRON)
   end
 end
 trim(group(marks):at(boardAt))

@@ -40,13 +40,14 @@ node("rotatorSafe"):place(turntableAt):dress(ring(SPACING * 1.42, SPACING * 1.52
 
 -- The emblem that the blocks carry between them: a pick and a shovel crossed in a ring. Each block shows the
 -- piece of it that lies over its own slot.
-local ART = group {
-  ring(0.052, 0.062, 0.001, 32),
+local function emblemOf(sides) return group {
+  ring(0.052, 0.062, 0.001, sides),
   painted({ vec(-0.045, -0.045), vec(0.045, 0.045) }, 0.009, 0.001), painted({ vec(0.045, -0.045), vec(-0.045, 0.045) }, 0.009, 0.001),
   decal(trapezium(0.028, 0.012, 0.016), 0.001):turn(0, 0, 45):move(-0.05, 0.05, 0),
   decal(ellipse(0.03, 0.02, 10), 0.001):turn(0, 0, -45):move(0.05, 0.05, 0),
   decal(circle(0.012, 10), 0.001):move(0.06, -0.06, 0), decal(circle(0.012, 10), 0.001):move(-0.06, -0.06, 0),
-}:paint(ACCENT_MARK)
+}:paint(ACCENT_MARK) end
+local ART = emblemOf(32)
 local BLOCK = SPACING - 0.006
 for k = 1, 12 do
   local window = box(BLOCK - 0.004, BLOCK - 0.004, 0.1, 0):move(slotPoint(k))
@@ -76,7 +77,7 @@ local slats = group(times(9, function(i) return box(WIDTH - 0.02, 0.022, 0.006, 
 -- The emblem whole on a plate of the shutter, which stands over the blocks once it is lifted.
 local EMBLEM = 0.55
 local emblem = group { plate(0.078, 0.078, 0.002, 0.004):paint(darker(0x5C6470, 0.3)), border(rectangle(0.078, 0.078, 0.004), 0.004, 0.003):paint(BRASS),
-                       ART:scale(EMBLEM, EMBLEM, EMBLEM):move(0, 0, -0.002) }
+                       emblemOf(20):scale(EMBLEM, EMBLEM, EMBLEM):move(0, 0, -0.002) }
 node("openerTop"):place(shutterAt):dress(slats + emblem:move(-0.035, 0.075, -0.003)):collide({ WIDTH - 0.01, 0.225, 0.02 }, { 0, 0.11, 0 })
   :animate { move = { 0, 0.215, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
 trim(group { box(0.008, 0.24, 0.02, 0.002):row(2, WIDTH - 0.004, 0, 0):move(0, 0.12, 0) }:paint(IRON):at(shutterAt:move(0, 0, 0.004)))

@@ -5,7 +5,7 @@ local PLANK, TIMBER, IRON, WEATHERED, TIN = west.PLANK, west.TIMBER, west.IRON, 
 local COAL = 0x2E2A2C
 
 local TRACK = at(-0.16, 0, 0.5)
-scenery(west.track(0.56):at(TRACK))
+trim(plan.track(0.56):at(TRACK))
 scenery(group { block(0.012, 0.05, 0.09, 0.003):move(0.28, 0, 0):paint(TIMBER), box(0.02, 0.02, 0.1, 0.004):move(0.285, 0.045, 0):paint(ACCENT_MARK) }:at(TRACK))
 node("Cube.330"):place(TRACK)
 
@@ -17,7 +17,8 @@ local engine = group {
   cylinder(0.024, 0.07, 12):turn(0, 0, -90):move(0.035, 0.045, 0):paint(0x3E5A4C),
   cylinder(0.008, 0.03, 8):move(0.06, 0.06, 0):paint(IRON),
   block(0.04, 0.06, 0.07, 0.003):move(-0.03, 0.02, 0):paint(0x7B3A2E), block(0.05, 0.006, 0.08, 0.002):move(-0.03, 0.08, 0):paint(IRON),
-  west.wagonWheel(0.013):turn(0, 90, 0):move(0, 0.013, 0):row(3, 0.035, 0, 0):row(2, 0, 0, 0.074),
+  cylinder(0.013, 0.005, 10, 0.001):turn(90, 0, 0):move(0, 0.013, -0.0395):row(3, 0.035, 0, 0):row(2, 0, 0, 0.079):paint(0x7B3A2E),
+  cylinder(0.004, 0.086, 6, 0):turn(90, 0, 0):move(0, 0.013, -0.043):row(3, 0.035, 0, 0):paint(IRON),
   block(0.06, 0.035, 0.066, 0.003):move(-0.085, 0.0, 0):paint(IRON), block(0.05, 0.012, 0.056, 0.003):move(-0.085, 0.035, 0):paint(COAL),
 }
 -- On both sides of the tender, the shovel that fills it, in the item's own shape.
