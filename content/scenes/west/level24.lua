@@ -14,6 +14,6 @@ require "office"
 require "finds"
 require "hill"
 -- Flat doors and boards gain nothing from baked shade, which would only cut them up finer.
-for _, flat in ipairs { "openerTop", "doorCat9", "cageDoor", "Cylinder.028", "eleDoors_1", "eleDoors_2" } do node(flat).unshaded = true end
+for _, flat in ipairs { "openerTop", "doorCat9", "cageDoor", "Cylinder.028", "eleDoors_1", "eleDoors_2", "lift0", "lift1", "lift2" } do node(flat).unshaded = true end
 
 scenery(west.house(merged(plan.office, { hollows = plan.house.hollows })))
