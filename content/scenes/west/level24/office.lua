@@ -36,6 +36,8 @@ dial("birdRotor2", { at = faceAt:move(0, -0.045, 0), speed = -0.5, turn = follow
 node("Cube.052"):place(panelAt)
 cat("alien_9", { at = panelAt:move(0, -0.062, 0.035), size = 0.85 })
 view("cat18Zoom", "camCat18", { at = panelAt:move(0, 0.068, 0), size = { 0.15, 0.27 }, pitch = 6, area = { 0.15, 0.27, 0.06 } })
+-- The panel's recess runs out to the north wall's end, so a board on that wall closes it from behind.
+scenery(west.boards(0.08, 0.16, { upright = true, course = 0.027, paint = darker(PLANK, 0.08) }):at(N:move(-0.19, 0.02, -0.002)))
 -- The table beside it: each row begins with a cube's sign; a filled dot is a button pressed in.
 local tableAt = E:move(0.1, 0.235, -0.004)
 local CODE = { { false, true, false }, { true, false, true }, { true, false, false }, { true, true, false } }
