@@ -134,13 +134,16 @@ end
 --   paint  the canopy's (a deep blue);  trim  its bands (BRASS);  bulbs  the bulbs' paint
 function ny.marquee(width, height, depth, options)
   options = options or {}
-  local paint, trim = options.paint or 0x243A6A, options.trim or metal(0xE9B43C)
+  local paint, trim = options.paint or 0x243A6A, options.trim or metal(0xD9B45A)
   local bulbPaint = options.bulbs or glowing(0xFFF0B8, 0xFFD27A)
   local board = height * 0.5
+  -- Gilt bands round its top and foot, which leave the top the canopy's own colour.
+  local function band(y, tall)
+    return border(rectangle(width, depth), 0.004, tall):turn(-90, 0, 0):move(0, y, -depth / 2)
+  end
   local parts = {
     box(width, height, depth, 0.004):move(0, height / 2, -depth / 2):paint(paint),
-    box(width + 0.01, 0.008, depth + 0.01, 0.002):move(0, height + 0.004, -depth / 2):paint(trim),
-    box(width + 0.008, 0.006, depth + 0.008, 0.002):move(0, 0.003, -depth / 2):paint(trim),
+    group { band(height + 0.002, 0.01), band(0.004, 0.008) }:paint(trim),
   }
   -- The letter boards: white, with rows of dark bars that read as letters from afar.
   local function letters(across)

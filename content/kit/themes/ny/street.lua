@@ -23,18 +23,20 @@ function ny.sidewalk(width, depth, options)
   local parts = {
     block(width, height, depth, 0.0015):paint(function(p) return mix(CONCRETE, lighter(CONCRETE, 0.12), 0.5 + 0.5 * math.sin(p.x * 31 + p.z * 17)) end),
   }
+  -- The joints stop short of the kerb, whose top stands a little higher.
+  local kerb = options.kerb ~= false and 0.012 or 0
   local joints = {}
   for i = 1, math.floor(width / flag) do
     local x = -width / 2 + i * flag
-    if x < width / 2 - 0.01 then joints[#joints + 1] = groundLine({ x, -depth / 2 }, { x, depth / 2 }, 0.0018) end
+    if x < width / 2 - 0.01 then joints[#joints + 1] = groundLine({ x, -depth / 2 + kerb }, { x, depth / 2 }, 0.0018) end
   end
   for k = 1, math.floor(depth / flag) do
     local z = -depth / 2 + k * flag
-    if z < depth / 2 - 0.01 then joints[#joints + 1] = groundLine({ -width / 2, z }, { width / 2, z }, 0.0018) end
+    if z < depth / 2 - 0.01 and z > -depth / 2 + kerb + 0.01 then joints[#joints + 1] = groundLine({ -width / 2, z }, { width / 2, z }, 0.0018) end
   end
   parts[#parts + 1] = group(joints):move(0, height, 0):paint(darker(CONCRETE, 0.22))
   if options.kerb ~= false then
-    parts[#parts + 1] = block(width, height + 0.001, 0.012, 0.002):move(0, 0, -depth / 2 + 0.006):paint(KERB)
+    parts[#parts + 1] = block(width + 0.002, height + 0.003, kerb + 0.002, 0.002):move(0, 0, -depth / 2 + kerb / 2 - 0.001):paint(KERB)
   end
   return group(parts)
 end
@@ -92,7 +94,7 @@ function ny.cab(length, options)
     decal(scaled { { -0.07, 0.32 }, { -0.27, 0.32 }, { -0.19, 0.45 }, { -0.07, 0.45 } }, 0.001),
   }:paint(PANE)
   local checks = group(times(math.floor(L / 0.012), function(i)
-    return decal(rectangle(0.006, 0.006), 0.0012):move(-L * 0.45 + (i - 0.5) * 0.012, L * 0.2 + (i % 2) * 0.006, 0)
+    return decal(rectangle(0.006, 0.006), 0.002):move(-L * 0.45 + (i - 0.5) * 0.012, L * 0.2 + (i % 2) * 0.006, 0)
   end)):paint(0x25252C)
   local band = decal(rectangle(L * 0.92, 0.013), 0.0008):move(0, L * 0.2 + 0.003, 0):paint(0xF5F1E6)
   for s = -1, 1, 2 do
