@@ -202,6 +202,7 @@ end
 -- The ground floor of a shop on a wall at z = 0, standing on y = 0 and reaching `height`: cast-iron pilasters, a
 -- wide window over a low panel, a door at one side, and a fascia for a sign; with an awning under the fascia.
 --   paint   the iron's (CAST_IRON);  sign  the fascia board's paint;  awning  a list of stripe paints, or false
+--   emblem  a shape on a face at z = 0, about as high as the fascia, for the middle of its board
 --   door    "left", "right" (the default) or "middle";  goods  a shape to stand in the window, on y = 0
 --   lit     a warm glow in the window
 function ny.shopFront(width, height, options)
@@ -238,6 +239,7 @@ function ny.shopFront(width, height, options)
     local depth = math.min(0.07, opening * 0.45)
     parts[#parts + 1] = awning(width - 0.012, depth, options.awning or ny.AWNINGS[1]):move(0, opening - 0.004, -0.002)
   end
+  if options.emblem then parts[#parts + 1] = options.emblem:move(0, height - fascia / 2, -0.0135) end
   if options.goods then parts[#parts + 1] = options.goods:move(0, bulkhead + 0.003, 0.004) end
   return group(parts)
 end
@@ -366,7 +368,8 @@ end
 --   stoop      the height of a stoop up to a front door at the south wall's left, or none;  door  its x instead
 --   shop       options of `shopFront` for a shop in the south wall's ground floor, or none
 --   fireEscape "south", "west", "north" or "east", on that wall's floors above the first
---   cornice    false for none;  corniceHeight (0.04);  parapet  its height (0.03)
+--   cornice    false for none;  corniceHeight (0.04);  cornicePaint  for one of brick (a dark painted metal)
+--   parapet    its height (0.03)
 --   chimneys   how many;  waterTower  its radius, for one on the roof
 --   hollows    carving tools that stand in the world
 function ny.house(options)

@@ -107,7 +107,7 @@ function ny.billboard(width, height, options)
   local foot = legs + 0.012
   local posts = math.max(2, math.floor(width / 0.1) + 1)
   local parts = {
-    box(width + 0.012, height + 0.012, 0.008, 0.002):move(0, foot + height / 2, 0.004):paint(0xE8E2D2),
+    box(width + 0.012, height + 0.012, 0.008, 0.002):move(0, foot + height / 2, 0.004):paint(darker(PAPER, 0.06)),
     art(width, height):move(0, foot + height / 2, 0),
     border(rectangle(width, height), 0.006, 0.004):move(0, foot + height / 2, 0):paint(lighter(FIRE_ESCAPE, 0.2)),
     box(width + 0.02, 0.003, 0.02, 0):move(0, foot - 0.002, -0.012):paint(FIRE_ESCAPE),
