@@ -92,6 +92,15 @@ function ny.opening(house, centre, width, height, depth, paint)
   house:carve(hollow(rectangle(width, height), depth, paint or ny.SHADE):at(centre))
 end
 
+-- Carves a room into a `building`, behind a stone-framed opening that stands on the frame `sill`.
+function ny.doorway(house, sill, width, height, depth, paint)
+  ny.opening(house, sill:move(0, height / 2, 0), width, height, depth, paint)
+  scenery(group {
+    block(0.012, height + 0.012, 0.01, 0.002):move(0, 0, -0.005):row(2, width + 0.012, 0, 0),
+    box(width + 0.034, 0.014, 0.014, 0.002):move(0, height + 0.007, -0.007),
+  }:paint(LIMESTONE):at(sill))
+end
+
 -- Carves a room into a `building` behind an opening whose sill is `foot`, framed in stone all round; with
 -- `ledge`, a stone shelf along its floor, for a cat or a find.
 function ny.niche(house, foot, width, height, depth, ledge)
@@ -396,19 +405,20 @@ function ny.house(options)
     -- A stone course over the ground floor, and a band under the cornice.
     trim[#trim + 1] = box(across + 0.004, 0.007, 0.006, 0.0015):move(0, storey, -0.001):paint(LIMESTONE):at(face)
     local count = options.windows and options.windows[side] or 0
+    local doorX = options.door or (count > 0 and (1 - (count + 1) / 2) * across / count or 0)
     for floor = 1, floors do
       local y = (floor - 0.45) * storey + (floor == 1 and stoopHeight * 0.5 or 0)
       for w = 1, count do
         local x = (w - (count + 1) / 2) * across / count
         local size = math.min(across / count * 0.5, storey * 0.6)
-        local isDoorBay = isFront and floor == 1 and options.stoop and w == 1 and not options.door
+        local isDoorBay = isFront and floor == 1 and options.stoop and math.abs(x - doorX) < across / count / 2
         if not (floor == 1 and shop) and not isDoorBay then
           trim[#trim + 1] = ny.window(size * 0.62, size, { hood = isBrownstone, trim = options.trim }):at(face:move(x, y, -0.002))
         end
       end
     end
     if isFront and options.stoop then
-      local x = options.door or (count > 0 and (1 - (count + 1) / 2) * across / count or 0)
+      local x = doorX
       local doorWidth, doorHeight = math.min(0.05, storey * 0.34), math.min(storey * 0.78, storey - stoopHeight * 0.5)
       trim[#trim + 1] = ny.door(doorWidth, doorHeight, { double = isBrownstone }):at(face:move(x, stoopHeight, -0.001))
       trim[#trim + 1] = ny.stoop(doorWidth + 0.02, stoopHeight, stoopHeight * 2.2, { paint = isBrownstone and paint or LIMESTONE })

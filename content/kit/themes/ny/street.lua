@@ -1,8 +1,8 @@
 -- New York: the street and what stands in it: sidewalks and kerbs, asphalt with its lines, yellow cabs, hydrants,
 -- lamps, traffic lights, mailboxes, newspaper boxes, litter baskets, a subway entrance and trees in grates.
 local ny = require "kit.themes.ny"
-local CAST_IRON, IRON_GREEN, ASPHALT, CONCRETE, KERB, CAB, PANE, LIMESTONE =
-  ny.CAST_IRON, ny.IRON_GREEN, ny.ASPHALT, ny.CONCRETE, ny.KERB, ny.CAB, ny.PANE, ny.LIMESTONE
+local CAST_IRON, IRON_GREEN, ASPHALT, CONCRETE, KERB, CAB, PANE =
+  ny.CAST_IRON, ny.IRON_GREEN, ny.ASPHALT, ny.CONCRETE, ny.KERB, ny.CAB, ny.PANE
 local CHROME = metal(0xD6D9DE)
 
 -- A line of paint on the ground, from `from` to `to` (points { x, z }), `width` wide.
@@ -112,7 +112,7 @@ function ny.cab(length, options)
     :paint(0xC02A4A)
   local tyre = cylinder(wheel, width * 0.2, 10, wheel * 0.25):move(0, -width * 0.1, 0):turn(90, 0, 0):paint(0x2A2A30)
   local hub = cylinder(wheel * 0.5, width * 0.21, 8, 0):move(0, -width * 0.105, 0):turn(90, 0, 0):paint(CHROME)
-  parts[#parts + 1] = (tyre + hub):move(0, wheel, 0):row(2, L * 0.62, 0, 0):row(2, 0, 0, width * 0.8)
+  parts[#parts + 1] = (tyre + hub):move(0, wheel, 0):row(2, L * 0.62, 0, 0):row(2, 0, 0, width * 0.84)
   return group(parts)
 end
 

@@ -153,7 +153,7 @@ local function farTower(width, height, kind)
   for i, top in ipairs(chain(steps, { 1 })) do
     local h = height * top
     parts[#parts + 1] = block(w, h - below, d, 0):move(0, below, 0):paint(i % 2 == 0 and lighter(facade, 0.06) or facade)
-    parts[#parts + 1] = windowBands(w, d, below + 0.02, h - 0.02, windows, not glassy):move(0, 0, 0)
+    parts[#parts + 1] = windowBands(w, d, below + 0.02, h - 0.02, windows, not glassy)
     below, w, d = h, w * 0.74, d * 0.74
   end
   if kind == "spire" then
