@@ -200,7 +200,7 @@ function ny.fireEscape(width, floors, floorHeight, options)
   end
   -- The drop ladder, drawn up under the lowest landing.
   local x = width * 0.3 * (floors % 2 == 1 and 1 or -1)
-  local ladderTop, ladderFoot = first, math.max(first - floorHeight * 0.7, 0.02)
+  local ladderTop, ladderFoot = first, math.max(first - floorHeight * 0.45, 0.02)
   parts[#parts + 1] = rod({ x - 0.012, ladderFoot, -depth * 0.7 }, { x - 0.012, ladderTop + rail, -depth * 0.7 }, 0.0015, 3)
     + rod({ x + 0.012, ladderFoot, -depth * 0.7 }, { x + 0.012, ladderTop + rail, -depth * 0.7 }, 0.0015, 3)
   local rungs = math.max(2, math.floor((ladderTop - ladderFoot) / 0.014))
