@@ -158,7 +158,8 @@ end
 ny.SIGNAL_COLORS = { 0xD61E4C, 0xFFAE1C, 0x2FD88A }
 
 -- The head of a traffic light, facing -z and standing on y = 0: a yellow box of three lamps under visors, each
--- `size` across; the lamps' middles are at y = size * 0.6, 1.7 and 2.8 from the top down as 3, 2, 1.
+-- `size` across; the middles of stop, wait and go are at y = 2.8, 1.7 and 0.6 times `size`, on its face at
+-- z = -size / 2.
 --   lit  "stop", "wait", "go" or none
 function ny.signalHead(size, options)
   options = options or {}
