@@ -87,18 +87,16 @@ function ny.door(width, height, options)
   }
 end
 
--- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`.
-function ny.opening(house, centre, width, height, depth, paint)
-  house:carve(hollow(rectangle(width, height), depth, paint or ny.SHADE):at(centre))
-end
+-- Limestone posts and a head round an opening that stands on y = 0, on a wall at z = 0.
+local FRAME = { paint = LIMESTONE, post = 0.12, least = 0.012, depth = 0.01, headDepth = 0.016, head = 3 }
+function ny.doorFrame(width, height) return doorFrame(width, height, FRAME) end
 
--- Carves a room into a `building`, behind a stone-framed opening that stands on the frame `sill`.
+-- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`.
+function ny.opening(house, centre, width, height, depth, paint) opening(house, centre, width, height, depth, paint or ny.SHADE) end
+
+-- Carves a room into a `building`, behind a stone frame that stands on the frame `sill`.
 function ny.doorway(house, sill, width, height, depth, paint)
-  ny.opening(house, sill:move(0, height / 2, 0), width, height, depth, paint)
-  scenery(group {
-    block(0.012, height + 0.012, 0.01, 0.002):move(0, 0, -0.005):row(2, width + 0.012, 0, 0),
-    box(width + 0.034, 0.014, 0.014, 0.002):move(0, height + 0.007, -0.007),
-  }:paint(LIMESTONE):at(sill))
+  doorway(house, sill, width, height, depth, merged(FRAME, { room = paint or ny.SHADE }))
 end
 
 -- Carves a room into a `building` behind an opening whose sill is `foot`, framed in stone all round; with
