@@ -109,20 +109,33 @@ quest("topWheelOpen", function()
   turn("topWheel", 0.7)
   waitFor "topDoor_1"
   shot "roof game"
-  -- Two rounds in pictures: each card that stands up, then the button of its sign pressed in while the card sinks.
-  for round = 1, 2 do
-    waitUntil(function() return raisedHolder() ~= nil end, 4)
-    shot("roof game, round " .. round .. ": a card stands up")
-    local button = "topButtons_" .. raisedHolder()
+  -- Three rounds in pictures: each card that stands up by itself while every button is still out, then a press.
+  -- Two presses on the button of the card's sign each take the bead a stop nearer the paw; a press on another
+  -- sign sends the bead back to its start.
+  local function round(label, pick)
+    waitUntil(function()
+      for i = 1, 4 do
+        if playing("topButtons_" .. i) then return false end
+      end
+      return raisedHolder() ~= nil
+    end, 4)
+    shot("roof game, " .. label .. ": a card stands up, nothing pressed yet")
+    local button = "topButtons_" .. pick(raisedHolder())
     tap(button)
     -- Its timeline goes in and out again: halfway is the deepest.
     waitUntil(function() return current(button) >= 0.5 end, 1)
-    shot("roof game, round " .. round .. ": the button of its sign pressed")
+    shot("roof game, " .. label .. ": a button pressed")
     waitUntil(function() return raisedHolder() == nil end, 4)
+    wait(0.5)
+    shot("roof game, " .. label .. ": where the bead went")
   end
-  wait(0.4)
-  shot "roof game, two right and the bead two stops nearer the paw"
-  answerRoof(3)
+  local function same(holder) return holder end
+  round("first round", same)
+  round("second round", same)
+  expect(math.abs(current "hintPump" - 0.6) < 0.01, "the bead two stops nearer the paw")
+  round("a wrong press", function(holder) return holder % 4 + 1 end)
+  expectEqual(current "hintPump", 1)
+  answerRoof(5)
   waitFor "doorMiddle"
 end)
 cat "alien_5"

@@ -67,34 +67,94 @@ scenery(group {
   group(times(4, function(i) return cylinder(0.0045, 0.004, 8, 0):turn(0, 0, 90):move(-0.09 + 0.036 * i, 0, 0) end)):paint(BRASS),
 }:at(gauge))
 
--- Either side of the door, how the game is played: a card stands up with a sign, and the button of the same
--- sign goes down, five times. The two show different signs, none of them the game's, so that what they share is
--- the rule: the button that answers is the one that wears the card's sign.
+-- Behind the gauge, a board of three framed pictures tells the game from left to right: a card stands up by
+-- itself over its button, a finger presses the button of the same sign, and the bead has gone one stop nearer
+-- the paw, the card sunk again. Each picture is the deck as the camera sees it, buttons in front, cards behind
+-- and the gauge at the back.
 do
   local CARD = 0xF2E8D2
-  local function legend(sign, side)
+  local PANEL_WIDTH, PANEL_HEIGHT = 0.064, 0.048
+  local BUTTON_X = function(i) return (i - 2.5) * 0.014 end
+  local RAISED = 2
+  local GAUGE_Y, CARD_Y, DECK_Y = 0.0175, 0.004, -0.014
+  local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
+
+  -- A gloved hand seen from the back, its finger pointing down to the origin; `grow` widens it for its outline.
+  local function hand(grow)
+    local function part(width, height, radius, x, y, degrees)
+      return decal(rectangle(width + grow, height + grow, radius + grow / 2)):turn(0, 0, degrees or 0):move(x, y, 0)
+    end
     return group {
-      plate(0.05, 0.1, 0.003, 0.004):paint(plan.PLANK),
-      -- The card up on its stick, with a chevron for its rise.
-      rod({ 0, 0.012, 0 }, { 0, 0.024, 0 }, 0.0017, 4):move(0, 0, -0.002):paint(IRON),
-      plate(0.026, 0.026, 0.002, 0.002):move(0, 0.034, -0.003):paint(CARD),
-      symbol(sign, 0.018):move(0, 0.034, -0.0042):paint(plan.TIMBER),
-      symbol("chevron", 0.01):move(side * 0.019, 0.028, -0.002):paint(plan.RUST),
-      -- From the card down to its button, which is pressed in.
-      symbol("arrow", 0.016):turn(0, 0, 180):move(0, 0.006, -0.002):paint(plan.RUST),
-      ring(0.0115, 0.014, 0.002, 14):move(0, -0.016, -0.003):paint(BRASS),
-      decal(circle(0.0115, 14), 0.0032):move(0, -0.016, 0):paint(CARD),
-      symbol(sign, 0.014):move(0, -0.016, -0.0038):paint(plan.TIMBER),
-      -- Five times.
-      group(times(5, function(i) return decal(circle(0.003, 6)):move((i - 3) * 0.009, -0.038, 0) end)):move(0, 0, -0.002):paint(plan.RUST),
+      part(0.0042, 0.014, 0.0021, 0, 0.007),
+      part(0.013, 0.011, 0.003, 0.0038, 0.0175),
+      part(0.0036, 0.008, 0.0018, -0.0036, 0.0145, 30),
+      part(0.012, 0.0045, 0.001, 0.0038, 0.0255),
     }
   end
-  -- Flat paint on a flat plate, which gains nothing from baked shade.
-  trim(legend("ring", 1):at(doorFrame:move(-0.096, 0.05, -0.001)))
-  trim(legend("wave", -1):at(doorFrame:move(0.096, 0.05, -0.001)))
+  -- Strokes round a button that is being pressed.
+  local pressed = group(times(3, function(i)
+    return decal(rectangle(0.0012, 0.0035)):move(0, 0.0085, 0):turn(0, 0, 90 + 45 * i)
+  end))
+
+  local function picture(step)
+    local parts = {
+      plate(PANEL_WIDTH, PANEL_HEIGHT, 0.002, 0.002):paint(CARD),
+      border(rectangle(PANEL_WIDTH, PANEL_HEIGHT), 0.003, 0.004):paint(TIMBER),
+      -- The gauge, with the paw at its right end and the bead at its start, or a stop on.
+      lifted(decal(rectangle(0.05, 0.0016)), 1):move(0, GAUGE_Y, 0):paint(IRON),
+      lifted(symbol("paw", 0.009), 1):move(0.026, GAUGE_Y, 0):paint(BRASS),
+      lifted(decal(circle(0.0032, 10)), 2):move(step == 3 and -0.012 or -0.022, GAUGE_Y, 0):paint(plan.RUST),
+      -- The deck and its four buttons, each with its sign.
+      lifted(decal(rectangle(0.058, 0.016, 0.002)), 1):move(0, DECK_Y, 0):paint(plan.PLANK),
+    }
+    for i = 1, 4 do
+      parts[#parts + 1] = lifted(decal(circle(0.0055, 12)), 2):move(BUTTON_X(i), DECK_Y, 0):paint(plan.RUST)
+      parts[#parts + 1] = lifted(symbol(plan.ROOF_SIGNS[i], 0.0075), 3):move(BUTTON_X(i), DECK_Y, 0):paint(CARD)
+      parts[#parts + 1] = lifted(decal(rectangle(0.009, 0.0016)), 1):move(BUTTON_X(i), DECK_Y + 0.0095, 0):paint(TIMBER)
+    end
+    if step == 3 then
+      -- The way the bead went.
+      parts[#parts + 1] = lifted(symbol("arrow", 0.008):turn(0, 0, -90), 1):move(-0.017, GAUGE_Y - 0.0075, 0):paint(plan.RUST)
+    else
+      -- The card on its stick over its own button.
+      local x = BUTTON_X(RAISED)
+      parts[#parts + 1] = lifted(decal(rectangle(0.0016, 0.006)), 1):move(x, CARD_Y - 0.008, 0):paint(IRON)
+      parts[#parts + 1] = lifted(decal(rectangle(0.0145, 0.0145, 0.001)), 2):move(x, CARD_Y, 0):paint(TIMBER)
+      parts[#parts + 1] = lifted(decal(rectangle(0.0125, 0.0125, 0.001)), 3):move(x, CARD_Y, 0):paint(0xFFFBF0)
+      parts[#parts + 1] = lifted(symbol(plan.ROOF_SIGNS[RAISED], 0.009), 4):move(x, CARD_Y, 0):paint(TIMBER)
+    end
+    if step == 1 then
+      -- It rose by itself.
+      parts[#parts + 1] = lifted(symbol("chevron", 0.007), 1):move(BUTTON_X(RAISED) - 0.012, CARD_Y, 0):paint(plan.RUST)
+      parts[#parts + 1] = lifted(symbol("chevron", 0.007), 1):move(BUTTON_X(RAISED) - 0.012, CARD_Y - 0.005, 0):paint(plan.RUST)
+    elseif step == 2 then
+      local tip = { BUTTON_X(RAISED) + 0.0035, DECK_Y + 0.0035 }
+      parts[#parts + 1] = lifted(pressed, 2):move(BUTTON_X(RAISED), DECK_Y, 0):paint(TIMBER)
+      parts[#parts + 1] = lifted(hand(0.0016):turn(0, 0, -40), 5):move(tip[1], tip[2], 0):paint(TIMBER)
+      parts[#parts + 1] = lifted(hand(0):turn(0, 0, -40), 6):move(tip[1], tip[2], 0):paint(0xFFFBF0)
+    end
+    return group(parts)
+  end
+
+  local BOARD_WIDTH, BOARD_HEIGHT = 0.25, 0.105
+  local board = box_:move(0, HEIGHT + 0.0225, DEPTH / 2 + 0.004)
+  local parts = {
+    plate(BOARD_WIDTH, BOARD_HEIGHT, 0.003, 0.003):paint(plan.PLANK),
+    border(rectangle(BOARD_WIDTH, BOARD_HEIGHT), 0.005, 0.005):paint(TIMBER),
+  }
+  for step = 1, 3 do
+    parts[#parts + 1] = picture(step):move((step - 2) * 0.08, 0.0245, -0.003)
+  end
+  -- Then, and then.
+  for gap = 1, 2 do
+    parts[#parts + 1] = symbol("arrow", 0.009):turn(0, 0, -90):move((gap - 1.5) * 0.08, 0.0245, -0.0035):paint(TIMBER)
+  end
+  -- Flat paint on a flat board, which gains nothing from baked shade.
+  trim(group(parts):at(board))
 end
 
-view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.07, -0.02), size = { 0.27, 0.2 }, pitch = 40, area = { 0.27, 0.15, 0.16 } })
+view("topWheelZoom", "camTopWheel", { at = box_:move(0, 0.1, -0.01), size = { 0.27, 0.22 }, pitch = 40, area = { 0.27, 0.15, 0.16 },
+                                       areaAt = box_:move(0, 0.07, -0.02) })
 
 -- A postcard leans on the back of the false front, where only the roof shows it.
 postcard("post_west3", { at = hall.south:move(0.19, TOP, 0.03):turn(0, 180, 0):turn(-14, 0, 0), view = { "cat1Zoom", "camCat1" } })
