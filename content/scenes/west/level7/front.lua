@@ -108,7 +108,8 @@ do
     box(0.12, 0.008, 0.036, 0.002):move(0, 0.035, 0), block(0.008, 0.031, 0.03, 0.001):row(2, 0.1, 0, 0),
     box(0.12, 0.025, 0.006, 0.002):move(0, 0.06, 0.02),
   }:paint(PLANK):at(seat))
-  cat("alien_2", { at = seat:move(0, 0.039, 0), coat = "cream", view = { "benchZoom", "camBench" } })
+  -- Looked at from above, so that the code board on the wall behind stays out of the picture.
+  cat("alien_2", { at = seat:move(0, 0.039, 0), coat = "cream", view = { "benchZoom", "camBench", pitch = 30, size = { 0.14, 0.17 } } })
 end
 
 -- The barrel: its lift comes up by the handle with a cat on it.
