@@ -5,10 +5,11 @@ local west = require "kit.themes.west"
 local hall, PLANK, TIMBER, IRON = plan.hall, plan.PLANK, plan.TIMBER, plan.IRON
 local WALK = 0.02
 
--- The boardwalk along the front, on short posts; too flat to gain from baked shade.
+-- The boardwalk along the front, on short posts; too flat to gain from baked shade. Its planks are laid on a
+-- bed that stops short of their tops, which would otherwise lie in one plane with them.
 trim(group {
   planks(0.6, 0.14, plan.WEATHERED):move(0, WALK, -0.2),
-  block(0.6, WALK, 0.14, 0.002):move(0, 0, -0.2):paint(darker(TIMBER, 0.1)),
+  block(0.6, WALK - 0.006, 0.14, 0.002):move(0, 0, -0.2):paint(darker(TIMBER, 0.1)),
   stairs(0.12, WALK, 0.04, 2):move(0, 0, -0.29):paint(plan.WEATHERED),
 })
 
@@ -42,22 +43,24 @@ do
   view("hintHallZoom", "camHintHall", { at = face, size = { 0.16, 0.1 }, pitch = 6, area = { 0.15, 0.14, 0.1 } })
 end
 
--- The code board swings open on a niche once its four buttons have gone in in the notice's order.
+-- The code board swings open on a niche once its four buttons have gone in in the notice's order. It hangs
+-- before the false front, whose face stands this far out of the wall.
 do
+  local FALSE_FRONT = 0.018
   local face = hall.south:move(0.15, 0.25, 0)
   plan.niche(hall, face, 0.11, 0.1, 0.1)
   local board = group {
     box(0.13, 0.11, 0.01, 0.002):move(0.065, 0, -0.005):paint(PLANK),
     border(rectangle(0.13, 0.11), 0.007, 0.012):move(0.065, 0, -0.002):paint(TIMBER),
   }
-  door("windowCode", { at = face:move(-0.065, 0, -0.004), shape = board, turn = { 0, 105, 0 }, sound = "mech/doorWood" })
+  door("windowCode", { at = face:move(-0.065, 0, -FALSE_FRONT - 0.004), shape = board, turn = { 0, 105, 0 }, sound = "mech/doorWood" })
   local cells = grid(4, 2, 0.028, 0.04)
   for i, name in ipairs(times(8, function(i) return "coders_" .. i end)) do
     local sign = symbol(plan.CODE_SIGNS[i], 0.014):paint(ACCENT_MARK)
-    button(name, { at = face:move(cells[i].x, cells[i].y, -0.014), radius = 0.011, sign = sign, stays = true, on = "windowCode", time = 0.5 })
+    button(name, { at = face:move(cells[i].x, cells[i].y, -FALSE_FRONT - 0.014), radius = 0.011, sign = sign, stays = true, on = "windowCode", time = 0.5 })
   end
   cat("alien_3", { at = face:move(0, -0.05, 0.05), coat = "grey" })
-  view("codeZoom", "camCode", { at = face, size = { 0.15, 0.13 }, pitch = 6, area = { 0.14, 0.14, 0.06 } })
+  view("codeZoom", "camCode", { at = face, size = { 0.15, 0.13 }, pitch = 6, area = { 0.14, 0.14, 0.06 }, areaAt = face:move(0, 0, -FALSE_FRONT) })
 end
 
 -- The snake window: a bay on the false front whose lid carries three panes of a track. Sorted, the track runs
