@@ -73,12 +73,24 @@ node("gearEmpty"):place(face:move(0, 0.034, -0.004)):dress(cylinder(0.003, 0.01,
   :animate { move = { 0, 0, -0.004 }, time = 0.5, ease = ease.smooth, sound = "mech/latch" }
 local gearShape = gear(0.018, 12) + disc(0.006, 0.006, 8):paint(BRASS)
 node("gearPlaced"):place(face:move(0, 0.034, -0.012)):dress(gearShape):animate { turn = { 0, 0, 360 }, time = 3 }
-slider("doorsClock_1", { at = face:move(-0.028, 0.034, -0.012), travel = { -0.05, 0 }, radius = 0.01,
-                         shape = box(0.056, 0.044, 0.004, 0.001):move(0, 0, -0.002):paint(ACCENT)
-                           + symbol("chevron", 0.014):turn(0, 0, 90):move(0, 0, -0.0045):paint(ACCENT_MARK), on = "towerRiser" })
-slider("doorsClock_2", { at = face:move(0.028, 0.034, -0.012), travel = { 0.05, 0 }, radius = 0.01,
-                         shape = box(0.056, 0.044, 0.004, 0.001):move(0, 0, -0.002):paint(ACCENT)
-                           + symbol("chevron", 0.014):turn(0, 0, -90):move(0, 0, -0.0045):paint(ACCENT_MARK) })
+-- The two shutters slide apart and back into pockets in the clock's face, inside the storey's walls, so that
+-- wherever the storey stands an open shutter stays out of sight. The right one is not carried by the storey,
+-- which may rise with it open.
+local SHUTTER_WIDTH, SHUTTER_HEIGHT = 0.056, 0.044
+local SHUTTER_TRAVEL, SHUTTER_SINK = 0.042, 0.02
+for i, name in ipairs { "doorsClock_1", "doorsClock_2" } do
+  local side = i == 1 and -1 or 1
+  local closed = face:move(side * SHUTTER_WIDTH / 2, 0.034, -0.012)
+  node(name):place(closed):dress(box(SHUTTER_WIDTH, SHUTTER_HEIGHT, 0.004, 0.001):move(0, 0, -0.002):paint(ACCENT)
+    + symbol("chevron", 0.014):turn(0, 0, -side * 90):move(0, 0, -0.0045):paint(ACCENT_MARK)):collide(0.002)
+    :animate { move = { side * SHUTTER_TRAVEL, 0, SHUTTER_SINK }, time = 0.5, loop = "loop/slideWood" }
+  -- The pocket's mouth, framed, just beyond the closed shutter's outer edge.
+  local mouth = face:move(side * (SHUTTER_WIDTH + SHUTTER_TRAVEL / 2 + 0.004), 0.034, -0.0066)
+  fix(group {
+    decal(rectangle(SHUTTER_TRAVEL - 0.004, SHUTTER_HEIGHT + 0.004), 0):paint(RECESS),
+    border(rectangle(SHUTTER_TRAVEL - 0.004, SHUTTER_HEIGHT + 0.004), 0.004, 0.003):paint(TIMBER),
+  }:at(mouth), "towerRiser")
+end
 -- The socket takes the gear where it rests and where it rides once the storey is up.
 touch("gearPlace", face:move(0, 0.034 + RISE / 2, -0.01), { 0.07, 0.044 + RISE, 0.02 })
 
