@@ -77,6 +77,8 @@ do
   local BUTTON_X = function(i) return (i - 2.5) * 0.014 end
   local RAISED = 2
   local GAUGE_Y, CARD_Y, DECK_Y = 0.0175, 0.004, -0.014
+  -- The bead's start and the length of each of its five stops on the way to the paw.
+  local GAUGE_START, GAUGE_STOP = -0.022, 0.0084
   local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
 
   -- A gloved hand seen from the back, its finger pointing down to the origin; `grow` widens it for its outline.
@@ -103,7 +105,9 @@ do
       -- The gauge, with the paw at its right end and the bead at its start, or a stop on.
       lifted(decal(rectangle(0.05, 0.0016)), 1):move(0, GAUGE_Y, 0):paint(IRON),
       lifted(symbol("paw", 0.009), 1):move(0.026, GAUGE_Y, 0):paint(BRASS),
-      lifted(decal(circle(0.0032, 10)), 2):move(step == 3 and -0.012 or -0.022, GAUGE_Y, 0):paint(plan.RUST),
+      lifted(decal(circle(0.0032, 10)), 3):move(GAUGE_START + (step == 3 and GAUGE_STOP or 0), GAUGE_Y, 0):paint(plan.RUST),
+      lifted(group(times(4, function(k) return decal(rectangle(0.0016, 0.0045)):move(GAUGE_START + GAUGE_STOP * k, 0, 0) end)), 2)
+        :move(0, GAUGE_Y, 0):paint(BRASS),
       -- The deck and its four buttons, each with its sign.
       lifted(decal(rectangle(0.058, 0.016, 0.002)), 1):move(0, DECK_Y, 0):paint(plan.PLANK),
     }
@@ -114,7 +118,7 @@ do
     end
     if step == 3 then
       -- The way the bead went.
-      parts[#parts + 1] = lifted(symbol("arrow", 0.008):turn(0, 0, -90), 1):move(-0.017, GAUGE_Y - 0.0075, 0):paint(plan.RUST)
+      parts[#parts + 1] = lifted(symbol("arrow", 0.008):turn(0, 0, -90), 1):move(GAUGE_START + GAUGE_STOP / 2, GAUGE_Y - 0.0075, 0):paint(plan.RUST)
     else
       -- The card on its stick over its own button.
       local x = BUTTON_X(RAISED)
