@@ -2,7 +2,7 @@
 local west = require "kit.themes.west"
 
 local plan = {
-  script = level { id = 12, theme = west, yaw = -20, finestEdge = 0.08 },
+  script = level { id = 12, theme = west, yaw = -20, finestEdge = 0.12 },
   -- The station house, its long side to the south and the platform.
   station = building { at = at(0, 0.04, 0.17), size = { 0.62, 0.4, 0.3 } },
   -- The clock tower rises from the middle of its roof.
