@@ -2,14 +2,14 @@
 -- tumbleweed.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local TIMBER, PLANK, IRON = plan.TIMBER, plan.PLANK, plan.IRON
+local TIMBER, PLANK, IRON = west.TIMBER, west.PLANK, west.IRON
 local clockTower, bellTower = plan.clockTower, plan.bellTower
 
 -- A lean-to shed against the bell tower's west wall, whose two doors fly open when tapped.
 do
   local front = at(-0.61, 0, 0.1, 90)
   scenery(group {
-    block(0.18, 0.15, 0.06, 0.003):move(0, 0, 0.03):paint(plan.PLANK),
+    block(0.18, 0.15, 0.06, 0.003):move(0, 0, 0.03):paint(west.PLANK),
     box(0.2, 0.012, 0.075, 0.002):move(0, 0.156, 0.03):paint(TIMBER),
   }:at(front))
   for i, name in ipairs { "w1", "w2" } do
@@ -25,7 +25,7 @@ do
   local post = at(0.31, 0, -0.27, -20)
   scenery(block(0.012, 0.13, 0.012, 0.002):paint(TIMBER):at(post))
   node("daskar"):place(post:move(0.004, 0.12, -0.008)):dress(group {
-    box(0.1, 0.055, 0.005, 0.001):move(0.05, -0.03, 0):paint(west.FRONTS[2]), symbol("wave", 0.03):move(0.05, -0.03, -0.003):paint(plan.RUST),
+    box(0.1, 0.055, 0.005, 0.001):move(0.05, -0.03, 0):paint(west.FRONTS[2]), symbol("wave", 0.03):move(0.05, -0.03, -0.003):paint(west.RUST),
   }):collide(0.014):animate { turn = { 0, 0, -70 }, ease = ease.bounce, time = 0.9, sound = "mech/thud" }
 end
 

@@ -2,7 +2,7 @@
 -- gear's crate beside them, the steer's skull over the back door, the cage, and the round strongbox.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local hall, PLANK, TIMBER, IRON = plan.hall, plan.PLANK, plan.TIMBER, plan.IRON
+local hall, PLANK, TIMBER, IRON = plan.hall, west.PLANK, west.TIMBER, west.IRON
 local north = hall.north
 
 -- The lantern panel slides aside from the niche where a cat hides; on it the lamp, the two sliders whose goals
@@ -12,7 +12,7 @@ do
   cat("alien_6", { at = north:move(-0.14, 0.03, 0.055), coat = "ginger" })
   local panel = north:move(-0.14, 0.165, -0.006)
   node("lanternWall"):place(panel):dress(group {
-    box(0.17, 0.28, 0.01, 0.002):paint(plan.WEATHERED),
+    box(0.17, 0.28, 0.01, 0.002):paint(west.WEATHERED),
     border(rectangle(0.17, 0.28), 0.008, 0.012):move(0, 0, -0.004):paint(TIMBER),
   }):collide({ 0.17, 0.28, 0.01 }, { 0, 0, 0 }):animate { move = { 0.18, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/slide" }
   -- A flat panel whose parts have their own shade: baked shade would only double its triangles.
@@ -37,7 +37,7 @@ do
     symbol("arrow", 0.012):turn(90, 0, 0):move(0, 0.012, -0.012):turn(-40, 0, 0):paint(ACCENT_MARK),
   }):collide(0.004):animate { turn = { 0, 180, 0 }, time = 1, loop = "loop/turn" }
   -- The way the lamp's cap turns, round it on the panel behind: its near side goes from right to left.
-  fix(turnArrow(0.047, 345, 195, 0.005):scale(1, 0.45, 1):paint(plan.RUST):at(face:move(0, 0.086, -0.0008)), "lanternWall")
+  fix(turnArrow(0.047, 345, 195, 0.005):scale(1, 0.45, 1):paint(west.RUST):at(face:move(0, 0.086, -0.0008)), "lanternWall")
   for i, y in ipairs { 0.012, -0.026 } do
     node("rotatorsLantern_" .. i):place(lamp:move(0, y, 0)):dress(torus(0.021, 0.0025, 8, 3):turn(0, 22.5, 0):paint(BRASS)
       + box(0.006, 0.004, 0.004, 0):move(0, 0, -0.021):paint(BRASS)):animate { turn = { 0, 180, 0 }, time = 1 }
@@ -78,9 +78,9 @@ do
   for i, lab in ipairs { { "empLab1", -1, { "rotatorLab_1", "rotatorLab_4" } }, { "empLab2", 1, { "rotatorLab_2", "rotatorLab_3" } } } do
     local foot = north:move(0.13 + lab[2] * 0.029, 0, -0.035)
     node(lab[1]):place(foot):dress(group {
-      cylinder(0.026, 0.014, 12, 0.002):paint(plan.WEATHERED),
-      cylinder(0.012, 0.14, 10, 0):move(0, 0.014, 0):paint(plan.WEATHERED),
-      cylinder(0.026, 0.012, 12, 0.002):move(0, 0.155, 0):paint(plan.WEATHERED),
+      cylinder(0.026, 0.014, 12, 0.002):paint(west.WEATHERED),
+      cylinder(0.012, 0.14, 10, 0):move(0, 0.014, 0):paint(west.WEATHERED),
+      cylinder(0.026, 0.012, 12, 0.002):move(0, 0.155, 0):paint(west.WEATHERED),
     }):animate { move = { lab[2] * 0.05, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
     for k, name in ipairs(lab[3]) do
       drum(name, { at = foot:move(0, k == 1 and 0.115 or 0.055, 0), speed = 1, radius = 0.024, height = 0.036, touch = "labclick_" .. name:match("%d$"),
@@ -125,7 +125,7 @@ do
   local socket = foot:move(0.07, 0.12, -0.011)
   scenery(ring(0.006, 0.012, 0.004, 10):paint(BRASS):at(socket))
   -- The way the lever winds, round its socket.
-  trim(turnArrow(0.034, 150, 30, 0.003):paint(plan.RUST):at(socket:move(0, 0, -0.0015)))
+  trim(turnArrow(0.034, 150, 30, 0.003):paint(west.RUST):at(socket:move(0, 0, -0.0015)))
   touch("placeLeverHere", socket, { 0.05, 0.05, 0.02 })
   node("leverPlaced"):place(socket:move(0, 0, -0.006)):dress(rod({ 0, 0, 0 }, { 0, 0.04, 0 }, 0.004, 6):paint(IRON) + sphere(0.009, 8):move(0, 0.04, 0):paint(ACCENT))
     :collide(0.008):animate { turn = { 0, 0, -120 }, time = 1, loop = "loop/gears" }
@@ -158,15 +158,15 @@ do
   node("Empty"):place(plateAt)
   -- Over each knob a mark for its pointer, and under it an arrow of its turn.
   node("body"):place(plateAt):dress(group {
-    box(0.08, 0.11, 0.01, 0.002):paint(plan.PLANK),
+    box(0.08, 0.11, 0.01, 0.002):paint(west.PLANK),
     group(times(3, function(i) return symbol("triangle", 0.009):turn(0, 0, 180):move((i - 2) * 0.026, 0.026, -0.0052) end)):paint(BRASS),
-    group(times(3, function(i) return turnArrow(0.0138, 318, 222, 0.002):move((i - 2) * 0.026, 0.008, -0.0052) end)):paint(plan.RUST),
+    group(times(3, function(i) return turnArrow(0.0138, 318, 222, 0.002):move((i - 2) * 0.026, 0.008, -0.0052) end)):paint(west.RUST),
     -- Under the knobs, the plate as it opens: each knob's pointer turned up against its mark.
     group(times(3, function(i)
       return (group {
         painted(chain(circle(0.0068, 14), { circle(0.0068, 14)[1] }), 0.0018),
         symbol("triangle", 0.0056):move(0, 0.003, 0),
-      }):paint(plan.RUST):move((i - 2) * 0.026, 0, 0) + symbol("triangle", 0.0065):turn(0, 0, 180):move((i - 2) * 0.026, 0.0128, 0):paint(BRASS)
+      }):paint(west.RUST):move((i - 2) * 0.026, 0, 0) + symbol("triangle", 0.0065):turn(0, 0, 180):move((i - 2) * 0.026, 0.0128, 0):paint(BRASS)
     end)):move(0, -0.03, -0.0052),
   })
   node("roundRotator"):place(plateAt)
@@ -186,12 +186,12 @@ end
 do
   local foot = at(0.62, 0, 0.3, 125)
   scenery(group {
-    block(0.08, 0.14, 0.08, 0.003):move(0, 0, 0.04):paint(plan.WEATHERED),
+    block(0.08, 0.14, 0.08, 0.003):move(0, 0, 0.04):paint(west.WEATHERED),
     box(0.1, 0.01, 0.1, 0.002):move(0, 0.145, 0.04):turn(0, 0, 0):paint(darker(PLANK, 0.15)),
     block(0.012, 0.14, 0.005, 0.001):row(2, 0.074, 0, 0):move(0, 0, -0.002):paint(TIMBER),
   }:at(foot))
   local doorAt = foot:move(-0.025, 0.005, 0)
   door("doorki", { at = doorAt, turn = { 0, 80, 0 }, ease = ease.swing, time = 1.6, sound = "mech/creak",
-                   shape = box(0.05, 0.11, 0.004, 0.001):move(0.025, 0.055, -0.002):paint(PLANK) + symbol("ring", 0.016):move(0.025, 0.09, -0.0045):paint(plan.SHADE) })
+                   shape = box(0.05, 0.11, 0.004, 0.001):move(0.025, 0.055, -0.002):paint(PLANK) + symbol("ring", 0.016):move(0.025, 0.09, -0.0045):paint(west.SHADE) })
   touch("doorkiClick", doorAt:move(0.025, 0.06, -0.03), { 0.085, 0.11, 0.06 })
 end

@@ -2,7 +2,7 @@
 -- bell buttons, and a board behind it shows the order in which to ring them.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local tower, TIMBER, IRON = plan.bellTower, plan.TIMBER, plan.IRON
+local tower, TIMBER, IRON = plan.bellTower, west.TIMBER, west.IRON
 local FLOOR = plan.BELFRY_FLOOR
 local centre = at(tower.at.position.x, FLOOR, tower.at.position.z)
 
@@ -13,7 +13,7 @@ trim(group {
   box(0.2, 0.008, 0.008, 0.002):move(0, 0.06, 0.093):paint(TIMBER),
   box(0.008, 0.008, 0.2, 0.002):move(0.093, 0.06, 0):mirrored():paint(TIMBER),
   box(0.24, 0.014, 0.24, 0.003):move(0, 0.236, 0):paint(TIMBER),
-  cone(0.17, 0.13, 4):turn(0, 45, 0):move(0, 0.243, 0):paint(plan.TIN),
+  cone(0.17, 0.13, 4):turn(0, 45, 0):move(0, 0.243, 0):paint(west.TIN),
   box(0.2, 0.012, 0.012, 0.002):move(0, 0.215, 0):paint(TIMBER),
 }:at(centre))
 
@@ -28,7 +28,7 @@ node("rope"):place(centre:move(-0.105, 0.2, -0.06)):dress(rod({ 0, 0, 0 }, { 0, 
   :animate { turn = { 0, 0, 4 }, ease = ease.swing, time = 2 }
 
 -- The platform rocks a little with the bell; the disc turns on it.
-node("bellRing"):place(centre:move(0, 0.012, 0)):dress(cylinder(0.078, 0.01, 20, 0.002):move(0, 0.005, 0):paint(plan.PLANK))
+node("bellRing"):place(centre:move(0, 0.012, 0)):dress(cylinder(0.078, 0.01, 20, 0.002):move(0, 0.005, 0):paint(west.PLANK))
   :animate { turn = { 0, 0, 1.2 }, ease = ease.swing, time = 1 }
 local discTop = centre:move(0, 0.03, 0)
 node("bellHint"):place(discTop):dress(group {
@@ -49,7 +49,7 @@ do
   local board = centre:move(0, 0.012, 0.086):turn(-20, 0, 0)
   local order = { 1, 4, 3, 2 }
   local signs = each(order, function(k) return symbol(plan.BELL_SIGNS[k], 0.016):paint(RECESS) end)
-  local steps = group(times(3, function(i) return symbol("chevron", 0.007):turn(0, 0, -90):move((i - 2) * 0.024, 0, 0) end)):paint(plan.RUST)
+  local steps = group(times(3, function(i) return symbol("chevron", 0.007):turn(0, 0, -90):move((i - 2) * 0.024, 0, 0) end)):paint(west.RUST)
   scenery(group {
     block(0.008, 0.05, 0.006, 0.001):row(2, 0.1, 0, 0):move(0, -0.012, 0.004):paint(TIMBER),
     box(0.11, 0.034, 0.006, 0.002):move(0, 0.026, 0):paint(TIMBER),
@@ -64,10 +64,10 @@ view("bellHintZoom", "camBellHint", { at = discTop, size = { 0.17, 0.17 }, pitch
 do
   local south = tower.south
   local opening = plan.niche(tower, south:move(0, 0.066, 0), 0.1, 0.12, 0.13)
-  node("interior"):place(south):dress(box(0.1, 0.004, 0.12, 0):move(0, 0.004, 0.065):paint(plan.PLANK))
+  node("interior"):place(south):dress(box(0.1, 0.004, 0.12, 0):move(0, 0.004, 0.065):paint(west.PLANK))
   cat("alien_4", { at = south:move(0, 0.006, 0.065), coat = "brown" })
   node("bellDoorDown_2"):place(opening:move(0, 0, -0.004)):dress(group {
-    box(0.112, 0.13, 0.008, 0.002):paint(plan.WEATHERED), box(0.11, 0.008, 0.01, 0.002):row(3, 0, 0.045, 0):paint(TIMBER),
+    box(0.112, 0.13, 0.008, 0.002):paint(west.WEATHERED), box(0.11, 0.008, 0.01, 0.002):row(3, 0, 0.045, 0):paint(TIMBER),
   }):animate { move = { 0, -0.136, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorWood" }
   scenery(group { block(0.012, 0.14, 0.014, 0.002):row(2, 0.124, 0, 0), box(0.14, 0.014, 0.014, 0.002):move(0, 0.14, 0) }:paint(TIMBER):at(south:move(0, 0, -0.01)))
   view("bell2Zoom", "camBell2", { at = opening, size = { 0.16, 0.16 }, pitch = 12, area = { 0.15, 0.15, 0.06 } })
@@ -75,7 +75,7 @@ end
 
 -- A plank hung on a nail swings when it is tapped.
 node("dask2"):place(tower.south:move(0.03, 0.29, -0.014)):dress(group {
-  box(0.08, 0.05, 0.004, 0.001):move(0, -0.03, 0):paint(plan.PLANK), symbol("spiral", 0.026):move(0, -0.03, -0.0025):paint(plan.RUST),
+  box(0.08, 0.05, 0.004, 0.001):move(0, -0.03, 0):paint(west.PLANK), symbol("spiral", 0.026):move(0, -0.03, -0.0025):paint(west.RUST),
 }):collide(0.014):animate { turn = { 0, 0, 30 }, ease = ease.wobble, time = 1.2, sound = "mech/creak" }
 
 -- A postcard leans on the tower's west wall, among the cactus.

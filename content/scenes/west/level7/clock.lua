@@ -2,7 +2,7 @@
 -- signs that the clock's hands point at, and the gear that sets the hands going is found in the yard.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local tower, TIMBER, IRON = plan.clockTower, plan.TIMBER, plan.IRON
+local tower, TIMBER, IRON = plan.clockTower, west.TIMBER, west.IRON
 local BASE = plan.CLOCK_BASE
 local RISE = 0.13
 local WIDTH = 0.2
@@ -16,13 +16,13 @@ node("towerRiser"):place(riserAt):animate { move = { 0, RISE, 0 }, time = 2.2, e
 node("towerParts_7"):place(riserAt):dress(group {
   box(WIDTH, 0.12, 0.008, 0.002):move(0, 0.06, -WIDTH / 2 + 0.004), box(WIDTH, 0.12, 0.008, 0.002):move(0, 0.06, WIDTH / 2 - 0.004),
   box(0.008, 0.12, WIDTH, 0.002):move(-WIDTH / 2 + 0.004, 0.06, 0), box(0.008, 0.12, WIDTH, 0.002):move(WIDTH / 2 - 0.004, 0.06, 0),
-}:paint(plan.WEATHERED))
+}:paint(west.WEATHERED))
 node("towerParts_2"):place(riserAt):dress(group {
-  block(WIDTH, 0.3, WIDTH, 0.003):move(0, 0.12, 0):paint(darker(plan.WEATHERED, 0.1)),
-  west.boards(WIDTH - 0.004, 0.3, { paint = plan.WEATHERED, course = 0.034 }):move(0, 0.12, -WIDTH / 2):radial(4),
+  block(WIDTH, 0.3, WIDTH, 0.003):move(0, 0.12, 0):paint(darker(west.WEATHERED, 0.1)),
+  west.boards(WIDTH - 0.004, 0.3, { paint = west.WEATHERED, course = 0.034 }):move(0, 0.12, -WIDTH / 2):radial(4),
 })
 node("towerParts_4"):place(riserAt):dress(box(WIDTH + 0.03, 0.016, WIDTH + 0.03, 0.003):move(0, 0.428, 0):paint(TIMBER))
-node("towerParts_3"):place(riserAt):dress(cone(WIDTH * 0.68, 0.16, 4):turn(0, 45, 0):move(0, 0.436, 0):paint(plan.TIN))
+node("towerParts_3"):place(riserAt):dress(cone(WIDTH * 0.68, 0.16, 4):turn(0, 45, 0):move(0, 0.436, 0):paint(west.TIN))
 node("towerParts_5"):place(riserAt):dress(box(WIDTH + 0.016, 0.01, 0.05, 0.002):move(0, 0.146, -WIDTH / 2 - 0.022):paint(TIMBER))
 -- A weather vane and a flag that turn with the wind.
 node("stuff_1"):place(riserAt:move(0, 0.6, 0)):dress(group {
@@ -30,7 +30,7 @@ node("stuff_1"):place(riserAt:move(0, 0.6, 0)):dress(group {
   box(0.05, 0.012, 0.002, 0):move(0.012, 0.03, 0):paint(IRON), symbol("arrow", 0.02):turn(0, 0, -90):move(-0.018, 0.03, -0.0012):paint(IRON),
 }):animate { turn = { 0, 360, 0 }, time = 1 }
 node("stuff_2"):place(riserAt:move(0.07, 0.44, -0.07)):dress(group {
-  rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0015, 4):paint(IRON), pennant(0.035, 0.02, plan.RUST):move(0, 0.06, 0),
+  rod({ 0, 0, 0 }, { 0, 0.07, 0 }, 0.0015, 4):paint(IRON), pennant(0.035, 0.02, west.RUST):move(0, 0.06, 0),
 }):animate { turn = { 0, -360, 0 }, time = 1 }
 -- Plain clock faces on the storey's east and north walls, so that the tower reads as a clock tower from the
 -- yard and the rails too. Their hands stand still at ten past ten and point at nothing. They ride with the
@@ -49,7 +49,7 @@ do
   end
   node("towerParts_4").unshaded = true
 end
-node("towerInterior"):place(riserAt):dress(box(WIDTH - 0.02, 0.004, WIDTH - 0.02, 0):move(0, 0.002, 0):paint(plan.SHADE))
+node("towerInterior"):place(riserAt):dress(box(WIDTH - 0.02, 0.004, WIDTH - 0.02, 0):move(0, 0.002, 0):paint(west.SHADE))
 
 -- Under the riser: the cat's room, hidden until the storey goes up.
 cat("alien_8", { at = riserAt:move(0, 0.004, -0.02), coat = "white" })
@@ -58,7 +58,7 @@ cat("alien_8", { at = riserAt:move(0, 0.004, -0.02), coat = "white" })
 local face = south:move(0, 0.3, -0.002)
 node("towerParts_1"):place(face):dress(group {
   disc(0.088, 0.006, 24):paint(0xF2E8D2), ring(0.088, 0.096, 0.008, 24):paint(TIMBER),
-  decal(rectangle(0.11, 0.044, 0.004), 0.0062):move(0, 0.034, 0):paint(plan.SHADE),
+  decal(rectangle(0.11, 0.044, 0.004), 0.0062):move(0, 0.034, 0):paint(west.SHADE),
   -- The shape of the missing gear round its pin, just the size of the gear from the yard.
   decal(gearOutline(0.0185, 12, 0.0037), 0.0066):move(0, 0.034, 0):paint(darker(0xB08A4A, 0.3)),
 })
@@ -111,14 +111,14 @@ for _, x in ipairs(handPlaces) do
   end
 end
 -- Its back, which faces the square at first, is plain boards.
-boardShape[#boardShape + 1] = box(0.14, 0.004, 0.002, 0):row(4, 0, 0.01, 0):move(0, -0.015, 0.0035):paint(plan.PLANK)
+boardShape[#boardShape + 1] = box(0.14, 0.004, 0.002, 0):row(4, 0, 0.01, 0):move(0, -0.015, 0.0035):paint(west.PLANK)
 node("towerParts_8"):place(board):dress(group(boardShape):turn(180, 0, 0)):animate { turn = { 180, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/swap" }
 -- Flat paint on a flat board, which gains nothing from baked shade.
 node("towerParts_8").unshaded = true
 local CODE = { 4, 2, 6 }
 for i, x in ipairs(handPlaces) do
   local hand = group { painted({ { 0, 0 }, { 0, RING * 0.62 } }, 0.003, 0.0065), symbol("triangle", 0.006, 0.001):move(0, RING * 0.62, -0.0065), disc(0.0025, 0.007, 8) }
-  node("hintArrows_" .. i):place(board:move(x, 0, 0)):dress(hand:paint(plan.RUST):turn(180, 0, 0))
+  node("hintArrows_" .. i):place(board:move(x, 0, 0)):dress(hand:paint(west.RUST):turn(180, 0, 0))
     :animate { turn = { 0, 0, -signAngle(CODE[i]) }, time = 1.6, ease = ease.smooth, sound = "mech/detent" }
 end
 

@@ -2,15 +2,15 @@
 -- snake window high on the false front, the bench and the barrel.
 local plan = require "plan"
 local west = require "kit.themes.west"
-local hall, PLANK, TIMBER, IRON = plan.hall, plan.PLANK, plan.TIMBER, plan.IRON
+local hall, PLANK, TIMBER, IRON = plan.hall, west.PLANK, west.TIMBER, west.IRON
 local WALK = 0.02
 
 -- The boardwalk along the front, on short posts; too flat to gain from baked shade. Its planks are laid on a
 -- bed that stops short of their tops, which would otherwise lie in one plane with them.
 trim(group {
-  planks(0.6, 0.14, plan.WEATHERED):move(0, WALK, -0.2),
+  planks(0.6, 0.14, west.WEATHERED):move(0, WALK, -0.2),
   block(0.6, WALK - 0.006, 0.14, 0.002):move(0, 0, -0.2):paint(darker(TIMBER, 0.1)),
-  stairs(0.12, WALK, 0.04, 2):move(0, 0, -0.29):paint(plan.WEATHERED),
+  stairs(0.12, WALK, 0.04, 2):move(0, 0, -0.29):paint(west.WEATHERED),
 })
 
 -- The saloon doors swing both ways and come to rest where they began.
@@ -19,7 +19,7 @@ do
   west.doorway(hall, sill, 0.09, 0.16, 0.12)
   for i, name in ipairs { "d1", "d2" } do
     local side = i == 1 and -1 or 1
-    local leaf = box(0.043, 0.06, 0.005, 0.0015):move(-side * 0.0215, 0, 0):paint(plan.WEATHERED)
+    local leaf = box(0.043, 0.06, 0.005, 0.0015):move(-side * 0.0215, 0, 0):paint(west.WEATHERED)
       + box(0.04, 0.004, 0.0055, 0):row(3, 0, 0.018, 0):move(-side * 0.0215, 0, -0.0005):paint(TIMBER)
     door(name, { at = sill:move(side * 0.044, 0.085, -0.006), shape = leaf, turn = { 0, side * 60, 0 }, ease = ease.swing,
                  time = 1.4, sound = "mech/creak" })
@@ -34,7 +34,7 @@ end
 do
   local face = hall.south:move(-0.15, 0.25, -0.022)
   local signs = symbols({ plan.CODE_SIGNS[3], plan.CODE_SIGNS[6], plan.CODE_SIGNS[1], plan.CODE_SIGNS[5] }, 0.02, RECESS)
-  local steps = group(times(3, function(i) return symbol("chevron", 0.008):turn(0, 0, -90):move((i - 2) * 0.028, 0, 0) end)):paint(plan.RUST)
+  local steps = group(times(3, function(i) return symbol("chevron", 0.008):turn(0, 0, -90):move((i - 2) * 0.028, 0, 0) end)):paint(west.RUST)
   scenery(group {
     box(0.13, 0.07, 0.008, 0.002):move(0, 0, 0.002):paint(TIMBER),
     plate(0.12, 0.06, 0.003, 0.003):move(0, 0, -0.003):paint(0xF2E3C2),
@@ -73,24 +73,24 @@ do
     box(0.24, 0.01, BAY_DEPTH, 0.002):move(0, 0.065, -BAY_DEPTH / 2),
     box(0.01, 0.14, BAY_DEPTH, 0.002):row(2, 0.23, 0, 0):move(0, 0, -BAY_DEPTH / 2),
   }:paint(TIMBER):at(bay))
-  scenery(box(0.22, 0.12, 0.004, 0):paint(plan.SHADE):at(bay:move(0, 0, -0.003)))
+  scenery(box(0.22, 0.12, 0.004, 0):paint(west.SHADE):at(bay:move(0, 0, -0.003)))
   cat("alien_7", { at = bay:move(0, -0.06, -0.035), coat = "ginger" })
 
   local hinge = bay:move(0, -0.06, -BAY_DEPTH)
   local lid = bay:move(0, 0, -BAY_DEPTH - 0.002)
   door("windowSwapper", { at = hinge, turn = { -100, 0, 0 }, sound = "mech/doorWood", shape = group {
-    box(0.22, 0.12, 0.008, 0.002):move(0, 0.06, 0.002):paint(plan.WEATHERED),
+    box(0.22, 0.12, 0.008, 0.002):move(0, 0.06, 0.002):paint(west.WEATHERED),
     border(rectangle(0.22, 0.12), 0.008, 0.012):move(0, 0.06, 0):paint(TIMBER),
   } })
   local frame = node("Cube.093")
   frame:place(lid)
 
   local POINTS = { vec(-0.06, 0), vec(-0.025, 0.024), vec(0.02, -0.024), vec(0.065, 0.024) }
-  local track = grooves({ POINTS }, 0.01, plan.WEATHERED)
+  local track = grooves({ POINTS }, 0.01, west.WEATHERED)
   fix(track:at(lid), "windowSwapper")
-  local picture = grooves({ POINTS }, 0.01, plan.WEATHERED):move(-0.02, 0, 0) + goalMark(0.009):move(0.045, 0.024, -0.0016)
+  local picture = grooves({ POINTS }, 0.01, west.WEATHERED):move(-0.02, 0, 0) + goalMark(0.009):move(0.045, 0.024, -0.0016)
   tiles("swappersWindow_List", { at = lid:move(0.02, 0, 0), columns = 3, rows = 1, spacing = 0.045, spacingY = 0.1, picture = picture,
-                                 paint = plan.WEATHERED })
+                                 paint = west.WEATHERED })
   markers("empSnakePath_List", each(POINTS, function(p) return lid:move(p.x, p.y, -0.009) end))
 
   -- The slider waits behind two little doors left of the track, and comes out onto its first point.
@@ -98,7 +98,7 @@ do
   -- Its chevron points the way that it runs, along the track to the paw.
   runner("snakeSlider", { at = rest, radius = 0.0085, sign = symbol("chevron", 0.011):turn(0, 0, -90) }):animate { move = { 0.028, 0, -0.005 }, time = 0.5, ease = ease.smooth }
   touch("snakeSliderClick", rest, { 0.024, 0.024, 0.016 })
-  local leaf = box(0.022, 0.012, 0.003, 0.001):paint(plan.RUST)
+  local leaf = box(0.022, 0.012, 0.003, 0.001):paint(west.RUST)
   door("snakeDoors_1", { at = rest:move(0, 0.012, -0.012), shape = leaf:move(0, -0.006, 0), turn = { 100, 0, 0 }, time = 0.5, sound = "mech/latch" })
   door("snakeDoors_2", { at = rest:move(0, -0.012, -0.012), shape = leaf:move(0, 0.006, 0), turn = { -100, 0, 0 }, time = 0.5, sound = "mech/latch" })
   view("snakeZoom", "camSnake", { at = lid, size = { 0.25, 0.15 }, pitch = 16, area = { 0.25, 0.15, 0.1 } })

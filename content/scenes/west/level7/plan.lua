@@ -1,4 +1,4 @@
--- What the parts of the town hall share: the script, the three buildings and the paints.
+-- What the parts of the town hall share: the script, the three buildings and the signs.
 local west = require "kit.themes.west"
 
 local plan = {
@@ -10,14 +10,6 @@ local plan = {
   HALL_TOP = 0.42,
   CLOCK_BASE = 0.5,
   BELFRY_FLOOR = 0.46,
-
-  PLANK = west.PLANK,
-  WEATHERED = west.WEATHERED,
-  TIMBER = west.TIMBER,
-  IRON = west.IRON,
-  TIN = west.TIN,
-  SHADE = west.SHADE,
-  RUST = west.RUST,
 }
 
 -- The signs of the clock's three drums, in the order of their faces; the clock shows three of them.
@@ -30,7 +22,7 @@ plan.SIGN_PAINTS = { 0x2F6FB0, 0xE0A030, 0x3F8A4C, 0x8E3FA0 }
 
 -- A little room behind a bare opening in a wall, carved into a building: the frame of its opening.
 function plan.niche(house, frame, width, height, depth)
-  house:carve(hollow(rectangle(width, height), depth, west.SHADE):at(frame))
+  west.opening(house, frame, width, height, depth)
   return frame
 end
 
