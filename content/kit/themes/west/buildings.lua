@@ -267,6 +267,6 @@ function west.windmill(height)
   local blades = times(14, function(i)
     return extrude(trapezium(height * 0.03, height * 0.05, height * 0.2), 0.002):move(0, height * 0.14, 0):turn(0, 0, 360 / 14 * i)
   end)
-  local wheel = group { group(blades):paint(lighter(TIN, 0.1)), torus(height * 0.22, height * 0.008, 16, 3):paint(IRON), disc(height * 0.03, height * 0.03, 8):paint(IRON) }
+  local wheel = group { group(blades):paint(lighter(TIN, 0.1)), torus(height * 0.22, height * 0.008, 16, 3):turn(90, 0, 0):paint(IRON), disc(height * 0.03, height * 0.03, 8):paint(IRON) }
   return tower, wheel:turn(0, 0, 0):move(0, 0, -0.001)
 end

@@ -28,6 +28,18 @@ for i, part in ipairs(nodes "numbersSliders_List") do
         :turn(0, 0, -45 * GOALS[i]):at(centre), "millRotator")
   dial(part, { at = centre:move(0, 0, -0.002), speed = -1, radius = 0.021, on = "millRotator" })
 end
+-- On the hub, drawn flat: a dial whose arrow points along its brass tick to the paw, as every dial's must.
+do
+  local centre = vec(0, -0.004, 0)
+  fix(group {
+    disc(0.025, 0.002, 16):paint(WEATHERED),
+    ring(0.023, 0.025, 0.0022, 16):paint(BRASS),
+    decal(circle(0.0105, 14), 0.0032):move(centre):paint(ACCENT),
+    symbol("arrow", 0.013):turn(0, 0, 45):move(centre + vec(0, 0, -0.0042)):paint(ACCENT_MARK),
+    box(0.003, 0.005, 0.001, 0):move(0, 0.0135, -0.0028):turn(0, 0, 45):move(centre):paint(BRASS),
+    plan.flatGoal(0.0048):move(centre + polar(0.0205, 135) + vec(0, 0, -0.0022)),
+  }:at(hub:move(0, 0, -0.031)), "millRotator")
+end
 view("cat7Zoom", "camCat7", { at = hub, size = { 0.3, 0.3 }, pitch = 4, area = { 0.3, 0.3, 0.08 }, areaAt = hub:move(0, 0, -0.06) })
 
 -- The stock tank, its lid shut over a cat.
