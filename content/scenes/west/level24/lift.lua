@@ -72,8 +72,17 @@ local ringAt = doorAt:move(DOOR_W / 2, DOOR_H / 2, -0.004)
 local RING_R = 0.032
 local function ringPoint(i) return ringAt:move(polar(RING_R, 90 - 30 * (i - 1))) end
 markers("empBirdPath_List", times(12, ringPoint))
-fix(group { grooves({ times(13, function(i) return polar(RING_R, 90 - 30 * (i - 1)) end) }, 0.008),
-            goalMark(0.007):move(polar(RING_R, 90)), goalMark(0.007):move(polar(RING_R, 90 - 30 * 7)) }:at(ringAt), "cageDoor")
+local RING_GOALS = { [1] = true, [8] = true }
+-- A round groove with a socket at each of its twelve points for a bird to sit in; the two goals are brass rings
+-- with a bird's outline in them.
+local ringMarks = { grooves({ times(61, function(k) return polar(RING_R, 90 - 6 * (k - 1)) end) }, 0.008) }
+for i = 1, 12 do
+  local socket = RING_GOALS[i]
+    and ring(0.0076, 0.0094, 0.004, 16):paint(BRASS) + decal(circle(0.0076, 16), 0.0021):paint(RECESS) + symbol("bird", 0.0115):move(0, 0, -0.0023):paint(BRASS)
+    or ring(0.0062, 0.0078, 0.0022, 12):paint(IRON) + decal(circle(0.0062, 12), 0.0019):paint(RECESS)
+  ringMarks[#ringMarks + 1] = socket:move(polar(RING_R, 90 - 30 * (i - 1)))
+end
+fix(group(ringMarks):at(ringAt), "cageDoor")
 dial("birdRotor", { at = ringAt, speed = -1, radius = 0.016, on = "cageDoor" })
 -- The runners start on points 4 and 6.
 for i, start in ipairs { 4, 6 } do
@@ -84,6 +93,49 @@ local slabAt = ringAt:move(polar(RING_R, 90 - 30 * 10.5))
 fix(decal(rectangle(0.016, 0.005), 0.0004):paint(IRON):at(slabAt:turn(0, 0, 90 - 30 * 10.5):move(0, 0, -0.0012)), "cageDoor")
 node("slab"):place(slabAt:turn(0, 0, 90 - 30 * 10.5)):dress(box(0.015, 0.005, 0.008, 0.001):move(0, 0, 0.0048):paint(metal(0xC9CCD2)))
   :animate { move = { 0, 0, -0.008 }, time = 0.4 }
+
+-- A plaque under the cage's landing, in two pictures: the rotor turned a quarter carries both birds one socket on;
+-- with the slab raised by its slider, the bird that would pass it stays put while the other steps on.
+do
+  local CARD, PICTURE, R = 0xF2E8D2, 0.054, 0.0165
+  local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
+  local function station(i) return 90 - 30 * (i - 1) end
+  local function bird(i) return lifted(decal(circle(0.0034, 10)) :paint(west.RUST) + symbol("bird", 0.0048):move(0, 0, -0.0004):paint(CARD), 3):move(polar(R, station(i))) end
+  local function stepArrow(from) return lifted(turnArrow(R + 0.0058, station(from) - 4, station(from + 1) + 4, 0.0009), 1):paint(west.RUST) end
+  local function picture(birds, slab)
+    local parts = {
+      plate(PICTURE, PICTURE, 0.002, 0.002):paint(CARD),
+      border(rectangle(PICTURE, PICTURE), 0.003, 0.004):paint(TIMBER),
+      lifted(painted(arc(R, 0, 180, 12), 0.0008) + painted(arc(R, 180, 360, 12), 0.0008), 1):paint(IRON),
+      -- The rotor, its arrow turned from up to right.
+      lifted(decal(circle(0.0058, 12)), 1):paint(west.RUST),
+      lifted(symbol("arrow", 0.0072):turn(0, 0, -90), 2):paint(CARD),
+      lifted(turnArrow(0.0088, 80, 10, 0.0011), 1):paint(west.RUST),
+    }
+    for i = 1, 12 do
+      parts[#parts + 1] = lifted(decal(circle(RING_GOALS[i] and 0.0027 or 0.0017, 10)), 2):move(polar(R, station(i))):paint(RING_GOALS[i] and BRASS or IRON)
+    end
+    for _, b in ipairs(birds) do
+      parts[#parts + 1] = bird(b.at)
+      if b.from then parts[#parts + 1] = stepArrow(b.from) end
+    end
+    if slab then
+      parts[#parts + 1] = lifted(decal(rectangle(0.0085, 0.0022)), 4):turn(0, 0, station(11.5)):move(polar(R, station(11.5))):paint(IRON)
+      -- Its slider, pushed up.
+      parts[#parts + 1] = lifted(painted({ vec(0, -0.012), vec(0, 0.012) }, 0.003), 1):move(-0.022, 0, 0):paint(RECESS)
+      parts[#parts + 1] = lifted(decal(circle(0.003, 10)), 2):move(-0.022, 0.012, 0):paint(west.RUST)
+      parts[#parts + 1] = lifted(symbol("chevron", 0.004), 3):move(-0.022, 0.012, 0):paint(CARD)
+    end
+    return group(parts)
+  end
+  local plaqueAt = base:move(0, plan.ROPE_UP - 0.145 - 0.034, -0.132)
+  trim(group {
+    picture { { at = 5, from = 4 }, { at = 7, from = 6 } }:move(-PICTURE / 2 - 0.003, 0, 0),
+    picture({ { at = 11 }, { at = 3, from = 2 } }, true):move(PICTURE / 2 + 0.003, 0, 0),
+    rod({ -0.04, PICTURE / 2, 0.002 }, { -0.04, PICTURE / 2 + 0.009, 0.002 }, 0.0015, 4):paint(IRON),
+    rod({ 0.04, PICTURE / 2, 0.002 }, { 0.04, PICTURE / 2 + 0.009, 0.002 }, 0.0015, 4):paint(IRON),
+  }:at(plaqueAt))
+end
 node("cubar"):place(doorAt:move(-0.014, 0.02, 0))
 local moverAt = doorAt:move(-0.014, 0.02, -0.004)
 fix(grooves({ { vec(0, 0), vec(0, 0.05) } }, 0.008):at(moverAt:move(0, 0, 0.002)), "cubar")
@@ -97,7 +149,7 @@ for i, leaf in ipairs(nodes "eleDoors_List") do
     :animate { move = { -side * 0.055, 0, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/doorWood" }
 end
 trim(group { box(0.3, 0.012, 0.012, 0.002):move(0, 0.156, 0), box(0.3, 0.006, 0.012, 0.002) }:paint(TIMBER):at(landing:move(0, 0, 0.008)))
-view("cat13Zoom", "camCat13", { at = hookAt:move(0, plan.ROPE_UP - plan.ROPE_DOWN - 0.06, -0.05), size = { 0.2, 0.18 }, pitch = 8, area = { 0.22, 0.2, 0.12 } })
+view("cat13Zoom", "camCat13", { at = hookAt:move(0, plan.ROPE_UP - plan.ROPE_DOWN - 0.085, -0.05), size = { 0.2, 0.22 }, pitch = 8, area = { 0.22, 0.2, 0.12 } })
 
 -- The panel at the headframe's foot: a runner on a small track chooses a cabin by the sign of its station, and a
 -- crank turned a third of the way sends it.
