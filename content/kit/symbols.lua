@@ -111,3 +111,18 @@ function turnArrow(radius, from, to, width)
   local head = symbol("triangle", width * 4):move(radius, 0, -0.0004):scale(1, to > from and 1 or -1, 1):turn(0, 0, to)
   return painted(arc(radius, from, to, 6), width) + head
 end
+
+-- A gloved hand seen from the back, its finger pointing down to the origin, about 0.03 high and unpainted.
+-- `grow` widens it, for an outline drawn behind it.
+function pointingHand(grow)
+  grow = grow or 0
+  local function part(width, height, radius, x, y, degrees)
+    return decal(rectangle(width + grow, height + grow, radius + grow / 2)):turn(0, 0, degrees or 0):move(x, y, 0)
+  end
+  return group {
+    part(0.0042, 0.014, 0.0021, 0, 0.007),
+    part(0.013, 0.011, 0.003, 0.0038, 0.0175),
+    part(0.0036, 0.008, 0.0018, -0.0036, 0.0145, 30),
+    part(0.012, 0.0045, 0.001, 0.0038, 0.0255),
+  }
+end

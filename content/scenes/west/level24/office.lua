@@ -116,22 +116,60 @@ for b, spot in ipairs(BUTTONS) do
   local faceFrame = cubeAt[cube]:move(0, 0.017, 0):turn(0, 90 * quarter, 0):move(0, 0, -0.0172)
   button("buttonsBoxes_" .. b, { at = faceFrame, radius = 0.008, stays = true, on = "ButtonCubos_" .. cube })
 end
--- A board nailed under the bench's front edge: beneath each cube, a filled dot for every button it carries,
--- so the bench is done when every one of the six is pressed in.
+-- A board nailed under the bench's front edge. At its left, a finger presses a button and the button stays in;
+-- beneath each cube, that cube's buttons all drawn pressed in, with the finger on them: the bench is done when
+-- every one of the six is in.
 local BUTTONS_ON = { 0, 0, 0, 0 }
 for _, spot in ipairs(BUTTONS) do BUTTONS_ON[spot[1]] = BUTTONS_ON[spot[1]] + 1 end
-local boardAt = top:move(0.0075, -0.026, -0.038)
-local marks = { plate(0.18, 0.03, 0.004):paint(lighter(WEATHERED, 0.35)), border(rectangle(0.18, 0.03), 0.003, 0.005):paint(TIMBER) }
-for cube = 1, 4 do
-  local x = -0.06 + (cube - 1) * 0.045 - 0.0075
-  marks[#marks + 1] = border(rectangle(0.03, 0.022), 0.0015, 0.003):move(x, 0, -0.002):paint(IRON)
-  for k = 1, BUTTONS_ON[cube] do
-    local dotAt = (k - (BUTTONS_ON[cube] + 1) / 2) * 0.013
-    marks[#marks + 1] = decal(circle(0.0045, 10), 0.0052):move(x + dotAt, 0, 0):paint(IRON)
+do
+  local CARD, CUBE_FACE = 0xF2E8D2, lighter(WEATHERED, 0.15)
+  local BOARD_W, BOARD_H, R = 0.23, 0.05, 0.0048
+  local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
+  local function socket(x, y)
+    return { lifted(decal(circle(R * 1.3, 14)), 2):move(x, y, 0):paint(BRASS), lifted(decal(circle(R * 1.05, 14)), 3):move(x, y, 0):paint(RECESS) }
   end
+  -- A button standing out: the whole knob, with the shadow it casts below it.
+  local function buttonOut(x, y)
+    return { lifted(decal(circle(R * 1.2, 14)), 4):move(x + 0.0016, y - 0.0022, 0):paint(darker(west.RUST, 0.55)),
+             lifted(decal(circle(R * 1.2, 14)), 5):move(x, y, 0):paint(lighter(west.RUST, 0.2)),
+             lifted(decal(circle(R * 0.42, 10)), 6):move(x, y, 0):paint(ACCENT_MARK) }
+  end
+  -- A button pressed in: sunk in its socket, so that less of it shows.
+  local function buttonIn(x, y)
+    return { lifted(decal(circle(R * 0.66, 12)), 4):move(x, y, 0):paint(west.RUST), lifted(decal(circle(R * 0.24, 8)), 5):move(x, y, 0):paint(ACCENT_MARK) }
+  end
+  local function finger(x, y)
+    local hand = pointingHand(0):scale(0.62, 0.62, 1):turn(0, 0, -40)
+    local outline = pointingHand(0.0022):scale(0.62, 0.62, 1):turn(0, 0, -40)
+    return { lifted(outline, 7):move(x + 0.002, y + 0.002, 0):paint(TIMBER), lifted(hand, 8):move(x + 0.002, y + 0.002, 0):paint(0xFFFBF0) }
+  end
+  local function add(list, parts) for _, part in ipairs(parts) do list[#list + 1] = part end end
+  local marks = { plate(BOARD_W, BOARD_H, 0.002, 0.002):paint(CARD), border(rectangle(BOARD_W, BOARD_H), 0.003, 0.004):paint(TIMBER) }
+  local function cell(x, width, paint)
+    add(marks, { lifted(decal(rectangle(width, 0.032, 0.003)), 1):move(x, -0.007, 0):paint(paint), lifted(border(rectangle(width, 0.032, 0.003), 0.0012, 0.001), 1):move(x, -0.007, 0):paint(IRON) })
+  end
+  -- Out, and then in.
+  local LEFT = -BOARD_W / 2 + 0.026
+  cell(LEFT, 0.038, CUBE_FACE)
+  add(marks, socket(LEFT - 0.01, -0.009))
+  add(marks, buttonOut(LEFT - 0.01, -0.009))
+  add(marks, { lifted(symbol("arrow", 0.0065):turn(0, 0, -90), 2):move(LEFT, -0.009, 0):paint(west.RUST) })
+  add(marks, socket(LEFT + 0.01, -0.009))
+  add(marks, buttonIn(LEFT + 0.01, -0.009))
+  add(marks, finger(LEFT + 0.01, -0.009))
+  for cube = 1, 4 do
+    local x = -0.06 + (cube - 1) * 0.045 + 0.015
+    cell(x, 0.036, CUBE_FACE)
+    for k = 1, BUTTONS_ON[cube] do
+      local bx = x + (k - (BUTTONS_ON[cube] + 1) / 2) * 0.015
+      add(marks, socket(bx, -0.01))
+      add(marks, buttonIn(bx, -0.01))
+    end
+    add(marks, finger(x + (1 - (BUTTONS_ON[cube] + 1) / 2) * 0.015, -0.01))
+  end
+  trim(group(marks):at(top:move(-0.015, -0.036, -0.038)))
 end
-trim(group(marks):at(boardAt))
-view("cat5Zoom", "camCat5", { at = top:move(-0.02, 0.02, 0), size = { 0.24, 0.1 }, pitch = 14 })
+view("cat5Zoom", "camCat5", { at = top:move(-0.015, -0.004, 0), size = { 0.24, 0.1 }, pitch = 14 })
 -- The third cat's cabinet at the bench's end.
 local cabinetAt = benchAt:move(0.16, 0, 0.01)
 node("Cube.015"):place(cabinetAt)

@@ -81,18 +81,6 @@ do
   local GAUGE_START, GAUGE_STOP = -0.022, 0.0084
   local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
 
-  -- A gloved hand seen from the back, its finger pointing down to the origin; `grow` widens it for its outline.
-  local function hand(grow)
-    local function part(width, height, radius, x, y, degrees)
-      return decal(rectangle(width + grow, height + grow, radius + grow / 2)):turn(0, 0, degrees or 0):move(x, y, 0)
-    end
-    return group {
-      part(0.0042, 0.014, 0.0021, 0, 0.007),
-      part(0.013, 0.011, 0.003, 0.0038, 0.0175),
-      part(0.0036, 0.008, 0.0018, -0.0036, 0.0145, 30),
-      part(0.012, 0.0045, 0.001, 0.0038, 0.0255),
-    }
-  end
   -- Strokes round a button that is being pressed.
   local pressed = group(times(3, function(i)
     return decal(rectangle(0.0012, 0.0035)):move(0, 0.0085, 0):turn(0, 0, 90 + 45 * i)
@@ -134,8 +122,8 @@ do
     elseif step == 2 then
       local tip = { BUTTON_X(RAISED) + 0.0035, DECK_Y + 0.0035 }
       parts[#parts + 1] = lifted(pressed, 2):move(BUTTON_X(RAISED), DECK_Y, 0):paint(TIMBER)
-      parts[#parts + 1] = lifted(hand(0.0016):turn(0, 0, -40), 5):move(tip[1], tip[2], 0):paint(TIMBER)
-      parts[#parts + 1] = lifted(hand(0):turn(0, 0, -40), 6):move(tip[1], tip[2], 0):paint(0xFFFBF0)
+      parts[#parts + 1] = lifted(pointingHand(0.0016):turn(0, 0, -40), 5):move(tip[1], tip[2], 0):paint(TIMBER)
+      parts[#parts + 1] = lifted(pointingHand(0):turn(0, 0, -40), 6):move(tip[1], tip[2], 0):paint(0xFFFBF0)
     end
     return group(parts)
   end
