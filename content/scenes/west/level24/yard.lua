@@ -29,14 +29,23 @@ node("coalTrain"):place(trainAt):dress(engine):animate { move = { TRAVEL, 0, 0 }
 node("coalTrains"):place(TRACK)
 touch("shovelHere", trainAt:move(-0.085, 0.05, 0), { 0.07, 0.05, 0.08 })
 
--- The heap, and the cat buried in it.
+-- The heap, and the cat buried in it: a mound over the rails and off their far side, so that the cat sits
+-- wholly under it beside the track, where the engine draws up next to it and not over it.
 local heapAt = TRACK:move(-0.06, 0, 0)
-cat("alien_8", { at = heapAt:move(0.01, 0.02, 0), size = 0.8 })
-local heap = group(times(9, function(i)
-  return rock(chance(0.022, 0.03)):move((i - 5) * 0.012, chance(0.0, 0.02), chance(-0.02, 0.02))
-end)):scale(1, 1.5, 1):paint(COAL) + cone(0.07, 0.09, 9):scale(1.1, 1, 0.8):paint(COAL)
-node("coal2"):place(heapAt):dress(heap):animate { move = { 0, -0.11, 0 }, time = 1 }
-scenery(group { box(0.16, 0.006, 0.11, 0.002):paint(IRON), box(0.006, 0.008, 0.11, 0):row(8, 0.02, 0, 0):move(0, 0.004, 0):paint(darker(IRON, 0.2)) }:at(heapAt:move(0, 0.002, 0)))
+local CAT_OFF = 0.068
+cat("alien_8", { at = heapAt:move(0, 0.008, CAT_OFF):turn(0, 180, 0), size = 0.8 })
+local HEAP = { x = 0.085, y = 0.11, z = 0.115 }
+local heap = sphere(1, 12):scale(HEAP.x, HEAP.y, HEAP.z):move(0, 0, 0.02):paint(COAL)
+  + group(times(12, function(i)
+      local around = 30 * i + chance(-10, 10)
+      local rise = chance(25, 60)
+      local r = math.cos(math.rad(rise))
+      return rock(chance(0.016, 0.024)):move(HEAP.x * 0.95 * r * math.cos(math.rad(around)), HEAP.y * 0.95 * math.sin(math.rad(rise)),
+                                              0.02 + HEAP.z * 0.95 * r * math.sin(math.rad(around)))
+    end)):paint(COAL)
+node("coal2"):place(heapAt):dress(heap):animate { move = { 0, -0.13, 0 }, time = 1 }
+scenery(group { box(0.16, 0.006, 0.2, 0.002):paint(IRON), box(0.006, 0.008, 0.2, 0):row(8, 0.02, 0, 0):move(0, 0.004, 0):paint(darker(IRON, 0.2)) }
+          :at(heapAt:move(0, 0.002, 0.03)))
 local effects = {
   coalSystem = effect("smoke", { at = heapAt:move(0, 0.08, 0), size = 0.03, colors = { 0x5A5456, 0x3E3A3C }, playing = true, fields = { rate = 30, lifetime = { 0.6, 1 } } }),
   smokeySystem = effect("smoke", { at = trainAt:move(0.06, 0.09, 0), size = 0.04, colors = { 0xD8D0C8 }, playing = true }),
