@@ -1,0 +1,22 @@
+-- Postcards, pots, planks and the level's other small things.
+local ny, plan = require "kit.themes.ny", require "plan"
+
+-- The first postcard behind the traffic cone, the second on the roof, the third by the truck.
+postcard("post_ny3", { at = at(-0.5, 0, -0.39, 30):turn(-12, 0, 0), view = { "cat1Zoom", "camCat1" } })
+postcard("post_ny1", { at = at(0.3, 0.6, 0.3, 180):turn(-12, 0, 0), view = { "cat3Zoom", "camCat3" } })
+postcard("post_ny2", { at = at(0.55, 0, -0.3, -30):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })
+
+pots({ at(-0.62, 0, -0.1), at(0.6, 0, 0.1), at(0.5, 0, 0.45), at(-0.55, 0, 0.4), at(0.0, 0, 0.62) },
+     { kind = "jar", paint = 0xB96A3E })
+
+-- Planks of a packing crate on the sidewalk and the roofs, which fall once tapped.
+for i, plank in ipairs(nodes "daskica_List") do
+  local yaw = 36 * i
+  local spot = around(0.62, yaw, 0)
+  plank:place(spot:move(0, 0.02, 0)):dress(box(0.06, 0.008, 0.016, 0.002):paint(ny.CEDAR)):collide(0.004)
+    :animate { turn = { 0, 0, 80 }, move = { 0.01, -0.012, 0 }, time = 0.5, ease = ease.bounce }
+end
+
+-- Plants and ambient pieces.
+node("emptier"):place(at(0.62, 0, -0.2))
+node("treeGo"):place(at(0.62, 0, -0.2)):dress(ny.streetTree(0.2)):animate { turn = { 0, 360, 0 }, time = 8 }

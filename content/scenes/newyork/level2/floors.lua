@@ -1,0 +1,59 @@
+-- The three floors' houses, and the second floor's boards: the memory cards, whose door gives the second
+-- square, the copy board, whose door gives the first, and the picture that the copy board copies.
+local ny, plan = require "kit.themes.ny", require "plan"
+
+scenery(ny.house(merged(plan.floors[1], { paint = ny.BROWNSTONE, windows = { west = 2, east = 2, north = 3 },
+                                          shop = { emblem = symbol("star", 0.03):paint(ny.NEON[6]), awning = ny.AWNINGS[1], door = "right" } })))
+scenery(ny.house(merged(plan.floors[2], { paint = ny.BRICK, windows = { west = 2, east = 2, north = 3 }, fireEscape = "west", cornice = false })))
+node("Cube.165"):dress(ny.house(merged(plan.floors[3], { paint = ny.DARK_BRICK, windows = { west = 2, east = 2, north = 2 } })))
+
+-- Memory cards: three pairs of pictures, the outer two, the next two and the inner two alike.
+local memoryAt = plan.south(2, -0.2, 0.1)
+local memoryFace = board { at = memoryAt, size = { 0.17, 0.11 }, paint = ny.PAPER, rim = ny.CAST_IRON }
+local PICTURES = { "star", "heart", "moon", "moon", "heart", "star" }
+for i, card in ipairs(nodes "memory_List") do
+  local cell = memoryFace:move(-0.05 + 0.05 * ((i - 1) % 3), ((i - 1) < 3) and 0.025 or -0.025, 0)
+  card:place(cell):dress(group { plate(0.04, 0.04, 0.004):paint(ACCENT),
+                                 symbol(PICTURES[i], 0.026):paint(ACCENT_MARK):move(0, 0, 0.0005):turn(0, 180, 0) })
+    :collide(0.002):animate { turn = { 0, 180, 0 }, time = 0.5 }
+end
+door("doorSlider", { at = memoryFace:move(0, 0, -0.012), shape = plate(0.17, 0.11, 0.004):paint(ny.IRON_GREEN), move = { 0, 0.12, 0 } })
+local squareShape = group { plate(0.03, 0.03, 0.006):paint(ACCENT), symbol("square", 0.02):paint(ACCENT_MARK):move(0, 0, -0.006) }
+item("square2Pickup", "itemSquare2", { at = memoryFace:move(0, 0, 0.006), shape = squareShape })
+view("d2Zoom", "camD2", { at = memoryFace, size = { 0.2, 0.14 }, pitch = 10 })
+
+-- The copy board's six tiles, and above it the pattern that they must copy.
+local copyAt = plan.south(2, 0.12, 0.1)
+local copyFace = board { at = copyAt, size = { 0.17, 0.11 }, paint = ny.PAPER, rim = ny.CAST_IRON }
+for i, tile in ipairs(nodes "redGreen_List") do
+  local cell = copyFace:move(-0.05 + 0.05 * ((i - 1) % 3), ((i - 1) < 3) and 0.025 or -0.025, 0)
+  tile:place(cell):dress(group { plate(0.04, 0.04, 0.004):paint(ACCENT),
+                                 symbol("disc", 0.026):paint(0x3C9A6A):move(0, 0, 0.0005):turn(0, 180, 0),
+                                 symbol("cross", 0.026):paint(ACCENT_MARK):move(0, 0, -0.0045) })
+    :collide(0.002):animate { turn = { 0, 180, 0 }, time = 0.5 }
+end
+door("doorSlider2", { at = copyFace:move(0, 0, -0.012), shape = plate(0.17, 0.11, 0.004):paint(ny.IRON_GREEN), move = { 0, 0.12, 0 } })
+item("square1Pickup", "itemSquare1", { at = copyFace:move(0, 0, 0.006), shape = squareShape })
+view("d1Zoom", "camD1", { at = copyFace, size = { 0.2, 0.14 }, pitch = 10 })
+node("camD1"):place(framing { at = copyFace, size = { 0.2, 0.14 }, pitch = 10 })
+
+-- The pattern, on a billboard between the boards: crosses where a tile is turned.
+local patternAt = plan.south(2, -0.04, 0.16)
+local pattern = {}
+for i, turned in ipairs { 0, 1, 1, 0, 1, 0 } do
+  local x, y = -0.024 + 0.024 * ((i - 1) % 3), ((i - 1) < 3) and 0.012 or -0.012
+  pattern[#pattern + 1] = symbol(turned == 1 and "cross" or "disc", 0.016):paint(turned == 1 and 0x2B2B3A or 0x3C9A6A):move(x, y, -0.003)
+end
+scenery(group { plate(0.08, 0.055, 0.003):paint(ny.PAPER), group(pattern) }:at(patternAt))
+view("d3Zoom", "camD3", { at = patternAt, size = { 0.12, 0.08 }, pitch = 8 })
+
+-- Air conditioners hum in the windows.
+for i, fan in ipairs(nodes "klimicaList") do
+  local floor = i <= 3 and 2 or 3
+  local x = ({ -0.3, 0.22, 0.3, -0.18, 0.06, 0.16 })[i]
+  local mount = plan.south(floor, x, 0.05)
+  scenery(block(0.04, 0.03, 0.03, 0.003):paint(0xC8C8C0):at(mount:move(0, -0.015, -0.015)))
+  fan:place(mount:move(0, 0, -0.031)):dress(group { box(0.024, 0.003, 0.002, 0), box(0.003, 0.024, 0.002, 0) }:paint(0x555555))
+    :animate { turn = { 0, 0, 360 }, time = 1 }
+end
+node("klimaSmall5"):place(plan.south(2, 0.3, 0.15)):dress(block(0.03, 0.02, 0.02, 0.002):paint(0xC8C8C0))

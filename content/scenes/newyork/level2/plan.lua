@@ -1,0 +1,22 @@
+-- Where the block's masses stand. The front is south, toward -z; each floor is a house of its own, set back
+-- from the one below, so that the block steps up to the water tower on its roof.
+local plan = {}
+
+plan.STOREY = 0.2
+plan.floors = {
+  { at = at(0, 0, 0.12), size = { 0.94, 0.2, 0.5 } },
+  { at = at(-0.06, 0.2, 0.17), size = { 0.74, 0.2, 0.4 } },
+  { at = at(-0.12, 0.4, 0.22), size = { 0.5, 0.2, 0.32 } },
+}
+
+-- The face of a floor's south wall, at a height above that floor's foot, and x across it.
+function plan.south(floor, x, y)
+  local house = plan.floors[floor]
+  return house.at:move(x, y, -house.size[3] / 2)
+end
+
+-- The street before the block: sidewalk, kerb and road.
+plan.KERB_Z = -0.3
+plan.ROAD = { z = -0.52, depth = 0.44 }
+
+return plan

@@ -1,0 +1,119 @@
+-- The street floor: the hydrant on the sidewalk, the traffic light on the corner, the delivery truck at the
+-- kerb with its locked cargo cage, and the shop.
+local ny, plan = require "kit.themes.ny", require "plan"
+
+-- Sidewalk and road before the block.
+trim(group {
+  ny.sidewalk(1.3, 0.2):move(0, 0, -0.2),
+  ny.road(1.4, plan.ROAD.depth, { crossing = -0.42 }):move(0, 0, plan.ROAD.z),
+})
+
+-- The hydrant: its cap's wheel winds it up out of the sidewalk on a kiosk that turns on a dial of ten marks;
+-- at the sixth the kiosk's doors face the street, and open on the cat.
+local H = at(-0.3, 0, -0.23)
+local RISE = 0.11
+local riser = node("alienRiserHidrant"):place(H:move(0, -RISE, 0))
+node("Cylinder.040"):place(H:move(0, -RISE + RISE, 0)):dress(ny.hydrant(0.07))
+riser:animate { move = { 0, RISE, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
+dial("rotatorHidrant", { at = H:move(0, 0.063, 0):turn(90, 0, 0), speed = -1, radius = 0.014, on = "Cylinder.040" })
+local kiosk = node("rotator2Hidrant"):place(H:move(0, -RISE + 0.004, 0))
+  :dress(group { box(0.08, 0.1, 0.08, 0.004):move(0, 0.05, 0):paint(ny.IRON_GREEN),
+                 box(0.064, 0.09, 0.064, 0):move(0, 0.05, 0.01):paint(ny.SHADE) })
+  :collide()
+kiosk:animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+node("alienHolderHidrant"):place(H:move(0, -RISE + 0.004, 0))
+-- The doors are on the kiosk's far side until it has turned half way round.
+local function kioskDoor(name, side)
+  local hinge = H:move(side * 0.036, -RISE + 0.054, 0.041)
+  return node(name):place(hinge):dress(box(0.036, 0.086, 0.004, 0.001):move(-side * 0.018, 0, 0):paint(ACCENT)):collide(0.002)
+    :animate { turn = { 0, side * 105, 0 }, time = 0.8, sound = "mech/doorWood" }
+end
+kioskDoor("hidrantDoor1", 1)
+kioskDoor("hidrantDoor2", -1)
+node("empFIreCatHolder"):place(H:move(0, -RISE + 0.01, 0.0, 180))
+cat("alien_6", { at = H:move(0, -RISE + 0.01, 0, 180) })
+view("hidrantZoom", "camHidrant", { at = H:move(0, 0.05, 0), size = { 0.2, 0.2 }, pitch = 18, area = { 0.14, 0.16, 0.14 } })
+
+-- The traffic light: a post with a turning head of three lights, A, B and C, on three sides and two hinged doors
+-- on the fourth, behind which a cat waits.
+local T = at(-0.56, 0, -0.36, 30)
+node("Cylinder"):place(T):dress(group { cylinder(0.012, 0.24, 8, 0.001), cylinder(0.028, 0.02, 8, 0.002) }:paint(ny.CAST_IRON))
+node("Cube.042"):place(T:move(0, 0.24, 0)):dress(cylinder(0.02, 0.01, 8, 0):paint(ny.CAST_IRON))
+local head = node("semaforRotator"):place(T:move(0, 0.25, 0))
+  :dress(group { block(0.09, 0.12, 0.09, 0.006):paint(0xD9A82A) })
+  :collide()
+head:animate { turn = { 0, 360, 0 }, time = 4, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+node("semaforHolder"):place(T:move(0, 0.25, 0))
+-- Light A faces the viewer at 0.75, B at 0 and C at 0.25: each head is on the side that the turn brings round.
+local faces = { A = 90, B = 0, C = -90 }
+for light, yaw in pairs(faces) do
+  for i, name in ipairs { "trafficLight" .. light .. "_1", "trafficLight" .. light .. "_2", "trafficLight" .. light .. "_3" } do
+    local y = 0.1 - 0.035 * (i - 1)
+    local lamp = node(name):place(T:move(0, 0.25, 0):turn(0, yaw, 0):move(0, y, -0.046))
+      :dress(group { disc(0.013, 0.004, 10):paint(mix(ny.SIGNAL_COLORS[i], 0x2A2A30, 0.6)) })
+    lamp.renderer = {}
+    lamp:collide(0.004):animate { move = { 0, 0, 0.002 }, time = 0.5, ease = ease.thereAndBack, sound = "mech/button" }
+  end
+end
+local function hintDoor(name, side)
+  local hinge = T:move(0, 0.25, 0):turn(0, 180, 0):move(side * 0.04, 0.06, -0.046)
+  return node(name):place(hinge):dress(box(0.04, 0.1, 0.004, 0.001):move(-side * 0.02, 0, 0):paint(0xC99A24))
+    :animate { turn = { 0, side * 100, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/doorWood" }
+end
+hintDoor("doorHintOpen1", 1)
+hintDoor("doorHintOpen2", -1)
+node("Cylinder.078"):place(T:move(0, 0.252, 0))
+cat("alien_3", { at = T:move(0, 0.252, 0.0, 180), size = 0.8 })
+view("semaforZoom", "camSemafor", { at = T:move(0, 0.3, 0), size = { 0.2, 0.24 }, pitch = 8, area = { 0.14, 0.2, 0.14 } })
+node("lampOff"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.02):paint(0x555555))
+node("lampOn"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.02):paint(glowing(0xFFF0C4, 0xFFD990)))
+touch("lampOpen", T:move(0, 0.15, -0.015), { 0.03, 0.03, 0.03 })
+door("cunjMover", { at = T:move(0.04, 0, -0.02), shape = cone(0.02, 0.05, 10):paint(0xF07A2A), move = { 0.06, 0, 0 }, time = 0.6 }):collide()
+
+-- The truck at the kerb: a cab whose door swings down under the finger, and a cargo box locked behind a cage.
+local K = at(0.28, 0, -0.5)
+node("Empty.003"):place(K):dress(group {
+  block(0.14, 0.1, 0.12, 0.006):move(0.06, 0.02, 0):paint(ny.PAPER),
+  block(0.08, 0.08, 0.11, 0.006):move(-0.06, 0.02, 0):paint(ny.CAB),
+  each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, -0.056):paint(ny.TAR) end),
+  each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, 0.076):paint(ny.TAR) end),
+})
+door("truckDoor", { at = K:move(-0.06, 0.06, -0.058), shape = box(0.06, 0.05, 0.004, 0.001):move(0, 0.025, 0):paint(ACCENT),
+                    turn = { -80, 0, 0 }, ease = ease.linear, time = 1 }):collide(0.003)
+cat("alien_8", { at = K:move(-0.06, 0.03, 0.005), size = 0.6 })
+view("truck1Zoom", "camTruck1", { at = K:move(-0.06, 0.05, -0.06), size = { 0.16, 0.14 }, pitch = 12 })
+-- The cargo box's back faces east: a cage over its door, with the lock.
+local back = K:move(0.13, 0.07, 0):turn(0, -90, 0)
+door("doorDown", { at = back:move(-0.055, 0, -0.004), shape = group {
+  border(rectangle(0.11, 0.09, 0.004), 0.006, 0.004):move(0.055, 0, 0):paint(ny.FIRE_ESCAPE),
+  each({ 0.02, 0.04, 0.06, 0.08, 0.1 }, function(x) return box(0.003, 0.09, 0.003, 0):move(x, 0, 0) end) }:paint(ny.FIRE_ESCAPE),
+  turn = { 0, 100, 0 }, ease = ease.linear, time = 1 }):collide(0.002)
+touch("placeKey", back:move(0.035, 0, -0.008), { 0.03, 0.03, 0.02 })
+node("empKeyIn"):place(back:move(0.035, 0, -0.03)):animate { move = { 0, 0, 0.02 }, time = 0.5 }
+node("keyPlaced"):place(back:move(0.035, 0, -0.03)):dress(group { rod({ 0, 0, 0 }, { 0, 0, 0.02 }, 0.002, 6), ring(0.004, 0.008, 0.002, 10):move(0, 0, -0.002) }:paint(metal(0xC9CCD2)))
+  :collide(0.004):animate { turn = { 0, 0, 360 }, time = 1 }
+dial("truckRotator", { at = back:move(0, -0.01, -0.0), speed = -1, radius = 0.016, on = "Empty.003" })
+door("doorTruck", { at = back:move(-0.05, 0, 0.002), shape = box(0.1, 0.08, 0.003, 0):move(0.05, 0, 0):paint(ny.PAPER), turn = { 0, 110, 0 } })
+node("Cube.157"):place(back:move(0, -0.04, 0.04))
+cat("alien_2", { at = back:move(0, -0.045, 0.05, 180), size = 0.8 })
+view("lockZoom", "camLock", { at = back, size = { 0.16, 0.14 }, pitch = 10 })
+node("camLock2"):place(framing { at = back, size = { 0.14, 0.12 }, pitch = 14, yaw = 12 })
+node("camLock3"):place(framing { at = back:move(0, -0.01, 0.03), size = { 0.14, 0.12 }, pitch = 20 })
+zoomArea("lock2Zoom", back:move(0, 0, -0.02), { 0.14, 0.12, 0.05 })
+zoomArea("lock3Zoom", back:move(0, 0, -0.04), { 0.14, 0.12, 0.05 })
+
+-- The shop's door swings when tapped, the lamp comes on, the hats in the window bob, and Waldo strolls by.
+local shop = plan.south(1, 0.2, 0)
+node("doorThing"):place(shop:move(-0.02, 0.0, -0.002)):dress(box(0.05, 0.12, 0.004, 0.001):move(0.025, 0.06, 0):paint(ny.IRON_GREEN))
+  :animate { turn = { 0, 50, 0 }, ease = ease.thereAndBack, time = 1.2, sound = "mech/doorWood" }
+touch("clickDoorOpen", shop:move(0.005, 0.06, -0.01), { 0.05, 0.12, 0.02 })
+for i = 1, 3 do
+  local stand = plan.south(1, -0.12 + 0.07 * i - 0.14, 0.05)
+  node("topHat" .. i):place(stand:move(0, 0.012, -0.02)):dress(group { cylinder(0.012, 0.018, 10, 0.001), cylinder(0.018, 0.002, 10, 0) }:paint(ny.CAST_IRON))
+    :animate { move = { 0, 0.02, 0 }, ease = ease.thereAndBack, time = 1 }
+  touch("clickSmece" .. i, stand:move(0, 0.02, -0.02), { 0.04, 0.05, 0.04 })
+end
+local stroll = at(-0.1, 0, -0.26, -90)
+node("empWaldo"):place(stroll):animate { move = { 0, 0, 0.001 }, time = 2 }
+node("waldoShirtko"):place(stroll):dress(group { cylinder(0.008, 0.035, 8, 0.002):paint(0xE8E0D8), sphere(0.008):move(0, 0.044, 0):paint(0xE8C0A0) })
+touch("waldoClick", at(-0.1, 0.025, -0.26), { 0.03, 0.06, 0.03 })

@@ -1,0 +1,112 @@
+-- The third floor: the bank's window with its snake board over the safe, the window whose four wheels hold
+-- the hub's code, the ladders and their symbol door, the drawer of the key, the front window of the two
+-- squares, and the water tower on the roof.
+local ny, plan = require "kit.themes.ny", require "plan"
+local F = plan.floors[3]
+local TOP = F.at.position.y + F.size[2]
+
+-- Numerals for wheels and clues, 0 to 5 by dots, as the hub's dials show them.
+local function dots(count, size)
+  if count == 0 then return ring(size * 0.2, size * 0.3, 0.001, 10) end
+  return group(times(count, function(i) return disc(size * 0.1, 0.001, 8):move(polar(size * 0.28, 90 + 360 * i / count)) end))
+end
+
+-- The window code: four drums on a riser, each with six faces of 0 to 5 dots.
+local windowAt = plan.south(3, -0.14, 0.08)
+local riserNode = node("windowRiser"):place(windowAt):dress(plate(0.14, 0.06, 0.006):paint(ny.LIMESTONE))
+riserNode:animate { move = { 0, 0.06, 0 }, time = 0.8 }
+node("prozorRiser"):place(windowAt)
+touch("windowClicker", windowAt:move(0, -0.02, -0.01), { 0.14, 0.02, 0.02 })
+for i, wheel in ipairs(nodes "numbers_List") do
+  drum(wheel, { at = windowAt:move(-0.045 + 0.03 * (i - 1), 0.01, -0.02), speed = 2, radius = 0.012, height = 0.02,
+                faces = times(6, function(k) return dots(k - 1, 0.016) end) })
+end
+view("windowZoom", "camWindowZoom", { at = windowAt, size = { 0.16, 0.12 }, pitch = 8 })
+cat("alien_1", { at = windowAt:move(0, 0.005, 0.02), size = 0.7 })
+
+-- The ladders: five sliders on the fire escape's rail, and the door with four symbol drums.
+local ladderAt = plan.south(3, 0.1, 0.05)
+node("ladderHolder"):place(ladderAt)
+for i, slider in ipairs(nodes "sliderLadder_List") do
+  local start = ladderAt:move(-0.04 + 0.02 * (i - 1), 0, -0.01)
+  node("sliderLadderClick_" .. i):place(start)
+  local handle = node(slider):place(start):dress(knob(0.007)):collide(0.002)
+  handle:animate { move = { 0, 0.1, 0 }, time = 0.5, loop = "loop/slideWood" }:sound("Hotspot", "mech/detent")
+end
+node("ladderTurner"):place(ladderAt:move(0.06, 0, -0.01)):dress(box(0.01, 0.12, 0.004, 0):paint(ny.FIRE_ESCAPE)):animate { turn = { 0, 0, -80 }, time = 1 }
+view("ladersZoom", "camLadders", { at = ladderAt:move(0, 0.05, 0), size = { 0.14, 0.14 }, pitch = 6 })
+local nista = plan.south(3, 0.18, 0.1)
+node("Nista"):place(nista)
+door("topDoor", { at = nista:move(-0.03, 0, -0.004), shape = plate(0.06, 0.05, 0.004):move(0.03, 0, 0):paint(ny.IRON_GREEN), turn = { 0, 100, 0 } })
+local SIGNS = { "star", "heart", "moon", "sun", "bolt", "drop" }
+for i, symbolDrum in ipairs(nodes "symbolRotator_List") do
+  drum(symbolDrum, { at = nista:move(-0.018 + 0.012 * (i - 1), 0, -0.01), speed = -1.5, radius = 0.006, height = 0.012,
+                     faces = each(SIGNS, function(sign) return symbol(sign, 0.007) end) })
+end
+cat("alien_4", { at = nista:move(0, -0.02, 0.02), size = 0.5 })
+view("ladderAlienZoom", "camAlienLadder", { at = nista, size = { 0.12, 0.1 }, pitch = 6 })
+
+-- The drawer with the key.
+local drawerAt = plan.south(3, 0.2, 0.02)
+slider("keySlider", { at = drawerAt:move(0, 0, -0.01), travel = { -0.05, 0 }, radius = 0.01 })
+node("Cube.179"):place(drawerAt:move(0, 0, -0.02))
+item("keyPickup", "itemDoorKey", { at = drawerAt:move(0, 0, -0.022), shape = symbol("key", 0.02, 0.004):paint(metal(0xC9CCD2)) })
+view("numberZoom", "camNumber", { at = drawerAt, size = { 0.12, 0.08 }, pitch = 10 })
+
+-- The bank's window: a snake board that rises to show the safe's dial.
+local bankAt = plan.south(3, 0.03, 0.1)
+view("bankWindowZoom", "camBankWindow", { at = bankAt, size = { 0.14, 0.12 }, pitch = 6 })
+local holder = node("snakeHolder"):place(bankAt:move(0, 0, -0.02)):dress(plate(0.12, 0.1, 0.004):paint(ny.PAPER))
+holder:animate { move = { 0, 0.1, 0 }, time = 1 }
+local points = times(8, function(i) return bankAt:move(-0.04 + 0.012 * (i - 1), 0.02 * math.sin(i), -0.026) end)
+markers("empSnake_List", points)
+node("snakeSwapper_1"):place(points[5]):dress(plate(0.018, 0.018, 0.003):paint(ACCENT)):collide(0.002)
+node("snakeSwapper_2"):place(points[4]):dress(plate(0.018, 0.018, 0.003):paint(ACCENT)):collide(0.002)
+runner("snakeSlider", { at = points[1] })
+node("snakeSliderClick"):place(points[1]):collide({ 0.02, 0.02, 0.02 })
+local safeAt = bankAt:move(0, 0, 0.01)
+door("safe", { at = safeAt:move(-0.04, 0, 0), shape = plate(0.08, 0.08, 0.008):move(0.04, 0, 0):paint(ny.CAST_IRON), turn = { 0, 110, 0 } }):collide(0.002)
+dial("rotatorSafe", { at = safeAt:move(0, 0, -0.009), speed = -1, radius = 0.015, on = "safe" })
+touch("safeClick", safeAt:move(0.03, 0, -0.012), { 0.02, 0.06, 0.02 })
+node("Cube.180"):place(safeAt:move(0, -0.035, 0.02))
+cat("alien_9", { at = safeAt:move(0, -0.035, 0.03), size = 0.6 })
+view("testHere", "camTestHere", { at = safeAt, size = { 0.12, 0.1 }, pitch = 6 })
+
+-- The front window, for the two squares; pushed home they open it on the cat.
+local frontAt = plan.south(3, -0.06, 0.14)
+door("windowFront", { at = frontAt, shape = plate(0.1, 0.06, 0.005):paint(ny.PANE), move = { 0, 0.05, 0 } })
+for i, name in ipairs { "square1Placed", "square2Placed" } do
+  local place = frontAt:move(-0.025 + 0.05 * (i - 1), 0, -0.01)
+  touch("placeItem" .. i, place, { 0.03, 0.03, 0.01 })
+  node(name):place(place:move(0, 0, -0.02)):dress(plate(0.026, 0.026, 0.005):paint(ACCENT)):collide(0.002)
+    :animate { move = { 0, 0, 0.02 }, time = 0.5 }
+end
+view("d4Zoom", "camD4", { at = frontAt, size = { 0.14, 0.1 }, pitch = 6 })
+cat("alien_10", { at = frontAt:move(0, -0.025, 0.03), size = 0.6 })
+
+-- The water tower: a handle winds it round, five rings of its tank make a picture, and the water lets the
+-- small doors open.
+local tower = at(F.at.position.x + 0.1, TOP, F.at.position.z)
+scenery(ny.waterTower(0.06, 0.2):at(tower:move(0, 0, 0.06)))
+local turner = node("Empty.001"):place(tower)
+node("waterTowerRotator"):place(tower):animate { turn = { 0, 180, 0 }, time = 2 }
+cat("alien_5", { at = tower:move(0, 0, -0.02), size = 0.7 })
+for i, ring_ in ipairs(nodes "rotatorPictureTower_List") do
+  drum(ring_, { at = tower:move(-0.1, 0.02 + 0.022 * (i - 1), -0.06), speed = 1, radius = 0.02, height = 0.02,
+                faces = times(10, function(k) return k == 1 and symbol("cat", 0.012) or decal(circle(0.002, 6)) end) })
+end
+for i, smallDoor in ipairs(nodes "smallDoorWater_List") do
+  local ringAt = tower:move(-0.1, 0.02 + 0.022 * ((i - 1) // 2), -0.06)
+  node(smallDoor):place(ringAt):dress(box(0.006, 0.01, 0.002, 0):move(0, 0, -0.021):paint(ny.CEDAR)):animate { turn = { 0, 60, 0 }, time = 0.6 }
+end
+node("Cylinder.006"):place(tower)
+for _, mover in ipairs(nodes "waterMoversList") do
+  mover:place(tower:move(-0.1, 0.15, -0.06)):dress(cylinder(0.004, 0.05, 6, 0):paint(glass(0x7FB8E6))):animate { move = { 0, -0.1, 0 }, time = 1 }
+end
+dial("rotatorVodotoranj", { at = tower:move(-0.16, 0.06, -0.04), speed = -1, radius = 0.016 })
+view("vodotoranjZoom", "camWaterTower", { at = tower:move(-0.06, 0.08, -0.06), size = { 0.2, 0.22 }, pitch = 12 })
+
+-- The roof's cat, free from the start.
+cat("alien_7", { at = at(F.at.position.x - 0.12, TOP, F.at.position.z - 0.04), view = { "roofAlienZoom", "camRoofAlien" } })
+-- A clue for the ladders: their stops and the symbols, on a plaque.
+view("hintZoom", "camHint", { at = plan.south(3, 0.12, 0.17), size = { 0.1, 0.08 }, pitch = 6 })
