@@ -42,7 +42,7 @@ node("Cube.042"):place(T:move(0, 0.24, 0)):dress(cylinder(0.02, 0.01, 8, 0):pain
 local head = node("semaforRotator"):place(T:move(0, 0.25, 0))
   :dress(group { block(0.09, 0.12, 0.09, 0.006):paint(0xD9A82A) })
   :collide()
-head:animate { turn = { 0, 360, 0 }, time = 4, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+head:animate { turn = { 0, 360, 0 }, time = 1, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 node("semaforHolder"):place(T:move(0, 0.25, 0))
 -- Light A faces the viewer at 0.75, B at 0 and C at 0.25: each head is on the side that the turn brings round.
 local faces = { A = 90, B = 0, C = -90 }
