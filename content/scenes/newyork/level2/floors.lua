@@ -4,8 +4,17 @@ local ny, plan = require "kit.themes.ny", require "plan"
 
 scenery(ny.house(merged(plan.floors[1], { paint = ny.BROWNSTONE, windows = { west = 2, east = 2, north = 3 },
                                           shop = { emblem = symbol("star", 0.03):paint(ny.NEON[6]), awning = ny.AWNINGS[1], door = "right" } })))
-scenery(ny.house(merged(plan.floors[2], { paint = ny.BRICK, windows = { west = 2, east = 2, north = 3 }, fireEscape = "west", cornice = false })))
-node("Cube.165"):dress(ny.house(merged(plan.floors[3], { paint = ny.DARK_BRICK, windows = { west = 2, east = 2, north = 2 } })))
+-- The second floor's house is built at the end, once the boards' cupboards are carved into it.
+local cupboards = {}
+
+local squareShape = group { plate(0.03, 0.03, 0.006):paint(ACCENT), symbol("square", 0.02):paint(ACCENT_MARK):move(0, 0, -0.006) }
+
+-- Beside a board, a cupboard whose door slides up on a square.
+local function cupboard(face, door, pickup, held)
+  cupboards[#cupboards + 1] = hollow(rectangle(0.05, 0.05), 0.04, ny.SHADE):at(face)
+  _G.door(door, { at = face:move(0, 0, -0.003), shape = plate(0.054, 0.054, 0.004):paint(ny.IRON_GREEN), move = { 0, 0.056, 0 } })
+  item(pickup, held, { at = face:move(0, 0, 0.02), shape = squareShape })
+end
 
 -- Memory cards: three pairs of pictures, the outer two, the next two and the inner two alike.
 local memoryAt = plan.south(2, -0.2, 0.1)
@@ -17,10 +26,8 @@ for i, card in ipairs(nodes "memory_List") do
                                  symbol(PICTURES[i], 0.026):paint(ACCENT_MARK):move(0, 0, 0.0005):turn(0, 180, 0) })
     :collide(0.002):animate { turn = { 0, 180, 0 }, time = 0.5 }
 end
-door("doorSlider", { at = memoryFace:move(0, 0, -0.012), shape = plate(0.17, 0.11, 0.004):paint(ny.IRON_GREEN), move = { 0, 0.12, 0 } })
-local squareShape = group { plate(0.03, 0.03, 0.006):paint(ACCENT), symbol("square", 0.02):paint(ACCENT_MARK):move(0, 0, -0.006) }
-item("square2Pickup", "itemSquare2", { at = memoryFace:move(0, 0, 0.006), shape = squareShape })
-view("d2Zoom", "camD2", { at = memoryFace, size = { 0.2, 0.14 }, pitch = 10 })
+cupboard(memoryFace:move(-0.12, 0, 0.01), "doorSlider", "square2Pickup", "itemSquare2")
+view("d2Zoom", "camD2", { at = memoryFace:move(-0.03, 0, 0), size = { 0.26, 0.14 }, pitch = 10 })
 
 -- The copy board's six tiles, and above it the pattern that they must copy.
 local copyAt = plan.south(2, 0.12, 0.1)
@@ -32,10 +39,8 @@ for i, tile in ipairs(nodes "redGreen_List") do
                                  symbol("cross", 0.026):paint(ACCENT_MARK):move(0, 0, -0.0045) })
     :collide(0.002):animate { turn = { 0, 180, 0 }, time = 0.5 }
 end
-door("doorSlider2", { at = copyFace:move(0, 0, -0.012), shape = plate(0.17, 0.11, 0.004):paint(ny.IRON_GREEN), move = { 0, 0.12, 0 } })
-item("square1Pickup", "itemSquare1", { at = copyFace:move(0, 0, 0.006), shape = squareShape })
-view("d1Zoom", "camD1", { at = copyFace, size = { 0.2, 0.14 }, pitch = 10 })
-node("camD1"):place(framing { at = copyFace, size = { 0.2, 0.14 }, pitch = 10 })
+cupboard(copyFace:move(0.12, 0, 0.01), "doorSlider2", "square1Pickup", "itemSquare1")
+view("d1Zoom", "camD1", { at = copyFace:move(0.03, 0, 0), size = { 0.26, 0.14 }, pitch = 10 })
 
 -- The pattern, on a billboard between the boards: crosses where a tile is turned.
 local patternAt = plan.south(2, -0.04, 0.16)
@@ -56,4 +61,6 @@ for i, fan in ipairs(nodes "klimicaList") do
   fan:place(mount:move(0, 0, -0.031)):dress(group { box(0.024, 0.003, 0.002, 0), box(0.003, 0.024, 0.002, 0) }:paint(0x555555))
     :animate { turn = { 0, 0, 360 }, time = 1 }
 end
-node("klimaSmall5"):place(plan.south(2, 0.3, 0.15)):dress(block(0.03, 0.02, 0.02, 0.002):paint(0xC8C8C0))
+scenery(ny.house(merged(plan.floors[2], { paint = ny.BRICK, windows = { west = 2, east = 2, north = 3 }, fireEscape = "west", cornice = false,
+                                          hollows = cupboards })))
+node("klimaSmall5"):place(plan.south(2, -0.33, 0.15)):dress(block(0.03, 0.02, 0.02, 0.002):paint(0xC8C8C0))

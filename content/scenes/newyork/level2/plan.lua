@@ -15,6 +15,17 @@ function plan.south(floor, x, y)
   return house.at:move(x, y, -house.size[3] / 2)
 end
 
+-- The same on the west and east walls, with x across them as their viewer sees it.
+function plan.west(floor, x, y)
+  local house = plan.floors[floor]
+  return house.at:turn(0, 90, 0):move(x, y, -house.size[1] / 2)
+end
+
+function plan.east(floor, x, y)
+  local house = plan.floors[floor]
+  return house.at:turn(0, -90, 0):move(x, y, -house.size[1] / 2)
+end
+
 -- The street before the block: sidewalk, kerb and road.
 plan.KERB_Z = -0.3
 plan.ROAD = { z = -0.52, depth = 0.44 }

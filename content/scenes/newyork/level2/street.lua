@@ -40,8 +40,9 @@ local T = at(-0.56, 0, -0.36, 30)
 node("Cylinder"):place(T):dress(group { cylinder(0.012, 0.24, 8, 0.001), cylinder(0.028, 0.02, 8, 0.002) }:paint(ny.CAST_IRON))
 node("Cube.042"):place(T:move(0, 0.24, 0)):dress(cylinder(0.02, 0.01, 8, 0):paint(ny.CAST_IRON))
 local head = node("semaforRotator"):place(T:move(0, 0.25, 0))
-  :dress(group { block(0.09, 0.12, 0.09, 0.006):paint(0xD9A82A) })
-  :collide()
+  :dress(group { block(0.09, 0.12, 0.09, 0.006):paint(0xD9A82A):cut(box(0.076, 0.104, 0.05, 0):move(0, 0.06, 0.03):paint(ny.SHADE)) })
+  -- Held by its lamps' half, so that the cat in the other half can be taken.
+  :collide({ 0.09, 0.12, 0.045 }, { 0, 0.06, -0.0225 })
 head:animate { turn = { 0, 360, 0 }, time = 1, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 node("semaforHolder"):place(T:move(0, 0.25, 0))
 -- Light A faces the viewer at 0.75, B at 0 and C at 0.25: each head is on the side that the turn brings round.
@@ -63,7 +64,7 @@ end
 hintDoor("doorHintOpen1", 1)
 hintDoor("doorHintOpen2", -1)
 node("Cylinder.078"):place(T:move(0, 0.252, 0))
-cat("alien_3", { at = T:move(0, 0.252, 0.0, 180), size = 0.8 })
+cat("alien_3", { at = T:move(0, 0.252, 0.02, 180), size = 0.6 })
 view("semaforZoom", "camSemafor", { at = T:move(0, 0.3, 0), size = { 0.2, 0.24 }, pitch = 8, area = { 0.14, 0.2, 0.14 } })
 node("lampOff"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.02):paint(0x555555))
 node("lampOn"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.02):paint(glowing(0xFFF0C4, 0xFFD990)))
@@ -73,8 +74,9 @@ door("cunjMover", { at = T:move(0.04, 0, -0.02), shape = cone(0.02, 0.05, 10):pa
 -- The truck at the kerb: a cab whose door swings down under the finger, and a cargo box locked behind a cage.
 local K = at(0.28, 0, -0.5)
 node("Empty.003"):place(K):dress(group {
-  block(0.14, 0.1, 0.12, 0.006):move(0.06, 0.02, 0):paint(ny.PAPER),
-  block(0.08, 0.08, 0.11, 0.006):move(-0.06, 0.02, 0):paint(ny.CAB),
+  -- The cargo box and the cab are hollow, for the cats inside them.
+  block(0.14, 0.1, 0.12, 0.006):move(0.06, 0.02, 0):paint(ny.PAPER):cut(box(0.13, 0.086, 0.104, 0):move(0.075, 0.07, 0):paint(ny.SHADE)),
+  block(0.08, 0.08, 0.11, 0.006):move(-0.06, 0.02, 0):paint(ny.CAB):cut(box(0.066, 0.066, 0.1, 0):move(-0.06, 0.064, -0.02):paint(ny.SHADE)),
   each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, -0.056):paint(ny.TAR) end),
   each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, 0.076):paint(ny.TAR) end),
 })

@@ -4,6 +4,11 @@
 local ny, plan = require "kit.themes.ny", require "plan"
 local F = plan.floors[3]
 local TOP = F.at.position.y + F.size[2]
+-- Rooms behind the doors and windows that open on cats, carved out of the floor's house at the end.
+local rooms = {}
+local function room(face, width, height, depth)
+  rooms[#rooms + 1] = hollow(rectangle(width, height), depth, ny.SHADE):at(face)
+end
 
 -- Numerals for wheels and clues, 0 to 5 by dots, as the hub's dials show them.
 local function dots(count, size)
@@ -12,7 +17,7 @@ local function dots(count, size)
 end
 
 -- The window code: four drums on a riser, each with six faces of 0 to 5 dots.
-local windowAt = plan.south(3, -0.14, 0.08)
+local windowAt = plan.south(3, -0.13, 0.08)
 local riserNode = node("windowRiser"):place(windowAt):dress(plate(0.14, 0.06, 0.006):paint(ny.LIMESTONE))
 riserNode:animate { move = { 0, 0.06, 0 }, time = 0.8 }
 node("prozorRiser"):place(windowAt)
@@ -21,11 +26,12 @@ for i, wheel in ipairs(nodes "numbers_List") do
   drum(wheel, { at = windowAt:move(-0.045 + 0.03 * (i - 1), 0.01, -0.02), speed = 2, radius = 0.012, height = 0.02,
                 faces = times(6, function(k) return dots(k - 1, 0.016) end) })
 end
+room(windowAt:move(0, 0.03, 0), 0.1, 0.07, 0.07)
 view("windowZoom", "camWindowZoom", { at = windowAt, size = { 0.16, 0.12 }, pitch = 8 })
 cat("alien_1", { at = windowAt:move(0, 0.005, 0.02), size = 0.7 })
 
 -- The ladders: five sliders on the fire escape's rail, and the door with four symbol drums.
-local ladderAt = plan.south(3, 0.1, 0.05)
+local ladderAt = plan.east(3, -0.06, 0.04)
 node("ladderHolder"):place(ladderAt)
 for i, slider in ipairs(nodes "sliderLadder_List") do
   local start = ladderAt:move(-0.04 + 0.02 * (i - 1), 0, -0.01)
@@ -35,7 +41,7 @@ for i, slider in ipairs(nodes "sliderLadder_List") do
 end
 node("ladderTurner"):place(ladderAt:move(0.06, 0, -0.01)):dress(box(0.01, 0.12, 0.004, 0):paint(ny.FIRE_ESCAPE)):animate { turn = { 0, 0, -80 }, time = 1 }
 view("ladersZoom", "camLadders", { at = ladderAt:move(0, 0.05, 0), size = { 0.14, 0.14 }, pitch = 6 })
-local nista = plan.south(3, 0.18, 0.1)
+local nista = plan.east(3, 0.08, 0.1)
 node("Nista"):place(nista)
 door("topDoor", { at = nista:move(-0.03, 0, -0.004), shape = plate(0.06, 0.05, 0.004):move(0.03, 0, 0):paint(ny.IRON_GREEN), turn = { 0, 100, 0 } })
 local SIGNS = { "star", "heart", "moon", "sun", "bolt", "drop" }
@@ -43,37 +49,44 @@ for i, symbolDrum in ipairs(nodes "symbolRotator_List") do
   drum(symbolDrum, { at = nista:move(-0.018 + 0.012 * (i - 1), 0, -0.01), speed = -1.5, radius = 0.006, height = 0.012,
                      faces = each(SIGNS, function(sign) return symbol(sign, 0.007) end) })
 end
+room(nista, 0.056, 0.046, 0.05)
 cat("alien_4", { at = nista:move(0, -0.02, 0.02), size = 0.5 })
 view("ladderAlienZoom", "camAlienLadder", { at = nista, size = { 0.12, 0.1 }, pitch = 6 })
 
 -- The drawer with the key.
-local drawerAt = plan.south(3, 0.2, 0.02)
+local drawerAt = plan.west(3, 0.05, 0.05)
 slider("keySlider", { at = drawerAt:move(0, 0, -0.01), travel = { -0.05, 0 }, radius = 0.01 })
 node("Cube.179"):place(drawerAt:move(0, 0, -0.02))
 item("keyPickup", "itemDoorKey", { at = drawerAt:move(0, 0, -0.022), shape = symbol("key", 0.02, 0.004):paint(metal(0xC9CCD2)) })
 view("numberZoom", "camNumber", { at = drawerAt, size = { 0.12, 0.08 }, pitch = 10 })
 
 -- The bank's window: a snake board that rises to show the safe's dial.
-local bankAt = plan.south(3, 0.03, 0.1)
-view("bankWindowZoom", "camBankWindow", { at = bankAt, size = { 0.14, 0.12 }, pitch = 6 })
-local holder = node("snakeHolder"):place(bankAt:move(0, 0, -0.02)):dress(plate(0.12, 0.1, 0.004):paint(ny.PAPER))
-holder:animate { move = { 0, 0.1, 0 }, time = 1 }
-local points = times(8, function(i) return bankAt:move(-0.04 + 0.012 * (i - 1), 0.02 * math.sin(i), -0.026) end)
+local bankAt = plan.south(3, 0.1, 0.1)
+view("bankWindowZoom", "camBankWindow", { at = bankAt, size = { 0.2, 0.16 }, pitch = 6 })
+-- The board is a flap hinged along its top, which swings up and out like an awning.
+local holder = node("snakeHolder"):place(bankAt:move(0, 0.075, -0.02)):dress(plate(0.19, 0.15, 0.004):move(0, -0.075, 0):paint(ny.PAPER))
+holder:animate { turn = { 85, 0, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorWood" }
+-- The groove zigzags across the board; its fourth and fifth points lie on the two pieces.
+local ZIGZAG = { { -0.075, 0.05 }, { -0.025, 0.05 }, { -0.025, 0.0 }, { -0.025, -0.05 }, { 0.025, -0.05 }, { 0.025, 0.0 }, { 0.025, 0.05 }, { 0.075, 0.05 } }
+local points = each(ZIGZAG, function(p) return bankAt:move(p[1], p[2], -0.026) end)
 markers("empSnake_List", points)
-node("snakeSwapper_1"):place(points[5]):dress(plate(0.018, 0.018, 0.003):paint(ACCENT)):collide(0.002)
-node("snakeSwapper_2"):place(points[4]):dress(plate(0.018, 0.018, 0.003):paint(ACCENT)):collide(0.002)
-runner("snakeSlider", { at = points[1] })
-node("snakeSliderClick"):place(points[1]):collide({ 0.02, 0.02, 0.02 })
+fix(grooves({ { vec(-0.075, 0.05), vec(-0.025, 0.05), vec(-0.025, 0.0) }, { vec(0.025, 0.0), vec(0.025, 0.05), vec(0.075, 0.05) } }):at(bankAt:move(0, 0, -0.0245)), "snakeHolder")
+local piece = group { plate(0.045, 0.045, 0.004):paint(ACCENT), grooves({ { vec(-0.0225, 0), vec(0.0225, 0) } }):move(0, 0, -0.004) }
+node("snakeSwapper_1"):place(points[5]):dress(piece:turn(0, 0, 90)):collide(0.002)
+node("snakeSwapper_2"):place(points[4]):dress(piece):collide(0.002)
+runner("snakeSlider", { at = points[1], radius = 0.012 })
+node("snakeSliderClick"):place(points[1]):collide({ 0.03, 0.03, 0.02 })
 local safeAt = bankAt:move(0, 0, 0.01)
-door("safe", { at = safeAt:move(-0.04, 0, 0), shape = plate(0.08, 0.08, 0.008):move(0.04, 0, 0):paint(ny.CAST_IRON), turn = { 0, 110, 0 } }):collide(0.002)
-dial("rotatorSafe", { at = safeAt:move(0, 0, -0.009), speed = -1, radius = 0.015, on = "safe" })
-touch("safeClick", safeAt:move(0.03, 0, -0.012), { 0.02, 0.06, 0.02 })
+door("safe", { at = safeAt:move(-0.06, 0, 0), shape = plate(0.12, 0.12, 0.008):move(0.06, 0, 0):paint(ny.CAST_IRON), turn = { 0, 110, 0 }, ease = ease.linear }):collide(0.002)
+dial("rotatorSafe", { at = safeAt:move(0, 0, -0.009), speed = -1, radius = 0.025, on = "safe" })
+touch("safeClick", safeAt:move(0.045, 0, -0.012), { 0.03, 0.1, 0.02 })
+room(safeAt, 0.11, 0.11, 0.08)
 node("Cube.180"):place(safeAt:move(0, -0.035, 0.02))
 cat("alien_9", { at = safeAt:move(0, -0.035, 0.03), size = 0.6 })
-view("testHere", "camTestHere", { at = safeAt, size = { 0.12, 0.1 }, pitch = 6 })
+view("testHere", "camTestHere", { at = safeAt, size = { 0.2, 0.17 }, pitch = 6 })
 
 -- The front window, for the two squares; pushed home they open it on the cat.
-local frontAt = plan.south(3, -0.06, 0.14)
+local frontAt = plan.west(3, -0.07, 0.1)
 door("windowFront", { at = frontAt, shape = plate(0.1, 0.06, 0.005):paint(ny.PANE), move = { 0, 0.05, 0 } })
 for i, name in ipairs { "square1Placed", "square2Placed" } do
   local place = frontAt:move(-0.025 + 0.05 * (i - 1), 0, -0.01)
@@ -81,6 +94,7 @@ for i, name in ipairs { "square1Placed", "square2Placed" } do
   node(name):place(place:move(0, 0, -0.02)):dress(plate(0.026, 0.026, 0.005):paint(ACCENT)):collide(0.002)
     :animate { move = { 0, 0, 0.02 }, time = 0.5 }
 end
+room(frontAt, 0.09, 0.05, 0.06)
 view("d4Zoom", "camD4", { at = frontAt, size = { 0.14, 0.1 }, pitch = 6 })
 cat("alien_10", { at = frontAt:move(0, -0.025, 0.03), size = 0.6 })
 
@@ -109,4 +123,6 @@ view("vodotoranjZoom", "camWaterTower", { at = tower:move(-0.06, 0.08, -0.06), s
 -- The roof's cat, free from the start.
 cat("alien_7", { at = at(F.at.position.x - 0.12, TOP, F.at.position.z - 0.04), view = { "roofAlienZoom", "camRoofAlien" } })
 -- A clue for the ladders: their stops and the symbols, on a plaque.
-view("hintZoom", "camHint", { at = plan.south(3, 0.12, 0.17), size = { 0.1, 0.08 }, pitch = 6 })
+view("hintZoom", "camHint", { at = plan.east(2, 0, 0.1), size = { 0.1, 0.08 }, pitch = 6 })
+
+node("Cube.165"):dress(ny.house(merged(F, { paint = ny.DARK_BRICK, windows = { north = 2 }, hollows = rooms })))
