@@ -1,6 +1,30 @@
 -- The street block, in the order of the hints.
 setup { followHints = true }
 
+local WINDOW_CODE = { 3, 1, 5, 2 }
+
+-- Light A at the turntable's detent 3, C at 1 and B, the last, at 0: from there the turntable has half a turn to
+-- go to its doors.
+local function setLights()
+  turn("semaforRotator", detent(3))
+  tap "trafficLightA_1"
+  tap "trafficLightA_3"
+  turn("semaforRotator", detent(1))
+  tap "trafficLightC_3"
+  turn("semaforRotator", detent(0))
+  tap "trafficLightB_1"
+  tap "trafficLightB_2"
+end
+
+local function turnPairs()
+  for _, pair in ipairs { { 1, 6 }, { 2, 5 }, { 3, 4 } } do
+    if usable("memory_" .. pair[1]) then
+      tap("memory_" .. pair[1])
+      tap("memory_" .. pair[2])
+    end
+  end
+end
+
 visit "roofAlienZoom"
 cat "alien_7"
 
@@ -18,9 +42,11 @@ cat "alien_6"
 visit "bankWindowZoom"
 quest("safe", function()
   zoom "bankWindowZoom"
-  tap "snakeSwapper_1"
-  tap "snakeSwapper_2"
-  wait(1.2)
+  if usable "snakeSwapper_1" then
+    tap "snakeSwapper_1"
+    tap "snakeSwapper_2"
+    wait(1.2)
+  end
   slide("snakeSlider", "empSnake_List")
   waitFor "snakeHolder"
   turn("rotatorSafe", 1)
@@ -46,7 +72,7 @@ cat "alien_5"
 visit "windowZoom"
 quest("windowCode", function()
   zoom "windowZoom"
-  turnEach("numbers_List", { 3, 1, 5, 2 })
+  turnEach("numbers_List", WINDOW_CODE)
   drag("windowRiser", 0.6)
 end)
 cat "alien_1"
@@ -63,14 +89,7 @@ cat "alien_4"
 visit "semaforZoom"
 quest("semafor", function()
   zoom "semaforZoom"
-  turn("semaforRotator", detent(3))
-  tap "trafficLightA_1"
-  tap "trafficLightA_3"
-  turn("semaforRotator", detent(0))
-  tap "trafficLightB_1"
-  tap "trafficLightB_2"
-  turn("semaforRotator", detent(1))
-  tap "trafficLightC_3"
+  setLights()
   waitFor "doorHintOpen1"
 end)
 cat "alien_3"
@@ -103,10 +122,7 @@ end)
 visit "d2Zoom"
 quest("square2Pickup", function()
   zoom "d2Zoom"
-  for _, pair in ipairs { { 1, 6 }, { 2, 5 }, { 3, 4 } } do
-    tap("memory_" .. pair[1])
-    tap("memory_" .. pair[2])
-  end
+  turnPairs()
   waitFor "doorSlider"
   take "square2Pickup"
 end)
@@ -127,3 +143,71 @@ postcard("post_ny3", function()
 end)
 postcard("post_ny1", "cat3Zoom")
 postcard("post_ny2", "cat2Zoom")
+
+kids { alien_9 = "bankWindowZoom", alien_2 = "lock3Zoom" }
+
+-- A postcard taken between the track's swap and the slider's run keeps the board solved after a restore.
+case("a restore after the track swap", function()
+  upTo "safe"
+  zoom "bankWindowZoom"
+  tap "snakeSwapper_1"
+  tap "snakeSwapper_2"
+  wait(1.2)
+  zoom "cat3Zoom"
+  take "post_ny1"
+  reopen()
+  playOn()
+end)
+
+-- A piece still lifted when a postcard is taken comes back on its slot.
+case("a restore with a track piece lifted", function()
+  upTo "safe"
+  zoom "bankWindowZoom"
+  tap "snakeSwapper_1"
+  zoom "cat3Zoom"
+  take "post_ny1"
+  reopen()
+  playOn()
+end)
+
+-- Two pairs found before a postcard is taken stay found after a restore, and the last pair opens the door.
+case("a restore with two card pairs found", function()
+  upTo "square2Pickup"
+  zoom "d2Zoom"
+  tap "memory_1"
+  tap "memory_6"
+  tap "memory_2"
+  tap "memory_5"
+  wait(0.6)
+  zoom "cat2Zoom"
+  take "post_ny2"
+  reopen()
+  expect(not usable "memory_1" and not usable "memory_5", "the found pairs to stay found")
+  playOn()
+end)
+
+-- A wrong code, a wrong pair and a wrong pattern open nothing, and what they guard cannot be reached.
+case("wrong answers", function()
+  upTo "windowCode"
+  zoom "windowZoom"
+  turnEach("numbers_List", { 3, 1, 5, 1 })
+  wait(0.5)
+  expect(not usable "windowClicker", "a wrong code to leave the window locked")
+  expectOutOfReach "alien_1"
+  upTo "square1Pickup"
+  zoom "d1Zoom"
+  tap "redGreen_1"
+  tap "redGreen_2"
+  wait(0.8)
+  expectEqual(current "doorSlider2", 0)
+  expectOutOfReach "square1Pickup"
+  tap "redGreen_1"
+  tap "redGreen_2"
+  zoom "d2Zoom"
+  tap "memory_1"
+  tap "memory_2"
+  wait(0.8)
+  expectEqual(current "doorSlider", 0)
+  expectOutOfReach "square2Pickup"
+  playOn()
+end)

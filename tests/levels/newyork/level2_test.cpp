@@ -94,10 +94,10 @@ TEST_F(StreetBlockRestore, TurnsTheSetLightOnToItsDoors) {
         snapshot.trafficLightC = {false, false, true};
         snapshot.semaforComplete = true;
         session.level().loadProgress(snapshot);
-        session.wait(1.5f);
+        session.wait(3);
         EXPECT_EQ(rotator->current, 0.5f) << stop;
     }
-    session.wait(1.5f);
+    session.wait(2);
     EXPECT_TRUE(element("alien_3")->usable);
 }
 

@@ -43,7 +43,7 @@ local head = node("semaforRotator"):place(T:move(0, 0.25, 0))
   :dress(group { block(0.09, 0.12, 0.09, 0.006):paint(0xD9A82A):cut(box(0.076, 0.104, 0.05, 0):move(0, 0.06, 0.03):paint(ny.SHADE)) })
   -- Held by its lamps' half, so that the cat in the other half can be taken.
   :collide({ 0.09, 0.12, 0.045 }, { 0, 0.06, -0.0225 })
-head:animate { turn = { 0, 360, 0 }, time = 1, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+head:animate { turn = { 0, 360, 0 }, time = 5, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 node("semaforHolder"):place(T:move(0, 0.25, 0))
 -- Light A faces the viewer at 0.75, B at 0 and C at 0.25: each head is on the side that the turn brings round.
 local faces = { A = 90, B = 0, C = -90 }
