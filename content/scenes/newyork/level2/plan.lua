@@ -28,6 +28,7 @@ end
 
 -- The street before the block: sidewalk, kerb and road.
 plan.KERB_Z = -0.3
-plan.ROAD = { z = -0.52, depth = 0.44 }
+-- Its far corners stay on the base.
+plan.ROAD = { z = -0.46, depth = 0.32 }
 
 return plan

@@ -5,7 +5,7 @@ local ny, plan = require "kit.themes.ny", require "plan"
 -- Sidewalk and road before the block.
 trim(group {
   ny.sidewalk(1.3, 0.2):move(0, 0, -0.2),
-  ny.road(1.4, plan.ROAD.depth, { crossing = -0.42 }):move(0, 0, plan.ROAD.z),
+  ny.road(0.9, plan.ROAD.depth, { crossing = -0.3 }):move(0, 0, plan.ROAD.z),
 })
 
 -- The hydrant: its cap's wheel winds it up out of the sidewalk on a kiosk that turns on a dial of ten marks;
@@ -47,6 +47,10 @@ head:animate { turn = { 0, 360, 0 }, time = 5, loop = "loop/turn" }:sound("Hotsp
 node("semaforHolder"):place(T:move(0, 0.25, 0))
 -- Light A faces the viewer at 0.75, B at 0 and C at 0.25: each head is on the side that the turn brings round.
 local faces = { A = 90, B = 0, C = -90 }
+local MARKS = { A = "star", B = "heart", C = "moon" }
+for light, yaw in pairs(faces) do
+  fix(symbol(MARKS[light], 0.02, 0.002):paint(ny.CAST_IRON):at(T:move(0, 0.25, 0):turn(0, yaw, 0):move(0, 0.112, -0.046)), "semaforRotator")
+end
 for light, yaw in pairs(faces) do
   for i, name in ipairs { "trafficLight" .. light .. "_1", "trafficLight" .. light .. "_2", "trafficLight" .. light .. "_3" } do
     local y = 0.1 - 0.035 * (i - 1)
@@ -119,3 +123,22 @@ local stroll = at(-0.1, 0, -0.26, -90)
 node("empWaldo"):place(stroll):animate { move = { 0, 0, 0.001 }, time = 2 }
 node("waldoShirtko"):place(stroll):dress(group { cylinder(0.008, 0.035, 8, 0.002):paint(0xE8E0D8), sphere(0.008):move(0, 0.044, 0):paint(0xE8C0A0) })
 touch("waldoClick", at(-0.1, 0.025, -0.26), { 0.03, 0.06, 0.03 })
+
+-- On the corner, a poster of the three heads by their signs, each with the lamps that it must show.
+local poster = at(-0.44, 0.2, -0.04, 40)
+local LIT = { star = { 1, 3 }, heart = { 1, 2 }, moon = { 3 } }
+local heads = {}
+for i, sign in ipairs { "star", "heart", "moon" } do
+  local x = -0.04 + 0.04 * (i - 1)
+  heads[#heads + 1] = box(0.026, 0.07, 0.002, 0):move(x, 0.0, -0.003):paint(0xD9A82A)
+  heads[#heads + 1] = symbol(sign, 0.014):paint(ny.CAST_IRON):move(x, 0.044, -0.003)
+  for lamp = 1, 3 do
+    local on = false
+    for _, k in ipairs(LIT[sign]) do on = on or k == lamp end
+    local color = on and ny.SIGNAL_COLORS[lamp] or mix(ny.SIGNAL_COLORS[lamp], 0x2A2A30, 0.75)
+    heads[#heads + 1] = disc(0.008, 0.002, 10):move(x, 0.022 - 0.022 * (lamp - 1), -0.004):paint(color)
+  end
+end
+scenery(group { plate(0.14, 0.12, 0.004):move(0, 0.005, 0):paint(ny.PAPER), group(heads),
+                block(0.006, 0.06, 0.006, 0):move(-0.05, -0.06, 0.01):paint(ny.CAST_IRON), block(0.006, 0.06, 0.006, 0):move(0.05, -0.06, 0.01):paint(ny.CAST_IRON) }
+        :move(0, 0.065, 0):at(poster))

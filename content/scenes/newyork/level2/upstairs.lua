@@ -16,10 +16,12 @@ local function dots(count, size)
   return group(times(count, function(i) return disc(size * 0.1, 0.001, 8):move(polar(size * 0.28, 90 + 360 * i / count)) end))
 end
 
+local WINDOW_CODE_DOTS = { 3, 1, 5, 2 }
+
 -- The window code: four drums on a riser, each with six faces of 0 to 5 dots.
 local windowAt = plan.south(3, -0.13, 0.08)
-local riserNode = node("windowRiser"):place(windowAt):dress(plate(0.14, 0.06, 0.006):paint(ny.LIMESTONE))
-riserNode:animate { move = { 0, 0.06, 0 }, time = 0.8 }
+local riserNode = node("windowRiser"):place(windowAt):dress(plate(0.14, 0.1, 0.006):move(0, 0.02, 0):paint(ny.LIMESTONE))
+riserNode:animate { move = { 0, 0.1, 0 }, time = 0.8 }
 node("prozorRiser"):place(windowAt)
 touch("windowClicker", windowAt:move(0, -0.02, -0.01), { 0.14, 0.02, 0.02 })
 for i, wheel in ipairs(nodes "numbers_List") do
@@ -27,6 +29,10 @@ for i, wheel in ipairs(nodes "numbers_List") do
                 faces = times(6, function(k) return dots(k - 1, 0.016) end) })
 end
 room(windowAt:move(0, 0.03, 0), 0.1, 0.07, 0.07)
+-- The code is painted over the window in the wheels' own dots.
+scenery(group(each(WINDOW_CODE_DOTS, function(count, i)
+  return group { disc(0.011, 0.002, 12):paint(ny.PAPER), dots(count, 0.016):paint(ny.CAST_IRON):move(0, 0, -0.002) }:move(-0.045 + 0.03 * (i - 1), 0, 0)
+end)):at(windowAt:move(0, 0.085, -0.002)))
 view("windowZoom", "camWindowZoom", { at = windowAt, size = { 0.16, 0.12 }, pitch = 8 })
 cat("alien_1", { at = windowAt:move(0, 0.005, 0.02), size = 0.7 })
 
@@ -123,6 +129,15 @@ view("vodotoranjZoom", "camWaterTower", { at = tower:move(-0.06, 0.08, -0.06), s
 -- The roof's cat, free from the start.
 cat("alien_7", { at = at(F.at.position.x - 0.12, TOP, F.at.position.z - 0.04), view = { "roofAlienZoom", "camRoofAlien" } })
 -- A clue for the ladders: their stops and the symbols, on a plaque.
-view("hintZoom", "camHint", { at = plan.east(2, 0, 0.1), size = { 0.1, 0.08 }, pitch = 6 })
+-- Under the ladders, a plaque shows where their five sliders stop and which signs the door's drums show.
+local plaque = plan.east(2, 0, 0.1)
+local bars = each({ 0.1, 0.5, 0.1, 0.9, 0.9 }, function(stop, i)
+  local x = -0.032 + 0.016 * (i - 1)
+  return group { box(0.003, 0.05, 0.001, 0):move(x, 0.005, -0.003):paint(ny.CAST_IRON),
+                 disc(0.005, 0.002, 10):move(x, -0.02 + 0.05 * stop, -0.004):paint(ACCENT_MARK) }
+end)
+local signs = each({ "sun", "star", "drop", "bolt" }, function(sign, i) return symbol(sign, 0.014):paint(ny.CAST_IRON):move(-0.024 + 0.016 * (i - 1), -0.03, -0.003) end)
+scenery(group { plate(0.1, 0.085, 0.003):paint(ny.PAPER), group(bars), group(signs) }:move(0, -0.005, 0):at(plaque))
+view("hintZoom", "camHint", { at = plaque, size = { 0.11, 0.09 }, pitch = 6 })
 
 node("Cube.165"):dress(ny.house(merged(F, { paint = ny.DARK_BRICK, windows = { north = 2 }, hollows = rooms })))
