@@ -97,6 +97,8 @@ door("windowFront", { at = frontAt, shape = plate(0.1, 0.06, 0.005):paint(ny.PAN
 for i, name in ipairs { "square1Placed", "square2Placed" } do
   local place = frontAt:move(-0.025 + 0.05 * (i - 1), 0, -0.01)
   touch("placeItem" .. i, place, { 0.03, 0.03, 0.01 })
+  -- The outline of a square shows where each goes, on a pane that the squares will push home.
+  scenery(symbol("square", 0.032, 0.001):paint(ny.PAPER):at(place:move(0, 0, -0.006)))
   node(name):place(place:move(0, 0, -0.02)):dress(plate(0.026, 0.026, 0.005):paint(ACCENT)):collide(0.002)
     :animate { move = { 0, 0, 0.02 }, time = 0.5 }
 end
