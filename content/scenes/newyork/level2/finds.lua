@@ -20,3 +20,14 @@ end
 -- Plants and ambient pieces.
 node("emptier"):place(at(0.62, 0, -0.2))
 node("treeGo"):place(at(0.62, 0, -0.2)):dress(ny.streetTree(0.2)):animate { turn = { 0, 360, 0 }, time = 8 }
+
+-- The street's furniture: lamps, a mailbox, trash cans, the subway's stair, a blade sign and a billboard.
+scenery {
+  ny.streetLamp(0.24):at(at(0.52, 0, -0.28, 180)),
+  ny.streetLamp(0.24):at(at(-0.62, 0, 0.12, 90)),
+  ny.mailbox(0.05):at(at(0.02, 0, -0.22)),
+  ny.trashCan(0.035, ny.IRON_GREEN):at(at(0.42, 0, -0.22)),
+  ny.subwayEntrance(0.14, 0.2):at(at(0.58, 0, 0.32, -90)),
+  ny.billboard(0.2, 0.11, { legs = 0.03, poster = "coffee" }):at(at(-0.42, 0.2, 0.2, 90)),
+}
+trim(ny.bladeSign(0.1, { motif = "star", colors = { ny.NEON[2], ny.NEON[1] } }):at(plan.south(1, -0.44, 0.19)))
