@@ -84,8 +84,9 @@ node("Empty.003"):place(K):dress(group {
   each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, -0.056):paint(ny.TAR) end),
   each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, 0.076):paint(ny.TAR) end),
 })
-door("truckDoor", { at = K:move(-0.06, 0.06, -0.058), shape = box(0.06, 0.05, 0.004, 0.001):move(0, 0.025, 0):paint(ACCENT),
-                    turn = { -80, 0, 0 }, ease = ease.linear, time = 1 }):collide(0.003)
+-- Hinged along its foot, the cab's door covers the whole of its opening and falls open toward the kerb.
+door("truckDoor", { at = K:move(-0.06, 0.029, -0.06), shape = box(0.072, 0.07, 0.004, 0.001):move(0, 0.035, 0):paint(ACCENT),
+                    turn = { -95, 0, 0 }, ease = ease.linear, time = 1 }):collide(0.003)
 cat("alien_8", { at = K:move(-0.06, 0.03, 0.005), size = 0.6 })
 view("truck1Zoom", "camTruck1", { at = K:move(-0.06, 0.05, -0.06), size = { 0.16, 0.14 }, pitch = 12 })
 -- The cargo box's back faces east: a cage over its door, with the lock.
