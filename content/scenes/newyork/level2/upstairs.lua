@@ -10,15 +10,12 @@ local function room(face, width, height, depth)
   rooms[#rooms + 1] = hollow(rectangle(width, height), depth, ny.SHADE):at(face)
 end
 
--- Numerals for wheels and clues, 0 to 5 by dots, as the hub's dials show them.
-local function dots(count, size)
-  if count == 0 then return ring(size * 0.2, size * 0.3, 0.001, 10) end
-  return group(times(count, function(i) return disc(size * 0.1, 0.001, 8):move(polar(size * 0.28, 90 + 360 * i / count)) end))
-end
+-- The wheels show the digits 0 to 5 in the glyphs of the hub's dials, and at detent k the digit k.
+local function digit(k, size) return symbol(k, size, 0.001) end
 
-local WINDOW_CODE_DOTS = { 3, 1, 5, 2 }
+local WINDOW_CODE = { 3, 1, 5, 2 }
 
--- The window code: four drums on a riser, each with six faces of 0 to 5 dots.
+-- The window code: four drums on a riser, each with the six digits 0 to 5.
 local windowAt = plan.south(3, -0.13, 0.08)
 local riserNode = node("windowRiser"):place(windowAt):dress(plate(0.14, 0.1, 0.006):move(0, 0.02, 0):paint(ny.LIMESTONE))
 riserNode:animate { move = { 0, 0.1, 0 }, time = 0.8 }
@@ -26,12 +23,12 @@ node("prozorRiser"):place(windowAt)
 touch("windowClicker", windowAt:move(0, -0.02, -0.01), { 0.14, 0.02, 0.02 })
 for i, wheel in ipairs(nodes "numbers_List") do
   drum(wheel, { at = windowAt:move(-0.045 + 0.03 * (i - 1), 0.01, -0.02), speed = 2, radius = 0.012, height = 0.02,
-                faces = times(6, function(k) return dots(k - 1, 0.016) end) })
+                faces = times(6, function(k) return digit(k - 1, 0.014) end) })
 end
 room(windowAt:move(0, 0.03, 0), 0.1, 0.07, 0.07)
--- The code is painted over the window in the wheels' own dots.
-scenery(group(each(WINDOW_CODE_DOTS, function(count, i)
-  return group { disc(0.011, 0.002, 12):paint(ny.PAPER), dots(count, 0.016):paint(ny.CAST_IRON):move(0, 0, -0.002) }:move(-0.045 + 0.03 * (i - 1), 0, 0)
+-- The code is painted over the window in the wheels' own digits.
+scenery(group(each(WINDOW_CODE, function(code, i)
+  return group { disc(0.011, 0.002, 12):paint(ny.PAPER), digit(code, 0.014):paint(ny.CAST_IRON):move(0, 0, -0.002) }:move(-0.045 + 0.03 * (i - 1), 0, 0)
 end)):at(windowAt:move(0, 0.085, -0.002)))
 view("windowZoom", "camWindowZoom", { at = windowAt, size = { 0.16, 0.12 }, pitch = 8 })
 cat("alien_1", { at = windowAt:move(0, 0.005, 0.02), size = 0.7 })
