@@ -1,0 +1,4 @@
+-- The Cinema: a picture palace between a brownstone and a brick shop, its marquee over the street.
+require "plan"
+require "front"
+require "massing"
