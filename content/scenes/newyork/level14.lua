@@ -1,4 +1,5 @@
 -- The Cinema: a picture palace between a brownstone and a brick shop, its marquee over the street.
 require "plan"
 require "front"
+require "marquee"
 require "massing"
