@@ -2,4 +2,5 @@
 require "plan"
 require "front"
 require "marquee"
+require "posters"
 require "massing"

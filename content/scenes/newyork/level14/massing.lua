@@ -7,8 +7,7 @@ still("daskica_List", "klimaSmall_List", "riserTrash", "cameraRot_List",
       "rotatorFlood", "starTop", "starPlaced", "starDoor", "b1", "b1Riser", "kuglaRotator", "kuglof_List",
       "reflektor1Rot", "reflektor2Rotator", "refButtonList", "reflektor2Rot", "reflektor4Rotator", "emiterList",
       "riserTrash2", "slidersSnake_List", "cat6Door", "backer",
-      "rotatorsStar_List", "glowersStar_List", "catRiser", "panelRotators_List", "panelsPosters_List",
-      "clivkersPano_List", "starCatRiser", "starPartsPlaced_List", "farDoors_List", "plakati", "fasada", "rotator6",
+      "rotatorsStar_List", "glowersStar_List", "catRiser", "starPartsPlaced_List", "farDoors_List", "plakati", "fasada", "rotator6",
       "roundDoor", "openFasada", "pano", "bulbAnimation_List", "empShakers_List", "empRollPlaced", "secretDoor",
       "pot11_List", "pot14_List", "pot1_List", "pot7_List", "pot8_List", "roofanim")
 
@@ -18,7 +17,7 @@ scenery(ny.house { at = brownstone.at, size = brownstone.size, paint = ny.BROWNS
 scenery(ny.house { at = shop.at, size = shop.size, floors = 2, windows = { south = 2, east = 2 },
                    shop = { awning = ny.AWNINGS[1], door = "right" }, waterTower = 0.06, hollows = shop.hollows })
 scenery(ny.house { at = cinema.at, size = cinema.size, paint = ny.DARK_BRICK, floors = 3,
-                   windows = { west = 2, east = 2, north = 2 }, cornicePaint = ny.LIMESTONE, hollows = cinema.hollows })
+                   windows = { west = 2, east = 2 }, cornicePaint = ny.LIMESTONE, hollows = cinema.hollows })
 scenery(ny.marquee(0.42, 0.07, 0.12):at(cinema.south:move(0, 0.22, 0)))
 scenery(ny.bladeSign(0.3, { motif = "star" }):at(cinema.south:move(0.2, 0.6, -0.03)))
 
