@@ -4,7 +4,7 @@ local ny = require "kit.themes.ny"
 
 -- Every part that a script plays needs a timeline; those not yet dressed get one that stays put.
 still("daskica_List", "klimaSmall_List", "riserTrash", "cameraRot_List",
-      "rotatorFlood", "starTop", "starPlaced", "starDoor", "b1", "b1Riser", "kuglaRotator", "kuglof_List",
+      "rotatorFlood", "b1", "b1Riser", "kuglaRotator", "kuglof_List",
       "reflektor1Rot", "reflektor2Rotator", "refButtonList", "reflektor2Rot", "reflektor4Rotator", "emiterList",
       "riserTrash2", "slidersSnake_List", "cat6Door", "backer",
       "rotatorsStar_List", "glowersStar_List", "catRiser", "starPartsPlaced_List", "farDoors_List", "plakati", "fasada", "rotator6",
