@@ -3,13 +3,12 @@ local plan = require "plan"
 local ny = require "kit.themes.ny"
 
 -- Every part that a script plays needs a timeline; those not yet dressed get one that stays put.
-still("daskica_List", "klimaSmall_List", "riserTrash", "cameraRot_List",
-      "rotatorFlood", "b1", "b1Riser", "kuglaRotator", "kuglof_List",
+still("riserTrash", "cameraRot_List",
+      "b1", "b1Riser", "kuglaRotator", "kuglof_List",
       "reflektor1Rot", "reflektor2Rotator", "refButtonList", "reflektor2Rot", "reflektor4Rotator", "emiterList",
       "riserTrash2", "slidersSnake_List", "cat6Door", "backer",
-      "rotatorsStar_List", "glowersStar_List", "catRiser", "starPartsPlaced_List", "farDoors_List", "plakati", "fasada", "rotator6",
-      "roundDoor", "openFasada", "pano", "bulbAnimation_List", "empShakers_List", "empRollPlaced", "secretDoor",
-      "pot11_List", "pot14_List", "pot1_List", "pot7_List", "pot8_List", "roofanim")
+      "rotatorsStar_List", "glowersStar_List", "catRiser", "starPartsPlaced_List", "farDoors_List", "fasada", "rotator6",
+      "roundDoor", "openFasada", "pano", "empShakers_List", "empRollPlaced")
 
 local cinema, brownstone, shop = plan.cinema, plan.brownstone, plan.shop
 scenery(ny.house { at = brownstone.at, size = brownstone.size, paint = ny.BROWNSTONE, floors = 3,
