@@ -6,13 +6,12 @@ local ny = require "kit.themes.ny"
 still("riserTrash", "cameraRot_List",
       "b1", "b1Riser", "kuglaRotator", "kuglof_List",
       "reflektor1Rot", "reflektor2Rotator", "refButtonList", "reflektor2Rot", "reflektor4Rotator", "emiterList",
-      "riserTrash2", "slidersSnake_List", "cat6Door", "backer",
-      "rotatorsStar_List", "glowersStar_List", "catRiser", "starPartsPlaced_List", "farDoors_List", "fasada", "rotator6",
-      "roundDoor", "openFasada", "pano", "empShakers_List", "empRollPlaced")
+      "riserTrash2", "slidersSnake_List", "cat6Door", "starPartsPlaced_List", "farDoors_List", "fasada", "rotator6",
+      "roundDoor", "openFasada", "pano", "empRollPlaced")
 
 local cinema, brownstone, shop = plan.cinema, plan.brownstone, plan.shop
 scenery(ny.house { at = brownstone.at, size = brownstone.size, paint = ny.BROWNSTONE, floors = 3,
-                   windows = { south = 3, west = 2 }, stoop = 0.06, fireEscape = "west", hollows = brownstone.hollows })
+                   windows = { south = 3 }, stoop = 0.06, fireEscape = "north", hollows = brownstone.hollows })
 scenery(ny.house { at = shop.at, size = shop.size, floors = 2, windows = { south = 2, east = 2 },
                    shop = { awning = ny.AWNINGS[1], door = "right" }, waterTower = 0.06, hollows = shop.hollows })
 scenery(ny.house { at = cinema.at, size = cinema.size, paint = ny.DARK_BRICK, floors = 3,

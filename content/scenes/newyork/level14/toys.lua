@@ -26,7 +26,7 @@ for i, bulb in ipairs(nodes "bulbAnimation_List") do
 end
 
 -- Window fans in the brownstone and the shop, turning all day.
-local fanFrames = { brownstone.south:move(0.1, 0.4, -0.004), shop.south:move(-0.07, 0.29, -0.004), brownstone.west:move(0.08, 0.24, -0.004) }
+local fanFrames = { brownstone.south:move(0.1, 0.4, -0.004), shop.south:move(-0.07, 0.29, -0.004), shop.east:move(0.06, 0.24, -0.004) }
 for i, fan in ipairs(nodes "klimaSmall_List") do
   scenery(box(0.05, 0.036, 0.02, 0.002):move(0, 0, -0.01):paint(ny.CONCRETE):at(fanFrames[i]))
   node(fan):place(fanFrames[i]:move(0, 0, -0.021)):dress(box(0.03, 0.004, 0.002, 0):rosette(2):paint(ny.CAST_IRON))

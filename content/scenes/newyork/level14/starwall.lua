@@ -1,0 +1,53 @@
+-- The star wall in the brownstone's side: a slider runs in a tree of grooves. At the end of each of four
+-- branches a lamp lights, and only there does the drum beside it turn. With each drum showing the sign that the
+-- plaque over the board gives it, the wall swings open and a lift brings up the seventh cat.
+local plan = require "plan"
+local ny = require "kit.themes.ny"
+
+local brownstone = plan.brownstone
+-- The grooves' points, by number, on the board's face.
+local POINTS = {
+  { -0.09, -0.065 }, { -0.055, 0.045 }, { -0.03, 0.015 }, { -0.03, -0.035 }, { 0.03, -0.055 },
+  { 0.05, 0.01 }, { -0.09, 0.065 }, { 0.005, 0.06 }, { 0.09, -0.065 }, { 0.085, 0.06 },
+}
+local TREE = { { 1, 4 }, { 4, 5 }, { 5, 6 }, { 6, 10 }, { 5, 9 }, { 4, 3 }, { 3, 2 }, { 2, 7 }, { 3, 8 } }
+-- The drums by star, beside the branch ends 10, 9, 8 and 7 that they belong to.
+local STATIONS = { 10, 9, 8, 7 }
+local DRUMS = { { 0.085, 0.1 }, { 0.135, -0.065 }, { 0.005, 0.1 }, { -0.09, 0.1 } }
+local SIGNS = { "star", "moon", "heart", "sun", "wave", "bolt" }
+local CODE = { 0, 4, 3, 1 }
+
+local hinge = brownstone.west:move(-0.14, 0.14, -0.006)
+local wall = door("backer", { at = hinge, turn = { 0, -100, 0 }, time = 1.2, sound = "mech/doorWood",
+                              shape = plate(0.3, 0.22, 0.012):move(0.15, 0.11, 0):paint(ny.BROWNSTONE) })
+local face = board { at = hinge:move(0.15, 0.1, -0.006), size = { 0.24, 0.17 }, paint = ny.LIMESTONE, on = wall }
+fix(grooves(each(TREE, function(pair) return { vec(POINTS[pair[1]]), vec(POINTS[pair[2]]) } end)):at(face), wall)
+markers("empSnakeOn_List", face, each(POINTS, function(p) return vec(p) end))
+runner("sliderStar", { at = face:move(POINTS[1][1], POINTS[1][2], 0), radius = 0.011 }):collide(0.004)
+
+for i, station in ipairs(STATIONS) do
+  local centre = face:move(DRUMS[i][1], DRUMS[i][2], -0.018)
+  -- A locked drum only rocks on its holder when dragged.
+  node("empShakers_" .. i):place(centre):dress(block(0.036, 0.004, 0.036, 0.001):move(0, -0.02, 0):paint(BRASS))
+    :animate { turn = { 0, 25, 0 }, time = 0.3 }
+  drum("rotatorsStar_" .. i, { at = centre, radius = 0.016, height = 0.03, speed = 1,
+                               faces = symbols(SIGNS, 0.011, ACCENT_MARK) })
+  touch("shakerCol_" .. i, centre, { 0.04, 0.04, 0.04 })
+  local lamp = face:move(POINTS[station][1], POINTS[station][2] + 0.018, -0.004)
+  node("glowersStar_" .. i):place(lamp):dress(dome(0.005, 8):turn(-90, 0, 0):paint(glowing(ny.NEON[6])))
+    :animate { time = 1 }
+end
+node("windowRiser"):place(face)
+-- The plaque over the board: each drum's sign, in the drums' order from left to right as they stand.
+scenery(plate(0.27, 0.04, 0.004):paint(ny.PAPER):at(brownstone.west:move(0.03, 0.39, -0.004)))
+for i, star in ipairs(STATIONS) do
+  scenery(symbol(SIGNS[CODE[i] + 1], 0.026):paint(ny.INKS[1]):at(brownstone.west:move(0.01 + DRUMS[i][1] * 0.9, 0.39, -0.0075)))
+end
+
+-- Behind the wall, a lift in a carved room brings the seventh cat up.
+ny.opening(brownstone, brownstone.west:move(0.01, 0.25, 0), 0.28, 0.2, 0.1)
+local lift = door("catRiser", { at = brownstone.west:move(0.01, 0.08, 0.05), move = { 0, 0.08, 0 }, time = 1.2,
+                                sound = "mech/rise", shape = block(0.1, 0.008, 0.07):paint(ny.LIMESTONE) })
+cat("alien_7", { at = lift:frame():move(0, 0.008, 0) })
+node("tape"):place(lift:frame())
+view("soloZoom", "camSolo", { at = face:move(0, 0.03, 0), size = { 0.3, 0.26 }, pitch = 6, area = { 0.3, 0.24, 0.06 } })
