@@ -4,9 +4,9 @@ local ny = require "kit.themes.ny"
 
 -- Every part that a script plays needs a timeline; those not yet dressed get one that stays put.
 still("riserTrash", "cameraRot_List",
-      "b1", "b1Riser", "kuglaRotator", "kuglof_List",
+      "kuglaRotator", "kuglof_List",
       "reflektor1Rot", "reflektor2Rotator", "refButtonList", "reflektor2Rot", "reflektor4Rotator", "emiterList",
-      "riserTrash2", "slidersSnake_List", "cat6Door", "starPartsPlaced_List", "farDoors_List", "fasada", "rotator6",
+      "riserTrash2", "slidersSnake_List", "cat6Door", "fasada", "rotator6",
       "roundDoor", "openFasada", "pano", "empRollPlaced")
 
 local cinema, brownstone, shop = plan.cinema, plan.brownstone, plan.shop

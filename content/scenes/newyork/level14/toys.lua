@@ -8,11 +8,11 @@ local KERB_TOP = 0.012
 
 -- Flower pots on stoops, sills and the sidewalk.
 pots({ at(-0.58, KERB_TOP, -0.16), at(-0.32, KERB_TOP, -0.15), at(0.2, KERB_TOP, -0.16), at(0.58, KERB_TOP, -0.16),
-       at(0.52, 0, 0.42) }, { kind = "bowl", height = 0.04, paint = 0xB0563A })
+       at(0.2, 0, 0.45) }, { kind = "bowl", height = 0.04, paint = 0xB0563A })
 
--- A hoarding of loose planks along the north-east corner: each swings down once when tapped.
+-- A hoarding of loose planks behind the brownstone: each swings aside once when tapped.
 for i, plank in ipairs(nodes "daskica_List") do
-  local foot = at(0.34 + (i - 3) * 0.045, 0.12, 0.45)
+  local foot = at(-0.45 + (i - 3) * 0.045, 0.12, 0.42)
   door(plank, { at = foot, turn = { 0, 0, i % 2 == 0 and 25 or -25 }, time = 0.5, sound = "mech/creak",
                 shape = box(0.04, 0.12, 0.008, 0.002):move(0, -0.06, 0):paint(lighter(ny.CEDAR, 0.1 * (i % 3))) }):collide()
 end
