@@ -3,11 +3,10 @@ local plan = require "plan"
 local ny = require "kit.themes.ny"
 
 -- Every part that a script plays needs a timeline; those not yet dressed get one that stays put.
-still("riserTrash", "cameraRot_List",
-      "kuglaRotator", "kuglof_List",
+still("riserTrash", "kuglaRotator", "kuglof_List",
       "reflektor1Rot", "reflektor2Rotator", "refButtonList", "reflektor2Rot", "reflektor4Rotator", "emiterList",
-      "riserTrash2", "slidersSnake_List", "cat6Door", "fasada", "rotator6",
-      "roundDoor", "openFasada", "pano", "empRollPlaced")
+      "riserTrash2", "fasada", "rotator6",
+      "roundDoor", "openFasada")
 
 local cinema, brownstone, shop = plan.cinema, plan.brownstone, plan.shop
 scenery(ny.house { at = brownstone.at, size = brownstone.size, paint = ny.BROWNSTONE, floors = 3,
@@ -24,10 +23,9 @@ scenery(ny.road(0.96, 0.3):at(at(0, 0, plan.STREET_Z)))
 scenery(ny.cab(0.16):at(at(-0.25, 0, plan.STREET_Z)))
 scenery(ny.streetLamp(0.24):at(at(-0.2, 0.012, plan.SIDEWALK_Z - 0.05)))
 
--- The script's own references, until their parts are built: the projector's picture, the hydrant's splash, and
--- each beam with the sparkle at its end.
+-- The script's own references, until their parts are built: the hydrant's splash, and each beam with the sparkle
+-- at its end.
 local script = plan.script
-script.beamCamera = node("pano"):child("picture")
 script.waterSkok = effect("splash", { on = "hidrantZoom", size = 0.06 })
 for i, turret in ipairs { "reflektor2Rotator", "reflektor4Rotator" } do
   script["beamLight" .. i] = node(turret):child("beam" .. i):add("LineRenderer", { useWorldSpace = true, width = 0.006 })

@@ -39,11 +39,11 @@ node("rotatorFlood"):place(at(-0.18, plan.ROOF, 0.3)):dress(cylinder(0.012, 0.03
 node("plakati"):place(at(0.44, 0.38, 0.22)):dress(ny.billboard(0.22, 0.12, { legs = 0.04, poster = ny.POSTERS.soda }))
   :animate { time = 1, pose = function(t) return ORIGIN:turn(0, 0, 1.5 * math.sin(2 * math.pi * t)) end }
 
--- The roof's hatch over the brownstone lifts and falls back when tapped.
-node("roofanim"):place(brownstone.at:move(0.06, 0.5, 0.08))
+-- A hatch on the cinema's roof lifts and falls back when tapped.
+node("roofanim"):place(at(0.15, plan.ROOF, 0.25))
   :dress(block(0.07, 0.008, 0.07, 0.002):paint(ny.TAR))
   :animate { time = 1.2, pose = function(t) return ORIGIN:turn(-40 * math.sin(math.pi * t), 0, 0) end }
-touch("clickRoof", brownstone.at:move(0.06, 0.51, 0.08), { 0.08, 0.02, 0.08 })
+touch("clickRoof", at(0.15, plan.ROOF + 0.01, 0.25), { 0.08, 0.02, 0.08 })
 
 -- A hatch in the shop's west wall, in the gap by the cinema, hides the seventh postcard.
 do
