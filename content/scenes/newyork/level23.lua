@@ -1,0 +1,57 @@
+-- The Skyscraper: a ground floor of brownstone with a phone booth, an eagle hall and a circle plate, and an
+-- upper floor of brick with a telescope, a tile panel and a turntable track, both on a holder that the lift
+-- buttons lower and raise, so that one floor at a time stands on the base.
+local ny = require "kit.themes.ny"
+local script = level { id = 23, theme = ny, yaw = 0 }
+
+local GROUND_H, UPPER_H = 0.86, 0.8
+local W, D = 0.86, 0.62
+
+-- The floors ride on the holder, and their houses with them.
+node("empHolderAR"):place(ORIGIN):animate { move = { 0, -GROUND_H, 0 }, time = 2.5, ease = ease.smooth }
+node("empFloor1"):place(ORIGIN):dress(ny.house { at = at(0, 0, 0), size = { W, GROUND_H, D }, floors = 3, paint = ny.BROWNSTONE })
+node("empFloor2"):place(at(0, GROUND_H, 0)):dress(ny.house { at = at(0, 0, 0), size = { W * 0.8, UPPER_H, D * 0.8 }, floors = 3, paint = ny.BRICK, waterTower = 0.07 })
+
+-- Ground floor faces: south z = -D/2, upper floor's south z = -0.4 D.
+local function onGround(x, y) return at(x, y, -D / 2 - 0.01) end
+local function onUpper(x, y) return at(x, GROUND_H + y, -D * 0.4 - 0.01) end
+
+local areas = {}
+-- Views on the ground floor, row by row.
+local groundViews = { 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 33 }
+for i, n in ipairs(groundViews) do
+  local col, row = (i - 1) % 7, (i - 1) // 7
+  view("cat" .. n .. "Zoom", "camCat" .. n, { at = onGround(-0.36 + col * 0.12, 0.12 + row * 0.26), size = { 0.1, 0.1 } })
+end
+local upperViews = { 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 34 }
+for i, n in ipairs(upperViews) do
+  local col, row = (i - 1) % 6, (i - 1) // 6
+  view("cat" .. n .. "Zoom", "camCat" .. n, { at = onUpper(-0.3 + col * 0.12, 0.14 + row * 0.3), size = { 0.1, 0.1 } })
+end
+view("cat1Zoom", "camCat1", { at = at(0, 0.5, -D / 2), size = { 1.0, 1.0 } })
+view("cat2Zoom", "camCat2", { at = at(0, 0.5, -D / 2), size = { 1.0, 1.0 } })
+
+-- Lift buttons.
+button("bottomButton", { at = onGround(0.4, 0.06) })
+button("topButton", { at = onUpper(0.32, 0.06) })
+
+still("klimaSmallList", "empBooth", "numberpad_List", "doorTelephone", "coinPlaced", "okretac2", "likoviDoor", "lift3",
+      "doorMail", "openBottomScraper", "lampPlaced", "goTopGlass", "slido1", "slido2", "eagleRiser", "solvedEagleGo",
+      "comeLever", "leverPlaced", "catDoorList", "rotatorsTriple_List", "cat5Door", "topTrisRots_List", "riserTop",
+      "topWindows", "openTris", "bars", "selectSwappers_List", "upMove", "downMovbe", "okayBtn", "nopeButton",
+      "telescopeDown", "coin2Placed", "rotateTele", "playBalon", "comeBalon", "openLockDoor", "empKeyInside",
+      "keyPlaced", "rotateCircler", "glowersRounderOner_List", "buttonOpener", "rounderBigerEmptier", "resetkaSecret",
+      "snakeBigDoor", "snakeRotos", "rotateMiddlePiece")
+
+for i, name in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_9" } do
+  cat(name, { at = onGround(-0.3 + i * 0.08, 0.6) })
+end
+for i, name in ipairs { "alien_6", "alien_7", "alien_8", "alien_10" } do
+  cat(name, { at = onUpper(-0.2 + i * 0.08, 0.6) })
+end
+
+pots(times(5, function(i) return at(-0.5 + i * 0.15, 0, -0.6) end))
+
+-- Clouds drift past the street while the upper floor is down, and past the roof while the ground floor is.
+script.clouds = effect("smoke", { at = at(0, 0.04, -0.55), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
+script.cloudsTop = effect("smoke", { at = at(0, 1.5, -0.3), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
