@@ -2,10 +2,10 @@
 -- upper floor of brick with a telescope, a tile panel and a turntable track, both on a holder that the lift
 -- buttons lower and raise, so that one floor at a time stands on the base.
 local ny = require "kit.themes.ny"
+local plan = require "plan"
 local script = level { id = 23, theme = ny, yaw = 0 }
 
-local GROUND_H, UPPER_H = 0.86, 0.8
-local W, D = 0.86, 0.62
+local GROUND_H, UPPER_H, W, D = plan.GROUND_H, plan.UPPER_H, plan.W, plan.D
 
 -- The floors ride on the holder, and their houses with them.
 node("empHolderAR"):place(ORIGIN):animate { move = { 0, -GROUND_H, 0 }, time = 2.5, ease = ease.smooth }
@@ -13,12 +13,18 @@ node("empFloor1"):place(ORIGIN):dress(ny.house { at = at(0, 0, 0), size = { W, G
 node("empFloor2"):place(at(0, GROUND_H, 0)):dress(ny.house { at = at(0, 0, 0), size = { W * 0.8, UPPER_H, D * 0.8 }, floors = 3, paint = ny.BRICK, waterTower = 0.07 })
 
 -- Ground floor faces: south z = -D/2, upper floor's south z = -0.4 D.
-local function onGround(x, y) return at(x, y, -D / 2 - 0.01) end
-local function onUpper(x, y) return at(x, GROUND_H + y, -D * 0.4 - 0.01) end
+local onGround, onUpper = plan.onGround, plan.onUpper
+
+-- The symbol board's door swings open on its left edge, and the lift behind it brings up the third cat.
+local boardHinge = plan.symbolBoard:move(-0.085, 0, -0.004)
+node("likoviDoor"):place(boardHinge):animate { turn = { 0, 110, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
+node("lift3"):place(plan.symbolBoard:move(0, -0.06, 0.03)):animate { move = { 0, 0.05, 0 }, time = 1.5, ease = ease.smooth }
+require "symbols"
+view("cat7Zoom", "camCat7", { at = plan.symbolBoard, size = { 0.17, 0.11 }, pitch = 8 })
 
 local areas = {}
 -- Views on the ground floor, row by row.
-local groundViews = { 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 33 }
+local groundViews = { 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 33 }
 for i, n in ipairs(groundViews) do
   local col, row = (i - 1) % 7, (i - 1) // 7
   view("cat" .. n .. "Zoom", "camCat" .. n, { at = onGround(-0.36 + col * 0.12, 0.12 + row * 0.26), size = { 0.1, 0.1 } })
@@ -35,7 +41,7 @@ view("cat2Zoom", "camCat2", { at = at(0, 0.5, -D / 2), size = { 1.0, 1.0 } })
 button("bottomButton", { at = onGround(0.4, 0.06) })
 button("topButton", { at = onUpper(0.32, 0.06) })
 
-still("klimaSmallList", "empBooth", "numberpad_List", "doorTelephone", "coinPlaced", "okretac2", "likoviDoor", "lift3",
+still("klimaSmallList", "empBooth", "numberpad_List", "doorTelephone", "coinPlaced", "okretac2",
       "doorMail", "openBottomScraper", "lampPlaced", "goTopGlass", "slido1", "slido2", "eagleRiser", "solvedEagleGo",
       "comeLever", "leverPlaced", "catDoorList", "rotatorsTriple_List", "cat5Door", "topTrisRots_List", "riserTop",
       "topWindows", "openTris", "bars", "selectSwappers_List", "upMove", "downMovbe", "okayBtn", "nopeButton",
@@ -43,7 +49,8 @@ still("klimaSmallList", "empBooth", "numberpad_List", "doorTelephone", "coinPlac
       "keyPlaced", "rotateCircler", "glowersRounderOner_List", "buttonOpener", "rounderBigerEmptier", "resetkaSecret",
       "snakeBigDoor", "snakeRotos", "rotateMiddlePiece")
 
-for i, name in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_9" } do
+cat("alien_3", { at = plan.symbolBoard:move(0, -0.06, 0.03), size = 0.6 })
+for i, name in ipairs { "alien_1", "alien_2", "alien_4", "alien_5", "alien_9" } do
   cat(name, { at = onGround(-0.3 + i * 0.08, 0.6) })
 end
 for i, name in ipairs { "alien_6", "alien_7", "alien_8", "alien_10" } do
