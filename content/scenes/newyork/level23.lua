@@ -20,11 +20,12 @@ local boardHinge = plan.symbolBoard:move(-0.085, 0, -0.004)
 node("likoviDoor"):place(boardHinge):animate { turn = { 0, 110, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
 node("lift3"):place(plan.symbolBoard:move(0, -0.06, 0.03)):animate { move = { 0, 0.05, 0 }, time = 1.5, ease = ease.smooth }
 require "symbols"
+require "booth"
 view("cat7Zoom", "camCat7", { at = plan.symbolBoard, size = { 0.17, 0.11 }, pitch = 8 })
 
 local areas = {}
 -- Views on the ground floor, row by row.
-local groundViews = { 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 33 }
+local groundViews = { 3, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 31, 33 }
 for i, n in ipairs(groundViews) do
   local col, row = (i - 1) % 7, (i - 1) // 7
   view("cat" .. n .. "Zoom", "camCat" .. n, { at = onGround(-0.36 + col * 0.12, 0.12 + row * 0.26), size = { 0.1, 0.1 } })
@@ -41,8 +42,7 @@ view("cat2Zoom", "camCat2", { at = at(0, 0.5, -D / 2), size = { 1.0, 1.0 } })
 button("bottomButton", { at = onGround(0.4, 0.06) })
 button("topButton", { at = onUpper(0.32, 0.06) })
 
-still("klimaSmallList", "empBooth", "numberpad_List", "doorTelephone", "coinPlaced", "okretac2",
-      "doorMail", "openBottomScraper", "lampPlaced", "goTopGlass", "slido1", "slido2", "eagleRiser", "solvedEagleGo",
+still("klimaSmallList", "openBottomScraper", "lampPlaced", "goTopGlass", "slido1", "slido2", "eagleRiser", "solvedEagleGo",
       "comeLever", "leverPlaced", "catDoorList", "rotatorsTriple_List", "cat5Door", "topTrisRots_List", "riserTop",
       "topWindows", "openTris", "bars", "selectSwappers_List", "upMove", "downMovbe", "okayBtn", "nopeButton",
       "telescopeDown", "coin2Placed", "rotateTele", "playBalon", "comeBalon", "openLockDoor", "empKeyInside",
@@ -50,7 +50,7 @@ still("klimaSmallList", "empBooth", "numberpad_List", "doorTelephone", "coinPlac
       "snakeBigDoor", "snakeRotos", "rotateMiddlePiece")
 
 cat("alien_3", { at = plan.symbolBoard:move(0, -0.06, 0.03), size = 0.6 })
-for i, name in ipairs { "alien_1", "alien_2", "alien_4", "alien_5", "alien_9" } do
+for i, name in ipairs { "alien_1", "alien_4", "alien_5", "alien_9" } do
   cat(name, { at = onGround(-0.3 + i * 0.08, 0.6) })
 end
 for i, name in ipairs { "alien_6", "alien_7", "alien_8", "alien_10" } do
