@@ -5,8 +5,14 @@ local ny, plan = require "kit.themes.ny", require "plan"
 
 local BOOTH_W, BOOTH_H, BOOTH_D = 0.13, 0.3, 0.1
 local stand = at(0.2, 0, -plan.D / 2 - 0.085)
+-- A shell open at the back, where the cat's niche is.
+local WALL = 0.01
 node("empBooth"):place(stand):dress(group {
-  block(BOOTH_W, BOOTH_H, BOOTH_D, 0.006):paint(ny.IRON_GREEN),
+  block(BOOTH_W, BOOTH_H, WALL, 0.003):move(0, 0, -BOOTH_D / 2 + WALL / 2):paint(ny.IRON_GREEN),
+  block(WALL, BOOTH_H, BOOTH_D, 0.003):move(-BOOTH_W / 2 + WALL / 2, 0, 0):paint(ny.IRON_GREEN),
+  block(WALL, BOOTH_H, BOOTH_D, 0.003):move(BOOTH_W / 2 - WALL / 2, 0, 0):paint(ny.IRON_GREEN),
+  block(BOOTH_W, WALL, BOOTH_D, 0.003):paint(ny.IRON_GREEN),
+  block(BOOTH_W, WALL, BOOTH_D, 0.003):move(0, BOOTH_H - WALL, 0):paint(ny.IRON_GREEN),
   block(BOOTH_W + 0.01, 0.02, BOOTH_D + 0.01, 0.004):move(0, BOOTH_H, 0):paint(ny.CAST_IRON),
 }):animate { turn = { 0, 180, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorMetal" }
 
@@ -46,20 +52,21 @@ for place = 1, 4 do
 end
 view("cat4Zoom", "camCat4", { at = front:move(0, 0.17, 0), size = { 0.13, 0.19 }, area = { 0.14, 0.2, 0.03 } })
 
--- The coin slot on the booth's side, under the cover that the coin lifts.
-local side = stand:move(BOOTH_W / 2 + 0.001, 0.2, 0):turn(0, -90, 0)
-touch("placeCoinHere", side, { 0.03, 0.03, 0.01 })
+-- The coin slot beside the keypad, under the cover that the coin lifts.
+local side = front:move(0.048, 0.1, -0.003)
+fix(plate(0.014, 0.03, 0.004, 0.003):paint(ny.CAST_IRON):at(side:move(0, 0.01, 0.002)), "empBooth")
+touch("placeCoinHere", side:move(0, 0.01, 0), { 0.026, 0.04, 0.01 })
 node("coinPlaced"):place(side:move(0, 0.012, -0.002)):dress(disc(0.007, 0.002, 12):paint(metal(0xC9A54A)))
   :animate { move = { 0, -0.012, 0 }, time = 0.4 }
 node("doorTelephone"):place(front:move(0, 0.285, -0.002)):dress(plate(0.05, 0.018, 0.003, 0.003):move(0, -0.009, 0):paint(ny.CAST_IRON))
   :animate { turn = { -100, 0, 0 }, time = 0.6, ease = ease.smooth }
 
 -- The back: the niche of the second cat, and what turns in it.
-local back = stand:move(0, 0.06, BOOTH_D / 2 - 0.03):turn(0, 180, 0)
+local back = stand:move(0, WALL, 0.005):turn(0, 180, 0)
 node("liver"):place(back)
 cat("alien_2", { at = back, size = 0.7 })
 node("okretac2"):place(back:move(0, 0.17, 0.01)):dress(disc(0.014, 0.003, 12):turn(90, 0, 0):paint(ny.NEON[6])):animate { turn = { 0, 0, 360 }, time = 4 }
-view("cat5Zoom", "camCat5", { at = at(0.3, 0.12, -plan.D / 2 - 0.08), size = { 0.24, 0.26 }, area = { 0.1, 0.1, 0.05 }, areaAt = at(0.36, 0.05, -plan.D / 2 - 0.05) })
+view("cat5Zoom", "camCat5", { at = at(0.3, 0.12, -plan.D / 2 - 0.08), size = { 0.24, 0.26 }, area = { 0.12, 0.16, 0.08 }, areaAt = at(0.38, 0.02, -plan.D / 2 - 0.06) })
 spot("cat6Zoom", "camCat6", { at = stand:move(0, 0.06, -BOOTH_D / 2), areaAt = stand:move(0, 0.06, -BOOTH_D / 2 - 0.01) })
 
 -- The mail box, whose flap slides down from the coin.

@@ -13,5 +13,5 @@ function plan.onGround(x, y) return at(x, y, -plan.D / 2 - 0.01) end
 function plan.onUpper(x, y) return at(x, plan.GROUND_H + y, -plan.UPPER_D / 2 - 0.01) end
 
 -- The symbol board, on the west end of the ground floor's front, above the street.
-plan.symbolBoard = plan.onGround(-0.26, 0.42)
+plan.symbolBoard = at(-0.26, 0.42, -plan.D / 2 - 0.06)
 return plan
