@@ -12,7 +12,8 @@ for column = 1, 5 do POINTS[#POINTS + 1] = vec((column - 3) * SPACING, -SPACING)
 
 local SIGNS = { "star", "heart", "moon", "drop", "leaf", "bolt" }
 local GOALS = { 1, 2, 4, 10, 11, 13 }
-local STARTS = { 11, 13, 9, 5, 1, 7 }
+-- No block starts on a goal, so that every engraving is seen from the start.
+local STARTS = { 8, 3, 12, 6, 9, 5 }
 
 local face = board { at = plan.symbolBoard, size = { 0.15, 0.09 }, paint = plan.BOARD, on = "likoviDoor" }
 local function pointFrame(i) return face:move(POINTS[i]) end
