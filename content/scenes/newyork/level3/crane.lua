@@ -1,0 +1,115 @@
+-- The tower crane in the yard's east corner: it turns on its foot, its trolley runs along the jib, and its chain
+-- lowers the hook. Three spring levers on the cab's east wall drive it, once the battery has been steered
+-- through the maze on the cab's south wall; a magnet on the hook lifts the skip in the middle of the yard.
+local plan = require "plan"
+local ny = require "kit.themes.ny"
+local CRANE, LINK = plan.CRANE, plan.LINK
+local STEEL = metal(0x8B97A3)
+local HAZARD = 0xE8B92C
+
+-- The foot, which stays: a concrete pad and the ring that the crane turns on.
+node("CraneEmpty"):place(CRANE)
+scenery { block(0.2, 0.02, 0.2, 0.004):paint(ny.CONCRETE):at(CRANE),
+          cylinder(0.075, 0.012, 20):move(0, 0.02, 0):paint(ny.FIRE_ESCAPE):at(CRANE) }
+
+-- What turns: the platform with its cab, the mast, the jib and the counter-jib with its weight.
+local TOP = plan.JIB_HEIGHT
+local turning = group {
+  cylinder(0.07, 0.014, 20):move(0, 0.032, 0):paint(ny.GIRDER),
+  ny.girders { size = { 0.07, TOP - 0.04, 0.07 }, floors = 6, bays = { 1, 1 }, beam = 0.008, paint = HAZARD }:move(0, 0.04, 0),
+  ny.beam({ 0.03, TOP, 0 }, { -plan.TROLLEY_OUT - 0.05, TOP, 0 }, 0.022):paint(HAZARD),
+  ny.beam({ 0.03, TOP + 0.05, 0 }, { -plan.TROLLEY_OUT - 0.05, TOP + 0.01, 0 }, 0.01):paint(HAZARD),
+  ny.beam({ 0, TOP, 0 }, { 0.18, TOP, 0 }, 0.02):paint(HAZARD),
+  block(0.06, 0.05, 0.05, 0.004):move(0.15, TOP - 0.05, 0):paint(ny.CONCRETE),
+  block(0.04, 0.06, 0.04, 0.004):move(0, TOP, 0):paint(HAZARD),
+  -- The cab, its windows to the south and the west.
+  block(0.13, 0.16, 0.1, 0.005):move(0.03, 0.04, -0.1):paint(0xE4E0D6),
+  block(0.142, 0.012, 0.112, 0.003):move(0.03, 0.2, -0.1):paint(ny.FIRE_ESCAPE),
+  box(0.002, 0.05, 0.07, 0):move(-0.036, 0.16, -0.1):paint(ny.PANE),
+  cylinder(0.014, 0.004, 12):move(0.06, 0.208, -0.1):paint(ny.CAST_IRON),
+}
+node("craneAnim"):place(CRANE):dress(turning):animate { turn = { 0, plan.SLEW, 0 }, time = 9, loop = "loop/slideMetal" }
+
+-- The trolley under the jib, and the drum it carries.
+local trolleyAt = CRANE:move(-plan.TROLLEY_IN, TOP - 0.014, 0)
+node("crane1"):place(trolleyAt):dress(block(0.04, 0.016, 0.034, 0.003):move(0, -0.012, 0):paint(ny.FIRE_ESCAPE))
+  :animate { move = { -(plan.TROLLEY_OUT - plan.TROLLEY_IN), 0, 0 }, time = 9, loop = "loop/slideMetal" }
+node("crane2"):place(trolleyAt):dress(cylinder(0.008, 0.03, 10):turn(90, 0, 0):move(0, -0.016, 0):paint(STEEL)):animate()
+
+-- The chain: link 37 hangs right over the hook, and each lower number hangs above the last, up to the trolley.
+-- Its root rises with the chain's `current`, and the script hides the links that would pass into the trolley.
+local function linkAt(k) return CRANE:move(-plan.TROLLEY_IN, plan.HOOK_LOW + LINK * (plan.LINKS - k + 0.5), 0) end
+local linkShape = torus(LINK * 0.34, LINK * 0.11, 8):scale(1, 1.5, 1)
+for k, link in ipairs(nodes "chainRiser_List") do
+  link:place(linkAt(k)):dress(linkShape:turn(90, 0, 0):turn(0, (k % 2) * 90, 0):paint(STEEL))
+end
+node("chainRiser_37"):animate { move = { 0, plan.LINKS * LINK, 0 }, time = 9, loop = "loop/rope" }
+
+-- The hook, and below it the place for the magnet.
+local hookAt = CRANE:move(-plan.TROLLEY_IN, plan.HOOK_LOW, 0)
+local hook = group { block(0.03, 0.022, 0.016, 0.004):move(0, -0.022, 0):paint(HAZARD),
+                     cylinder(0.004, 0.012, 6):move(0, -0.03, 0):paint(STEEL) }
+node("kuka"):place(hookAt):dress(hook)
+local magnet = group { cylinder(0.026, 0.012, 18):paint(ny.FIRE_ESCAPE), cylinder(0.027, 0.003, 18):move(0, 0.006, 0):paint(HAZARD) }
+node("magnetPlaced"):place(hookAt:move(0, -0.044, 0)):dress(magnet):animate { move = { 0, -0.004, 0 }, time = 0.4, sound = "mech/latch" }
+touch("palceMagnetHere", hookAt:move(0, -0.04, 0), { 0.07, 0.05, 0.07 })
+spot("cat11Zoom", "camCat11", { at = hookAt:move(0, -0.07, 0), size = { 0.16, 0.16 }, pitch = 14, yaw = 30,
+                               area = { 0.1, 0.12, 0.1 } })
+plan.magnet = magnet
+
+-- The skip in the middle of the yard, which the magnet grips with the boom out, the crane turned by 0.17 and the
+-- chain right down. A cat hides under it.
+local skipAt = at(plan.hookAt(1, 0.17, 0) - vec(0, 0.048 + 0.004 + 0.116, 0), plan.SLEW * 0.17 - 90)
+local skip = group { box(0.11, 0.11, 0.09, 0.006):move(0, 0.058, 0):paint(0x3F6E8C),
+                     box(0.116, 0.008, 0.096, 0.002):move(0, 0.112, 0):paint(darker(0x3F6E8C, 0.3)),
+                     box(0.03, 0.004, 0.03, 0):move(0, 0.116, 0):paint(STEEL) }
+node("attachMe"):place(skipAt):dress(skip)
+plan.skipAt = skipAt
+
+-- The control box on the cab's south wall: a maze of sixteen points, four buttons and five lamps.
+local CAB_SOUTH = CRANE:move(0.03, 0, -0.15)
+local boardAt = CAB_SOUTH:move(-0.025, 0.11, -0.001)
+local MAZE_SPACING = 0.02
+local points = grid(4, 4, MAZE_SPACING)
+markers("empHiderPath_List", boardAt, points)
+local links = {
+  { 3, 7 }, { 6, 7 }, { 6, 10 }, { 10, 11 }, { 15, 11 }, { 15, 14 }, { 14, 13 }, { 13, 12 }, { 8, 12 }, { 8, 9 },
+  { 5, 9 }, { 5, 4 }, { 5, 1 }, { 2, 1 }, { 0, 1 },
+}
+local paths = each(links, function(link) return { points[link[1] + 1], points[link[2] + 1] } end)
+node("offlinePuzzle"):place(boardAt):dress { plate(0.09, 0.09, 0.004):paint(ny.CAST_IRON), grooves(paths, 0.008):move(0, 0, -0.004) }
+node("onlinePuzzle"):place(boardAt:move(0, 0, 0.001))
+-- The goal, point 0, wears a lamp's ring.
+fix(ring(0.006, 0.009, 0.002, 12):paint(HAZARD):at(boardAt:move(points[1]):move(0, 0, -0.005)), trimmings())
+node("moverBattery"):place(boardAt:move(points[4]):move(0, 0, -0.006))
+  :dress(group { cylinder(0.006, 0.014, 10):turn(0, 0, 90):paint(ACCENT), box(0.003, 0.005, 0.005, 0):move(0.008, 0, 0):paint(BRASS) })
+
+local arrows = { 0, 90, 180, -90 }
+for i, name in ipairs { "klasikButtons_1", "klasikButtons_2", "klasikButtons_3", "klasikButtons_4" } do
+  local place = ({ vec(0, 0.02), vec(-0.02, 0), vec(0, -0.02), vec(0.02, 0) })[i]
+  button(name, { at = CAB_SOUTH:move(0.045, 0.11, -0.001):move(place), radius = 0.008,
+                 sign = symbol("arrow", 0.008):turn(0, 0, arrows[i]) })
+end
+-- The lamps over the board: dull until the battery reaches its goal.
+for i = 1, 5 do
+  local lampAt = CAB_SOUTH:move(-0.05 + 0.022 * (i - 1), 0.17, -0.004)
+  node("offlineGlowers_" .. i):place(lampAt):dress(dome(0.006, 10):turn(-90, 0, 0):paint(0x5A4E4A))
+  node("onlineGlowers_" .. i):place(lampAt):dress(dome(0.0065, 10):turn(-90, 0, 0):paint(glowing(0x8CF25A)))
+end
+view("cat10Zoom", "camCat10", { at = CAB_SOUTH:move(0, 0.12, 0), size = { 0.15, 0.12 }, pitch = 8, area = { 0.14, 0.1, 0.06 } })
+
+-- The three levers on the cab's east wall, for the boom, the turn and the chain; each springs back to the middle.
+local CAB_EAST = CRANE:move(0.095, 0, -0.1, 90):turn(0, -90, 0)
+local leverSigns = { symbol("square", 0.01), symbol("ring", 0.01), symbol("drop", 0.01) }
+for i, lever in ipairs(nodes "dizalicaLevers_List") do
+  local slot = CAB_EAST:move(-0.03 + 0.03 * (i - 1), 0.08, -0.001)
+  slider(lever, { at = slot, travel = { 0, 0.06 }, radius = 0.009, stops = 3 })
+  touch("diznaClicks_" .. i, slot:move(0, 0, -0.006), { 0.026, 0.026, 0.012 })
+  fix(leverSigns[i]:paint(HAZARD):at(slot:move(0, 0.075, -0.001)), trimmings())
+end
+view("cat9Zoom", "camCat9", { at = CAB_EAST:move(0, 0.11, 0), size = { 0.16, 0.18 }, pitch = 28, area = { 0.12, 0.1, 0.06 } })
+
+-- The fan on the cab's roof, which always turns.
+node("fanTop"):place(CRANE:move(0.06, 0.212, -0.1)):dress(group(times(3, function(i)
+  return box(0.02, 0.002, 0.007, 0):move(0.011, 0.004, 0):turn(0, 120 * i, 0)
+end)):paint(ny.FIRE_ESCAPE)):animate { turn = { 0, 360, 0 }, time = 1 }
