@@ -61,9 +61,9 @@ cat("alien_6", { at = WEST:move(-0.05, 0.02, 0.04) })
 view("cat8Zoom", "camCat8", { at = WEST:move(-0.05, 0.07, 0), size = { 0.16, 0.14 }, pitch = 12, area = { 0.14, 0.12, 0.08 } })
 
 -- The helmets on a table by the west side; the wrench lies under the third.
-local TABLE = at(-0.24, 0, 0.22, 30)
-scenery { block(0.16, 0.006, 0.07, 0.002):move(0, 0.05, 0):paint(ny.CEDAR),
-          block(0.008, 0.05, 0.008, 0):row(2, 0.14, 0, 0):move(-0.07, 0, 0):paint(ny.CEDAR) }
+local TABLE = at(-0.2, 0, 0.14, 0)
+scenery(group { block(0.16, 0.006, 0.07, 0.002):move(0, 0.05, 0),
+                block(0.008, 0.05, 0.008, 0):row(2, 0.14, 0, 0):move(-0.07, 0, 0) }:paint(ny.CEDAR):at(TABLE))
 node("Plane33"):place(TABLE:move(0, 0.056, 0))
 for i, helmet in ipairs(nodes "yellowHat_List") do
   local spotAt = TABLE:move(-0.05 + 0.05 * (i - 1), 0.056, 0)

@@ -22,11 +22,11 @@ local turning = group {
   ny.beam({ 0, TOP, 0 }, { 0.18, TOP, 0 }, 0.02):paint(HAZARD),
   block(0.06, 0.05, 0.05, 0.004):move(0.15, TOP - 0.05, 0):paint(ny.CONCRETE),
   block(0.04, 0.06, 0.04, 0.004):move(0, TOP, 0):paint(HAZARD),
-  -- The cab, its windows to the south and the west.
-  block(0.13, 0.16, 0.1, 0.005):move(0.03, 0.04, -0.1):paint(0xE4E0D6),
-  block(0.142, 0.012, 0.112, 0.003):move(0.03, 0.2, -0.1):paint(ny.FIRE_ESCAPE),
-  box(0.002, 0.05, 0.07, 0):move(-0.036, 0.16, -0.1):paint(ny.PANE),
-  cylinder(0.014, 0.004, 12):move(0.06, 0.208, -0.1):paint(ny.CAST_IRON),
+  -- The cab, its window to the south.
+  block(0.13, 0.16, 0.14, 0.005):move(0.03, 0.04, -0.11):paint(0xE4E0D6),
+  block(0.142, 0.012, 0.152, 0.003):move(0.03, 0.2, -0.11):paint(ny.FIRE_ESCAPE),
+  box(0.08, 0.05, 0.002, 0):move(0.03, 0.16, -0.181):paint(ny.PANE),
+  cylinder(0.014, 0.004, 12):move(0.06, 0.208, -0.11):paint(ny.CAST_IRON),
 }
 node("craneAnim"):place(CRANE):dress(turning):animate { turn = { 0, plan.SLEW, 0 }, time = 9, loop = "loop/slideMetal" }
 
@@ -66,9 +66,10 @@ local skip = group { box(0.11, 0.11, 0.09, 0.006):move(0, 0.058, 0):paint(0x3F6E
 node("attachMe"):place(skipAt):dress(skip)
 plan.skipAt = skipAt
 
--- The control box on the cab's south wall: a maze of sixteen points, four buttons and five lamps.
-local CAB_SOUTH = CRANE:move(0.03, 0, -0.15)
-local boardAt = CAB_SOUTH:move(-0.025, 0.11, -0.001)
+-- The control box on the cab's west wall, toward the yard: a maze of sixteen points, four buttons and five
+-- lamps.
+local CAB_WEST = CRANE:move(-0.035, 0, -0.11):turn(0, 90, 0)
+local boardAt = CAB_WEST:move(-0.025, 0.11, -0.001)
 local MAZE_SPACING = 0.02
 local points = grid(4, 4, MAZE_SPACING)
 markers("empHiderPath_List", boardAt, points)
@@ -87,19 +88,19 @@ node("moverBattery"):place(boardAt:move(points[4]):move(0, 0, -0.006))
 local arrows = { 0, 90, 180, -90 }
 for i, name in ipairs { "klasikButtons_1", "klasikButtons_2", "klasikButtons_3", "klasikButtons_4" } do
   local place = ({ vec(0, 0.02), vec(-0.02, 0), vec(0, -0.02), vec(0.02, 0) })[i]
-  button(name, { at = CAB_SOUTH:move(0.045, 0.11, -0.001):move(place), radius = 0.008,
+  button(name, { at = CAB_WEST:move(0.045, 0.11, -0.001):move(place), radius = 0.008,
                  sign = symbol("arrow", 0.008):turn(0, 0, arrows[i]) })
 end
 -- The lamps over the board: dull until the battery reaches its goal.
 for i = 1, 5 do
-  local lampAt = CAB_SOUTH:move(-0.05 + 0.022 * (i - 1), 0.17, -0.004)
+  local lampAt = CAB_WEST:move(-0.05 + 0.022 * (i - 1), 0.17, -0.004)
   node("offlineGlowers_" .. i):place(lampAt):dress(dome(0.006, 10):turn(-90, 0, 0):paint(0x5A4E4A))
   node("onlineGlowers_" .. i):place(lampAt):dress(dome(0.0065, 10):turn(-90, 0, 0):paint(glowing(0x8CF25A)))
 end
-view("cat10Zoom", "camCat10", { at = CAB_SOUTH:move(0, 0.12, 0), size = { 0.15, 0.12 }, pitch = 8, area = { 0.14, 0.1, 0.06 } })
+view("cat10Zoom", "camCat10", { at = CAB_WEST:move(0, 0.12, 0), size = { 0.15, 0.12 }, pitch = 8, area = { 0.14, 0.1, 0.06 } })
 
 -- The three levers on the cab's east wall, for the boom, the turn and the chain; each springs back to the middle.
-local CAB_EAST = CRANE:move(0.095, 0, -0.1, 90):turn(0, -90, 0)
+local CAB_EAST = CRANE:move(0.095, 0, -0.11):turn(0, -90, 0)
 local leverSigns = { symbol("square", 0.01), symbol("ring", 0.01), symbol("drop", 0.01) }
 for i, lever in ipairs(nodes "dizalicaLevers_List") do
   local slot = CAB_EAST:move(-0.03 + 0.03 * (i - 1), 0.08, -0.001)
@@ -110,6 +111,6 @@ end
 view("cat9Zoom", "camCat9", { at = CAB_EAST:move(0, 0.11, 0), size = { 0.16, 0.18 }, pitch = 28, area = { 0.12, 0.1, 0.06 } })
 
 -- The fan on the cab's roof, which always turns.
-node("fanTop"):place(CRANE:move(0.06, 0.212, -0.1)):dress(group(times(3, function(i)
+node("fanTop"):place(CRANE:move(0.06, 0.212, -0.11)):dress(group(times(3, function(i)
   return box(0.02, 0.002, 0.007, 0):move(0.011, 0.004, 0):turn(0, 120 * i, 0)
 end)):paint(ny.FIRE_ESCAPE)):animate { turn = { 0, 360, 0 }, time = 1 }

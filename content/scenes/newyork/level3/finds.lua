@@ -4,14 +4,17 @@ local plan = require "plan"
 local ny = require "kit.themes.ny"
 local house = plan.block
 
--- A cat on a pallet by the block's west side, where the magnet lies too.
-local PALLET = at(-0.22, 0, 0.05, 20)
+-- A cat on a pallet in the yard, where the magnet lies too.
+local PALLET = at(-0.42, 0.012, -0.6, 10)
 scenery(planks(0.12, 0.09, ny.CEDAR):at(PALLET))
 cat("alien_1", { at = PALLET:move(-0.025, 0.012, 0) })
-spot("cat1Zoom", "camCat1", { at = PALLET:move(-0.025, 0.012, 0), pitch = 18 })
-local magnetAt = PALLET:move(0.035, 0.012, 0.01)
+spot("cat1Zoom", "camCat1", { at = PALLET:move(-0.025, 0.012, 0), pitch = 50, yaw = -30 })
+-- The magnet lies on a crate beside it.
+local crateAt = PALLET:move(-0.12, 0, 0.04)
+scenery(crate(0.05, ny.CEDAR):at(crateAt))
+local magnetAt = crateAt:move(0, 0.05, 0)
 item("magnetPickup", "itemMagnet", { at = magnetAt, shape = plan.magnet, icon = { -30, 0, 0 } })
-view("cat12Zoom", "camCat12", { at = magnetAt:move(0, 0.02, 0), size = { 0.12, 0.1 }, pitch = 30, area = { 0.09, 0.08, 0.09 } })
+view("cat12Zoom", "camCat12", { at = magnetAt:move(0, 0.02, 0), size = { 0.12, 0.1 }, pitch = 55, area = { 0.09, 0.08, 0.09 } })
 
 -- A cat in a basket that hangs from the girders' south-east corner and sways.
 local corner = house.at:move(0.2, house.size[2] + 0.16, -0.15)
@@ -26,7 +29,7 @@ spot("cat3Zoom", "camCat3", { at = corner:move(0, -0.16, 0), pitch = 5 })
 
 -- The cat under the skip.
 cat("alien_7", { at = at(plan.skipAt.position) })
-spot("magnetCatZoom", "camMagnetCat", { at = plan.skipAt, pitch = 30, area = { 0.14, 0.14, 0.14 } })
+spot("magnetCatZoom", "camMagnetCat", { at = at(plan.skipAt.position, 25), pitch = 30, area = { 0.14, 0.14, 0.14 } })
 
 -- The postcards: one on the garage roof, one swinging on a girder from the frame, one by the crane's foot.
 postcard("post_ny4", { at = at(-0.5, 0.2, 0.1, 10):turn(-20, 0, 0), view = { "cat18Zoom", "camCat18", pitch = 30 } })
@@ -39,7 +42,7 @@ postcard("post_ny5", { at = beamAt:move(0.03, 0.011, 0), view = { "cat17Zoom", "
 postcard("post_ny6", { at = plan.CRANE:move(0.12, 0.0, 0.1, 0):turn(0, -60, 0):turn(-15, 0, 0), view = { "cat19Zoom", "camCat19", pitch = 24 } })
 
 -- Flower pots along the block's south front and at the garage.
-pots({ house.south:move(-0.2, 0, -0.04), house.south:move(-0.14, 0, -0.04), at(-0.34, 0, -0.2), at(-0.66, 0, -0.22),
+pots({ at(0.24, 0, 0.36), at(0.29, 0, 0.43), at(-0.34, 0, -0.2), at(-0.66, 0, -0.22),
        at(0.62, 0.012, -0.4) }, { kind = "jar", height = 0.05, paint = 0xB0603C })
 
 -- Five litter baskets whose lids hop at a tap; a pinwheel turns on the fifth, by the cart.

@@ -45,7 +45,13 @@ local PIPE = metal(0x9AA3AD)
 scenery { rod({ -0.15, 0, 0 }, { -0.15, BEAM_Y + 0.02, 0 }, 0.005, 6):paint(PIPE), rod({ 0.15, 0, 0 }, { 0.15, BEAM_Y + 0.02, 0 }, 0.005, 6):paint(PIPE),
           rod({ -0.16, BEAM_Y, 0 }, { 0.16, BEAM_Y, 0 }, 0.006, 6):paint(PIPE) }
 local hoarding = SCAFFOLD:move(0, 0, 0.05)
-scenery { block(0.36, 0.5, 0.012, 0.003):paint(0xC9A774):at(hoarding:move(0, 0, 0.006)) }
+local HATCH = vec(0.13, 0.02)
+local hole = box(0.06, 0.08, 0.05, 0):move(HATCH.x, HATCH.y + 0.04, 0)
+scenery { block(0.36, 0.5, 0.012, 0.003):paint(0xC9A774):at(hoarding:move(0, 0, 0.006)):cut(hole:at(hoarding)) }
+-- A cupboard behind the hatch, where the cat waits unseen.
+scenery(group { block(0.08, 0.004, 0.08, 0):move(0, -0.004, 0.04), block(0.08, 0.004, 0.08, 0):move(0, 0.1, 0.04),
+                block(0.004, 0.1, 0.08, 0):move(-0.04, 0, 0.04), block(0.004, 0.1, 0.08, 0):move(0.04, 0, 0.04),
+                block(0.08, 0.1, 0.004, 0):move(0, 0, 0.08) }:paint(0x8C6E4A):at(hoarding:move(HATCH.x, HATCH.y, 0.012)))
 for i, hook in ipairs(nodes "hookMain_List") do
   local x = -0.105 + 0.07 * (i - 1)
   local hookAt = SCAFFOLD:move(x, HOOK_LOW, 0)
@@ -64,15 +70,15 @@ end
 view("cat5Zoom", "camCat5", { at = SCAFFOLD:move(0, 0.28, 0), size = { 0.3, 0.36 }, pitch = 6, area = { 0.3, 0.4, 0.12 } })
 
 -- A hatch in the hoarding, which opens once every bucket hangs at its mark, and the cat behind it.
-local hatchAt = SCAFFOLD:move(0.13, 0.02, 0.044)
+local hatchAt = SCAFFOLD:move(HATCH.x, HATCH.y, 0.044)
 node("bucketAnim22"):place(hatchAt)
 node("bucketAnim"):place(hatchAt:move(-0.03, 0, 0)):dress(box(0.06, 0.08, 0.008, 0.002):move(0.03, 0.04, 0):paint(0xB08E5E))
   :animate { turn = { 0, 100, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
-cat("alien_5", { at = hatchAt:move(0, 0, 0.05) })
+cat("alien_5", { at = hatchAt:move(0, 0, 0.055) })
 spot("cat6Zoom", "camCat6", { at = hatchAt:move(0, 0, 0.02), pitch = 10 })
 
 -- The sand heap beside the scaffold, where a cat is buried, and the shovel against the hoarding.
-local heapAt = at(0.12, 0, -0.2)
+local heapAt = at(-0.02, 0, -0.22)
 node("sandMove"):place(heapAt):dress(dome(0.085, 14):scale(1, 1.25, 1):paint(0xD9B980)):collide(0.004)
   :animate { move = { 0, -0.06, 0 }, scale = 0.3, time = 1.5, ease = ease.smooth, sound = "mech/poof" }
 cat("alien_4", { at = heapAt:move(0, 0, 0) })
