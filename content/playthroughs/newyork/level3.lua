@@ -165,3 +165,59 @@ kids {
   alien_1 = "cat1Zoom", alien_2 = "cat2Zoom", alien_3 = "cat3Zoom", alien_4 = "cat4Zoom", alien_5 = "cat6Zoom",
   alien_6 = "cat8Zoom", alien_7 = "magnetCatZoom", alien_8 = "cat14Zoom", alien_9 = "cat16Zoom", alien_10 = "cat15Zoom",
 }
+
+-- Cases
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                           "wrench", "keyPickup", "magnetPlaced" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+case("buckets at the wrong marks open nothing, and at the right ones the hatch", function()
+  zoom "cat5Zoom"
+  drag("hookMain_1", 0.68)
+  drag("hookMain_2", 0.3)
+  drag("hookMain_4", 0.32)
+  drag("hookMain_3", 1)
+  wait(1)
+  expectEqual(current "bucketAnim", 0)
+  expect(not usable "alien_5", "the cat to stay shut in")
+  drag("hookMain_1", 0.3)
+  drag("hookMain_2", 0.68)
+  take "alien_5"
+end)
+
+case("a game saved as the wrench turns the first nut lets the doors be opened", function()
+  upTo "useWrench"
+  zoom "cat8Zoom"
+  -- The wrench comes back in the call that starts the nut, which saves the game with the nut at its start.
+  use("itemWrench", "useWrench_2")
+  expect(current "useWrench_2" < 1, "the nut still turning when the game is saved")
+  reopen()
+  zoom "cat8Zoom"
+  waitFor "useWrench_2"
+  use("itemWrench", "useWrench_3")
+  take "alien_6"
+end)
+
+case("a game saved with a bottle lifted lets the bottles be sorted", function()
+  zoom "ShovelZoom"
+  take "shovelPickup"
+  zoom "cat2Zoom"
+  tap "ketchup_1"
+  -- A hint that ends with the shovel held hands it back, which saves the game with the bottle still lifted.
+  press "ExitToMenuButton"
+  press "HintReadyScreen_WatchHint"
+  waitUntil(function() return game().replaying end, 3)
+  press "NormalMode_Back"
+  waitUntil(function() return not game().replaying end, 3)
+  wait(0.5)
+  expect(not seated "ketchup_List", "the bottle still lifted when the game is saved")
+  reopen()
+  expect(seated "ketchup_List", "every bottle in a slot")
+  zoom "cat2Zoom"
+  solveSwaps "ketchup_List"
+  take "alien_2"
+end)

@@ -97,7 +97,8 @@ for i = 1, 5 do
   node("offlineGlowers_" .. i):place(lampAt):dress(dome(0.006, 10):turn(-90, 0, 0):paint(0x5A4E4A))
   node("onlineGlowers_" .. i):place(lampAt):dress(dome(0.0065, 10):turn(-90, 0, 0):paint(glowing(0x8CF25A)))
 end
-view("cat10Zoom", "camCat10", { at = CAB_WEST:move(0, 0.12, 0), size = { 0.15, 0.12 }, pitch = 8, area = { 0.14, 0.1, 0.06 } })
+view("cat10Zoom", "camCat10", { at = CAB_WEST:move(0, 0.095, -0.04), size = { 0.18, 0.2 }, pitch = 14, area = { 0.14, 0.1, 0.06 },
+                                 areaAt = CAB_WEST:move(0, 0.12, 0) })
 
 -- The three levers on the cab's east wall, for the boom, the turn and the chain; each springs back to the middle.
 local CAB_EAST = CRANE:move(0.095, 0, -0.11):turn(0, -90, 0)
@@ -108,7 +109,7 @@ for i, lever in ipairs(nodes "dizalicaLevers_List") do
   touch("diznaClicks_" .. i, slot:move(0, 0, -0.006), { 0.026, 0.026, 0.012 })
   fix(leverSigns[i]:paint(HAZARD):at(slot:move(0, 0.075, -0.001)), trimmings())
 end
-view("cat9Zoom", "camCat9", { at = CAB_EAST:move(0, 0.11, 0), size = { 0.16, 0.18 }, pitch = 28, area = { 0.12, 0.1, 0.06 } })
+view("cat9Zoom", "camCat9", { at = CAB_EAST:move(0, 0.09, 0), size = { 0.2, 0.24 }, pitch = 30, area = { 0.12, 0.1, 0.06 }, areaAt = CAB_EAST:move(0, 0.11, 0) })
 
 -- The fan on the cab's roof, which always turns.
 node("fanTop"):place(CRANE:move(0.06, 0.212, -0.11)):dress(group(times(3, function(i)

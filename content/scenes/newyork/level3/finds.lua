@@ -39,7 +39,8 @@ node("beamAnim"):place(beamAt):dress(group { rod({ 0, 0.12, 0 }, { -0.05, 0.015,
   + ny.beam({ -0.09, 0, 0 }, { 0.09, 0, 0 }, 0.022):paint(ny.GIRDER))
   :animate { pose = function(t) return ORIGIN:move(0, 0.12, 0):turn(0, 0, 4 * sin(360 * t)):move(0, -0.12, 0) end, time = 5 }
 postcard("post_ny5", { at = beamAt:move(0.03, 0.011, 0), view = { "cat17Zoom", "camCat17", pitch = 14 } })
-postcard("post_ny6", { at = plan.CRANE:move(0.12, 0.0, 0.1, 0):turn(0, -60, 0):turn(-15, 0, 0), view = { "cat19Zoom", "camCat19", pitch = 24 } })
+-- The third is propped on the site hut's roof, by the yard's north-east corner.
+postcard("post_ny6", { at = at(0.44, 0.15, 0.47, -135):turn(-20, 0, 0), view = { "cat19Zoom", "camCat19", pitch = 24 } })
 
 -- Flower pots along the block's south front and at the garage.
 pots({ at(0.24, 0, 0.36), at(0.29, 0, 0.43), at(-0.34, 0, -0.2), at(-0.66, 0, -0.22),
