@@ -4,15 +4,15 @@ local plan = require "plan"
 local ny = require "kit.themes.ny"
 local TOP = plan.SIDEWALK_TOP
 
-scenery { ny.sidewalk(1.3, 0.3, {}):at(at(0, 0, -0.5)) }
+-- Cut to the base's round face.
+scenery { ny.sidewalk(1.3, 0.3, {}):at(at(0, 0, -0.5)):clip(cylinder(BASE_RADIUS - 0.02, 0.1, 64, 0):move(0, -0.05, 0)) }
 
 -- The hot-dog stand: a cart under a parasol. Its front shows the bottles as they belong, tall and squat in turn.
 local STAND = at(-0.2, TOP, -0.5)
 local CART = 0xE9E2D2
-scenery { block(0.22, 0.075, 0.09, 0.006):move(0, 0.02, 0):paint(CART),
-          block(0.23, 0.008, 0.1, 0.002):move(0, 0.095, 0):paint(metal(0xC9CDD2)),
-          cylinder(0.02, 0.008, 14):turn(0, 0, 90):move(-0.004, 0.02, -0.046):row(2, 0.15, 0, 0):move(-0.075, 0, 0):paint(ny.CAST_IRON),
-          rod({ 0.1, 0.1, 0.03 }, { 0.1, 0.3, 0.03 }, 0.003, 6):paint(ny.CAST_IRON) }
+scenery(group { block(0.22, 0.075, 0.09, 0.006):move(0, 0.02, 0):paint(CART),
+                block(0.23, 0.008, 0.1, 0.002):move(0, 0.095, 0):paint(metal(0xC9CDD2)),
+                cylinder(0.02, 0.008, 14):turn(0, 0, 90):move(-0.004, 0.02, -0.046):row(2, 0.15, 0, 0):move(-0.075, 0, 0):paint(ny.CAST_IRON) }:at(STAND))
 local TALL = group { cylinder(0.0085, 0.034, 10), cone(0.0085, 0.012, 10, 0.002):move(0, 0.034, 0) }
 local SQUAT = group { cylinder(0.011, 0.024, 10), cylinder(0.006, 0.006, 10):move(0, 0.024, 0) }
 local function bottle(kind)
@@ -29,10 +29,10 @@ for i, name in ipairs { "ketchup_1", "ketchup_2", "ketchup_3", "ketchup_4", "ket
   fix(kind:scale(0.9, 0.9, 0.2):paint(ny.INKS[1]):at(STAND:move(BOTTLE_X + 0.03 * (i - 3), 0.035, -0.046)), trimmings())
 end
 -- The cat waits inside the cart's east end, on a riser that lifts it through the counter.
-node("alien2Riser"):place(STAND:move(0.07, 0.02, 0)):dress(block(0.05, 0.006, 0.05, 0.002):paint(CART))
-  :animate { move = { 0, 0.085, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
-cat("alien_2", { at = STAND:move(0.07, 0.026, 0) })
-view("cat2Zoom", "camCat2", { at = STAND:move(0.015, 0.1, 0), size = { 0.22, 0.14 }, pitch = 22, area = { 0.24, 0.14, 0.12 } })
+node("alien2Riser"):place(STAND:move(0.07, 0.015, 0)):dress(block(0.05, 0.006, 0.05, 0.002):paint(CART))
+  :animate { move = { 0, 0.09, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
+cat("alien_2", { at = STAND:move(0.07, 0.021, 0), size = 0.75 })
+view("cat2Zoom", "camCat2", { at = STAND:move(0, 0.08, 0), size = { 0.26, 0.16 }, pitch = 22, area = { 0.24, 0.14, 0.12 } })
 
 -- The scaffold: four buckets hang on hooks that slide up and down. The hoarding behind shows where each belongs:
 -- its sign in its paint, at its height. Raising the fourth lowers the third, and raising the third the first.
