@@ -99,7 +99,10 @@ scenery(group { block(0.26, 0.008, 0.07, 0.002):move(0, 0.1, 0):paint(lighter(PL
 local top = benchAt:move(0, 0.108, 0)
 local capstan = top:move(-0.1, 0, 0)
 node("Rotator"):place(capstan):dress { cylinder(0.02, 0.03, 10):paint(ACCENT), cylinder(0.024, 0.006, 10):move(0, 0.03, 0):paint(ACCENT),
-                                       rod({ 0, 0.034, 0 }, { 0, 0.034, -0.03 }, 0.003, 5):paint(ACCENT_MARK) }
+                                       rod({ 0, 0.034, 0 }, { 0, 0.034, -0.03 }, 0.003, 5):paint(ACCENT_MARK),
+                                       -- A crank's grip at the arm's end, and a round arrow on the cap: it is turned.
+                                       cylinder(0.0045, 0.016, 6):move(0, 0.034, -0.03):paint(ACCENT_MARK),
+                                       turnArrow(0.016, 200, -40, 0.003):turn(90, 0, 0):move(0, 0.0365, 0):paint(ACCENT_MARK) }
   :collide(0.006):animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 -- Which face of which cube carries each button, as the turn (0 to 3 quarters) that brings it to the front.
 local BUTTONS = { { 4, 0 }, { 3, 1 }, { 4, 2 }, { 2, 2 }, { 1, 3 }, { 3, 3 } }
