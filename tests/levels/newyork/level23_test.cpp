@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "dev/session.h"
+#include "../started_level.h"
 #include "levels/newyork/level23_rules.h"
 
 namespace tambrel {
@@ -11,15 +11,9 @@ namespace {
 
 using skyscraper::Entry;
 
-class Level23Test : public ::testing::Test {
+class Level23Test : public StartedLevel {
 protected:
-    void SetUp() override { session.start(); }
-
-    LevelProgressNew saved() {
-        LevelProgressNew snapshot;
-        level().saveProgress(snapshot);
-        return snapshot;
-    }
+    Level23Test() : StartedLevel(23) {}
 
     // A snapshot of a level at rest: no block slides and no tiles trade places.
     static LevelProgressNew atRest() {
@@ -34,10 +28,6 @@ protected:
                                  std::to_string(segment + 1);
         return dev::elementNamed(level(), name).visible;
     }
-
-    Level& level() { return session.level(); }
-
-    dev::Session session{{.levelId = 23}};
 };
 
 // The track point and the panel's slots index nine points and five slots, and the entry is four places of

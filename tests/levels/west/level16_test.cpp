@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "dev/session.h"
+#include "../started_level.h"
 #include "levels/west/level16.h"
 
 namespace tambrel {
@@ -17,20 +17,11 @@ constexpr int FIRST_CAR_POINT = 157;
 constexpr int BUTS_1 = 171;
 constexpr int BUTS_2 = 172;
 
-class Level16Test : public ::testing::Test {
+class Level16Test : public StartedLevel {
 protected:
-    void SetUp() override { session.start(); }
+    Level16Test() : StartedLevel(16) {}
 
-    LevelProgressNew saved() {
-        LevelProgressNew snapshot;
-        level().saveProgress(snapshot);
-        return snapshot;
-    }
-
-    Level& level() { return session.level(); }
     Element* element(int id) { return level().elements.at(id); }
-
-    dev::Session session{{.levelId = 16}};
 };
 
 // A snapshot taken while a timer of the order buttons, the car or the rooster was pending holds the lock that

@@ -3,24 +3,14 @@
 #include <limits>
 #include <string>
 
-#include "dev/session.h"
+#include "../started_level.h"
 
 namespace tambrel {
 namespace {
 
-class Level24Test : public ::testing::Test {
+class Level24Test : public StartedLevel {
 protected:
-    void SetUp() override { session.start(); }
-
-    LevelProgressNew saved() {
-        LevelProgressNew snapshot;
-        level().saveProgress(snapshot);
-        return snapshot;
-    }
-
-    Level& level() { return session.level(); }
-
-    dev::Session session{{.levelId = 24}};
+    Level24Test() : StartedLevel(24) {}
 };
 
 // The snapshot's cabin, dial detents, rotor detent and light grid index the lift's cabins, the dial's eight
