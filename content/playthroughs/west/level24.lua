@@ -183,6 +183,7 @@ quest("openSafe", function()
     if move[1] == "turn" then turn("rotatorSafe", detent(move[2])) else swipe("SafeSlider_" .. move[1], move[2]) end
     wait(0.4)
     if move == SAFE_MOVES[1] then shot "safe moved" end
+    if move == SAFE_MOVES[3] then shot "safe turned" end
   end
   waitFor "openSafeDoor"
 end)

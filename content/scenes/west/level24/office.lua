@@ -119,58 +119,51 @@ for b, spot in ipairs(BUTTONS) do
   local faceFrame = cubeAt[cube]:move(0, 0.017, 0):turn(0, 90 * quarter, 0):move(0, 0, -0.0172)
   button("buttonsBoxes_" .. b, { at = faceFrame, radius = 0.008, stays = true, on = "ButtonCubos_" .. cube })
 end
--- A board nailed under the bench's front edge. At its left, a finger presses a button and the button stays in;
--- beneath each cube, that cube's buttons all drawn pressed in, with the finger on them: the bench is done when
--- every one of the six is in.
-local BUTTONS_ON = { 0, 0, 0, 0 }
-for _, spot in ipairs(BUTTONS) do BUTTONS_ON[spot[1]] = BUTTONS_ON[spot[1]] + 1 end
+-- A board nailed under the bench's front edge reads as four steps, left to right: in each, the capstan seen
+-- from above with its arm a quarter further round, and under it the four cubes with the buttons that face the
+-- front at that turn drawn pressed in, a finger on them. The bench is done when every one of the six is in.
 do
   local CARD, CUBE_FACE = 0xF2E8D2, lighter(WEATHERED, 0.15)
-  local BOARD_W, BOARD_H, R = 0.23, 0.05, 0.0048
+  local BOARD_W, BOARD_H, R = 0.236, 0.054, 0.0031
+  local STEP_W, CUBE, CUBE_STEP = 0.053, 0.0105, 0.0122
   local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
-  local function socket(x, y)
-    return { lifted(decal(circle(R * 1.3, 14)), 2):move(x, y, 0):paint(BRASS), lifted(decal(circle(R * 1.05, 14)), 3):move(x, y, 0):paint(RECESS) }
+  local marks = { plate(BOARD_W, BOARD_H, 0.002, 0.002):paint(CARD), border(rectangle(BOARD_W, BOARD_H), 0.003, 0.004):paint(TIMBER) }
+  local function add(parts) for _, part in ipairs(parts) do marks[#marks + 1] = part end end
+  -- The capstan from above: its red top, and the arm with its grip pointing where `quarter` turns have taken it
+  -- (toward the player first, then to the right, away, to the left).
+  local function capstanFromAbove(x, y, quarter)
+    local arm = group { lifted(decal(rectangle(0.0022, 0.0085)), 3):move(0, -0.0042, 0),
+                        lifted(decal(circle(0.0024, 10)), 4):move(0, -0.0086, 0) }
+    add { lifted(decal(circle(0.0084, 18)), 1):move(x, y, 0):paint(darker(ACCENT, 0.25)),
+          lifted(decal(circle(0.0072, 18)), 2):move(x, y, 0):paint(ACCENT),
+          arm:turn(0, 0, 90 * quarter):move(x, y, 0):paint(ACCENT_MARK) }
   end
-  -- A button standing out: the whole knob, with the shadow it casts below it.
-  local function buttonOut(x, y)
-    return { lifted(decal(circle(R * 1.2, 14)), 4):move(x + 0.0016, y - 0.0022, 0):paint(darker(west.RUST, 0.55)),
-             lifted(decal(circle(R * 1.2, 14)), 5):move(x, y, 0):paint(lighter(west.RUST, 0.2)),
-             lifted(decal(circle(R * 0.42, 10)), 6):move(x, y, 0):paint(ACCENT_MARK) }
-  end
-  -- A button pressed in: sunk in its socket, so that less of it shows.
-  local function buttonIn(x, y)
-    return { lifted(decal(circle(R * 0.66, 12)), 4):move(x, y, 0):paint(west.RUST), lifted(decal(circle(R * 0.24, 8)), 5):move(x, y, 0):paint(ACCENT_MARK) }
+  local function pressedButton(x, y)
+    add { lifted(decal(circle(R * 1.3, 14)), 2):move(x, y, 0):paint(BRASS), lifted(decal(circle(R * 1.05, 14)), 3):move(x, y, 0):paint(RECESS),
+          lifted(decal(circle(R * 0.7, 12)), 4):move(x, y, 0):paint(west.RUST), lifted(decal(circle(R * 0.26, 8)), 5):move(x, y, 0):paint(ACCENT_MARK) }
   end
   local function finger(x, y)
-    local hand = pointingHand(0):scale(0.62, 0.62, 1):turn(0, 0, -40)
-    local outline = pointingHand(0.0022):scale(0.62, 0.62, 1):turn(0, 0, -40)
-    return { lifted(outline, 7):move(x + 0.002, y + 0.002, 0):paint(TIMBER), lifted(hand, 8):move(x + 0.002, y + 0.002, 0):paint(0xFFFBF0) }
+    local hand = pointingHand(0):scale(0.42, 0.42, 1):turn(0, 0, -40)
+    local outline = pointingHand(0.0018):scale(0.42, 0.42, 1):turn(0, 0, -40)
+    add { lifted(outline, 7):move(x + 0.0012, y + 0.0012, 0):paint(TIMBER), lifted(hand, 8):move(x + 0.0012, y + 0.0012, 0):paint(0xFFFBF0) }
   end
-  local function add(list, parts) for _, part in ipairs(parts) do list[#list + 1] = part end end
-  local marks = { plate(BOARD_W, BOARD_H, 0.002, 0.002):paint(CARD), border(rectangle(BOARD_W, BOARD_H), 0.003, 0.004):paint(TIMBER) }
-  local function cell(x, width, paint)
-    add(marks, { lifted(decal(rectangle(width, 0.032, 0.003)), 1):move(x, -0.007, 0):paint(paint), lifted(border(rectangle(width, 0.032, 0.003), 0.0012, 0.001), 1):move(x, -0.007, 0):paint(IRON) })
-  end
-  -- Out, and then in.
-  local LEFT = -BOARD_W / 2 + 0.026
-  cell(LEFT, 0.038, CUBE_FACE)
-  add(marks, socket(LEFT - 0.01, -0.009))
-  add(marks, buttonOut(LEFT - 0.01, -0.009))
-  add(marks, { lifted(symbol("arrow", 0.0065):turn(0, 0, -90), 2):move(LEFT, -0.009, 0):paint(west.RUST) })
-  add(marks, socket(LEFT + 0.01, -0.009))
-  add(marks, buttonIn(LEFT + 0.01, -0.009))
-  add(marks, finger(LEFT + 0.01, -0.009))
-  for cube = 1, 4 do
-    local x = -0.06 + (cube - 1) * 0.045 + 0.015
-    cell(x, 0.036, CUBE_FACE)
-    for k = 1, BUTTONS_ON[cube] do
-      local bx = x + (k - (BUTTONS_ON[cube] + 1) / 2) * 0.015
-      add(marks, socket(bx, -0.01))
-      add(marks, buttonIn(bx, -0.01))
+  for quarter = 0, 3 do
+    local x = -BOARD_W / 2 + STEP_W / 2 + 0.0055 + quarter * (STEP_W + 0.004)
+    add { lifted(border(rectangle(STEP_W, BOARD_H - 0.008, 0.003), 0.0012, 0.001), 1):move(x, 0, 0):paint(IRON) }
+    capstanFromAbove(x, 0.011, quarter)
+    for cube = 1, 4 do
+      local cx, cy = x + (cube - 2.5) * CUBE_STEP, -0.011
+      add { lifted(decal(rectangle(CUBE, CUBE, 0.0015)), 1):move(cx, cy, 0):paint(CUBE_FACE),
+            lifted(border(rectangle(CUBE, CUBE, 0.0015), 0.0008, 0.0006), 2):move(cx, cy, 0):paint(TIMBER) }
+      for _, spot in ipairs(BUTTONS) do
+        if spot[1] == cube and spot[2] == quarter then
+          pressedButton(cx, cy)
+          finger(cx, cy)
+        end
+      end
     end
-    add(marks, finger(x + (1 - (BUTTONS_ON[cube] + 1) / 2) * 0.015, -0.01))
   end
-  trim(group(marks):at(top:move(-0.015, -0.036, -0.038)))
+  trim(group(marks):at(top:move(-0.015, -0.037, -0.038)))
 end
 view("cat5Zoom", "camCat5", { at = top:move(-0.015, -0.004, 0), size = { 0.24, 0.1 }, pitch = 14 })
 -- The third cat's cabinet at the bench's end.

@@ -33,8 +33,20 @@ face:hold(group {
 }:at(FACE))
 
 for k = 1, 16 do node("SliderEmpty_" .. k):place(slotFrame(k)) end
+-- Every slot is a sunk square with a pale rim, so that an empty one reads as a place a block can slide into.
+local function socket(k, lift)
+  local size = SPACING - 0.003
+  return group { decal(rectangle(size, size, 0.003), lift):paint(darker(0x5C6470, 0.55)),
+                 border(rectangle(size, size, 0.003), 0.0016, 0.0008):move(0, 0, -lift):paint(lighter(0x5C6470, 0.35)) }:move(slotPoint(k))
+end
+face:hold(group(times(12, function(k) return socket(k, 0.0205) end)):at(FACE))
 local turntableAt = SURFACE
-node("rotatorSafe"):place(turntableAt):dress(ring(SPACING * 1.42, SPACING * 1.52, 0.003, 32):paint(ACCENT) + decal(circle(SPACING * 1.42, 32), 0.001):paint(darker(0x5C6470, 0.45)))
+-- The turntable carries the middle four slots, and a round arrow between them while they stand empty.
+node("rotatorSafe"):place(turntableAt):dress(group {
+  ring(SPACING * 1.42, SPACING * 1.52, 0.003, 32):paint(ACCENT), decal(circle(SPACING * 1.42, 32), 0.001):paint(darker(0x5C6470, 0.45)),
+  group(times(4, function(i) return socket(12 + i, 0.0013) end)),
+  turnArrow(SPACING * 0.42, 150, -60, 0.004):move(0, 0, -0.0022):paint(ACCENT_MARK),
+})
   :collideConvex(cylinder(SPACING * 1.55, 0.006, 16, 0):turn(-90, 0, 0))
   :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 

@@ -21,10 +21,13 @@ local engine = group {
   cylinder(0.004, 0.086, 6, 0):turn(90, 0, 0):move(0, 0.013, -0.043):row(3, 0.035, 0, 0):paint(IRON),
   block(0.06, 0.035, 0.066, 0.003):move(-0.085, 0.0, 0):paint(IRON), block(0.05, 0.012, 0.056, 0.003):move(-0.085, 0.035, 0):paint(COAL),
 }
--- On both sides of the tender, the shovel that fills it, in the item's own shape.
-local SHOVEL = group { painted({ vec(0, -0.002), vec(0, 0.016) }, 0.0025, 0.0008), painted({ vec(-0.004, 0.016), vec(0.004, 0.016) }, 0.0025, 0.0008),
-                       decal(trapezium(0.007, 0.011, 0.01), 0.0008):move(0, -0.012, 0) }:paint(lighter(WEATHERED, 0.2))
-engine = engine + SHOVEL:move(-0.085, 0.018, -0.033) + SHOVEL:turn(0, 180, 0):move(-0.085, 0.018, 0.033)
+-- On both sides of the tender, a pale board with the shovel that fills it drawn large, as on a tool wall.
+local SHOVEL = group {
+  plate(0.054, 0.027, 0.0015, 0.002):paint(0xF2E8D2), border(rectangle(0.054, 0.027, 0.002), 0.0022, 0.0018):paint(TIMBER),
+  group { painted({ vec(-0.02, 0), vec(0.006, 0) }, 0.0032, 0.0022), painted({ vec(-0.02, -0.006), vec(-0.02, 0.006) }, 0.0032, 0.0022),
+          decal(trapezium(0.011, 0.016, 0.014), 0.0022):turn(0, 0, 90):move(0.0135, 0, 0) }:paint(TIMBER),
+}
+engine = engine + SHOVEL:move(-0.085, 0.0175, -0.0335) + SHOVEL:turn(0, 180, 0):move(-0.085, 0.0175, 0.0335)
 node("coalTrain"):place(trainAt):dress(engine):animate { move = { TRAVEL, 0, 0 }, time = 2, ease = ease.smooth, sound = "mech/rise" }
 node("coalTrains"):place(TRACK)
 touch("shovelHere", trainAt:move(-0.085, 0.05, 0), { 0.07, 0.05, 0.08 })
