@@ -48,6 +48,8 @@ quest("snake", function()
   zoom "cat2Zoom"
   slide("snakeSlider", path(2, 3))
   turn("rotosCubos_1", detent(1))
+  wait(0.4)
+  shot "snake turned"
   slide("snakeSlider", path(9, 13, 15, 18, 17, 16))
   turn("rotosCubos_1", detent(0))
   slide("snakeSlider", path(11, 10))

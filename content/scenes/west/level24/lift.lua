@@ -94,15 +94,16 @@ fix(decal(rectangle(0.016, 0.005), 0.0004):paint(IRON):at(slabAt:turn(0, 0, 90 -
 node("slab"):place(slabAt:turn(0, 0, 90 - 30 * 10.5)):dress(box(0.015, 0.005, 0.008, 0.001):move(0, 0, 0.0048):paint(metal(0xC9CCD2)))
   :animate { move = { 0, 0, -0.008 }, time = 0.4 }
 
--- A plaque under the cage's landing, in two pictures: the rotor turned a quarter carries both birds one socket on;
--- with the slab raised by its slider, the bird that would pass it stays put while the other steps on.
+-- A plaque under the cage's landing, in three pictures: the rotor turned a quarter carries both birds one socket
+-- on; with the slab raised by its slider, the bird that would pass it stays put while the other steps on; and
+-- the goal, both birds in the brass sockets.
 do
   local CARD, PICTURE, R = 0xF2E8D2, 0.054, 0.0165
   local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
   local function station(i) return 90 - 30 * (i - 1) end
   local function bird(i) return lifted(decal(circle(0.0034, 10)) :paint(west.RUST) + symbol("bird", 0.0048):move(0, 0, -0.0004):paint(CARD), 3):move(polar(R, station(i))) end
   local function stepArrow(from) return lifted(turnArrow(R + 0.0058, station(from) - 4, station(from + 1) + 4, 0.0009), 1):paint(west.RUST) end
-  local function picture(birds, slab)
+  local function picture(birds, slab, goal)
     local parts = {
       plate(PICTURE, PICTURE, 0.002, 0.002):paint(CARD),
       border(rectangle(PICTURE, PICTURE), 0.003, 0.004):paint(TIMBER),
@@ -119,6 +120,10 @@ do
       parts[#parts + 1] = bird(b.at)
       if b.from then parts[#parts + 1] = stepArrow(b.from) end
     end
+    if goal then
+      -- Both birds home in the brass sockets, each ringed in brass.
+      for _, b in ipairs(birds) do parts[#parts + 1] = lifted(ring(0.0042, 0.0054, 0.0004, 14), 4):move(polar(R, station(b.at))):paint(BRASS) end
+    end
     if slab then
       parts[#parts + 1] = lifted(decal(rectangle(0.0085, 0.0022)), 4):turn(0, 0, station(11.5)):move(polar(R, station(11.5))):paint(IRON)
       -- Its slider, pushed up.
@@ -130,8 +135,9 @@ do
   end
   local plaqueAt = base:move(0, plan.ROPE_UP - 0.145 - 0.034, -0.132)
   trim(group {
-    picture { { at = 5, from = 4 }, { at = 7, from = 6 } }:move(-PICTURE / 2 - 0.003, 0, 0),
-    picture({ { at = 11 }, { at = 3, from = 2 } }, true):move(PICTURE / 2 + 0.003, 0, 0),
+    picture { { at = 5, from = 4 }, { at = 7, from = 6 } }:move(-PICTURE - 0.006, 0, 0),
+    picture({ { at = 11 }, { at = 3, from = 2 } }, true),
+    picture({ { at = 1 }, { at = 8 } }, false, true):move(PICTURE + 0.006, 0, 0),
     rod({ -0.04, PICTURE / 2, 0.002 }, { -0.04, PICTURE / 2 + 0.009, 0.002 }, 0.0015, 4):paint(IRON),
     rod({ 0.04, PICTURE / 2, 0.002 }, { 0.04, PICTURE / 2 + 0.009, 0.002 }, 0.0015, 4):paint(IRON),
   }:at(plaqueAt))

@@ -106,6 +106,9 @@ node("Rotator"):place(capstan):dress { cylinder(0.02, 0.03, 10):paint(ACCENT), c
   :collide(0.006):animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 -- Which face of which cube carries each button, as the turn (0 to 3 quarters) that brings it to the front.
 local BUTTONS = { { 4, 0 }, { 3, 1 }, { 4, 2 }, { 2, 2 }, { 1, 3 }, { 3, 3 } }
+-- A domed push button, which sinks to its collar when pressed.
+local PUSH_BUTTON = group { disc(0.0082, 0.003, 14):paint(darker(ACCENT, 0.2)), dome(0.0075, 14):turn(-90, 0, 0):move(0, 0, -0.003):paint(ACCENT),
+                            decal(circle(0.0018, 8)):move(-0.0025, 0.0025, -0.0105):paint(0xFFF4EC) }
 local cubeAt = {}
 for i = 1, 4 do
   cubeAt[i] = top:move(-0.06 + (i - 1) * 0.045, 0, 0)
@@ -117,15 +120,15 @@ for b, spot in ipairs(BUTTONS) do
   local cube, quarter = spot[1], spot[2]
   -- A face that reaches the front after `quarter` quarter turns starts that many quarters round from it.
   local faceFrame = cubeAt[cube]:move(0, 0.017, 0):turn(0, 90 * quarter, 0):move(0, 0, -0.0172)
-  button("buttonsBoxes_" .. b, { at = faceFrame, radius = 0.008, stays = true, on = "ButtonCubos_" .. cube })
+  button("buttonsBoxes_" .. b, { at = faceFrame, radius = 0.009, stays = true, on = "ButtonCubos_" .. cube, shape = PUSH_BUTTON })
 end
 -- A board nailed under the bench's front edge reads as four steps, left to right: in each, the capstan seen
 -- from above with its arm a quarter further round, and under it the four cubes with the buttons that face the
 -- front at that turn drawn pressed in, a finger on them. The bench is done when every one of the six is in.
 do
   local CARD, CUBE_FACE = 0xF2E8D2, lighter(WEATHERED, 0.15)
-  local BOARD_W, BOARD_H, R = 0.236, 0.054, 0.0031
-  local STEP_W, CUBE, CUBE_STEP = 0.053, 0.0105, 0.0122
+  local BOARD_W, BOARD_H, R = 0.236, 0.058, 0.0036
+  local STEP_W, CUBE, CUBE_STEP = 0.053, 0.0114, 0.0124
   local function lifted(shape, layer) return shape:move(0, 0, -0.002 - 0.0004 * layer) end
   local marks = { plate(BOARD_W, BOARD_H, 0.002, 0.002):paint(CARD), border(rectangle(BOARD_W, BOARD_H), 0.003, 0.004):paint(TIMBER) }
   local function add(parts) for _, part in ipairs(parts) do marks[#marks + 1] = part end end
@@ -138,21 +141,22 @@ do
           lifted(decal(circle(0.0072, 18)), 2):move(x, y, 0):paint(ACCENT),
           arm:turn(0, 0, 90 * quarter):move(x, y, 0):paint(ACCENT_MARK) }
   end
+  -- As on the cubes: a red dome sunk in its brass socket, with its glint.
   local function pressedButton(x, y)
-    add { lifted(decal(circle(R * 1.3, 14)), 2):move(x, y, 0):paint(BRASS), lifted(decal(circle(R * 1.05, 14)), 3):move(x, y, 0):paint(RECESS),
-          lifted(decal(circle(R * 0.7, 12)), 4):move(x, y, 0):paint(west.RUST), lifted(decal(circle(R * 0.26, 8)), 5):move(x, y, 0):paint(ACCENT_MARK) }
+    add { lifted(decal(circle(R * 1.35, 14)), 2):move(x, y, 0):paint(BRASS), lifted(decal(circle(R * 1.1, 14)), 3):move(x, y, 0):paint(RECESS),
+          lifted(decal(circle(R * 0.85, 12)), 4):move(x, y, 0):paint(ACCENT), lifted(decal(circle(R * 0.25, 8)), 5):move(x - R * 0.3, y + R * 0.3, 0):paint(0xFFF4EC) }
   end
   local function finger(x, y)
-    local hand = pointingHand(0):scale(0.42, 0.42, 1):turn(0, 0, -40)
-    local outline = pointingHand(0.0018):scale(0.42, 0.42, 1):turn(0, 0, -40)
-    add { lifted(outline, 7):move(x + 0.0012, y + 0.0012, 0):paint(TIMBER), lifted(hand, 8):move(x + 0.0012, y + 0.0012, 0):paint(0xFFFBF0) }
+    local hand = pointingHand(0):scale(0.5, 0.5, 1):turn(0, 0, -35)
+    local outline = pointingHand(0.002):scale(0.5, 0.5, 1):turn(0, 0, -35)
+    add { lifted(outline, 7):move(x + 0.0012, y + 0.0014, 0):paint(TIMBER), lifted(hand, 8):move(x + 0.0012, y + 0.0014, 0):paint(0xFFFBF0) }
   end
   for quarter = 0, 3 do
     local x = -BOARD_W / 2 + STEP_W / 2 + 0.0055 + quarter * (STEP_W + 0.004)
     add { lifted(border(rectangle(STEP_W, BOARD_H - 0.008, 0.003), 0.0012, 0.001), 1):move(x, 0, 0):paint(IRON) }
     capstanFromAbove(x, 0.011, quarter)
     for cube = 1, 4 do
-      local cx, cy = x + (cube - 2.5) * CUBE_STEP, -0.011
+      local cx, cy = x + (cube - 2.5) * CUBE_STEP, -0.013
       add { lifted(decal(rectangle(CUBE, CUBE, 0.0015)), 1):move(cx, cy, 0):paint(CUBE_FACE),
             lifted(border(rectangle(CUBE, CUBE, 0.0015), 0.0008, 0.0006), 2):move(cx, cy, 0):paint(TIMBER) }
       for _, spot in ipairs(BUTTONS) do

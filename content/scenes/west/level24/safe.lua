@@ -88,8 +88,17 @@ local shutterAt = FACE:move(0, -0.105, -0.045)
 local slats = group(times(9, function(i) return box(WIDTH - 0.02, 0.022, 0.006, 0.002):move(0, 0.012 + (i - 1) * 0.024, 0) end)):paint(metal(0x8C8A86))
 -- The emblem whole on a plate of the shutter, which stands over the blocks once it is lifted.
 local EMBLEM = 0.55
-local emblem = group { plate(0.078, 0.078, 0.002, 0.004):paint(darker(0x5C6470, 0.3)), border(rectangle(0.078, 0.078, 0.004), 0.004, 0.003):paint(BRASS),
-                       emblemOf(20):scale(EMBLEM, EMBLEM, EMBLEM):move(0, 0, -0.002) }
+-- Ruled in the face's four by four, its middle four left empty: a map of the solved face.
+local CELL = SPACING * EMBLEM
+local rules = {}
+for i = -2, 2 do
+  rules[#rules + 1] = decal(rectangle(4 * CELL, 0.0007), 0.0032):move(0, i * CELL, 0)
+  rules[#rules + 1] = decal(rectangle(0.0007, 4 * CELL), 0.0032):move(i * CELL, 0, 0)
+end
+local emblem = group { plate(0.092, 0.092, 0.002, 0.004):paint(darker(0x5C6470, 0.3)), border(rectangle(0.092, 0.092, 0.004), 0.004, 0.003):paint(BRASS),
+                       emblemOf(20):scale(EMBLEM, EMBLEM, EMBLEM):move(0, 0, -0.002),
+                       group(rules):paint(darker(0x5C6470, 0.55)),
+                       decal(rectangle(2 * CELL - 0.0012, 2 * CELL - 0.0012), 0.0036):paint(darker(0x5C6470, 0.45)) }
 node("openerTop"):place(shutterAt):dress(slats + emblem:move(-0.035, 0.075, -0.003)):collide({ WIDTH - 0.01, 0.225, 0.02 }, { 0, 0.11, 0 })
   :animate { move = { 0, 0.215, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
 trim(group { box(0.008, 0.24, 0.02, 0.002):row(2, WIDTH - 0.004, 0, 0):move(0, 0.12, 0) }:paint(IRON):at(shutterAt:move(0, 0, 0.004)))
