@@ -1,18 +1,18 @@
 -- Postcards, pots, planks and the level's other small things.
 local ny, plan = require "kit.themes.ny", require "plan"
 
--- The first postcard behind the traffic cone, the second on the roof, the third by the truck.
+-- The first postcard behind the traffic cone, the second on the shop's roof, the third round the corner from the shop.
 postcard("post_ny3", { at = at(-0.5, 0, -0.39, 30):turn(-12, 0, 0), view = { "cat1Zoom", "camCat1" } })
-postcard("post_ny1", { at = at(0.3, 0.6, 0.3, 180):turn(-12, 0, 0), view = { "cat3Zoom", "camCat3" } })
-postcard("post_ny2", { at = at(0.55, 0, -0.3, -30):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })
+postcard("post_ny1", { at = at(0.48, 0.25, 0.3, -90):turn(-12, 0, 0), view = { "cat3Zoom", "camCat3" } })
+postcard("post_ny2", { at = at(0.62, 0, 0.0, -70):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })
 
-pots({ at(-0.62, 0, -0.1), at(0.6, 0, 0.1), at(0.5, 0, 0.45), at(-0.55, 0, 0.4), at(0.0, 0, 0.62) },
+pots({ at(-0.62, 0, -0.1), at(0.6, 0, 0.1), at(0.5, 0, 0.5), at(-0.64, 0, 0.3), at(0.0, 0, 0.62) },
      { kind = "jar", paint = 0xB96A3E })
 
 -- Planks of a packing crate on the sidewalk and the roofs, which fall once tapped.
 for i, plank in ipairs(nodes "daskica_List") do
   local yaw = 36 * i
-  local spot = around(0.62, yaw, 0)
+  local spot = around(0.68, yaw, 0)
   plank:place(spot:move(0, 0.02, 0)):dress(box(0.06, 0.008, 0.016, 0.002):paint(ny.CEDAR)):collide(0.004)
     :animate { turn = { 0, 0, 80 }, move = { 0.01, -0.012, 0 }, time = 0.5, ease = ease.bounce }
 end
@@ -27,7 +27,8 @@ scenery {
   ny.streetLamp(0.24):at(at(-0.62, 0, 0.12, 90)),
   ny.mailbox(0.05):at(at(0.02, 0, -0.22)),
   ny.trashCan(0.035, ny.IRON_GREEN):at(at(0.42, 0, -0.22)),
-  ny.subwayEntrance(0.14, 0.2):at(at(0.58, 0, 0.32, -90)),
-  ny.billboard(0.2, 0.11, { legs = 0.03, poster = "coffee" }):at(at(-0.42, 0.2, 0.2, 90)),
+  ny.subwayEntrance(0.12, 0.15):at(at(0.655, 0, 0.16, -90)),
+  ny.billboard(0.22, 0.12, { legs = 0.04, poster = "coffee" }):at(at(-0.25, 0.75, 0.41)),
+  ny.cab(0.16):at(at(-0.12, 0, -0.57, 180)),
 }
-trim(ny.bladeSign(0.1, { motif = "star", colors = { ny.NEON[2], ny.NEON[1] } }):at(plan.south(1, -0.44, 0.19)))
+trim(ny.bladeSign(0.1, { motif = "star", colors = { ny.NEON[2], ny.NEON[1] } }):at(plan.south(1, -0.09, 0.2)))

@@ -2,8 +2,15 @@
 -- square, the copy board, whose door gives the first, and the picture that the copy board copies.
 local ny, plan = require "kit.themes.ny", require "plan"
 
-scenery(ny.house(merged(plan.floors[1], { paint = ny.BROWNSTONE, windows = { west = 2, east = 2, north = 3 },
-                                          shop = { emblem = symbol("star", 0.03):paint(ny.NEON[6]), awning = ny.AWNINGS[1], door = "right" } })))
+-- The ground floor is a brownstone: a stoop up to its door at the west end, two parlour windows, and the rest
+-- of its front a shop with a striped awning.
+scenery(ny.house(merged(plan.floors[1], { paint = ny.BROWNSTONE, windows = { west = 2, east = 2, north = 3 }, stoop = 0.07, door = -0.45 })))
+scenery {
+  ny.shopFront(0.62, 0.23, { emblem = symbol("star", 0.03):paint(ny.NEON[6]), awning = ny.AWNINGS[1], door = "middle", lit = true })
+    :at(plan.south(1, 0.23, 0):move(0, 0, -0.002)),
+  ny.window(0.06, 0.1, { hood = true }):at(plan.south(1, -0.31, 0.12):move(0, 0, -0.002)),
+  ny.window(0.06, 0.1, { hood = true }):at(plan.south(1, -0.17, 0.12):move(0, 0, -0.002)),
+}
 -- The second floor's house is built at the end, once the boards' cupboards are carved into it.
 local cupboards = {}
 
@@ -17,7 +24,7 @@ local function cupboard(face, door, pickup, held)
 end
 
 -- Memory cards: three pairs of pictures, the outer two, the next two and the inner two alike.
-local memoryAt = plan.south(2, -0.2, 0.1)
+local memoryAt = plan.south(2, -0.2, 0.11)
 local memoryFace = board { at = memoryAt, size = { 0.17, 0.11 }, paint = ny.PAPER, rim = ny.CAST_IRON }
 local PICTURES = { "star", "heart", "moon", "moon", "heart", "star" }
 for i, card in ipairs(nodes "memory_List") do
@@ -30,7 +37,7 @@ cupboard(memoryFace:move(-0.12, 0, 0.01), "doorSlider", "square2Pickup", "itemSq
 view("d2Zoom", "camD2", { at = memoryFace:move(-0.03, 0, 0), size = { 0.26, 0.14 }, pitch = 10 })
 
 -- The copy board's six tiles, and above it the pattern that they must copy.
-local copyAt = plan.south(2, 0.12, 0.1)
+local copyAt = plan.south(2, 0.12, 0.11)
 local copyFace = board { at = copyAt, size = { 0.17, 0.11 }, paint = ny.PAPER, rim = ny.CAST_IRON }
 for i, tile in ipairs(nodes "redGreen_List") do
   local cell = copyFace:move(-0.05 + 0.05 * ((i - 1) % 3), ((i - 1) < 3) and 0.025 or -0.025, 0)
@@ -43,7 +50,7 @@ cupboard(copyFace:move(0.12, 0, 0.01), "doorSlider2", "square1Pickup", "itemSqua
 view("d1Zoom", "camD1", { at = copyFace:move(0.03, 0, 0), size = { 0.26, 0.14 }, pitch = 10 })
 
 -- The pattern, on a billboard between the boards: crosses where a tile is turned.
-local patternAt = plan.south(2, -0.04, 0.16)
+local patternAt = plan.south(2, -0.04, 0.18)
 local pattern = {}
 for i, turned in ipairs { 0, 1, 1, 0, 1, 0 } do
   local x, y = -0.024 + 0.024 * ((i - 1) % 3), ((i - 1) < 3) and 0.012 or -0.012
@@ -52,15 +59,20 @@ end
 scenery(group { plate(0.08, 0.055, 0.003):paint(ny.PAPER), group(pattern) }:at(patternAt))
 view("d3Zoom", "camD3", { at = patternAt, size = { 0.12, 0.08 }, pitch = 8 })
 
--- Air conditioners hum in the windows.
+-- Sash windows in the bays that the boards leave, and air conditioners humming in their lower sashes.
+local SASHES = { { 2, -0.41 }, { 2, 0.37 }, { 3, -0.255 }, { 3, 0.25 } }
+for _, sash in ipairs(SASHES) do
+  scenery(ny.window(0.056, 0.1):at(plan.south(sash[1], sash[2], 0.12):move(0, 0, -0.002)))
+end
 for i, fan in ipairs(nodes "klimicaList") do
   local floor = i <= 3 and 2 or 3
-  local x = ({ -0.3, 0.22, 0.3, -0.18, 0.06, 0.16 })[i]
-  local mount = plan.south(floor, x, 0.05)
+  local x = ({ -0.41, 0.37, 0.0, -0.255, 0.25, -0.02 })[i]
+  local y = ({ 0.075, 0.075, 0.03, 0.075, 0.075, 0.02 })[i]
+  local mount = plan.south(floor, x, y)
   scenery(block(0.04, 0.03, 0.03, 0.003):paint(0xC8C8C0):at(mount:move(0, -0.015, -0.015)))
   fan:place(mount:move(0, 0, -0.031)):dress(group { box(0.024, 0.003, 0.002, 0), box(0.003, 0.024, 0.002, 0) }:paint(0x555555))
     :animate { turn = { 0, 0, 360 }, time = 1 }
 end
-scenery(ny.house(merged(plan.floors[2], { paint = ny.BRICK, windows = { west = 2, east = 2, north = 3 }, fireEscape = "west", cornice = false,
+scenery(ny.house(merged(plan.floors[2], { paint = ny.BRICK, windows = { west = 2, east = 2, north = 3 }, fireEscape = "west",
                                           hollows = cupboards })))
-node("klimaSmall5"):place(plan.south(2, -0.33, 0.15)):dress(block(0.03, 0.02, 0.02, 0.002):paint(0xC8C8C0))
+node("klimaSmall5"):place(plan.south(2, -0.33, 0.165)):dress(block(0.03, 0.02, 0.02, 0.002):paint(0xC8C8C0))

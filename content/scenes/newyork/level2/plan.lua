@@ -2,11 +2,11 @@
 -- from the one below, so that the block steps up to the water tower on its roof.
 local plan = {}
 
-plan.STOREY = 0.2
+plan.STOREY = 0.25
 plan.floors = {
-  { at = at(0, 0, 0.12), size = { 0.94, 0.2, 0.5 } },
-  { at = at(-0.06, 0.2, 0.17), size = { 0.74, 0.2, 0.4 } },
-  { at = at(-0.12, 0.4, 0.22), size = { 0.5, 0.2, 0.32 } },
+  { at = at(0, 0, 0.16), size = { 1.12, 0.25, 0.56 } },
+  { at = at(-0.05, 0.25, 0.21), size = { 0.9, 0.25, 0.46 } },
+  { at = at(-0.1, 0.5, 0.26), size = { 0.6, 0.25, 0.36 } },
 }
 
 -- The face of a floor's south wall, at a height above that floor's foot, and x across it.
@@ -27,8 +27,8 @@ function plan.east(floor, x, y)
 end
 
 -- The street before the block: sidewalk, kerb and road.
-plan.KERB_Z = -0.3
+plan.KERB_Z = -0.32
 -- Its far corners stay on the base.
-plan.ROAD = { z = -0.46, depth = 0.32 }
+plan.ROAD = { z = -0.48, width = 0.84, depth = 0.32 }
 
 return plan

@@ -4,13 +4,13 @@ local ny, plan = require "kit.themes.ny", require "plan"
 
 -- Sidewalk and road before the block.
 trim(group {
-  ny.sidewalk(1.3, 0.2):move(0, 0, -0.2),
-  ny.road(0.9, plan.ROAD.depth, { crossing = -0.3 }):move(0, 0, plan.ROAD.z),
+  ny.sidewalk(1.3, 0.2):move(0, 0, -0.22),
+  ny.road(plan.ROAD.width, plan.ROAD.depth, { crossing = -0.3 }):move(0, 0, plan.ROAD.z),
 })
 
 -- The hydrant: its cap's wheel winds it up out of the sidewalk on a kiosk that turns on a dial of ten marks;
 -- at the sixth the kiosk's doors face the street, and open on the cat.
-local H = at(-0.3, 0, -0.23)
+local H = at(-0.24, 0, -0.25)
 local RISE = 0.11
 local riser = node("alienRiserHidrant"):place(H:move(0, -RISE, 0))
 node("Cylinder.040"):place(H:move(0, -RISE + RISE, 0)):dress(ny.hydrant(0.07))
@@ -76,7 +76,7 @@ touch("lampOpen", T:move(0, 0.15, -0.015), { 0.03, 0.03, 0.03 })
 door("cunjMover", { at = T:move(0.04, 0, -0.02), shape = cone(0.02, 0.05, 10):paint(0xF07A2A), move = { 0.06, 0, 0 }, time = 0.6 }):collide()
 
 -- The truck at the kerb: a cab whose door swings down under the finger, and a cargo box locked behind a cage.
-local K = at(0.28, 0, -0.5)
+local K = at(0.26, 0, -0.42)
 node("Empty.003"):place(K):dress(group {
   -- The cargo box and the cab are hollow, for the cats inside them.
   block(0.14, 0.1, 0.12, 0.006):move(0.06, 0.02, 0):paint(ny.PAPER):cut(box(0.13, 0.086, 0.104, 0):move(0.075, 0.07, 0):paint(ny.SHADE)),
@@ -110,20 +110,20 @@ zoomArea("lock2Zoom", back:move(0, 0, -0.02), { 0.14, 0.12, 0.05 })
 zoomArea("lock3Zoom", back:move(0, 0, -0.04), { 0.14, 0.12, 0.05 })
 
 -- The shop's door swings when tapped, the lamp comes on, the hats in the window bob, and Waldo strolls by.
-local shop = plan.south(1, 0.2, 0)
-node("doorThing"):place(shop:move(-0.02, 0.0, -0.002)):dress(box(0.05, 0.12, 0.004, 0.001):move(0.025, 0.06, 0):paint(ny.IRON_GREEN))
+local shop = plan.south(1, 0.23, 0)
+node("doorThing"):place(shop:move(-0.025, 0.0, -0.006)):dress(box(0.05, 0.12, 0.004, 0.001):move(0.025, 0.06, 0):paint(ny.IRON_GREEN))
   :animate { turn = { 0, 50, 0 }, ease = ease.thereAndBack, time = 1.2, sound = "mech/doorWood" }
-touch("clickDoorOpen", shop:move(0.005, 0.06, -0.01), { 0.05, 0.12, 0.02 })
+touch("clickDoorOpen", shop:move(0, 0.06, -0.012), { 0.05, 0.12, 0.02 })
 for i = 1, 3 do
-  local stand = plan.south(1, -0.12 + 0.07 * i - 0.14, 0.05)
+  local stand = plan.south(1, -0.04 + 0.065 * i, 0.045)
   node("topHat" .. i):place(stand:move(0, 0.012, -0.02)):dress(group { cylinder(0.012, 0.018, 10, 0.001), cylinder(0.018, 0.002, 10, 0) }:paint(ny.CAST_IRON))
     :animate { move = { 0, 0.02, 0 }, ease = ease.thereAndBack, time = 1 }
   touch("clickSmece" .. i, stand:move(0, 0.02, -0.02), { 0.04, 0.05, 0.04 })
 end
-local stroll = at(-0.1, 0, -0.26, -90)
+local stroll = at(-0.06, 0, -0.2, -90)
 node("empWaldo"):place(stroll):animate { move = { 0, 0, 0.001 }, time = 2 }
 node("waldoShirtko"):place(stroll):dress(group { cylinder(0.008, 0.035, 8, 0.002):paint(0xE8E0D8), sphere(0.008):move(0, 0.044, 0):paint(0xE8C0A0) })
-touch("waldoClick", at(-0.1, 0.025, -0.26), { 0.03, 0.06, 0.03 })
+touch("waldoClick", at(-0.06, 0.025, -0.2), { 0.03, 0.06, 0.03 })
 
 -- On the corner, a poster of the three heads by their signs, each with the lamps that it must show.
 local poster = at(-0.44, 0.2, -0.04, 40)

@@ -54,7 +54,7 @@ for i, symbolDrum in ipairs(nodes "symbolRotator_List") do
 end
 room(nista, 0.056, 0.046, 0.05)
 cat("alien_4", { at = nista:move(0, -0.02, 0.02), size = 0.5 })
-view("ladderAlienZoom", "camAlienLadder", { at = nista, size = { 0.12, 0.1 }, pitch = 6 })
+view("ladderAlienZoom", "camAlienLadder", { at = nista, size = { 0.12, 0.1 }, pitch = 6, area = { 0.13, 0.12, 0.1 } })
 
 -- The drawer with the key.
 local drawerAt = plan.west(3, 0.05, 0.05)
