@@ -79,6 +79,8 @@ cat "alien_1"
 
 visit "ladderAlienZoom"
 quest("ladders", function()
+  zoom "hintZoom"
+  wait(1)
   zoom "ladersZoom"
   dragEach("sliderLadder_List", { 0, 1, 0, 2, 2 })
   zoom "ladderAlienZoom"
@@ -112,6 +114,8 @@ cat "alien_2"
 
 visit "d1Zoom"
 quest("square1Pickup", function()
+  zoom "d3Zoom"
+  wait(1)
   zoom "d1Zoom"
   tap "redGreen_2"
   tap "redGreen_3"
@@ -144,7 +148,7 @@ end)
 postcard("post_ny1", "cat3Zoom")
 postcard("post_ny2", "cat2Zoom")
 
-kids { alien_9 = "bankWindowZoom", alien_2 = "lock3Zoom" }
+kids { alien_9 = "bankWindowZoom", alien_2 = "lock3Zoom", alien_6 = "hidrantZoom" }
 
 -- A postcard taken between the track's swap and the slider's run keeps the board solved after a restore.
 case("a restore after the track swap", function()

@@ -49,12 +49,13 @@ end
 cupboard(copyFace:move(0.12, 0, 0.01), "doorSlider2", "square1Pickup", "itemSquare1")
 view("d1Zoom", "camD1", { at = copyFace:move(0.03, 0, 0), size = { 0.26, 0.14 }, pitch = 10 })
 
--- The pattern, on a billboard between the boards: crosses where a tile is turned.
+-- The pattern, on a billboard between the boards: a green disc where a tile shows its back, a cross where it
+-- shows its face.
 local patternAt = plan.south(2, -0.04, 0.18)
 local pattern = {}
 for i, turned in ipairs { 0, 1, 1, 0, 1, 0 } do
   local x, y = -0.024 + 0.024 * ((i - 1) % 3), ((i - 1) < 3) and 0.012 or -0.012
-  pattern[#pattern + 1] = symbol(turned == 1 and "cross" or "disc", 0.016):paint(turned == 1 and 0x2B2B3A or 0x3C9A6A):move(x, y, -0.003)
+  pattern[#pattern + 1] = symbol(turned == 1 and "disc" or "cross", 0.016):paint(turned == 1 and 0x3C9A6A or 0x2B2B3A):move(x, y, -0.003)
 end
 scenery(group { plate(0.08, 0.055, 0.003):paint(ny.PAPER), group(pattern) }:at(patternAt))
 view("d3Zoom", "camD3", { at = patternAt, size = { 0.12, 0.08 }, pitch = 8 })

@@ -10,29 +10,39 @@ trim(group {
 
 -- The hydrant: its cap's wheel winds it up out of the sidewalk on a kiosk that turns on a dial of ten marks;
 -- at the sixth the kiosk's doors face the street, and open on the cat.
-local H = at(-0.24, 0, -0.25)
+local H = at(-0.24, 0, -0.225)
 local RISE = 0.11
 local riser = node("alienRiserHidrant"):place(H:move(0, -RISE, 0))
 node("Cylinder.040"):place(H:move(0, -RISE + RISE, 0)):dress(ny.hydrant(0.07))
 riser:animate { move = { 0, RISE, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
 dial("rotatorHidrant", { at = H:move(0, 0.063, 0):turn(90, 0, 0), speed = -1, radius = 0.014, on = "Cylinder.040" })
+-- The kiosk's doors are on its side toward the house, under a pointer on its roof; ten marks on the sidewalk
+-- round it count its turn, and the one toward the street, an arrow, is where the pointer must stop.
 local kiosk = node("rotator2Hidrant"):place(H:move(0, -RISE + 0.004, 0))
-  :dress(group { box(0.08, 0.1, 0.08, 0.004):move(0, 0.05, 0):paint(ny.IRON_GREEN),
-                 box(0.064, 0.09, 0.064, 0):move(0, 0.05, 0.01):paint(ny.SHADE) })
-  :collide()
+  :dress(group { block(0.08, 0.106, 0.08, 0.004):paint(ACCENT):cut(box(0.064, 0.09, 0.064, 0):move(0, 0.05, 0.01):paint(ny.SHADE)),
+                 symbol("triangle", 0.026):turn(90, 0, 0):move(0, 0.1065, 0.03):paint(ACCENT_MARK) })
+  -- Held by its back, so that the cat inside can be taken.
+  :collide({ 0.08, 0.106, 0.036 }, { 0, 0.053, -0.022 })
+local marks = {}
+for k = 0, 9 do
+  local spot = H:turn(0, 36 * k, 0):move(0, 0.0125, 0.066)
+  marks[#marks + 1] = (k == 5 and symbol("triangle", 0.03):turn(90, 0, 180) or decal(circle(0.005, 8)):turn(90, 0, 0)):at(spot)
+end
+trim(group(marks):paint(0xF2EEE4))
 kiosk:animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 node("alienHolderHidrant"):place(H:move(0, -RISE + 0.004, 0))
 -- The doors are on the kiosk's far side until it has turned half way round.
 local function kioskDoor(name, side)
   local hinge = H:move(side * 0.036, -RISE + 0.054, 0.041)
-  return node(name):place(hinge):dress(box(0.036, 0.086, 0.004, 0.001):move(-side * 0.018, 0, 0):paint(ACCENT)):collide(0.002)
+  return node(name):place(hinge):dress(group { box(0.036, 0.086, 0.004, 0.001):move(-side * 0.018, 0, 0):paint(ACCENT),
+                                              box(0.004, 0.03, 0.004, 0.001):move(-side * 0.031, 0, 0.003):paint(ACCENT_MARK) }):collide(0.002)
     :animate { turn = { 0, side * 105, 0 }, time = 0.8, sound = "mech/doorWood" }
 end
 kioskDoor("hidrantDoor1", 1)
 kioskDoor("hidrantDoor2", -1)
 node("empFIreCatHolder"):place(H:move(0, -RISE + 0.01, 0.0, 180))
-cat("alien_6", { at = H:move(0, -RISE + 0.01, 0, 180) })
-view("hidrantZoom", "camHidrant", { at = H:move(0, 0.05, 0), size = { 0.2, 0.2 }, pitch = 18, area = { 0.14, 0.16, 0.14 } })
+cat("alien_6", { at = H:move(0, -RISE + 0.01, 0.006):turn(0, 180, 0), size = 0.8 })
+view("hidrantZoom", "camHidrant", { at = H:move(0, 0.06, 0), size = { 0.2, 0.2 }, pitch = 34, area = { 0.14, 0.16, 0.14 } })
 
 -- The traffic light: a post with a turning head of three lights, A, B and C, on three sides and two hinged doors
 -- on the fourth, behind which a cat waits.
@@ -49,7 +59,9 @@ node("semaforHolder"):place(T:move(0, 0.25, 0))
 local faces = { A = 90, B = 0, C = -90 }
 local MARKS = { A = "star", B = "heart", C = "moon" }
 for light, yaw in pairs(faces) do
-  fix(symbol(MARKS[light], 0.02, 0.002):paint(ny.CAST_IRON):at(T:move(0, 0.25, 0):turn(0, yaw, 0):move(0, 0.112, -0.046)), "semaforRotator")
+  -- Each side's mark on a tab over its lamps, as the sign on the post shows it.
+  fix(group { plate(0.034, 0.03, 0.003):paint(ny.PAPER), symbol(MARKS[light], 0.022, 0.002):paint(ny.CAST_IRON):move(0, 0, -0.003) }
+        :at(T:move(0, 0.25, 0):turn(0, yaw, 0):move(0, 0.136, -0.04)), "semaforRotator")
 end
 for light, yaw in pairs(faces) do
   for i, name in ipairs { "trafficLight" .. light .. "_1", "trafficLight" .. light .. "_2", "trafficLight" .. light .. "_3" } do
@@ -69,10 +81,12 @@ hintDoor("doorHintOpen1", 1)
 hintDoor("doorHintOpen2", -1)
 node("Cylinder.078"):place(T:move(0, 0.252, 0))
 cat("alien_3", { at = T:move(0, 0.252, 0.02, 180), size = 0.6 })
-view("semaforZoom", "camSemafor", { at = T:move(0, 0.3, 0), size = { 0.2, 0.24 }, pitch = 8, area = { 0.14, 0.2, 0.14 } })
+view("semaforZoom", "camSemafor", { at = T:move(0, 0.26, 0), size = { 0.2, 0.3 }, pitch = 8, area = { 0.14, 0.2, 0.14 }, areaAt = T:move(0, 0.3, 0) })
 node("lampOff"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.02):paint(0x555555))
 node("lampOn"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.02):paint(glowing(0xFFF0C4, 0xFFD990)))
-touch("lampOpen", T:move(0, 0.15, -0.015), { 0.03, 0.03, 0.03 })
+-- A push button low on the post lights the lamp on its top.
+scenery(group { box(0.018, 0.026, 0.01, 0.002):paint(0xD9A82A), disc(0.005, 0.003, 10):move(0, 0, -0.005):paint(ny.CAST_IRON) }:at(T:move(0, 0.08, -0.016)))
+touch("lampOpen", T:move(0, 0.08, -0.02), { 0.03, 0.035, 0.02 })
 door("cunjMover", { at = T:move(0.04, 0, -0.02), shape = cone(0.02, 0.05, 10):paint(0xF07A2A), move = { 0.06, 0, 0 }, time = 0.6 }):collide()
 
 -- The truck at the kerb: a cab whose door swings down under the finger, and a cargo box locked behind a cage.
@@ -125,21 +139,19 @@ node("empWaldo"):place(stroll):animate { move = { 0, 0, 0.001 }, time = 2 }
 node("waldoShirtko"):place(stroll):dress(group { cylinder(0.008, 0.035, 8, 0.002):paint(0xE8E0D8), sphere(0.008):move(0, 0.044, 0):paint(0xE8C0A0) })
 touch("waldoClick", at(-0.06, 0.025, -0.2), { 0.03, 0.06, 0.03 })
 
--- On the corner, a poster of the three heads by their signs, each with the lamps that it must show.
-local poster = at(-0.44, 0.2, -0.04, 40)
+-- On the post under the head, a sign of its three sides by their marks, each with the lamps that it must show.
 local LIT = { star = { 1, 3 }, heart = { 1, 2 }, moon = { 3 } }
 local heads = {}
 for i, sign in ipairs { "star", "heart", "moon" } do
-  local x = -0.04 + 0.04 * (i - 1)
-  heads[#heads + 1] = box(0.026, 0.07, 0.002, 0):move(x, 0.0, -0.003):paint(0xD9A82A)
-  heads[#heads + 1] = symbol(sign, 0.014):paint(ny.CAST_IRON):move(x, 0.044, -0.003)
+  local x = -0.032 + 0.032 * (i - 1)
+  heads[#heads + 1] = box(0.024, 0.058, 0.002, 0.001):move(x, -0.006, -0.003):paint(0xD9A82A)
+  heads[#heads + 1] = symbol(sign, 0.013):paint(ny.CAST_IRON):move(x, 0.032, -0.003)
   for lamp = 1, 3 do
     local on = false
     for _, k in ipairs(LIT[sign]) do on = on or k == lamp end
-    local color = on and ny.SIGNAL_COLORS[lamp] or mix(ny.SIGNAL_COLORS[lamp], 0x2A2A30, 0.75)
-    heads[#heads + 1] = disc(0.008, 0.002, 10):move(x, 0.022 - 0.022 * (lamp - 1), -0.004):paint(color)
+    local color = on and ny.SIGNAL_COLORS[lamp] or mix(ny.SIGNAL_COLORS[lamp], 0x2A2A30, 0.8)
+    heads[#heads + 1] = disc(on and 0.0075 or 0.005, 0.002, 10):move(x, 0.012 - 0.017 * (lamp - 1), -0.0045):paint(color)
   end
 end
-scenery(group { plate(0.14, 0.12, 0.004):move(0, 0.005, 0):paint(ny.PAPER), group(heads),
-                block(0.006, 0.06, 0.006, 0):move(-0.05, -0.06, 0.01):paint(ny.CAST_IRON), block(0.006, 0.06, 0.006, 0):move(0.05, -0.06, 0.01):paint(ny.CAST_IRON) }
-        :move(0, 0.065, 0):at(poster))
+scenery(group { plate(0.104, 0.084, 0.004):paint(ny.PAPER), border(rectangle(0.104, 0.084), 0.004, 0.003):paint(ny.CAST_IRON), group(heads) }
+        :at(T:move(0, 0.165, -0.016)))

@@ -13,6 +13,13 @@ end
 -- The wheels show the digits 0 to 5 in the glyphs of the hub's dials, and at detent k the digit k.
 local function digit(k, size) return symbol(k, size, 0.001) end
 
+-- An iron bezel round the front face of each of a row of drums, which hides the faces turned aside.
+local function bezels(count, step, face, height, rim)
+  return group(times(count, function(i)
+    return border(rectangle(face, height), rim, 0.003):move((i - (count + 1) / 2) * step, 0, 0)
+  end)):paint(ny.CAST_IRON)
+end
+
 local WINDOW_CODE = { 3, 1, 5, 2 }
 
 -- The window code: four drums on a riser, each with the six digits 0 to 5.
@@ -21,40 +28,60 @@ local riserNode = node("windowRiser"):place(windowAt):dress(plate(0.14, 0.1, 0.0
 riserNode:animate { move = { 0, 0.1, 0 }, time = 0.8 }
 node("prozorRiser"):place(windowAt)
 touch("windowClicker", windowAt:move(0, -0.02, -0.01), { 0.14, 0.02, 0.02 })
+local WHEEL_STEP = 0.034
 for i, wheel in ipairs(nodes "numbers_List") do
-  drum(wheel, { at = windowAt:move(-0.045 + 0.03 * (i - 1), 0.01, -0.02), speed = 2, radius = 0.012, height = 0.02,
-                faces = times(6, function(k) return digit(k - 1, 0.014) end) })
+  drum(wheel, { at = windowAt:move(-1.5 * WHEEL_STEP + WHEEL_STEP * (i - 1), 0.01, -0.024), speed = 2, radius = 0.016, height = 0.022,
+                faces = times(6, function(k) return digit(k - 1, 0.012) end) })
 end
+fix(bezels(4, WHEEL_STEP, 0.017, 0.024, 0.009):at(windowAt:move(0, 0.01, -0.0405)), "windowRiser")
 room(windowAt:move(0, 0.03, 0), 0.1, 0.07, 0.07)
 -- The code is painted over the window in the wheels' own digits.
 scenery(group(each(WINDOW_CODE, function(code, i)
-  return group { disc(0.011, 0.002, 12):paint(ny.PAPER), digit(code, 0.014):paint(ny.CAST_IRON):move(0, 0, -0.002) }:move(-0.045 + 0.03 * (i - 1), 0, 0)
+  return group { disc(0.012, 0.002, 12):paint(ny.PAPER), digit(code, 0.014):paint(ny.CAST_IRON):move(0, 0, -0.002) }:move(-1.5 * WHEEL_STEP + WHEEL_STEP * (i - 1), 0, 0)
 end)):at(windowAt:move(0, 0.085, -0.002)))
-view("windowZoom", "camWindowZoom", { at = windowAt, size = { 0.16, 0.12 }, pitch = 8 })
+view("windowZoom", "camWindowZoom", { at = windowAt:move(0, 0.045, 0), size = { 0.15, 0.12 }, pitch = 8, area = { 0.16, 0.12, 0.1 } })
 cat("alien_1", { at = windowAt:move(0, 0.005, 0.02), size = 0.7 })
 
 -- The ladders: five sliders on the fire escape's rail, and the door with four symbol drums.
 local ladderAt = plan.east(3, -0.06, 0.04)
 node("ladderHolder"):place(ladderAt)
+-- Their panel of fire-escape iron: a slot for each, with a notch at each of its three stops.
+local LADDER_RISE = 0.1
+local slots, notches = {}, {}
+for i = 1, 5 do
+  local x = -0.04 + 0.02 * (i - 1)
+  slots[#slots + 1] = { vec(x, 0), vec(x, LADDER_RISE) }
+  for _, stop in ipairs { 0.1, 0.5, 0.9 } do
+    notches[#notches + 1] = box(0.014, 0.0025, 0.002, 0):move(x, LADDER_RISE * stop, -0.001)
+  end
+end
+scenery(group { plate(0.11, 0.13, 0.004):move(0, LADDER_RISE / 2, 0.002):paint(ny.FIRE_ESCAPE), grooves(slots, 0.006):move(0, 0, -0.0045),
+                group(notches):move(0, 0, -0.004):paint(ny.LIMESTONE) }:at(ladderAt:move(0, 0, -0.004)))
 for i, slider in ipairs(nodes "sliderLadder_List") do
   local start = ladderAt:move(-0.04 + 0.02 * (i - 1), 0, -0.01)
   node("sliderLadderClick_" .. i):place(start)
   local handle = node(slider):place(start):dress(knob(0.007)):collide(0.002)
-  handle:animate { move = { 0, 0.1, 0 }, time = 0.5, loop = "loop/slideWood" }:sound("Hotspot", "mech/detent")
+  handle:animate { move = { 0, LADDER_RISE, 0 }, time = 0.5, loop = "loop/slideWood" }:sound("Hotspot", "mech/detent")
 end
-node("ladderTurner"):place(ladderAt:move(0.06, 0, -0.01)):dress(box(0.01, 0.12, 0.004, 0):paint(ny.FIRE_ESCAPE)):animate { turn = { 0, 0, -80 }, time = 1 }
-view("ladersZoom", "camLadders", { at = ladderAt:move(0, 0.05, 0), size = { 0.14, 0.14 }, pitch = 6 })
+-- A drop ladder beside the panel, which the right stops let down toward the door.
+local ladder = group {
+  box(0.003, 0.12, 0.003, 0):move(-0.008, 0.06, 0), box(0.003, 0.12, 0.003, 0):move(0.008, 0.06, 0),
+  box(0.016, 0.002, 0.002, 0):row(8, 0, 0.015, 0):move(0, 0.0075 + 0.0525, 0),
+}:paint(ny.FIRE_ESCAPE)
+node("ladderTurner"):place(ladderAt:move(0.065, -0.01, -0.012)):dress(ladder):animate { turn = { 0, 0, -80 }, time = 1 }
+view("ladersZoom", "camLadders", { at = ladderAt:move(0.01, 0.05, 0), size = { 0.15, 0.15 }, pitch = 6 })
 local nista = plan.east(3, 0.08, 0.1)
 node("Nista"):place(nista)
-door("topDoor", { at = nista:move(-0.03, 0, -0.004), shape = plate(0.06, 0.05, 0.004):move(0.03, 0, 0):paint(ny.IRON_GREEN), turn = { 0, 100, 0 } })
+door("topDoor", { at = nista:move(-0.04, 0, -0.004), shape = plate(0.08, 0.06, 0.004):move(0.04, 0, 0):paint(ny.IRON_GREEN), turn = { 0, 100, 0 } })
 local SIGNS = { "star", "heart", "moon", "sun", "bolt", "drop" }
 for i, symbolDrum in ipairs(nodes "symbolRotator_List") do
-  drum(symbolDrum, { at = nista:move(-0.018 + 0.012 * (i - 1), 0, -0.01), speed = -1.5, radius = 0.006, height = 0.012,
-                     faces = each(SIGNS, function(sign) return symbol(sign, 0.007) end) })
+  drum(symbolDrum, { at = nista:move(-0.027 + 0.018 * (i - 1), 0, -0.014), speed = -1.5, radius = 0.009, height = 0.016,
+                     faces = each(SIGNS, function(sign) return symbol(sign, 0.0085) end) })
 end
-room(nista, 0.056, 0.046, 0.05)
+fix(bezels(4, 0.018, 0.0095, 0.018, 0.0045):at(nista:move(0, 0, -0.0235)), "topDoor")
+room(nista, 0.07, 0.05, 0.05)
 cat("alien_4", { at = nista:move(0, -0.02, 0.02), size = 0.5 })
-view("ladderAlienZoom", "camAlienLadder", { at = nista, size = { 0.12, 0.1 }, pitch = 6, area = { 0.13, 0.12, 0.1 } })
+view("ladderAlienZoom", "camAlienLadder", { at = nista, size = { 0.11, 0.09 }, pitch = 6, area = { 0.13, 0.12, 0.1 } })
 
 -- The drawer with the key.
 local drawerAt = plan.west(3, 0.05, 0.05)
@@ -105,25 +132,38 @@ cat("alien_10", { at = frontAt:move(0, -0.025, 0.03), size = 0.6 })
 
 -- The water tower: a handle winds it round, five rings of its tank make a picture, and the water lets the
 -- small doors open.
+-- The whole tower stands on a turntable, with the cat's hutch between its legs, open toward the house. A
+-- cistern of water stands round the hutch, and drains into the roof once the rings show their picture.
 local tower = at(F.at.position.x + 0.1, TOP, F.at.position.z)
-scenery(ny.waterTower(0.06, 0.2):at(tower:move(0, 0, 0.06)))
+local TANK, TOWER = 0.07, 0.24
+local axis = tower:move(0, 0, 0.06)
 local turner = node("Empty.001"):place(tower)
-node("waterTowerRotator"):place(tower):animate { turn = { 0, 180, 0 }, time = 2 }
-cat("alien_5", { at = tower:move(0, 0, -0.02), size = 0.7 })
+local hutch = group {
+  block(0.064, 0.062, 0.064, 0.003):paint(ny.CEDAR):cut(box(0.054, 0.05, 0.06, 0):move(0, 0.03, 0.01):paint(ny.SHADE)),
+  cylinder(0.055, 0.006, 16, 0.001):paint(ny.TAR),
+}
+node("waterTowerRotator"):place(axis):dress(group { ny.waterTower(TANK, TOWER), hutch }):animate { turn = { 0, 180, 0 }, time = 2 }
+cat("alien_5", { at = axis:move(0, 0.006, 0.004), size = 0.55 })
 for i, ring_ in ipairs(nodes "rotatorPictureTower_List") do
-  drum(ring_, { at = tower:move(-0.1, 0.02 + 0.022 * (i - 1), -0.06), speed = 1, radius = 0.02, height = 0.02,
-                faces = times(10, function(k) return k == 1 and symbol("cat", 0.012) or decal(circle(0.002, 6)) end) })
+  drum(ring_, { at = tower:move(-0.12, 0.024 + 0.026 * (i - 1), -0.06), speed = 1, radius = 0.022, height = 0.024,
+                faces = times(10, function(k) return k == 1 and symbol("cat", 0.013) or decal(circle(0.0022, 6)) end) })
 end
+-- The rings' little shutters sit on their backs, away from the picture.
 for i, smallDoor in ipairs(nodes "smallDoorWater_List") do
-  local ringAt = tower:move(-0.1, 0.02 + 0.022 * ((i - 1) // 2), -0.06)
-  node(smallDoor):place(ringAt):dress(box(0.006, 0.01, 0.002, 0):move(0, 0, -0.021):paint(ny.CEDAR)):animate { turn = { 0, 60, 0 }, time = 0.6 }
+  local ringAt = tower:move(-0.12, 0.024 + 0.026 * ((i - 1) // 2), -0.06)
+  node(smallDoor):place(ringAt:turn(0, (i % 2) * 60 - 30, 0)):dress(box(0.008, 0.012, 0.002, 0):move(0, 0, 0.023):paint(ny.CEDAR))
+    :animate { turn = { 0, 60, 0 }, time = 0.6 }
 end
+-- A post of iron holds the rings' axle.
+scenery(group { cylinder(0.004, 0.15, 6, 0):paint(ny.CAST_IRON), cylinder(0.028, 0.008, 12, 0.001):paint(ny.CAST_IRON) }:at(tower:move(-0.12, 0, -0.06)))
 node("Cylinder.006"):place(tower)
-for _, mover in ipairs(nodes "waterMoversList") do
-  mover:place(tower:move(-0.1, 0.15, -0.06)):dress(cylinder(0.004, 0.05, 6, 0):paint(glass(0x7FB8E6))):animate { move = { 0, -0.1, 0 }, time = 1 }
-end
-dial("rotatorVodotoranj", { at = tower:move(-0.16, 0.06, -0.04), speed = -1, radius = 0.016 })
-view("vodotoranjZoom", "camWaterTower", { at = tower:move(-0.06, 0.08, -0.06), size = { 0.2, 0.22 }, pitch = 12 })
+local cisterns = nodes "waterMoversList"
+cisterns[1]:place(axis):dress(cylinder(0.047, 0.075, 16, 0.002):move(0, 0.0375, 0):paint(0x4A86B0)):animate { move = { 0, -0.1, 0 }, time = 1 }
+cisterns[2]:place(axis):dress(torus(0.048, 0.003, 16, 4):move(0, 0.075, 0):paint(ny.CAST_IRON)):animate { move = { 0, -0.1, 0 }, time = 1 }
+-- The handle that winds the tower round, on a box beside it.
+scenery(block(0.036, 0.045, 0.02, 0.002):paint(ny.CAST_IRON):at(tower:move(0.11, 0, -0.035)))
+dial("rotatorVodotoranj", { at = tower:move(0.11, 0.03, -0.046), speed = -1, radius = 0.016 })
+view("vodotoranjZoom", "camWaterTower", { at = tower:move(-0.01, 0.08, -0.04), size = { 0.28, 0.2 }, pitch = 16 })
 
 -- The roof's cat, free from the start.
 cat("alien_7", { at = at(F.at.position.x - 0.12, TOP, F.at.position.z - 0.04), view = { "roofAlienZoom", "camRoofAlien" } })
@@ -133,6 +173,7 @@ local plaque = plan.east(2, 0, 0.1)
 local bars = each({ 0.1, 0.5, 0.1, 0.9, 0.9 }, function(stop, i)
   local x = -0.032 + 0.016 * (i - 1)
   return group { box(0.003, 0.05, 0.001, 0):move(x, 0.005, -0.003):paint(ny.CAST_IRON),
+                 box(0.009, 0.0015, 0.001, 0):row(3, 0, 0.02, 0):move(x, 0.005, -0.0032):paint(ny.CAST_IRON),
                  disc(0.005, 0.002, 10):move(x, -0.02 + 0.05 * stop, -0.004):paint(ACCENT_MARK) }
 end)
 local signs = each({ "sun", "star", "drop", "bolt" }, function(sign, i) return symbol(sign, 0.014):paint(ny.CAST_IRON):move(-0.024 + 0.016 * (i - 1), -0.03, -0.003) end)
