@@ -2,38 +2,30 @@
 
 #include <climits>
 
-#include "dev/session.h"
+#include "../started_level.h"
 
 namespace tambrel {
 namespace {
 
-class StreetBlockRestore : public testing::Test {
+class StreetBlockRestore : public StartedLevel {
 protected:
-    void SetUp() override { session.start(); }
+    StreetBlockRestore() : StartedLevel(2) {}
 
-    Element* element(std::string_view name) const {
-        for (Element* candidate : session.level().elements) {
+    Element* element(std::string_view name) {
+        for (Element* candidate : level().elements) {
             if (candidate->untaggedName() == name) return candidate;
         }
         ADD_FAILURE() << name << " is not bound";
         return nullptr;
     }
 
-    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
+    AnimatedElement* part(std::string_view name) { return element(name)->animated(); }
 
-    std::vector<AnimatedElement*> cards() const {
+    std::vector<AnimatedElement*> cards() {
         std::vector<AnimatedElement*> all;
         for (int i = 1; i <= 6; ++i) all.push_back(part("memory_" + std::to_string(i)));
         return all;
     }
-
-    LevelProgressNew saved() const {
-        LevelProgressNew snapshot;
-        session.level().saveProgress(snapshot);
-        return snapshot;
-    }
-
-    dev::Session session{{.levelId = 2}};
 };
 
 // A snapshot holds the cards that are face up, but not which are matched, and its selections may be of an
@@ -45,7 +37,7 @@ TEST_F(StreetBlockRestore, KeepsTheFoundPairsOfARestoredMemoryBoard) {
     snapshot.memoryState = {true, true, true, false, true, true};
     snapshot.memorySelected1 = 2;
     snapshot.memorySelected2 = 3;
-    session.level().loadProgress(snapshot);
+    level().loadProgress(snapshot);
 
     const auto restored = saved();
     EXPECT_EQ(restored.memoryState, (OptionalList<bool>{true, true, false, false, true, true}));
@@ -56,7 +48,7 @@ TEST_F(StreetBlockRestore, KeepsTheFoundPairsOfARestoredMemoryBoard) {
 
     // Turned up, the last pair opens the board's door.
     snapshot.memoryState = {true, true, true, true, true, true};
-    session.level().loadProgress(snapshot);
+    level().loadProgress(snapshot);
     session.wait(0.6f);
     session.wait(0.1f);
     EXPECT_TRUE(part("doorSlider")->playing || part("doorSlider")->current > 0);
@@ -67,13 +59,13 @@ TEST_F(StreetBlockRestore, KeepsItsOwnStateWhereTheSnapshotIsOutOfRange) {
     LevelProgressNew good;
     good.trafficLightA = {true, false, true};
     good.copyBoardState = {false, true, true, false, true, false};
-    session.level().loadProgress(good);
+    level().loadProgress(good);
     for (const auto& [selection, size] : {std::pair{6, 2}, {-2, 7}, {INT_MIN, 0}, {INT_MAX, 4}}) {
         LevelProgressNew bad;
         bad.memorySelected1 = bad.memorySelected2 = selection;
         bad.trafficLightA = OptionalList<bool>(std::vector<bool>(static_cast<std::size_t>(size), false));
         bad.copyBoardState = OptionalList<bool>(std::vector<bool>(static_cast<std::size_t>(size), false));
-        session.level().loadProgress(bad);
+        level().loadProgress(bad);
         const auto kept = saved();
         EXPECT_EQ(kept.memorySelected1, -1) << selection;
         EXPECT_EQ(kept.memorySelected2, -1) << selection;
@@ -93,7 +85,7 @@ TEST_F(StreetBlockRestore, TurnsTheSetLightOnToItsDoors) {
         snapshot.trafficLightB = {true, true, false};
         snapshot.trafficLightC = {false, false, true};
         snapshot.semaforComplete = true;
-        session.level().loadProgress(snapshot);
+        level().loadProgress(snapshot);
         session.wait(3);
         EXPECT_EQ(rotator->current, 0.5f) << stop;
     }
@@ -106,7 +98,7 @@ TEST_F(StreetBlockRestore, TurnsTheSetLightOnToItsDoors) {
 TEST_F(StreetBlockRestore, CarriesASolvedSnakeSwapperAcrossARestore) {
     element("snakeSwapper_1")->usable = false;
     element("snakeSwapper_2")->usable = false;
-    session.level().loadProgress(LevelProgressNew{});
+    level().loadProgress(LevelProgressNew{});
     session.step();
     Level::setPosition(element("snakeSlider"), element("empSnake_8")->position());
     session.wait(0.2f);
@@ -115,7 +107,7 @@ TEST_F(StreetBlockRestore, CarriesASolvedSnakeSwapperAcrossARestore) {
 
 // Before it is solved, the end of the way is out of the slider's reach.
 TEST_F(StreetBlockRestore, LeavesAnUnsolvedSnakeBoardShort) {
-    session.level().loadProgress(LevelProgressNew{});
+    level().loadProgress(LevelProgressNew{});
     Level::setPosition(element("snakeSlider"), element("empSnake_8")->position());
     session.wait(0.2f);
     EXPECT_EQ(part("snakeHolder")->current, 0);

@@ -30,5 +30,8 @@ scenery {
   ny.subwayEntrance(0.12, 0.15):at(at(0.655, 0, 0.16, -90)),
   ny.billboard(0.22, 0.12, { legs = 0.04, poster = "coffee" }):at(at(-0.25, 0.75, 0.41)),
   ny.cab(0.16):at(at(-0.12, 0, -0.57, 180)),
+  -- The back wall's fire escape, from the first floor's ceiling to the roof, and a chimney on the second floor.
+  ny.fireEscape(0.22, 2, plan.STOREY, { first = plan.STOREY }):at(at(-0.1, 0, 0.44):turn(0, 180, 0):move(0, 0, -0.002)),
+  ny.chimney(0.07, 0.04):at(at(0.3, 0.5, 0.38)),
 }
 trim(ny.bladeSign(0.1, { motif = "star", colors = { ny.NEON[2], ny.NEON[1] } }):at(plan.south(1, -0.09, 0.2)))

@@ -143,7 +143,7 @@ local hutch = group {
   cylinder(0.055, 0.006, 16, 0.001):paint(ny.TAR),
 }
 node("waterTowerRotator"):place(axis):dress(group { ny.waterTower(TANK, TOWER), hutch }):animate { turn = { 0, 180, 0 }, time = 2 }
-cat("alien_5", { at = axis:move(0, 0.006, 0.004), size = 0.55 })
+cat("alien_5", { at = axis:move(0, 0.006, 0.004):turn(0, 180, 0), size = 0.55 })
 for i, ring_ in ipairs(nodes "rotatorPictureTower_List") do
   drum(ring_, { at = tower:move(-0.12, 0.024 + 0.026 * (i - 1), -0.06), speed = 1, radius = 0.022, height = 0.024,
                 faces = times(10, function(k) return k == 1 and symbol("cat", 0.013) or decal(circle(0.0022, 6)) end) })
@@ -158,8 +158,8 @@ end
 scenery(group { cylinder(0.004, 0.15, 6, 0):paint(ny.CAST_IRON), cylinder(0.028, 0.008, 12, 0.001):paint(ny.CAST_IRON) }:at(tower:move(-0.12, 0, -0.06)))
 node("Cylinder.006"):place(tower)
 local cisterns = nodes "waterMoversList"
-cisterns[1]:place(axis):dress(cylinder(0.047, 0.075, 16, 0.002):move(0, 0.0375, 0):paint(0x4A86B0)):animate { move = { 0, -0.1, 0 }, time = 1 }
-cisterns[2]:place(axis):dress(torus(0.048, 0.003, 16, 4):move(0, 0.075, 0):paint(ny.CAST_IRON)):animate { move = { 0, -0.1, 0 }, time = 1 }
+cisterns[1]:place(axis):dress(cylinder(0.047, 0.072, 16, 0.002):paint(0x4A86B0)):animate { move = { 0, -0.1, 0 }, time = 1 }
+cisterns[2]:place(axis):dress(torus(0.048, 0.003, 16, 4):move(0, 0.07, 0):paint(ny.CAST_IRON)):animate { move = { 0, -0.1, 0 }, time = 1 }
 -- The handle that winds the tower round, on a box beside it.
 scenery(block(0.036, 0.045, 0.02, 0.002):paint(ny.CAST_IRON):at(tower:move(0.11, 0, -0.035)))
 dial("rotatorVodotoranj", { at = tower:move(0.11, 0.03, -0.046), speed = -1, radius = 0.016 })
@@ -174,7 +174,7 @@ local bars = each({ 0.1, 0.5, 0.1, 0.9, 0.9 }, function(stop, i)
   local x = -0.032 + 0.016 * (i - 1)
   return group { box(0.003, 0.05, 0.001, 0):move(x, 0.005, -0.003):paint(ny.CAST_IRON),
                  box(0.009, 0.0015, 0.001, 0):row(3, 0, 0.02, 0):move(x, 0.005, -0.0032):paint(ny.CAST_IRON),
-                 disc(0.005, 0.002, 10):move(x, -0.02 + 0.05 * stop, -0.004):paint(ACCENT_MARK) }
+                 disc(0.0055, 0.002, 10):move(x, -0.02 + 0.05 * stop, -0.004):paint(ny.INKS[1]) }
 end)
 local signs = each({ "sun", "star", "drop", "bolt" }, function(sign, i) return symbol(sign, 0.014):paint(ny.CAST_IRON):move(-0.024 + 0.016 * (i - 1), -0.03, -0.003) end)
 scenery(group { plate(0.1, 0.085, 0.003):paint(ny.PAPER), group(bars), group(signs) }:move(0, -0.005, 0):at(plaque))
