@@ -14,7 +14,7 @@ for i, plank in ipairs(nodes "daskica_List") do
   local yaw = 36 * i
   local spot = around(0.68, yaw, 0)
   plank:place(spot:move(0, 0.02, 0)):dress(box(0.06, 0.008, 0.016, 0.002):paint(ny.CEDAR)):collide(0.004)
-    :animate { turn = { 0, 0, 80 }, move = { 0.01, -0.012, 0 }, time = 0.5, ease = ease.bounce }
+    :animate { turn = { 0, 0, 80 }, move = { 0.01, -0.012, 0 }, time = 0.5, ease = ease.bounce, sound = "mech/fall" }
 end
 
 -- Plants and ambient pieces.

@@ -110,7 +110,7 @@ door("doorDown", { at = back:move(-0.055, 0, -0.004), shape = group {
   each({ 0.02, 0.04, 0.06, 0.08, 0.1 }, function(x) return box(0.003, 0.09, 0.003, 0):move(x, 0, 0) end) }:paint(ny.FIRE_ESCAPE),
   turn = { 0, 100, 0 }, ease = ease.linear, time = 1 }):collide(0.002)
 touch("placeKey", back:move(0.035, 0, -0.008), { 0.03, 0.03, 0.02 })
-node("empKeyIn"):place(back:move(0.035, 0, -0.03)):animate { move = { 0, 0, 0.02 }, time = 0.5 }
+node("empKeyIn"):place(back:move(0.035, 0, -0.03)):animate { move = { 0, 0, 0.02 }, time = 0.5, sound = "mech/latch" }
 node("keyPlaced"):place(back:move(0.035, 0, -0.03)):dress(group { rod({ 0, 0, 0 }, { 0, 0, 0.02 }, 0.002, 6), ring(0.004, 0.008, 0.002, 10):move(0, 0, -0.002) }:paint(metal(0xC9CCD2)))
   :collide(0.004):animate { turn = { 0, 0, 360 }, time = 1 }
 dial("truckRotator", { at = back:move(0, -0.01, -0.0), speed = -1, radius = 0.016, on = "Empty.003" })

@@ -25,7 +25,7 @@ local WINDOW_CODE = { 3, 1, 5, 2 }
 -- The window code: four drums on a riser, each with the six digits 0 to 5.
 local windowAt = plan.south(3, -0.13, 0.08)
 local riserNode = node("windowRiser"):place(windowAt):dress(plate(0.14, 0.1, 0.006):move(0, 0.02, 0):paint(ny.LIMESTONE))
-riserNode:animate { move = { 0, 0.1, 0 }, time = 0.8 }
+riserNode:animate { move = { 0, 0.1, 0 }, time = 0.8, sound = "mech/slide" }
 node("prozorRiser"):place(windowAt)
 touch("windowClicker", windowAt:move(0, -0.02, -0.01), { 0.14, 0.02, 0.02 })
 local WHEEL_STEP = 0.034
@@ -68,7 +68,7 @@ local ladder = group {
   box(0.003, 0.12, 0.003, 0):move(-0.008, 0.06, 0), box(0.003, 0.12, 0.003, 0):move(0.008, 0.06, 0),
   box(0.016, 0.002, 0.002, 0):row(8, 0, 0.015, 0):move(0, 0.0075 + 0.0525, 0),
 }:paint(ny.FIRE_ESCAPE)
-node("ladderTurner"):place(ladderAt:move(0.065, -0.01, -0.012)):dress(ladder):animate { turn = { 0, 0, -80 }, time = 1 }
+node("ladderTurner"):place(ladderAt:move(0.065, -0.01, -0.012)):dress(ladder):animate { turn = { 0, 0, -80 }, time = 1, sound = "mech/doorMetal" }
 view("ladersZoom", "camLadders", { at = ladderAt:move(0.01, 0.05, 0), size = { 0.15, 0.15 }, pitch = 6 })
 local nista = plan.east(3, 0.08, 0.1)
 node("Nista"):place(nista)
@@ -124,7 +124,7 @@ for i, name in ipairs { "square1Placed", "square2Placed" } do
   -- The outline of a square shows where each goes, on a pane that the squares will push home.
   scenery(symbol("square", 0.032, 0.001):paint(ny.PAPER):at(place:move(0, 0, -0.006)))
   node(name):place(place:move(0, 0, -0.02)):dress(plate(0.026, 0.026, 0.005):paint(ACCENT)):collide(0.002)
-    :animate { move = { 0, 0, 0.02 }, time = 0.5 }
+    :animate { move = { 0, 0, 0.02 }, time = 0.5, sound = "mech/slide" }
 end
 room(frontAt, 0.09, 0.05, 0.06)
 view("d4Zoom", "camD4", { at = frontAt, size = { 0.14, 0.1 }, pitch = 6 })
@@ -152,13 +152,13 @@ end
 for i, smallDoor in ipairs(nodes "smallDoorWater_List") do
   local ringAt = tower:move(-0.12, 0.024 + 0.026 * ((i - 1) // 2), -0.06)
   node(smallDoor):place(ringAt:turn(0, (i % 2) * 60 - 30, 0)):dress(box(0.008, 0.012, 0.002, 0):move(0, 0, 0.023):paint(ny.CEDAR))
-    :animate { turn = { 0, 60, 0 }, time = 0.6 }
+    :animate { turn = { 0, 60, 0 }, time = 0.6, sound = i == 1 and "mech/creak" or nil }
 end
 -- A post of iron holds the rings' axle.
 scenery(group { cylinder(0.004, 0.15, 6, 0):paint(ny.CAST_IRON), cylinder(0.028, 0.008, 12, 0.001):paint(ny.CAST_IRON) }:at(tower:move(-0.12, 0, -0.06)))
 node("Cylinder.006"):place(tower)
 local cisterns = nodes "waterMoversList"
-cisterns[1]:place(axis):dress(cylinder(0.047, 0.072, 16, 0.002):paint(0x4A86B0)):animate { move = { 0, -0.1, 0 }, time = 1 }
+cisterns[1]:place(axis):dress(cylinder(0.047, 0.072, 16, 0.002):paint(0x4A86B0)):animate { move = { 0, -0.1, 0 }, time = 1, sound = "mech/slide" }
 cisterns[2]:place(axis):dress(torus(0.048, 0.003, 16, 4):move(0, 0.07, 0):paint(ny.CAST_IRON)):animate { move = { 0, -0.1, 0 }, time = 1 }
 -- The handle that winds the tower round, on a box beside it.
 scenery(block(0.036, 0.045, 0.02, 0.002):paint(ny.CAST_IRON):at(tower:move(0.11, 0, -0.035)))
