@@ -60,6 +60,26 @@ end
 scenery(group { plate(0.08, 0.055, 0.003):paint(ny.PAPER), group(pattern) }:at(patternAt))
 view("d3Zoom", "camD3", { at = patternAt, size = { 0.12, 0.08 }, pitch = 8 })
 
+-- Each board and its cupboard stand in a wide window bay of stone: posts at its ends, a hood over it and a
+-- sill under it, like the shop windows below.
+local function bay(x0, x1, y0, y1)
+  local w, h = x1 - x0, y1 - y0
+  scenery(group {
+    box(0.012, h, 0.01, 0.002):move(0, h / 2, -0.005):row(2, w + 0.012, 0, 0),
+    box(w + 0.04, 0.014, 0.016, 0.002):move(0, h + 0.007, -0.008),
+    box(w + 0.05, 0.005, 0.02, 0.001):move(0, h + 0.016, -0.01),
+    box(w + 0.03, 0.008, 0.018, 0.001):move(0, -0.004, -0.009),
+  }:paint(ny.LIMESTONE):at(plan.south(2, (x0 + x1) / 2, y0):move(0, 0, -0.001)))
+end
+bay(-0.36, -0.1, 0.045, 0.172)
+bay(0.02, 0.28, 0.045, 0.172)
+
+-- Planters on the shop's roof, under the outer windows.
+for _, x in ipairs { -0.46, 0.32 } do
+  scenery(group { block(0.07, 0.024, 0.03, 0.002):paint(ny.DARK_BRICK),
+                  sphere(0.014, 6):row(3, 0.02, 0, 0):move(0, 0.03, 0):paint(0x5E8C4A) }:at(at(x, plan.STOREY, -0.06)))
+end
+
 -- Sash windows in the bays that the boards leave, and air conditioners humming in their lower sashes.
 local SASHES = { { 2, -0.41 }, { 2, 0.37 }, { 3, -0.255 }, { 3, 0.25 } }
 for _, sash in ipairs(SASHES) do

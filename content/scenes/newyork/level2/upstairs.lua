@@ -100,12 +100,23 @@ holder:animate { turn = { 85, 0, 0 }, time = 1, ease = ease.smooth, sound = "mec
 local ZIGZAG = { { -0.075, 0.05 }, { -0.025, 0.05 }, { -0.025, 0.0 }, { -0.025, -0.05 }, { 0.025, -0.05 }, { 0.025, 0.0 }, { 0.025, 0.05 }, { 0.075, 0.05 } }
 local points = each(ZIGZAG, function(p) return bankAt:move(p[1], p[2], -0.026) end)
 markers("empSnake_List", points)
-fix(grooves({ { vec(-0.075, 0.05), vec(-0.025, 0.05), vec(-0.025, 0.0) }, { vec(0.025, 0.0), vec(0.025, 0.05), vec(0.075, 0.05) } }):at(bankAt:move(0, 0, -0.0245)), "snakeHolder")
-local piece = group { plate(0.045, 0.045, 0.004):paint(ACCENT), grooves({ { vec(-0.0225, 0), vec(0.0225, 0) } }):move(0, 0, -0.004) }
-node("snakeSwapper_1"):place(points[5]):dress(piece:turn(0, 0, 90)):collide(0.002)
-node("snakeSwapper_2"):place(points[4]):dress(piece):collide(0.002)
+-- The fixed grooves run down to the two pieces' slots, and each piece is a corner: where the scene puts them,
+-- which is where they belong, they join the two grooves in a U.
+fix(grooves({ { vec(-0.075, 0.05), vec(-0.025, 0.05), vec(-0.025, -0.027) }, { vec(0.025, -0.027), vec(0.025, 0.05), vec(0.075, 0.05) } })
+      :at(bankAt:move(0, 0, -0.0245)), "snakeHolder")
+local function corner(path)
+  return group { plate(0.045, 0.045, 0.004):paint(ACCENT), grooves({ path }):move(0, 0, -0.004) }
+end
+node("snakeSwapper_1"):place(points[5]):dress(corner { vec(-0.0225, 0), vec(0, 0), vec(0, 0.0225) }):collide(0.002)
+node("snakeSwapper_2"):place(points[4]):dress(corner { vec(0, 0.0225), vec(0, 0), vec(0.0225, 0) }):collide(0.002)
 runner("snakeSlider", { at = points[1], radius = 0.012 })
 node("snakeSliderClick"):place(points[1]):collide({ 0.03, 0.03, 0.02 })
+-- The bank's front: stone pilasters each side of its window, under an entablature.
+scenery(group {
+  box(0.014, 0.19, 0.012, 0.002):move(0, 0.095, -0.006):row(2, 0.214, 0, 0),
+  box(0.24, 0.016, 0.016, 0.002):move(0, 0.19, -0.008),
+  box(0.026, 0.01, 0.02, 0.002):move(0, 0.005, -0.01):row(2, 0.214, 0, 0),
+}:paint(ny.LIMESTONE):at(plan.south(3, 0.1, 0):move(0, 0, -0.001)))
 local safeAt = bankAt:move(0, 0, 0.01)
 door("safe", { at = safeAt:move(-0.06, 0, 0), shape = plate(0.12, 0.12, 0.008):move(0.06, 0, 0):paint(ny.CAST_IRON), turn = { 0, 110, 0 }, ease = ease.linear }):collide(0.002)
 dial("rotatorSafe", { at = safeAt:move(0, 0, -0.009), speed = -1, radius = 0.025, on = "safe" })
