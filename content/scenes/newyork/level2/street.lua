@@ -97,6 +97,13 @@ node("Empty.003"):place(K):dress(group {
   block(0.08, 0.08, 0.11, 0.006):move(-0.06, 0.02, 0):paint(ny.CAB):cut(box(0.066, 0.066, 0.1, 0):move(-0.06, 0.064, -0.02):paint(ny.SHADE)),
   each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, -0.056):paint(ny.TAR) end),
   each({ -0.07, 0.08 }, function(x) return cylinder(0.022, 0.02, 10, 0.003):turn(90, 0, 0):move(x, 0.022, 0.076):paint(ny.TAR) end),
+  -- The cab's windscreen, lamps and bumper, and a painted band along the cargo box.
+  decal(rectangle(0.07, 0.034, 0.004)):paint(ny.PANE):turn(0, 90, 0):move(-0.1005, 0.078, 0),
+  each({ -0.036, 0.036 }, function(z) return disc(0.007, 0.003, 8):paint(0xF6E7A8):turn(0, 90, 0):move(-0.101, 0.038, z) end),
+  box(0.01, 0.012, 0.116, 0.002):move(-0.104, 0.026, 0):paint(ny.CAST_IRON),
+  decal(rectangle(0.13, 0.014)):paint(ny.INKS[1]):move(0.06, 0.062, -0.0605),
+  decal(rectangle(0.13, 0.014)):paint(ny.INKS[1]):turn(0, 180, 0):move(0.06, 0.062, 0.0605),
+  symbol("star", 0.03):paint(ny.INKS[2]):move(0.06, 0.092, -0.0606),
 })
 -- Hinged along its foot, the cab's door covers the whole of its opening and falls open toward the kerb.
 door("truckDoor", { at = K:move(-0.06, 0.029, -0.06), shape = box(0.072, 0.07, 0.004, 0.001):move(0, 0.035, 0):paint(ACCENT),
