@@ -3,7 +3,7 @@
 -- second floor, and the bank's window, ladders and a drawer on the third.
 local ny = require "kit.themes.ny"
 local plan = require "plan"
-level { id = 2, theme = ny, yaw = 8, finestEdge = 0.1 }
+level { id = 2, theme = ny, yaw = 8, finestEdge = 0.12 }
 
 require "street"
 require "floors"
