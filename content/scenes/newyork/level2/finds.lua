@@ -2,7 +2,7 @@
 local ny, plan = require "kit.themes.ny", require "plan"
 
 -- The first postcard behind the traffic cone, the second on the shop's roof, the third round the corner from the shop.
-postcard("post_ny3", { at = at(-0.5, 0, -0.39, 30):turn(-12, 0, 0), view = { "cat1Zoom", "camCat1" } })
+postcard("post_ny3", { at = plan.LIGHT:move(0.045, 0, 0.012):turn(-12, 0, 0), view = { "cat1Zoom", "camCat1" } })
 postcard("post_ny1", { at = at(0.48, 0.25, 0.3, -90):turn(-12, 0, 0), view = { "cat3Zoom", "camCat3" } })
 postcard("post_ny2", { at = at(0.62, 0, 0.0, -70):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })
 

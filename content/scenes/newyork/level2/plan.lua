@@ -26,6 +26,9 @@ function plan.east(floor, x, y)
   return house.at:turn(0, -90, 0):move(x, y, -house.size[1] / 2)
 end
 
+-- The traffic light on the corner.
+plan.LIGHT = at(-0.6, 0, -0.33, 30)
+
 -- The street before the block: sidewalk, kerb and road.
 plan.KERB_Z = -0.32
 -- Its far corners stay on the base.

@@ -46,7 +46,7 @@ view("hidrantZoom", "camHidrant", { at = H:move(0, 0.06, 0), size = { 0.2, 0.2 }
 
 -- The traffic light: a post with a turning head of three lights, A, B and C, on three sides and two hinged doors
 -- on the fourth, behind which a cat waits.
-local T = at(-0.56, 0, -0.36, 30)
+local T = plan.LIGHT
 node("Cylinder"):place(T):dress(group { cylinder(0.012, 0.24, 8, 0.001), cylinder(0.028, 0.02, 8, 0.002) }:paint(ny.CAST_IRON))
 node("Cube.042"):place(T:move(0, 0.24, 0)):dress(cylinder(0.02, 0.01, 8, 0):paint(ny.CAST_IRON))
 local head = node("semaforRotator"):place(T:move(0, 0.25, 0))
