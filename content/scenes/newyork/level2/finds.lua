@@ -27,6 +27,8 @@ scenery {
   ny.streetLamp(0.24):at(at(-0.62, 0, 0.12, 90)),
   ny.mailbox(0.05):at(at(0.02, 0, -0.22)),
   ny.trashCan(0.035, ny.IRON_GREEN):at(at(0.42, 0, -0.22)),
+  ny.newsBox(0.04):at(at(0.1, 0.012, -0.27)),
+  ny.streetTree(0.2):at(at(-0.63, 0, -0.05)),
   ny.subwayEntrance(0.12, 0.15):at(at(0.655, 0, 0.16, -90)),
   ny.billboard(0.22, 0.12, { legs = 0.04, poster = "coffee" }):at(at(-0.25, 0.75, 0.41)),
   ny.cab(0.16):at(at(-0.12, 0, -0.57, 180)),

@@ -94,6 +94,8 @@ for i, fan in ipairs(nodes "klimicaList") do
   fan:place(mount:move(0, 0, -0.031)):dress(group { box(0.024, 0.003, 0.002, 0), box(0.003, 0.024, 0.002, 0) }:paint(0x555555))
     :animate { turn = { 0, 0, 360 }, time = 1 }
 end
-scenery(ny.house(merged(plan.floors[2], { paint = ny.BRICK, windows = { west = 2, east = 2, north = 3 }, fireEscape = "west",
+scenery(ny.house(merged(plan.floors[2], { paint = ny.BRICK, windows = { west = 2, east = 2, north = 3 },
                                           hollows = cupboards })))
+-- A fire escape on the second floor's west wall, its drop ladder hanging to the shop's roof.
+scenery(ny.fireEscape(0.2, 1, plan.STOREY, { first = 0.15 }):at(plan.west(2, 0.02, 0):move(0, 0, -0.002)))
 node("klimaSmall5"):place(plan.south(2, -0.33, 0.165)):dress(block(0.03, 0.02, 0.02, 0.002):paint(0xC8C8C0))
