@@ -33,6 +33,10 @@ quest("hidrant", function()
   zoom "hidrantZoom"
   turn("rotatorHidrant", 1)
   waitFor "alienRiserHidrant"
+  shot "kiosk risen"
+  turn("rotator2Hidrant", detent(3))
+  wait(0.4)
+  shot "kiosk turning"
   turn("rotator2Hidrant", detent(5))
   turn("hidrantDoor1", 0.6)
   turn("hidrantDoor2", 0.6)
@@ -91,6 +95,9 @@ cat "alien_4"
 visit "semaforZoom"
 quest("semafor", function()
   zoom "semaforZoom"
+  turn("semaforRotator", detent(3))
+  wait(0.4)
+  shot "light turned"
   setLights()
   waitFor "doorHintOpen1"
 end)

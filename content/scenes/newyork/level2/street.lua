@@ -50,7 +50,10 @@ local T = plan.LIGHT
 node("Cylinder"):place(T):dress(group { cylinder(0.012, 0.24, 8, 0.001), cylinder(0.028, 0.02, 8, 0.002) }:paint(ny.CAST_IRON))
 node("Cube.042"):place(T:move(0, 0.24, 0)):dress(cylinder(0.02, 0.01, 8, 0):paint(ny.CAST_IRON))
 local head = node("semaforRotator"):place(T:move(0, 0.25, 0))
-  :dress(group { block(0.09, 0.12, 0.09, 0.006):paint(0xD9A82A):cut(box(0.076, 0.104, 0.05, 0):move(0, 0.06, 0.03):paint(ny.SHADE)) })
+  :dress(group { block(0.09, 0.12, 0.09, 0.006):paint(0xD9A82A):cut(box(0.076, 0.104, 0.05, 0):move(0, 0.06, 0.03):paint(ny.SHADE)),
+                 -- The red collar it is turned by, ribbed for a grip.
+                 cylinder(0.034, 0.014, 16, 0.002):move(0, -0.012, 0):paint(ACCENT),
+                 box(0.006, 0.012, 0.004, 0.001):move(0, -0.011, -0.0345):radial(10):paint(darker(ACCENT, 0.25)) })
   -- Held by its lamps' half, so that the cat in the other half can be taken.
   :collide({ 0.09, 0.12, 0.045 }, { 0, 0.06, -0.0225 })
 head:animate { turn = { 0, 360, 0 }, time = 5, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
