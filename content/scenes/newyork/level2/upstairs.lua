@@ -187,8 +187,15 @@ local bars = each({ 0.1, 0.5, 0.1, 0.9, 0.9 }, function(stop, i)
                  box(0.009, 0.0015, 0.001, 0):row(3, 0, 0.02, 0):move(x, 0.005, -0.0032):paint(ny.CAST_IRON),
                  disc(0.0055, 0.002, 10):move(x, -0.02 + 0.05 * stop, -0.004):paint(ny.INKS[1]) }
 end)
-local signs = each({ "sun", "star", "drop", "bolt" }, function(sign, i) return symbol(sign, 0.014):paint(ny.CAST_IRON):move(-0.024 + 0.016 * (i - 1), -0.03, -0.003) end)
-scenery(group { plate(0.1, 0.085, 0.003):paint(ny.PAPER), group(bars), group(signs) }:move(0, -0.005, 0):at(plaque))
-view("hintZoom", "camHint", { at = plaque, size = { 0.11, 0.09 }, pitch = 6 })
+-- The signs sit in a strip of their own, drawn as the door beside it: a green panel with four red drums in
+-- iron bezels.
+local strip = { plate(0.076, 0.024, 0.002, 0.002):move(0, -0.036, -0.003):paint(ny.IRON_GREEN) }
+for i, sign in ipairs { "sun", "star", "drop", "bolt" } do
+  local x = -0.027 + 0.018 * (i - 1)
+  strip[#strip + 1] = group { plate(0.0155, 0.019, 0.001, 0.001):paint(ny.CAST_IRON), plate(0.011, 0.015, 0.001, 0.0015):move(0, 0, -0.001):paint(ACCENT),
+                              symbol(sign, 0.0085, 0.0006):move(0, 0, -0.0022):paint(ny.PAPER) }:move(x, -0.036, -0.005)
+end
+scenery(group { plate(0.1, 0.1, 0.003):paint(ny.PAPER), group(bars):move(0, 0.012, 0), group(strip) }:move(0, -0.002, 0):at(plaque))
+view("hintZoom", "camHint", { at = plaque, size = { 0.11, 0.1 }, pitch = 6 })
 
 node("Cube.165"):dress(ny.house(merged(F, { paint = ny.DARK_BRICK, windows = { north = 2 }, hollows = rooms })))
