@@ -45,7 +45,7 @@ local turntableAt = SURFACE
 node("rotatorSafe"):place(turntableAt):dress(group {
   ring(SPACING * 1.42, SPACING * 1.52, 0.003, 32):paint(ACCENT), decal(circle(SPACING * 1.42, 32), 0.001):paint(darker(0x5C6470, 0.45)),
   group(times(4, function(i) return socket(12 + i, 0.0013) end)),
-  turnArrow(SPACING * 0.42, 150, -60, 0.004):move(0, 0, -0.0022):paint(ACCENT_MARK),
+  turnArrow(SPACING * 0.5, 160, 20, 0.005):move(0, 0, -0.0022):paint(ACCENT), turnArrow(SPACING * 0.5, -20, -160, 0.005):move(0, 0, -0.0022):paint(ACCENT),
 })
   :collideConvex(cylinder(SPACING * 1.55, 0.006, 16, 0):turn(-90, 0, 0))
   :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
