@@ -23,7 +23,8 @@ for _, doorway in ipairs(doorways) do
   local facing = DISC:turn(0, 0, angle)
   node(point):place(DISC:move(polar(DOORWAY_R, 90 + angle)):move(0, 0, -0.01))
   fix(group { box(0.024, 0.03, 0.004, 0.001):move(0, DOORWAY_R, 0):paint(ny.SHADE),
-              symbol(sign, 0.012):paint(ny.LIMESTONE):move(0, DOORWAY_R + 0.026, -0.001) }:at(facing), "doorLast")
+              disc(0.013, 0.002, 20):move(0.032, DOORWAY_R, -0.001):paint(ny.CAST_IRON),
+              symbol(sign, 0.017):turn(0, 0, -angle):paint(0xF2EEE4):move(0.032, DOORWAY_R, -0.004) }:at(facing), "doorLast")
   node(leaf):place(facing:move(0, DOORWAY_R, -0.003)):dress(box(0.024, 0.03, 0.003, 0.001):paint(0x7D8690))
     :animate { move = { 0, 0.032, 0 }, time = 1, loop = "loop/slideMetal" }
 end
@@ -43,7 +44,7 @@ for i = 1, 3 do
   }):collide(0.003)
 end
 cat("alien_10", { at = house.south:move(0.04, 0, 0.06):turn(0, 0, 0) })
-view("cat15Zoom", "camCat15", { at = DISC, size = { 0.22, 0.22 }, pitch = 6, area = { 0.2, 0.24, 0.08 } })
+view("cat15Zoom", "camCat15", { at = DISC, size = { 0.25, 0.25 }, pitch = 22, area = { 0.2, 0.24, 0.08 } })
 
 -- The west side: a hatch held by two nuts, and a cat behind it.
 local WEST = house.west

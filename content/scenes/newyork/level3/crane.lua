@@ -62,7 +62,8 @@ plan.magnet = magnet
 local skipAt = at(plan.hookAt(1, 0.17, 0) - vec(0, 0.048 + 0.004 + 0.116, 0), plan.SLEW * 0.17 - 90)
 local skip = group { box(0.11, 0.11, 0.09, 0.006):move(0, 0.058, 0):paint(0x3F6E8C),
                      box(0.116, 0.008, 0.096, 0.002):move(0, 0.112, 0):paint(darker(0x3F6E8C, 0.3)),
-                     box(0.03, 0.004, 0.03, 0):move(0, 0.116, 0):paint(STEEL) }
+                     box(0.03, 0.004, 0.03, 0):move(0, 0.116, 0):paint(STEEL),
+                     ring(0.024, 0.032, 0.003, 20):turn(90, 0, 0):move(0, 0.117, 0):paint(HAZARD) }
 node("attachMe"):place(skipAt):dress(skip)
 plan.skipAt = skipAt
 
@@ -81,14 +82,14 @@ local paths = each(links, function(link) return { points[link[1] + 1], points[li
 node("offlinePuzzle"):place(boardAt):dress { plate(0.09, 0.09, 0.004):paint(ny.CAST_IRON), grooves(paths, 0.008):move(0, 0, -0.004) }
 node("onlinePuzzle"):place(boardAt:move(0, 0, 0.001))
 -- The goal, point 0, wears a lamp's ring.
-fix(ring(0.006, 0.009, 0.002, 12):paint(HAZARD):at(boardAt:move(points[1]):move(0, 0, -0.005)), trimmings())
+fix(ring(0.006, 0.009, 0.002, 12):paint(HAZARD):at(boardAt:move(points[1]):move(0, 0, -0.005)), "craneAnim")
 node("moverBattery"):place(boardAt:move(points[4]):move(0, 0, -0.006))
   :dress(group { cylinder(0.006, 0.014, 10):turn(0, 0, 90):paint(ACCENT), box(0.003, 0.005, 0.005, 0):move(0.008, 0, 0):paint(BRASS) })
 
 local arrows = { 0, 90, 180, -90 }
 for i, name in ipairs { "klasikButtons_1", "klasikButtons_2", "klasikButtons_3", "klasikButtons_4" } do
   local place = ({ vec(0, 0.02), vec(-0.02, 0), vec(0, -0.02), vec(0.02, 0) })[i]
-  button(name, { at = CAB_WEST:move(0.045, 0.11, -0.001):move(place), radius = 0.008,
+  button(name, { at = CAB_WEST:move(0.045, 0.11, -0.001):move(place), radius = 0.008, on = "craneAnim",
                  sign = symbol("arrow", 0.008):turn(0, 0, arrows[i]) })
 end
 -- The lamps over the board: dull until the battery reaches its goal.
@@ -100,16 +101,31 @@ end
 view("cat10Zoom", "camCat10", { at = CAB_WEST:move(0, 0.095, -0.04), size = { 0.18, 0.2 }, pitch = 14, area = { 0.14, 0.1, 0.06 },
                                  areaAt = CAB_WEST:move(0, 0.12, 0) })
 
--- The three levers on the cab's east wall, for the boom, the turn and the chain; each springs back to the middle.
-local CAB_EAST = CRANE:move(0.095, 0, -0.11):turn(0, -90, 0)
-local leverSigns = { symbol("square", 0.01), symbol("ring", 0.01), symbol("drop", 0.01) }
+-- The three levers on a desk on the cab's roof, for the boom, the turn and the chain; each springs back to the
+-- middle. The close-up rides with the crane behind the desk, as its driver sees the yard: the hook over the desk,
+-- and the skip that it must reach ahead and to the left.
+local DESK = CRANE:move(0.06, 0.212, -0.135):turn(0, -90, 0)
+local deskFace = DESK:move(0, 0.03, -0.022):turn(40, 0, 0)
+fix(block(0.13, 0.03, 0.05, 0.004):paint(ny.CAST_IRON):at(DESK), "craneAnim")
+fix(box(0.13, 0.085, 0.012, 0.004):paint(0xE4E0D6):at(deskFace:move(0, 0.005, 0.007)), "craneAnim")
+local leverSigns = {
+  -- The trolley along the jib, both ways.
+  group { symbol("arrow", 0.016):turn(0, 0, 90):move(-0.008, 0, 0), symbol("arrow", 0.016):turn(0, 0, -90):move(0.008, 0, 0),
+          box(0.014, 0.006, 0.001, 0):move(0, 0.01, 0) },
+  turnArrow(0.01, 30, 330, 0.0028),
+  -- The hook up and down its chain.
+  group { symbol("arrow", 0.011):move(0.006, 0, 0), symbol("arrow", 0.011):turn(0, 0, 180):move(-0.006, 0, 0) },
+}
 for i, lever in ipairs(nodes "dizalicaLevers_List") do
-  local slot = CAB_EAST:move(-0.03 + 0.03 * (i - 1), 0.08, -0.001)
-  slider(lever, { at = slot, travel = { 0, 0.06 }, radius = 0.009, stops = 3 })
-  touch("diznaClicks_" .. i, slot:move(0, 0, -0.006), { 0.026, 0.026, 0.012 })
-  fix(leverSigns[i]:paint(HAZARD):at(slot:move(0, 0.075, -0.001)), trimmings())
+  local slot = deskFace:move(-0.04 + 0.04 * (i - 1), -0.03, -0.001)
+  slider(lever, { at = slot, travel = { 0, 0.05 }, radius = 0.01, stops = 3, on = "craneAnim" })
+  touch("diznaClicks_" .. i, slot:move(0, 0.025, -0.006), { 0.026, 0.075, 0.012 })
+  fix(leverSigns[i]:paint(HAZARD):at(slot:move(0, 0.064, -0.001)), "craneAnim")
 end
-view("cat9Zoom", "camCat9", { at = CAB_EAST:move(0, 0.09, 0), size = { 0.2, 0.24 }, pitch = 30, area = { 0.12, 0.1, 0.06 }, areaAt = CAB_EAST:move(0, 0.11, 0) })
+-- The driver stands behind the desk, south of the jib, and looks down the yard past the hook.
+local DRIVER, DRIVER_YAW, DRIVER_DIP = CRANE:move(0.5, 0.75, -0.32), 17, 40
+node("camCat9"):place(lookingAt(DRIVER.position, DRIVER:point(-cos(DRIVER_YAW), -math.tan(math.rad(DRIVER_DIP)), sin(DRIVER_YAW))))
+zoomArea("cat9Zoom", DESK:move(0, 0.04, 0), { 0.14, 0.09, 0.08 })
 
 -- The fan on the cab's roof, which always turns.
 node("fanTop"):place(CRANE:move(0.06, 0.212, -0.11)):dress(group(times(3, function(i)

@@ -42,8 +42,8 @@ local PAINTS = { 0x2F6FB8, 0x3C9A6A, 0xF2B32E, 0x7A3D6E }
 local SIGNS = { "star", "heart", "diamond", "moon" }
 local HEIGHTS = { 0.3, 0.68, 1, 0.32 }
 local PIPE = metal(0x9AA3AD)
-scenery { rod({ -0.15, 0, 0 }, { -0.15, BEAM_Y + 0.02, 0 }, 0.005, 6):paint(PIPE), rod({ 0.15, 0, 0 }, { 0.15, BEAM_Y + 0.02, 0 }, 0.005, 6):paint(PIPE),
-          rod({ -0.16, BEAM_Y, 0 }, { 0.16, BEAM_Y, 0 }, 0.006, 6):paint(PIPE) }
+scenery(group { rod({ -0.15, 0, 0 }, { -0.15, BEAM_Y + 0.02, 0 }, 0.005, 6), rod({ 0.15, 0, 0 }, { 0.15, BEAM_Y + 0.02, 0 }, 0.005, 6),
+                rod({ -0.16, BEAM_Y, 0 }, { 0.16, BEAM_Y, 0 }, 0.006, 6) }:paint(PIPE):at(SCAFFOLD))
 local hoarding = SCAFFOLD:move(0, 0, 0.05)
 local HATCH = vec(0.13, 0.02)
 local hole = box(0.06, 0.08, 0.05, 0):move(HATCH.x, HATCH.y + 0.04, 0)
