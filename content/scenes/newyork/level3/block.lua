@@ -11,10 +11,11 @@ local FLOOR = 0.17
 local DISC = house.south:move(0.04, 0.13, -0.012)
 local frameAt = DISC:move(0, -0.12, 0)
 house:carve(plan.room(0.2, 0.24, 0.12):at(house.south:move(0.04, 0.0, 0)))
-node("doorLast"):place(frameAt:move(-0.1, 0, 0)):dress(group {
-  block(0.2, 0.24, 0.01, 0.004):move(0.1, 0, 0.005):paint(0x5E6A78),
-  ring(0.05, 0.056, 0.004, 32):move(0.1, 0.12, 0):paint(STEEL),
-}):animate { turn = { 0, 105, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
+-- Hinged on its east side, so that it swings open away from the helmets' table.
+node("doorLast"):place(frameAt:move(0.1, 0, 0)):dress(group {
+  block(0.2, 0.24, 0.01, 0.004):move(-0.1, 0, 0.005):paint(0x5E6A78),
+  ring(0.05, 0.056, 0.004, 32):move(-0.1, 0.12, 0):paint(STEEL),
+}):animate { turn = { 0, -105, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
 local DOORWAY_R, TRACK = 0.075, { -0.03, 0, 0.03 }
 local doorways = { { "empPathDoor_4", "pathDoors_1", 0, "triangle" }, { "empPathDoor_6", "pathDoors_3", 90, "square" },
                    { "empPathDoor_5", "pathDoors_2", -90, "disc" } }
@@ -106,4 +107,9 @@ view("cat16Zoom", "camCat16", { at = NORTH:move(0.11, 0.07, 0), size = { 0.16, 0
 -- The brick floors last, now that their rooms are carved, and the girders over them.
 scenery(ny.house { at = house.at, size = house.size, floors = 2, paint = ny.BRICK, windows = { south = 2, east = 2 },
                    cornice = false, parapet = 0.012, hollows = house.hollows })
-scenery(ny.girders { size = { house.size[1], 0.32, house.size[3] }, floors = 2 }:at(house.at:move(0, house.size[2], 0)))
+scenery(ny.girders { size = { house.size[1], 0.32, house.size[3] }, floors = 2, open = { 1 } }:at(house.at:move(0, house.size[2], 0)))
+-- A bundle of girders waiting on the frame's floor, and a concrete floor under the first storey of steel.
+scenery(group { block(house.size[1] - 0.02, 0.008, house.size[3] - 0.02, 0.002):paint(ny.CONCRETE):move(0, 0.004, 0),
+                ny.beam({ -0.14, 0.018, -0.04 }, { 0.1, 0.018, -0.03 }, 0.014):paint(ny.GIRDER),
+                ny.beam({ -0.14, 0.018, -0.02 }, { 0.1, 0.018, -0.015 }, 0.014):paint(ny.GIRDER),
+                ny.beam({ -0.13, 0.032, -0.03 }, { 0.09, 0.032, -0.022 }, 0.014):paint(ny.GIRDER) }:at(house.at:move(0, house.size[2] + 0.012, 0.04)))

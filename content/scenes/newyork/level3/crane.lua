@@ -14,6 +14,7 @@ scenery { block(0.2, 0.02, 0.2, 0.004):paint(ny.CONCRETE):at(CRANE),
 
 -- What turns: the platform with its cab, the mast, the jib and the counter-jib with its weight.
 local TOP = plan.JIB_HEIGHT
+local PEAK = TOP + 0.2
 local turning = group {
   cylinder(0.07, 0.014, 20):move(0, 0.032, 0):paint(ny.GIRDER),
   ny.girders { size = { 0.07, TOP - 0.04, 0.07 }, floors = 6, bays = { 1, 1 }, beam = 0.008, paint = HAZARD }:move(0, 0.04, 0),
@@ -22,6 +23,16 @@ local turning = group {
   ny.beam({ 0, TOP, 0 }, { 0.18, TOP, 0 }, 0.02):paint(HAZARD),
   block(0.06, 0.05, 0.05, 0.004):move(0.15, TOP - 0.05, 0):paint(ny.CONCRETE),
   block(0.04, 0.06, 0.04, 0.004):move(0, TOP, 0):paint(HAZARD),
+  -- The tower's peak over the jib, and the ties that hold up both arms.
+  ny.beam({ -0.02, TOP + 0.01, -0.02 }, { 0, PEAK, 0 }, 0.012):paint(HAZARD),
+  ny.beam({ 0.02, TOP + 0.01, -0.02 }, { 0, PEAK, 0 }, 0.012):paint(HAZARD),
+  ny.beam({ -0.02, TOP + 0.01, 0.02 }, { 0, PEAK, 0 }, 0.012):paint(HAZARD),
+  ny.beam({ 0.02, TOP + 0.01, 0.02 }, { 0, PEAK, 0 }, 0.012):paint(HAZARD),
+  rod({ 0, PEAK, 0 }, { -plan.TROLLEY_OUT + 0.02, TOP + 0.012, 0 }, 0.0022, 5):paint(STEEL),
+  rod({ 0, PEAK, 0 }, { -0.25, TOP + 0.012, 0 }, 0.0022, 5):paint(STEEL),
+  rod({ 0, PEAK, 0 }, { 0.17, TOP + 0.012, 0 }, 0.0022, 5):paint(STEEL),
+  sphere(0.007, 8):move(0, PEAK + 0.006, 0):paint(glowing(0xFF5A3C)),
+  block(0.05, 0.05, 0.05, 0.004):move(0.11, TOP - 0.05, 0):paint(ny.CONCRETE),
   -- The cab, its window to the south.
   block(0.13, 0.16, 0.14, 0.005):move(0.03, 0.04, -0.11):paint(0xE4E0D6),
   block(0.142, 0.012, 0.152, 0.003):move(0.03, 0.2, -0.11):paint(ny.FIRE_ESCAPE),

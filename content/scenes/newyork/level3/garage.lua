@@ -21,6 +21,8 @@ for i, name in ipairs { "doorBtn_1", "doorBtn_2" } do
   button(name, { at = postAt:move(0, 0.15 - 0.03 * (i - 1), -0.019), radius = 0.01, stays = true,
                  sign = symbol("triangle", 0.01):turn(0, 0, i == 1 and 0 or 180) })
 end
+-- A neon arrow over the door, pointing the trucks in.
+scenery(ny.bladeSign(0.09, { motif = "arrow", colors = { ny.NEON[2], ny.NEON[4] } }):at(garage.south:move(-0.12, 0.19, 0)))
 view("cat13Zoom", "camCat13", { at = garage.south:move(0.05, 0.1, 0), size = { 0.3, 0.22 }, pitch = 12, area = { 0.3, 0.2, 0.1 } })
 
 -- The truck, nose to the street. Its parts ride on it; the cab is hollow behind its east window.

@@ -87,3 +87,7 @@ local shovel = group { box(0.004, 0.1, 0.004, 0):move(0, 0.05, 0):paint(0xA36E48
 local shovelAt = at(0.5, 0.02, -0.3, -30)
 item("shovelPickup", "itemShovel", { at = shovelAt:turn(-15, 0, 0), shape = shovel, icon = { 0, 0, 30 } })
 view("ShovelZoom", "camShovel", { at = shovelAt:move(0, 0.05, 0), size = { 0.14, 0.16 }, pitch = 14, area = { 0.12, 0.16, 0.12 } })
+
+-- The kerb's furniture: a lamp bent over the sidewalk and a hydrant by the scaffold.
+scenery(ny.streetLamp(0.24, {}):at(at(0.08, TOP, -0.63, 180)))
+scenery(ny.hydrant(0.045, {}):at(at(0.36, TOP, -0.64, 20)))
