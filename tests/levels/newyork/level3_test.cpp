@@ -2,34 +2,24 @@
 
 #include <climits>
 
-#include "dev/session.h"
+#include "../started_level.h"
 
 namespace tambrel {
 namespace {
 
-class SiteRestore : public testing::Test {
+class SiteRestore : public StartedLevel {
 protected:
-    void SetUp() override { session.start(); }
+    SiteRestore() : StartedLevel(3) {}
 
-    Element* element(std::string_view name) const {
-        for (Element* each : session.level().elements) {
+    Element* element(std::string_view name) {
+        for (Element* each : level().elements) {
             if (each->untaggedName() == name) return each;
         }
         ADD_FAILURE() << name << " is not bound";
         return nullptr;
     }
 
-    AnimatedElement* part(std::string_view name) const {
-        return dynamic_cast<AnimatedElement*>(element(name));
-    }
-
-    LevelProgressNew saved() const {
-        LevelProgressNew snapshot;
-        session.level().saveProgress(snapshot);
-        return snapshot;
-    }
-
-    dev::Session session{{.levelId = 3}};
+    AnimatedElement* part(std::string_view name) { return dynamic_cast<AnimatedElement*>(element(name)); }
 };
 
 // A take within 1.7 s of the maze's goal catches some lamps still off, and no timer comes back to light them:
@@ -40,7 +30,7 @@ TEST_F(SiteRestore, LightsEveryLampOfABoxThatTheSnapshotCaughtLightingUp) {
             element("offlineGlowers_" + std::to_string(i))->visible = i > lit;
             element("onlineGlowers_" + std::to_string(i))->visible = i <= lit;
         }
-        session.level().loadProgress(saved());
+        level().loadProgress(saved());
         for (int i = 1; i <= 5; ++i) {
             EXPECT_FALSE(element("offlineGlowers_" + std::to_string(i))->visible) << lit;
             EXPECT_TRUE(element("onlineGlowers_" + std::to_string(i))->visible) << lit;
@@ -50,7 +40,7 @@ TEST_F(SiteRestore, LightsEveryLampOfABoxThatTheSnapshotCaughtLightingUp) {
 
 // An unsolved box stays dark.
 TEST_F(SiteRestore, LeavesADarkBoxDark) {
-    session.level().loadProgress(saved());
+    level().loadProgress(saved());
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(element("offlineGlowers_" + std::to_string(i))->visible);
         EXPECT_FALSE(element("onlineGlowers_" + std::to_string(i))->visible);
@@ -70,7 +60,7 @@ TEST_F(SiteRestore, TurnsOnANutThatTheWrenchHadStarted) {
         nut->usable = usable;
         nut->current = current;
         nut->playing = false;
-        session.level().loadProgress(saved());
+        level().loadProgress(saved());
         EXPECT_EQ(nut->playing, turns) << usable << " " << current;
         if (turns) {
             EXPECT_EQ(nut->stopTarget, 1) << current;
@@ -82,11 +72,11 @@ TEST_F(SiteRestore, TurnsOnANutThatTheWrenchHadStarted) {
 TEST_F(SiteRestore, KeepsItsMazePointWhereTheSnapshotGivesOneOutOfRange) {
     LevelProgressNew good = saved();
     good.currentPoint = 9;
-    session.level().loadProgress(good);
+    level().loadProgress(good);
     for (int point : {-1, 16, INT_MIN, INT_MAX}) {
         LevelProgressNew snapshot = saved();
         snapshot.currentPoint = point;
-        session.level().loadProgress(snapshot);
+        level().loadProgress(snapshot);
         EXPECT_EQ(saved().currentPoint, 9) << point;
     }
 }
@@ -95,7 +85,7 @@ TEST_F(SiteRestore, KeepsItsMazePointWhereTheSnapshotGivesOneOutOfRange) {
 TEST_F(SiteRestore, PutsTheSlidersBackOnTheDisc) {
     for (int i = 1; i <= 3; ++i)
         element("smallSliders_" + std::to_string(i))->object()->setPosition(Vec3{1, 1, 1});
-    session.level().loadProgress(saved());
+    level().loadProgress(saved());
     for (const auto& [slider, point] : {std::pair{"smallSliders_1", "empPathDoor_3"},
                                         {"smallSliders_2", "empPathDoor_2"},
                                         {"smallSliders_3", "empPathDoor_1"}}) {
