@@ -97,7 +97,9 @@ node("doorKeyOpen"):place(NORTH:move(0.055, 0, -0.004)):dress(box(0.09, 0.14, 0.
   :animate { turn = { 0, 105, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
 cat("alien_9", { at = NORTH:move(0.1, 0, 0.04) })
 local lockAt = NORTH:move(0.16, 0.08, -0.006)
-node("locker"):place(lockAt):dress(box(0.02, 0.03, 0.006, 0.002):paint(STEEL))
+node("locker"):place(lockAt):dress(group { box(0.02, 0.03, 0.006, 0.002):paint(STEEL),
+                                           disc(0.0035, 0.001, 10):move(0, 0.004, -0.003):paint(ny.CAST_IRON),
+                                           box(0.003, 0.008, 0.001, 0):move(0, -0.001, -0.0035):paint(ny.CAST_IRON) })
 node("keyIsPlacedEmpt"):place(lockAt:move(0, 0, -0.03)):animate { move = { 0, 0, 0.026 }, time = 0.6, ease = ease.smooth }
 node("keyPlaced"):place(lockAt:move(0, 0, -0.03)):dress(key:turn(-90, 0, 0):paint(ACCENT)):collide(0.006)
   :animate { turn = { 0, 0, 360 }, time = 1, sound = "mech/latch" }

@@ -13,6 +13,15 @@ local CART = 0xE9E2D2
 scenery(group { block(0.22, 0.075, 0.09, 0.006):move(0, 0.02, 0):paint(CART),
                 block(0.23, 0.008, 0.1, 0.002):move(0, 0.095, 0):paint(metal(0xC9CDD2)),
                 cylinder(0.02, 0.008, 14):turn(0, 0, 90):move(-0.004, 0.02, -0.046):row(2, 0.15, 0, 0):move(-0.075, 0, 0):paint(ny.CAST_IRON) }:at(STAND))
+-- Its parasol on a pole at the west end, and a hot dog painted on that end.
+local STRIPES = ny.AWNINGS[1]
+scenery(group {
+  rod({ -0.106, 0.1, 0.04 }, { -0.106, 0.3, 0.04 }, 0.003, 6):paint(ny.CAST_IRON),
+  cone(0.11, 0.045, 8, 0.006):move(-0.106, 0.262, 0.04):paint(STRIPES[1]),
+  cylinder(0.111, 0.008, 8):move(-0.106, 0.256, 0.04):paint(STRIPES[2]),
+  group { decal(ellipse(0.05, 0.018, 12)):paint(0xE5A94A), decal(ellipse(0.058, 0.009, 12), 0.0008):paint(0xB0462E) }
+    :turn(0, 90, 0):move(-0.111, 0.05, 0),
+}:at(STAND))
 local TALL = group { cylinder(0.0085, 0.034, 10), cone(0.0085, 0.012, 10, 0.002):move(0, 0.034, 0) }
 local SQUAT = group { cylinder(0.011, 0.024, 10), cylinder(0.006, 0.006, 10):move(0, 0.024, 0) }
 local function bottle(kind)
@@ -45,7 +54,7 @@ local PIPE = metal(0x9AA3AD)
 scenery(group { rod({ -0.15, 0, 0 }, { -0.15, BEAM_Y + 0.02, 0 }, 0.005, 6), rod({ 0.15, 0, 0 }, { 0.15, BEAM_Y + 0.02, 0 }, 0.005, 6),
                 rod({ -0.16, BEAM_Y, 0 }, { 0.16, BEAM_Y, 0 }, 0.006, 6) }:paint(PIPE):at(SCAFFOLD))
 local hoarding = SCAFFOLD:move(0, 0, 0.05)
-local HATCH = vec(0.13, 0.02)
+local HATCH = vec(0.06, 0.02)
 local hole = box(0.06, 0.08, 0.05, 0):move(HATCH.x, HATCH.y + 0.04, 0)
 scenery { block(0.36, 0.5, 0.012, 0.003):paint(0xC9A774):at(hoarding:move(0, 0, 0.006)):cut(hole:at(hoarding)) }
 -- A cupboard behind the hatch, where the cat waits unseen.
