@@ -78,8 +78,8 @@ local skip = group { box(0.11, 0.11, 0.09, 0.006):move(0, 0.058, 0):paint(0x3F6E
 node("attachMe"):place(skipAt):dress(skip)
 plan.skipAt = skipAt
 
--- The control box on the cab's west wall, toward the yard: a maze of sixteen points, four buttons and five
--- lamps.
+-- The control box on the cab's west wall, toward the yard: a maze of sixteen points and four buttons, which
+-- powers the levers' desk on the cab's roof.
 local CAB_WEST = CRANE:move(-0.035, 0, -0.11):turn(0, 90, 0)
 local boardAt = CAB_WEST:move(-0.025, 0.11, -0.001)
 local MAZE_SPACING = 0.02
@@ -103,12 +103,6 @@ for i, name in ipairs { "klasikButtons_1", "klasikButtons_2", "klasikButtons_3",
   button(name, { at = CAB_WEST:move(0.045, 0.11, -0.001):move(place), radius = 0.008, on = "craneAnim",
                  sign = symbol("arrow", 0.008):turn(0, 0, arrows[i]) })
 end
--- The lamps over the board: dull until the battery reaches its goal.
-for i = 1, 5 do
-  local lampAt = CAB_WEST:move(-0.05 + 0.022 * (i - 1), 0.17, -0.004)
-  node("offlineGlowers_" .. i):place(lampAt):dress(dome(0.006, 10):turn(-90, 0, 0):paint(0x5A4E4A))
-  node("onlineGlowers_" .. i):place(lampAt):dress(dome(0.0065, 10):turn(-90, 0, 0):paint(glowing(0x8CF25A)))
-end
 view("cat10Zoom", "camCat10", { at = CAB_WEST:move(0, 0.095, -0.04), size = { 0.18, 0.2 }, pitch = 14, area = { 0.14, 0.1, 0.06 },
                                  areaAt = CAB_WEST:move(0, 0.12, 0) })
 
@@ -118,7 +112,13 @@ view("cat10Zoom", "camCat10", { at = CAB_WEST:move(0, 0.095, -0.04), size = { 0.
 local DESK = CRANE:move(0.06, 0.212, -0.135):turn(0, -90, 0)
 local deskFace = DESK:move(0, 0.03, -0.022):turn(40, 0, 0)
 fix(block(0.13, 0.03, 0.05, 0.004):paint(ny.CAST_IRON):at(DESK), "craneAnim")
-fix(box(0.13, 0.085, 0.012, 0.004):paint(0xE4E0D6):at(deskFace:move(0, 0.005, 0.007)), "craneAnim")
+fix(box(0.13, 0.105, 0.012, 0.004):paint(0xE4E0D6):at(deskFace:move(0, 0.015, 0.007)), "craneAnim")
+-- The lamps along the desk's top: dull until the battery reaches its goal, and then lit one by one.
+for i = 1, 5 do
+  local lampAt = deskFace:move(-0.048 + 0.024 * (i - 1), 0.057, -0.001)
+  node("offlineGlowers_" .. i):place(lampAt):dress(dome(0.0065, 10):turn(-90, 0, 0):paint(0x5A4E4A))
+  node("onlineGlowers_" .. i):place(lampAt):dress(dome(0.007, 10):turn(-90, 0, 0):paint(glowing(0x8CF25A)))
+end
 local leverSigns = {
   -- The trolley along the jib, both ways.
   group { symbol("arrow", 0.016):turn(0, 0, 90):move(-0.008, 0, 0), symbol("arrow", 0.016):turn(0, 0, -90):move(0.008, 0, 0),

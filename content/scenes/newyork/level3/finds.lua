@@ -47,7 +47,7 @@ pots({ at(0.24, 0, 0.36), at(0.29, 0, 0.43), at(-0.34, 0, -0.2), at(-0.66, 0, -0
        at(0.62, 0.012, -0.4) }, { kind = "jar", height = 0.05, paint = 0xB0603C })
 
 -- Five litter baskets whose lids hop at a tap; a pinwheel turns on the fifth, by the cart.
-local CANS = { at(-0.02, 0.012, -0.6), at(0.56, 0.012, -0.52), at(-0.62, 0.012, -0.36), at(0.3, 0, 0.1), at(-0.36, 0.012, -0.45) }
+local CANS = { at(-0.02, 0.012, -0.6), at(0.56, 0.012, -0.52), at(-0.62, 0.012, -0.36), at(0.27, 0, -0.12), at(-0.36, 0.012, -0.45) }
 for i, canAt in ipairs(CANS) do
   scenery(ny.trashCan(0.06):at(canAt))
   node("topHat" .. i):place(canAt:move(0, 0.06, 0)):dress(group { cylinder(0.021, 0.006, 12), cylinder(0.005, 0.006, 8):move(0, 0.006, 0) }:paint(ny.IRON_GREEN))
