@@ -28,7 +28,7 @@ cat("alien_3", { at = corner:move(0, -0.162, 0) })
 spot("cat3Zoom", "camCat3", { at = corner:move(0, -0.16, 0), pitch = 5 })
 
 -- The cat under the skip.
-cat("alien_7", { at = at(plan.skipAt.position) })
+cat("alien_7", { at = at(plan.skipAt.position), size = 0.8 })
 spot("magnetCatZoom", "camMagnetCat", { at = at(plan.skipAt.position, 25), pitch = 30, area = { 0.14, 0.14, 0.14 } })
 
 -- The postcards: one on the garage roof, one swinging on a girder from the frame, one by the crane's foot.
@@ -47,7 +47,7 @@ pots({ at(0.24, 0, 0.36), at(0.29, 0, 0.43), at(-0.34, 0, -0.2), at(-0.66, 0, -0
        at(0.62, 0.012, -0.4) }, { kind = "jar", height = 0.05, paint = 0xB0603C })
 
 -- Five litter baskets whose lids hop at a tap; a pinwheel turns on the fifth, by the cart.
-local CANS = { at(-0.02, 0.012, -0.6), at(0.56, 0.012, -0.52), at(-0.62, 0.012, -0.36), at(0.27, 0, -0.12), at(-0.36, 0.012, -0.45) }
+local CANS = { at(-0.02, 0.012, -0.6), at(0.56, 0.012, -0.52), at(-0.62, 0.012, -0.36), at(0.64, 0, 0.3), at(-0.36, 0.012, -0.45) }
 for i, canAt in ipairs(CANS) do
   scenery(ny.trashCan(0.06):at(canAt))
   node("topHat" .. i):place(canAt:move(0, 0.06, 0)):dress(group { cylinder(0.021, 0.006, 12), cylinder(0.005, 0.006, 8):move(0, 0.006, 0) }:paint(ny.IRON_GREEN))
@@ -87,3 +87,27 @@ touch("dikDoorClick", HUT:move(-0.04, 0.06, -0.07), { 0.07, 0.12, 0.02 })
 node("StatueOfLiberty2"):place(at(0.62, -0.09, 0.62)):dress(group {
   block(0.05, 0.05, 0.05, 0.004):paint(ny.LIMESTONE), cone(0.014, 0.07, 8, 0.01):move(0, 0.05, 0):paint(0x6FA898),
   sphere(0.01, 8):move(0, 0.13, 0):paint(0x6FA898), rod({ 0.008, 0.12, 0 }, { 0.014, 0.16, 0 }, 0.003, 5):paint(0x6FA898) })
+
+-- The yard's plant: a cement mixer by the sand, a pallet of bricks by the block, and cones along the crane's pad.
+local MIXER = at(0.16, 0, -0.2, 30)
+local drum = lathe({ { 0.012, -0.04 }, { 0.03, -0.02 }, { 0.032, 0.01 }, { 0.016, 0.04 }, { 0.012, 0.04 } }, 12)
+scenery(group {
+  block(0.05, 0.012, 0.07, 0.002):move(0, 0.02, 0):paint(ny.GIRDER),
+  cylinder(0.012, 0.008, 10):turn(0, 0, 90):move(-0.03, 0.012, 0.02):paint(ny.CAST_IRON),
+  cylinder(0.012, 0.008, 10):turn(0, 0, 90):move(0.038, 0.012, 0.02):paint(ny.CAST_IRON),
+  rod({ 0, 0.03, -0.02 }, { 0, 0.06, -0.01 }, 0.004, 6):paint(ny.GIRDER),
+  drum:turn(-50, 0, 0):move(0, 0.07, 0.005):paint(0xE8B92C),
+  rod({ 0, 0.026, -0.035 }, { 0, 0.02, -0.07 }, 0.003, 5):paint(ny.GIRDER),
+}:at(MIXER))
+local BRICKS = at(0.26, 0, 0.3, 10)
+scenery(group {
+  planks(0.08, 0.06, ny.CEDAR),
+  group(times(3, function(row)
+    return group(times(3, function(k)
+      return block(0.024, 0.012, 0.05, 0.002):move(-0.026 + 0.026 * (k - 1), 0.012 + 0.012 * (row - 1), 0)
+    end))
+  end)):paint(ny.BRICK),
+}:at(BRICKS))
+local CONE = group { cone(0.011, 0.032, 8, 0.002):paint(0xF2A03A), cylinder(0.0082, 0.005, 8, 0):move(0, 0.014, 0):paint(0xF3EAD4),
+                     block(0.026, 0.003, 0.026, 0.001):paint(0xF2A03A) }
+for _, place in ipairs { at(0.62, 0, -0.06), at(0.6, 0, 0.04), at(0.64, 0, -0.16) } do scenery(CONE:at(place)) end
