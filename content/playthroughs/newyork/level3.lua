@@ -142,6 +142,8 @@ end)
 visit "cat10Zoom"
 quest({ "turnDizalicaOn", "camCat9" }, function()
   zoom "cat10Zoom"
+  look "offlinePuzzle"
+  shot "the maze: the battery, its grooves and the ring at their end"
   for _, button in ipairs(MAZE_WAY) do
     tap("klasikButtons_" .. button)
     wait(0.35)
@@ -151,6 +153,8 @@ end)
 quest("useDizalica", function()
   zoom "cat9Zoom"
   waitUntil(function() return visible "onlineGlowers_5" end, 3)
+  look "attachMe"
+  shot "the crane's hook, and the ring on the skip where it must go"
   holdLever("dizalicaLevers_1", 0, function() return current "crane1" >= 0.99 end)
   holdLever("dizalicaLevers_2", 0, function() return current "craneAnim" >= 0.165 end)
   holdLever("dizalicaLevers_3", 1, function() return current "chainRiser_37" > 0.2 end)
