@@ -23,6 +23,8 @@ for i, name in ipairs { "doorBtn_1", "doorBtn_2" } do
 end
 -- A neon arrow over the door, pointing the trucks in.
 scenery(ny.bladeSign(0.09, { motif = "arrow", colors = { ny.NEON[2], ny.NEON[4] } }):at(garage.south:move(-0.12, 0.19, 0)))
+-- A billboard on the garage's roof, over the street.
+scenery(ny.billboard(0.2, 0.09, { legs = 0.03, poster = "coffee" }):at(garage.at:move(0, garage.size[2], garage.size[3] / 2 - 0.03)))
 view("cat13Zoom", "camCat13", { at = garage.south:move(0.05, 0.1, 0), size = { 0.3, 0.22 }, pitch = 12, area = { 0.3, 0.2, 0.1 } })
 
 -- The truck, nose to the street. Its parts ride on it; the cab is hollow behind its east window.
