@@ -54,7 +54,7 @@ local linkShape = torus(LINK * 0.34, LINK * 0.11, 8):scale(1, 1.5, 1)
 for k, link in ipairs(nodes "chainRiser_List") do
   link:place(linkAt(k)):dress(linkShape:turn(90, 0, 0):turn(0, (k % 2) * 90, 0):paint(STEEL))
 end
-node("chainRiser_37"):animate { move = { 0, plan.LINKS * LINK, 0 }, time = 9, loop = "loop/rope" }
+node("chainRiser_37"):animate { move = { 0, plan.LINKS * LINK, 0 }, time = 9, loop = "site/chain" }
 
 -- The hook, and below it the place for the magnet.
 local hookAt = CRANE:move(-plan.TROLLEY_IN, plan.HOOK_LOW, 0)
@@ -62,7 +62,7 @@ local hook = group { block(0.03, 0.022, 0.016, 0.004):move(0, -0.022, 0):paint(H
                      cylinder(0.004, 0.012, 6):move(0, -0.03, 0):paint(STEEL) }
 node("kuka"):place(hookAt):dress(hook)
 local magnet = group { cylinder(0.026, 0.012, 18):paint(ny.FIRE_ESCAPE), cylinder(0.027, 0.003, 18):move(0, 0.006, 0):paint(HAZARD) }
-node("magnetPlaced"):place(hookAt:move(0, -0.044, 0)):dress(magnet):animate { move = { 0, -0.004, 0 }, time = 0.4, sound = "mech/latch" }
+node("magnetPlaced"):place(hookAt:move(0, -0.044, 0)):dress(magnet):animate { move = { 0, -0.004, 0 }, time = 0.4, sound = "site/magnet" }
 touch("palceMagnetHere", hookAt:move(0, -0.04, 0), { 0.07, 0.05, 0.07 })
 spot("cat11Zoom", "camCat11", { at = hookAt:move(0, -0.07, 0), size = { 0.16, 0.16 }, pitch = 14, yaw = 30,
                                area = { 0.1, 0.12, 0.1 } })

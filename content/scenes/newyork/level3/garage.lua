@@ -31,7 +31,7 @@ view("cat13Zoom", "camCat13", { at = garage.south:move(0.05, 0.1, 0), size = { 0
 local TRUCK = at(garage.at.position.x, 0, 0.07)
 local OUT = 0.36
 local BODY, CAB = ny.CAB, 0x2F6A4E
-node("EmptyTruck"):place(TRUCK):animate { move = { 0, 0, -OUT }, time = 3, ease = ease.smooth, sound = "mech/whoosh" }
+node("EmptyTruck"):place(TRUCK):animate { move = { 0, 0, -OUT }, time = 3, ease = ease.smooth, sound = "site/truck" }
 local parts = {
   [1] = block(0.11, 0.016, 0.24, 0.003):move(0, 0.018, 0):paint(ny.CAST_IRON),
   [2] = block(0.11, 0.07, 0.14, 0.005):move(0, 0.034, 0.05):paint(BODY),
