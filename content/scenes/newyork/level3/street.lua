@@ -76,7 +76,23 @@ for i, hook in ipairs(nodes "hookMain_List") do
   local markY = HOOK_LOW + HOOK_TRAVEL * HEIGHTS[i] - BUCKET_DROP + 0.018
   fix(symbol(SIGNS[i], 0.026):paint(PAINTS[i]):at(hoarding:move(x, markY, -0.001)), trimmings())
 end
-view("cat5Zoom", "camCat5", { at = SCAFFOLD:move(0, 0.28, 0), size = { 0.3, 0.36 }, pitch = 6, area = { 0.3, 0.4, 0.12 } })
+-- Over the beam, the ropes that tie the hooks in pairs run over pulleys: the fourth's to the third's, and the
+-- third's to the first's, so that one rises as the other falls.
+local function pulleyRope(from, to, rise)
+  local a, b = -0.105 + 0.07 * (from - 1), -0.105 + 0.07 * (to - 1)
+  local path = times(13, function(k)
+    local t = (k - 1) / 12
+    return vec(a + (b - a) * t, BEAM_Y + 0.008 + rise * sin(180 * t), -0.004)
+  end)
+  return group {
+    tube(path, 0.0022, 5):paint(0xD8CFB8),
+    torus(0.008, 0.0025, 10):turn(90, 0, 0):move(a, BEAM_Y + 0.008, -0.004):paint(ny.CAST_IRON),
+    torus(0.008, 0.0025, 10):turn(90, 0, 0):move(b, BEAM_Y + 0.008, -0.004):paint(ny.CAST_IRON),
+  }
+end
+scenery(group { pulleyRope(4, 3, 0.018), pulleyRope(3, 1, 0.032) }:at(SCAFFOLD))
+view("cat5Zoom", "camCat5", { at = SCAFFOLD:move(0, 0.34, 0), size = { 0.3, 0.5 }, pitch = 6, area = { 0.3, 0.4, 0.12 },
+                              areaAt = SCAFFOLD:move(0, 0.28, 0) })
 
 -- A hatch in the hoarding, which opens once every bucket hangs at its mark, and the cat behind it.
 local hatchAt = SCAFFOLD:move(HATCH.x, HATCH.y, 0.044)
@@ -99,4 +115,4 @@ view("ShovelZoom", "camShovel", { at = shovelAt:move(0, 0.05, 0), size = { 0.14,
 
 -- The kerb's furniture: a lamp bent over the sidewalk and a hydrant by the scaffold.
 scenery(ny.streetLamp(0.24, {}):at(at(0.08, TOP, -0.63, 180)))
-scenery(ny.hydrant(0.045, {}):at(at(0.36, TOP, -0.64, 20)))
+scenery(ny.hydrant(0.045, {}):at(at(-0.58, TOP, -0.46, -30)))
