@@ -88,8 +88,8 @@ node("StatueOfLiberty2"):place(at(0.62, -0.09, 0.62)):dress(group {
   block(0.05, 0.05, 0.05, 0.004):paint(ny.LIMESTONE), cone(0.014, 0.07, 8, 0.01):move(0, 0.05, 0):paint(0x6FA898),
   sphere(0.01, 8):move(0, 0.13, 0):paint(0x6FA898), rod({ 0.008, 0.12, 0 }, { 0.014, 0.16, 0 }, 0.003, 5):paint(0x6FA898) })
 
--- The yard's plant: a cement mixer by the sand, a pallet of bricks by the block, and cones along the crane's pad.
-local MIXER = at(0.16, 0, -0.2, 30)
+-- The yard's plant: a cement mixer, a pallet of bricks by the block, and cones along the crane's pad.
+local MIXER = at(0.64, 0, 0.14, -60)
 local drum = lathe({ { 0.012, -0.04 }, { 0.03, -0.02 }, { 0.032, 0.01 }, { 0.016, 0.04 }, { 0.012, 0.04 } }, 12)
 scenery(group {
   block(0.05, 0.012, 0.07, 0.002):move(0, 0.02, 0):paint(ny.GIRDER),

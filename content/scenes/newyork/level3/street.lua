@@ -109,9 +109,10 @@ node("sandMove"):place(heapAt):dress(dome(0.085, 14):scale(1, 1.25, 1):paint(0xD
 cat("alien_4", { at = heapAt:move(0, 0, 0) })
 spot("cat4Zoom", "camCat4", { at = heapAt, pitch = 30 })
 local shovel = group { box(0.004, 0.1, 0.004, 0):move(0, 0.05, 0):paint(0xA36E48), box(0.03, 0.035, 0.003, 0.001):move(0, -0.015, 0):paint(metal(0x9AA3AD)) }
-local shovelAt = at(0.5, 0.02, -0.3, -30)
-item("shovelPickup", "itemShovel", { at = shovelAt:turn(-15, 0, 0), shape = shovel, icon = { 0, 0, 30 } })
-view("ShovelZoom", "camShovel", { at = shovelAt:move(0, 0.05, 0), size = { 0.14, 0.16 }, pitch = 14, area = { 0.12, 0.16, 0.12 } })
+-- It leans on the hoarding's back, its blade on the ground.
+local shovelAt = at(0.22, 0.033, -0.338, 160)
+item("shovelPickup", "itemShovel", { at = shovelAt:turn(15, 0, 0), shape = shovel, icon = { 0, 0, 30 } })
+view("ShovelZoom", "camShovel", { at = shovelAt:move(0, 0.05, 0), size = { 0.1, 0.13 }, pitch = 14, area = { 0.12, 0.16, 0.12 } })
 
 -- The kerb's furniture: a lamp bent over the sidewalk and a hydrant by the scaffold.
 scenery(ny.streetLamp(0.24, {}):at(at(0.08, TOP, -0.63, 180)))
