@@ -1,9 +1,7 @@
--- The building site's own sounds: the truck that starts and pulls out of the garage, the magnet that takes
--- hold of the skip, and the crane's chain running over its drum.
+-- The building site's own sounds: the truck that starts and pulls out of the garage, and the magnet that
+-- takes hold of the skip.
 local foley = require "foley"
-local hit, between = foley.hit, foley.between
-
-local CHAIN_LENGTH = 2
+local hit = foley.hit
 
 -- A motor's note: a low pulse train whose rate follows `rates`, through the resonance of a steel body.
 local function motor(rates, length, at, gain)
@@ -26,13 +24,5 @@ return {
     hit("metal", 310, 0, 0.9, 0.6)
     foley.thump(70, 0, 0.6)
     hit("metal", 840, 0.01, 0.3)
-  end,
-  -- Links that rattle over the drum, for as long as the chain runs.
-  chain = function()
-    loop { length = CHAIN_LENGTH }
-    for i = 0, 23 do
-      hit("metal", between(1300, 2300), i * CHAIN_LENGTH / 24 + between(0, 0.02), between(0.15, 0.3))
-    end
-    for i = 0, 7 do foley.scrape("metal", 0.5, i * CHAIN_LENGTH / 8, 0.12, 0.2) end
   end,
 }

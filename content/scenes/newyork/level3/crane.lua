@@ -54,7 +54,7 @@ local linkShape = torus(LINK * 0.34, LINK * 0.11, 8):scale(1, 1.5, 1)
 for k, link in ipairs(nodes "chainRiser_List") do
   link:place(linkAt(k)):dress(linkShape:turn(90, 0, 0):turn(0, (k % 2) * 90, 0):paint(STEEL))
 end
-node("chainRiser_37"):animate { move = { 0, plan.LINKS * LINK, 0 }, time = 9, loop = "site/chain" }
+node("chainRiser_37"):animate { move = { 0, plan.LINKS * LINK, 0 }, time = 9, loop = "crane/chain" }
 
 -- The hook, and below it the place for the magnet.
 local hookAt = CRANE:move(-plan.TROLLEY_IN, plan.HOOK_LOW, 0)
