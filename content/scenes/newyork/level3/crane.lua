@@ -1,6 +1,6 @@
 -- The tower crane in the yard's east corner: it turns on its foot, its trolley runs along the jib, and its chain
--- lowers the hook. Three spring levers on the cab's east wall drive it, once the battery has been steered
--- through the maze on the cab's south wall; a magnet on the hook lifts the skip in the middle of the yard.
+-- lowers the hook. Three spring levers on a desk on the cab's roof drive it, once the battery has been steered
+-- through the maze on the cab's west wall; a magnet on the hook lifts the skip in the middle of the yard.
 local plan = require "plan"
 local ny = require "kit.themes.ny"
 local CRANE, LINK = plan.CRANE, plan.LINK
