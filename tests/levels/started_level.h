@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "dev/session.h"
 
 namespace tambrel {
@@ -20,6 +22,17 @@ protected:
     }
 
     Level& level() { return session.level(); }
+
+    /// The bound element of that name, or a failure of the test.
+    Element* element(std::string_view name) {
+        for (Element* each : level().elements) {
+            if (each->untaggedName() == name) return each;
+        }
+        ADD_FAILURE() << name << " is not bound";
+        return nullptr;
+    }
+
+    AnimatedElement* part(std::string_view name) { return dynamic_cast<AnimatedElement*>(element(name)); }
 
     dev::Session session;
 };

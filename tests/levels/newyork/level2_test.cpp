@@ -11,16 +11,6 @@ class StreetBlockRestore : public StartedLevel {
 protected:
     StreetBlockRestore() : StartedLevel(2) {}
 
-    Element* element(std::string_view name) {
-        for (Element* candidate : level().elements) {
-            if (candidate->untaggedName() == name) return candidate;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) { return element(name)->animated(); }
-
     std::vector<AnimatedElement*> cards() {
         std::vector<AnimatedElement*> all;
         for (int i = 1; i <= 6; ++i) all.push_back(part("memory_" + std::to_string(i)));

@@ -10,16 +10,6 @@ namespace {
 class SiteRestore : public StartedLevel {
 protected:
     SiteRestore() : StartedLevel(3) {}
-
-    Element* element(std::string_view name) {
-        for (Element* each : level().elements) {
-            if (each->untaggedName() == name) return each;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) { return dynamic_cast<AnimatedElement*>(element(name)); }
 };
 
 // A take within 1.7 s of the maze's goal catches some lamps still off, and no timer comes back to light them:

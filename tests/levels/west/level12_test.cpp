@@ -3,36 +3,20 @@
 #include <climits>
 #include <cmath>
 
-#include "dev/session.h"
+#include "../started_level.h"
 
 namespace tambrel {
 namespace {
 
-class StationRestore : public testing::Test {
+class StationRestore : public StartedLevel {
 protected:
-    void SetUp() override { session.start(); }
+    StationRestore() : StartedLevel(12) {}
 
-    AnimatedElement* part(std::string_view name) const {
-        for (Element* element : session.level().elements) {
-            if (element->untaggedName() == name) return dynamic_cast<AnimatedElement*>(element);
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    LevelProgressNew saved() const {
-        LevelProgressNew snapshot;
-        session.level().saveProgress(snapshot);
-        return snapshot;
-    }
-
-    std::vector<AnimatedElement*> rotators() const {
+    std::vector<AnimatedElement*> rotators() {
         std::vector<AnimatedElement*> all;
         for (int i = 1; i <= 12; ++i) all.push_back(part("kakRotators_" + std::to_string(i)));
         return all;
     }
-
-    dev::Session session{{.levelId = 12}};
 };
 
 // A dig hands the shovel back, which snapshots the coal while it is still sinking; a restore keeps no stop,
@@ -44,7 +28,7 @@ TEST_F(StationRestore, PutsTheCoalAtTheDepthOfItsDigs) {
         coal->playing = true;
         LevelProgressNew snapshot;
         snapshot.coalState = digs;
-        session.level().loadProgress(snapshot);
+        level().loadProgress(snapshot);
         EXPECT_EQ(coal->current, depth) << digs;
         EXPECT_FALSE(coal->playing) << digs;
         EXPECT_EQ(saved().coalState, digs);
@@ -56,12 +40,12 @@ TEST_F(StationRestore, KeepsItsCountAndPickWhereTheSnapshotGivesThemOutOfRange) 
     LevelProgressNew good;
     good.coalState = 2;
     good.selectedPiece = 7;
-    session.level().loadProgress(good);
+    level().loadProgress(good);
     for (const auto& [digs, pick] : {std::pair{-1, -1}, {4, 12}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}}) {
         LevelProgressNew snapshot;
         snapshot.coalState = digs;
         snapshot.selectedPiece = pick;
-        session.level().loadProgress(snapshot);
+        level().loadProgress(snapshot);
         EXPECT_EQ(saved().coalState, 2) << digs;
         EXPECT_EQ(saved().selectedPiece, 7) << pick;
         EXPECT_EQ(part("coal1")->current, 0.5f) << digs;
@@ -85,7 +69,7 @@ TEST_F(StationRestore, JudgesAPickThatTheSnapshotCaughtLocked) {
         LevelProgressNew snapshot;
         snapshot.lockPuzzle = true;
         snapshot.selectedPiece = pick;
-        session.level().loadProgress(snapshot);
+        level().loadProgress(snapshot);
 
         EXPECT_FALSE(saved().lockPuzzle) << pick;
         for (auto* rotator : rotators()) {
@@ -100,7 +84,7 @@ TEST_F(StationRestore, LeavesAnUnlockedPuzzleAsItWas) {
     rotators()[4]->current = 1;
     LevelProgressNew snapshot;
     snapshot.selectedPiece = 4;
-    session.level().loadProgress(snapshot);
+    level().loadProgress(snapshot);
     EXPECT_FALSE(rotators()[4]->playing);
     EXPECT_EQ(rotators()[4]->current, 1);
 }
