@@ -85,6 +85,7 @@ quest("garageOpen", function()
   zoom "cat13Zoom"
   hold "doorBtn_1"
   waitUntil(function() return current "EmptyTruck" > 0 end, 12)
+  shot "the garage's door rising while the up button is held"
   letGo()
   waitUntil(function() return view() == "camCat14" end, 4)
   wait(2)
@@ -144,9 +145,10 @@ quest({ "turnDizalicaOn", "camCat9" }, function()
   zoom "cat10Zoom"
   look "offlinePuzzle"
   shot "the maze: the battery, its grooves and the ring at their end"
-  for _, button in ipairs(MAZE_WAY) do
+  for i, button in ipairs(MAZE_WAY) do
     tap("klasikButtons_" .. button)
     wait(0.35)
+    if i == 3 then shot "the battery three presses along its grooves" end
   end
   waitUntil(function() return view() == "camCat9" end, 4)
 end)
@@ -157,6 +159,7 @@ quest("useDizalica", function()
   shot "the crane's hook, and the ring on the skip where it must go"
   holdLever("dizalicaLevers_1", 0, function() return current "crane1" >= 0.99 end)
   holdLever("dizalicaLevers_2", 0, function() return current "craneAnim" >= 0.165 end)
+  shot "the boom run out and turned, the magnet over the ring"
   holdLever("dizalicaLevers_3", 1, function() return current "chainRiser_37" > 0.2 end)
 end)
 cat("alien_7", "magnetCatZoom")
