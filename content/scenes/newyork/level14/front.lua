@@ -23,8 +23,8 @@ do
     :collide(0.004)
   cat("alien_2", { at = foot:move(0, 0.006, 0), size = 0.6 })
   postcard("post_ny9", { at = foot:move(0.02, 0.006, 0.01):turn(-60, 0, 0), size = 0.5 })
-  view("kontejnerZoom", "camKontejner", { at = foot:move(0, 0.04, 0), size = { 0.14, 0.14 }, pitch = 30,
-                                          area = { 0.09, 0.09, 0.08 } })
+  view("kontejnerZoom", "camKontejner", { at = foot:move(0, 0.03, 0), size = { 0.14, 0.14 }, pitch = 62,
+                                          area = { 0.14, 0.12, 0.14 } })
 end
 
 -- The hydrant, which splashes once when tapped.

@@ -40,13 +40,13 @@ for _, case in ipairs(CASES) do
   end
   -- Down on the left, up on the right.
   for i, side in ipairs { -1, 1 } do
-    button("clivkersPano_" .. (case.down + i - 1), { at = centre:move(side * 0.024, -0.04, -0.006), radius = 0.011,
+    button("clivkersPano_" .. (case.down + i - 1), { at = centre:move(side * 0.026, -0.04, -0.006), radius = 0.013,
       on = panel, sign = symbol("chevron", 0.012):turn(0, 0, side < 0 and 180 or 0) })
   end
   drum("panelRotators_" .. case.panel, { at = cinema.north:move(case.x, FOOT / 2, -0.04), radius = 0.02,
     height = FOOT - 0.004, speed = 1, faces = symbols({ "arrow", "arrow" }, 0.014, ACCENT_MARK) })
   view("postersZoom_" .. case.panel, "camPosters_" .. case.panel,
-       { at = centre, size = { 0.16, 0.2 }, pitch = 8, area = { 0.12, 0.18, 0.08 } })
+       { at = centre:move(0, -0.02, 0), size = { 0.36, 0.24 }, pitch = 8, area = { 0.12, 0.18, 0.08 } })
 end
 
 -- The eighth cat's lift rises out of the wall into a niche over the middle case.

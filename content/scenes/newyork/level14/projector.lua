@@ -34,7 +34,7 @@ touch("placeRolaHere", body:move(0, 0.06, 0), { 0.06, 0.02, 0.06 })
 local roll = door("empRollPlaced", { at = body:move(0, 0.07, 0), move = { 0, -0.012, 0 }, time = 0.4, sound = "mech/latch",
                                      shape = cylinder(0.024, 0.008, 14):paint(ny.CAST_IRON) })
 dial("cameraRot_2", { at = body:move(0, 0.072, 0):turn(90, 0, 0), speed = -1, radius = 0.02, on = roll })
-slider("cameraRot_1", { at = body:move(0.045, 0.02, -0.03):turn(0, -90, 0), travel = { 0, 0.03 }, radius = 0.008 })
+slider("cameraRot_1", { at = body:move(-0.015, 0.051, -0.036):turn(90, 0, 0), travel = { 0.03, 0 }, radius = 0.009 })
 plan.script.beamCamera = ornament("beam", body:move(0, 0.03, 0.05),
   cone(0.012, 0.2, 10, 0.09):turn(90, 0, 0):paint(glowing(0xFFF6D8)))
 
@@ -46,10 +46,19 @@ for i, name in ipairs { "slidersSnake_1", "slidersSnake_2", "slidersSnake_3", "s
 end
 view("cat5Zoom", "camCat5", { at = at(X - 0.03, ROOF + 0.1, 0.1), size = { 0.26, 0.26 }, pitch = 30, area = { 0.2, 0.14, 0.26 } })
 
--- The shed of the fifth cat.
-local shed = at(X + 0.11, ROOF, -0.02, -90)
-scenery(block(0.09, 0.09, 0.08, 0.003):paint(ny.CEDAR):at(shed:move(0, 0, 0.04)))
-door("cat6Door", { at = shed:move(-0.03, 0.005, -0.002), turn = { 0, -110, 0 }, time = 1, sound = "mech/doorWood",
-                   shape = plate(0.06, 0.07, 0.005):move(0.03, 0.035, 0):paint(ny.IRON_GREEN) })
-cat("alien_5", { at = shed:move(0, 0.004, 0.03), size = 0.7 })
-view("cat6Zoom", "camCat6", { at = shed:move(0, 0.04, 0), size = { 0.14, 0.14 }, pitch = 14, area = { 0.1, 0.1, 0.1 } })
+-- The shed of the fifth cat, at the roof's east edge, open behind its door.
+local shed = at(X + 0.115, ROOF, 0.13)
+do
+  local W, H, D, T, GAP_W, GAP_H = 0.08, 0.09, 0.08, 0.005, 0.062, 0.072
+  local front = -D / 2 + T / 2
+  scenery(group {
+    block(W, T, D), block(T, H, D):move(-(W - T) / 2, 0, 0), block(T, H, D):move((W - T) / 2, 0, 0),
+    block(W, H, T):move(0, 0, (D - T) / 2), block(W + 0.01, 0.008, D + 0.01, 0.002):move(0, H, 0),
+    block((W - GAP_W) / 2, H, T):move(-(W + GAP_W) / 4, 0, front), block((W - GAP_W) / 2, H, T):move((W + GAP_W) / 4, 0, front),
+    block(GAP_W, H - GAP_H, T):move(0, GAP_H, front),
+  }:paint(ny.CEDAR):at(shed:move(0, 0, D / 2)))
+  door("cat6Door", { at = shed:move(-GAP_W / 2, 0.002, -0.003), turn = { 0, 110, 0 }, time = 1, sound = "mech/doorWood",
+                     shape = plate(GAP_W, GAP_H - 0.004, 0.005):move(GAP_W / 2, GAP_H / 2, 0):paint(ny.IRON_GREEN) })
+  cat("alien_5", { at = shed:move(0, T, D / 2), size = 0.7 })
+  view("cat6Zoom", "camCat6", { at = shed:move(0, 0.04, 0), size = { 0.14, 0.14 }, pitch = 14, area = { 0.1, 0.1, 0.1 } })
+end

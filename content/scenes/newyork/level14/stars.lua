@@ -16,7 +16,7 @@ view("pickupTheStar1Zoom", "camPickupTheStar1", { at = brownstone.south:move(0.1
                                                  area = { 0.08, 0.08, 0.08 } })
 item("starPickup2", "itemStarParts_2", { at = shop.at:move(-0.08, 0.38, -0.08), shape = PARTS[2]:turn(90, 0, 0) })
 view("pickupTheStar2Zoom", "camPickupTheStar2", { at = shop.at:move(-0.08, 0.38, -0.08), size = { 0.14, 0.14 }, pitch = 40,
-                                                 area = { 0.08, 0.06, 0.08 } })
+                                                 area = { 0.12, 0.1, 0.12 } })
 
 -- The button on the post behind the shop raises the post's top with the third part.
 do
@@ -53,7 +53,9 @@ do
   view("starMainZoom", "camStarMain", { at = sill:move(0, 0.12, 0), size = { 0.2, 0.26 }, pitch = 8, area = { 0.16, 0.26, 0.06 } })
 end
 
--- The film roll.
-item("rollPickup", "itemRoll", { at = at(0.3, 0, 0.5), shape = cylinder(0.02, 0.008, 14):paint(ny.CAST_IRON)
+-- The film roll, on a crate behind the shop.
+scenery(crate(0.05, ny.CEDAR):at(at(0.26, 0.012, 0.5, 20)))
+item("rollPickup", "itemRoll", { at = at(0.26, 0.062, 0.5), shape = cylinder(0.02, 0.008, 14):paint(ny.CAST_IRON)
   + cylinder(0.006, 0.009, 8):paint(ny.CONCRETE) })
-view("pickupTheStar3Zoom", "camPickupTheStar3", { at = at(0.3, 0.01, 0.5), size = { 0.12, 0.12 }, pitch = 40, area = { 0.07, 0.05, 0.07 } })
+view("pickupTheStar3Zoom", "camPickupTheStar3", { at = at(0.26, 0.07, 0.5, 180), size = { 0.14, 0.14 }, pitch = 40,
+                                                 areaAt = at(0.26, 0.04, 0.5), area = { 0.1, 0.1, 0.1 } })

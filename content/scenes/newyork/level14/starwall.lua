@@ -23,7 +23,7 @@ local wall = door("backer", { at = hinge, turn = { 0, -100, 0 }, time = 1.2, sou
 local face = board { at = hinge:move(0.15, 0.1, -0.006), size = { 0.24, 0.17 }, paint = ny.LIMESTONE, on = wall }
 fix(grooves(each(TREE, function(pair) return { vec(POINTS[pair[1]]), vec(POINTS[pair[2]]) } end)):at(face), wall)
 markers("empSnakeOn_List", face, each(POINTS, function(p) return vec(p) end))
-runner("sliderStar", { at = face:move(POINTS[1][1], POINTS[1][2], 0), radius = 0.011 }):collide(0.004)
+runner("sliderStar", { at = face:move(POINTS[1][1], POINTS[1][2], 0), radius = 0.012 }):collide(0.004)
 
 for i, station in ipairs(STATIONS) do
   local centre = face:move(DRUMS[i][1], DRUMS[i][2], -0.018)
@@ -50,4 +50,4 @@ local lift = door("catRiser", { at = brownstone.west:move(0.01, 0.08, 0.05), mov
                                 sound = "mech/rise", shape = block(0.1, 0.008, 0.07):paint(ny.LIMESTONE) })
 cat("alien_7", { at = lift:frame():move(0, 0.008, 0) })
 node("tape"):place(lift:frame())
-view("soloZoom", "camSolo", { at = face:move(0, 0.03, 0), size = { 0.3, 0.26 }, pitch = 6, area = { 0.3, 0.24, 0.06 } })
+view("soloZoom", "camSolo", { at = face:move(0.02, 0.03, 0), size = { 0.44, 0.3 }, pitch = 6, area = { 0.3, 0.24, 0.06 } })

@@ -8,7 +8,7 @@ local KERB_TOP = 0.012
 
 -- Flower pots on stoops, sills and the sidewalk.
 pots({ at(-0.58, KERB_TOP, -0.16), at(-0.32, KERB_TOP, -0.15), at(0.2, KERB_TOP, -0.16), at(0.58, KERB_TOP, -0.16),
-       at(0.2, 0, 0.45) }, { kind = "bowl", height = 0.04, paint = 0xB0563A })
+       at(0.64, 0, 0.42) }, { kind = "bowl", height = 0.04, paint = 0xB0563A })
 
 -- A hoarding of loose planks behind the brownstone: each swings aside once when tapped.
 for i, plank in ipairs(nodes "daskica_List") do
@@ -45,13 +45,16 @@ node("roofanim"):place(at(0.15, plan.ROOF, 0.25))
   :animate { time = 1.2, pose = function(t) return ORIGIN:turn(-40 * math.sin(math.pi * t), 0, 0) end }
 touch("clickRoof", at(0.15, plan.ROOF + 0.01, 0.25), { 0.08, 0.02, 0.08 })
 
--- A hatch in the shop's west wall, in the gap by the cinema, hides the seventh postcard.
+-- A hatch low in the shop's east wall hides the seventh postcard. Its view hangs on the postcard, so that it
+-- goes once the postcard is taken, and in kids mode, which has no postcards, from the start.
 do
-  local sill = shop.west:move(0.1, 0.06, 0)
-  ny.niche(shop, sill, 0.05, 0.05, 0.03)
+  local sill = shop.east:move(-0.11, 0.014, 0)
+  ny.niche(shop, sill, 0.05, 0.044, 0.03)
   postcard("post_ny7", { at = sill:move(0, 0.004, 0.015), size = 0.5 })
   door("secretDoor", { at = sill:move(-0.025, 0, -0.004), turn = { 0, -110, 0 }, time = 0.7, sound = "mech/creak",
-                       shape = plate(0.052, 0.052, 0.004):move(0.026, 0.026, 0):paint(ny.BRICK) }):collide()
+                       shape = plate(0.052, 0.046, 0.004):move(0.026, 0.023, 0):paint(ny.BRICK)
+                         + symbol("paw", 0.018):move(0.026, 0.023, -0.0025):paint(ny.LIMESTONE) }):collide()
+  view("cat8Zoom", "camCat8", { at = sill:move(0, 0.03, 0), size = { 0.14, 0.14 }, pitch = 16, area = { 0.14, 0.14, 0.12 } })
 end
 
 -- The eighth postcard leans on a flower shelf under the shop's window, in a view of its own.
