@@ -190,8 +190,11 @@ quest("slidersProjektor", function()
   waitFor "empRollPlaced"
   drag("cameraRot_1", 1)
   waitFor "pano"
-  turn("cameraRot_2", by(2))
+  -- The picture lasts only while the reel turns forward.
+  turn("cameraRot_2", by(2), { hold = true, till = function() return visible "hintShow" end })
   shot "the screen shows where the console's sliders stand"
+  look "hintShow"
+  letGo()
   dragEach("slidersSnake_List", PROJECTOR_CODE)
   waitFor "cat6Door"
 end)

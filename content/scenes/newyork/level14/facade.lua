@@ -31,7 +31,7 @@ cat("alien_10", { at = CENTRE:move(0, -0.08, 0.04) })
 
 -- The door lifts on a hinge along its top.
 local roundDoor = node("roundDoor"):place(CENTRE)
-roundDoor:dress(disc(DOOR_RADIUS, DOOR_DEPTH, 32):paint(ny.IRON_GREEN))
+roundDoor:dress(disc(DOOR_RADIUS, DOOR_DEPTH, 24):paint(ny.IRON_GREEN))
 roundDoor:animate { time = 1.4, ease = ease.smooth, sound = "mech/doorStone", pose = function(t)
   return ORIGIN:move(0, DOOR_RADIUS, 0):turn(95 * t, 0, 0):move(0, -DOOR_RADIUS, 0)
 end }
@@ -46,7 +46,7 @@ for k = 0, 5 do
   local owner = SOLUTION[k + 1]
   fix(group {
     grooves({ { spot, polar(WHEEL_RADIUS, slotAngle(k)) } }, 0.012, ny.CAST_IRON),
-    ring(KNOB_RADIUS + 0.002, KNOB_RADIUS + 0.0045, 0.003, 20):move(spot.x, spot.y, 0):paint(COLOURS[owner]),
+    ring(KNOB_RADIUS + 0.002, KNOB_RADIUS + 0.0045, 0.003, 14):move(spot.x, spot.y, 0):paint(COLOURS[owner]),
     symbol(SIGNS[owner], 0.012):move(spot.x, spot.y, -0.0016):paint(COLOURS[owner]),
   }:at(face), roundDoor)
   node("empColorPath_" .. SLOT_POINTS[k + 1]):place(slots[k])
@@ -57,7 +57,7 @@ end
 
 -- The wheel, turned by a finger that circles it; its two seats lie on a line through its middle.
 local wheelShape = group {
-  disc(WHEEL_RADIUS, 0.004, 28):paint(ACCENT),
+  disc(WHEEL_RADIUS, 0.004, 20):paint(ACCENT),
   decal(circle(KNOB_RADIUS + 0.002, 16), 0.0008):move(0, SEAT_RADIUS, -0.004):paint(RECESS),
   decal(circle(KNOB_RADIUS + 0.002, 16), 0.0008):move(0, -SEAT_RADIUS, -0.004):paint(RECESS),
   turnArrow(0.012, 200, 340, 0.002):move(0, 0, -0.0045):paint(ACCENT_MARK),
@@ -72,7 +72,7 @@ for i = 1, 6 do
     if slider == i then k = slot - 1 end
   end
   node("slidersRound_" .. i):place(slots[k])
-    :dress(disc(KNOB_RADIUS, KNOB_DEPTH, 18):paint(ACCENT) + symbol(SIGNS[i], 0.014):move(0, 0, -KNOB_DEPTH - 0.0002):paint(COLOURS[i]))
+    :dress(disc(KNOB_RADIUS, KNOB_DEPTH, 14):paint(ACCENT) + symbol(SIGNS[i], 0.014):move(0, 0, -KNOB_DEPTH - 0.0002):paint(COLOURS[i]))
     :collide(0.004)
 end
 -- The unused points of the door rest at its middle.

@@ -36,7 +36,7 @@ local roll = door("empRollPlaced", { at = body:move(0, 0.07, 0), move = { 0, -0.
 dial("cameraRot_2", { at = body:move(0, 0.072, 0):turn(90, 0, 0), speed = -1, radius = 0.02, on = roll })
 slider("cameraRot_1", { at = body:move(-0.015, 0.051, -0.036):turn(90, 0, 0), travel = { 0.03, 0 }, radius = 0.009 })
 plan.script.beamCamera = ornament("beam", body:move(0, 0.03, 0.05),
-  cone(0.012, 0.2, 10, 0.09):turn(90, 0, 0):paint(glowing(0xFFF6D8)))
+  cone(0.012, 0.2, 10, 0.09):turn(90, 0, 0):paint(glass(0xFFF6D8)))
 
 -- The console of the four sliders, at the roof's south edge.
 local console = at(X - 0.03, ROOF + 0.05, -0.01):turn(-30, 0, 0)

@@ -28,7 +28,7 @@ tower:dress(group {
   block(OPENING[1], HEIGHT - OPENING[2] - WALL - 0.012, WALL):move(0, WALL + OPENING[2], -(DEPTH - WALL) / 2):paint(ny.IRON_GREEN),
   -- The globe's pedestal and its lower half.
   cylinder(0.022, 0.012, 16):move(0, HEIGHT, 0):paint(ny.LIMESTONE),
-  dome(0.06, 24):turn(180, 0, 0):move(0, HEIGHT + 0.072, 0):paint(SILVER),
+  dome(0.06, 20):turn(180, 0, 0):move(0, HEIGHT + 0.072, 0):paint(SILVER),
 })
 tower:animate { move = { 0, RISE, 0 }, time = 2, ease = ease.smooth, sound = "mech/rise" }
 cat("alien_4", { at = TOWER:move(0, WALL, 0) })
@@ -59,8 +59,8 @@ local TARGET_HEIGHT = 0.09
 for i, side in ipairs { -1, 1 } do
   local wall = TOWER:move(side * (WIDTH / 2 + 0.001), TARGET_HEIGHT, 0.01):turn(0, side * 90, 0)
   local face = group {
-    disc(0.018, 0.003, 20):paint(ny.PAPER),
-    ring(0.011, 0.018, 0.0035, 20):paint(BEAM_COLOURS[i]),
+    disc(0.018, 0.003, 14):paint(ny.PAPER),
+    ring(0.011, 0.018, 0.0035, 14):paint(BEAM_COLOURS[i]),
     decal(circle(0.005, 12), 0.0038):paint(BEAM_COLOURS[i]),
   }
   local target = node("correctLaser" .. i):place(wall):dress(face):collide({ 0.036, 0.036, 0.008 }, { 0, 0, -0.003 })
@@ -72,12 +72,12 @@ end
 -- The globe: a band that turns about it, and four silver petals over an inner dome that carries the path.
 local BALL = TOWER:move(0, HEIGHT + 0.072, 0)
 local BALL_RADIUS = 0.06
-local band = lathe({ { 0.058, -0.008 }, { 0.064, -0.006 }, { 0.064, 0.006 }, { 0.058, 0.008 } }, 32, { closed = true }):paint(ACCENT)
+local band = lathe({ { 0.058, -0.008 }, { 0.064, -0.006 }, { 0.064, 0.006 }, { 0.058, 0.008 } }, 24, { closed = true }):paint(ACCENT)
   + symbol("arrow", 0.012):turn(0, 0, 90):move(0, 0, -0.0645):paint(ACCENT_MARK):radial(6)
 node("kuglaRotator"):place(BALL):dress(band):collide({ 0.14, 0.14, 0.14 })
   :animate { turn = { 0, 90, 0 }, time = 1.2, loop = "loop/turn" }
 for i, petal in ipairs(nodes "kuglof_List") do
-  local quarter = dome(BALL_RADIUS, 32):clip(box(0.07, 0.07, 0.07, 0):move(0.035, 0.035, -0.035)):turn(0, 45, 0)
+  local quarter = dome(BALL_RADIUS, 24):clip(box(0.07, 0.07, 0.07, 0):move(0.035, 0.035, -0.035)):turn(0, 45, 0)
   local seam = rod({ 0, 0, -BALL_RADIUS }, { 0, BALL_RADIUS, 0 }, 0.0015, 5):turn(0, 45, 0)
   node(petal):place(BALL:turn(0, 90 * i, 0)):dress(quarter:paint(SILVER) + seam:paint(ny.LIMESTONE))
     :animate { time = 1, pose = function(t)
@@ -113,9 +113,9 @@ for n = 0, STEPS do
 end
 local core = node("topLaso_1"):place(BALL)
 core:dress(group {
-  dome(INNER, 28):paint(ny.PAPER),
-  disc(INNER + 0.004, 0.003, 28):turn(90, 0, 0):paint(ny.CAST_IRON),
-  tube(each(points, function(p) return p * ((INNER + 0.0012) / (INNER + LIFT)) end), 0.0026, 6):paint(ny.CAST_IRON),
+  dome(INNER, 20):paint(ny.PAPER),
+  disc(INNER + 0.004, 0.003, 20):turn(90, 0, 0):paint(ny.CAST_IRON),
+  tube(each(points, function(p) return p * ((INNER + 0.0012) / (INNER + LIFT)) end), 0.0026, 4):paint(ny.CAST_IRON),
 })
 markers("empRoundSnake_List", BALL, points)
 local finish = BALL:move(points[#points])
@@ -142,16 +142,16 @@ for i, turret in ipairs(TURRETS) do
   local foot = turret.at
   local arm = block(0.006, 0.05, 0.012, 0.002)
   node(turret.base):place(foot):dress(group {
-    cylinder(0.026, 0.02, 18):paint(ny.CAST_IRON),
-    cylinder(0.022, 0.008, 18):move(0, 0.02, 0):paint(ACCENT),
+    cylinder(0.026, 0.02, 12):paint(ny.CAST_IRON),
+    cylinder(0.022, 0.008, 12):move(0, 0.02, 0):paint(ACCENT),
     arm:move(-0.024, 0.024, 0):paint(ACCENT), arm:move(0.024, 0.024, 0):paint(ACCENT),
   }):collide({ 0.056, 0.03, 0.056 }, { 0, 0.015, 0 })
     :animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }
   local pivot = foot:move(0, 0.062, 0):turn(TILT_FROM, 0, 0)
   local lamp = group {
-    cylinder(0.017, 0.044, 16):turn(-90, 0, 0):move(0, 0, 0.014):paint(ACCENT),
-    cylinder(0.019, 0.006, 16):turn(-90, 0, 0):move(0, 0, -0.028):paint(ACCENT),
-    disc(0.014, 0.002, 16):move(0, 0, -0.034):paint(glowing(BEAM_COLOURS[i], lighter(BEAM_COLOURS[i], 0.4))),
+    cylinder(0.017, 0.044, 12):turn(-90, 0, 0):move(0, 0, 0.014):paint(ACCENT),
+    cylinder(0.019, 0.006, 12):turn(-90, 0, 0):move(0, 0, -0.028):paint(ACCENT),
+    disc(0.014, 0.002, 12):move(0, 0, -0.034):paint(glowing(BEAM_COLOURS[i], lighter(BEAM_COLOURS[i], 0.4))),
     cylinder(0.004, 0.044, 8):turn(0, 0, 90):move(0.022, 0, 0):paint(ny.CAST_IRON),
   }
   node(turret.head):place(pivot):dress(lamp):collide({ 0.032, 0.034, 0.05 }, { 0, -0.002, -0.008 })
@@ -167,7 +167,7 @@ for i, turret in ipairs(TURRETS) do
                                                         startColor = rgba(BEAM_COLOURS[i]), endColor = rgba(BEAM_COLOURS[i]) })
   script["laser" .. i .. "Particle"] = effect("twinkle", { name = "beamEnd" .. i, size = 0.03, playing = true,
                                                           colors = { BEAM_COLOURS[i] } })
-  local middle = (foot.position + BALL.position) / 2
-  view(turret.area, turret.camera, { at = at(middle.x, ROOF + 0.07, middle.z, turret.yaw), size = { 0.25, 0.2 }, pitch = 34,
+  local middle = lerp(foot.position, BALL.position, 0.4)
+  view(turret.area, turret.camera, { at = at(middle.x, ROOF + 0.08, middle.z, turret.yaw), size = { 0.26, 0.26 }, pitch = 30,
                                      areaAt = foot:move(0, 0.05, 0), area = { 0.1, 0.1, 0.1 } })
 end
