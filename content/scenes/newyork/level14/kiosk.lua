@@ -1,5 +1,6 @@
 -- A news kiosk sunk into the sidewalk east of the shop: only its roof shows, with a star-shaped hollow. The
 -- star from the picture board fits it; the kiosk then rises, and its shutter slides open on the third cat.
+local plan = require "plan"
 local ny = require "kit.themes.ny"
 
 local RISE = 0.11
@@ -9,16 +10,8 @@ local STAR = prism(starOutline(0.022, 0.01, 5), 0.006, 0.001)
 
 -- A hollow booth, open at the front behind its shutter.
 local W, H, D, T = 0.1, 0.1, 0.08, 0.006
-local GAP_W, GAP_H, GAP_FOOT = 0.08, 0.07, 0.015
 local kiosk = door("starTop", { at = sunk, move = { 0, RISE, 0 }, time = 1.6, sound = "mech/rise", shape = {
-  group {
-    block(W, T, D), block(T, H, D):move(-(W - T) / 2, 0, 0), block(T, H, D):move((W - T) / 2, 0, 0),
-    block(W, H, T):move(0, 0, (D - T) / 2),
-    block((W - GAP_W) / 2, H, T):move(-(W + GAP_W) / 4, 0, -(D - T) / 2),
-    block((W - GAP_W) / 2, H, T):move((W + GAP_W) / 4, 0, -(D - T) / 2),
-    block(GAP_W, GAP_FOOT, T):move(0, 0, -(D - T) / 2),
-    block(GAP_W, H - GAP_FOOT - GAP_H, T):move(0, GAP_FOOT + GAP_H, -(D - T) / 2),
-  }:paint(ny.IRON_GREEN),
+  plan.booth(W, H, D, T, { 0.08, 0.07 }, 0.015):paint(ny.IRON_GREEN),
   block(W - 2 * T, H - T, 0.002):move(0, T, D / 2 - T - 0.001):paint(ny.SHADE),
   block(0.116, 0.012, 0.096, 0.003):move(0, 0.1, 0):paint(ny.CAST_IRON),
   decal(starOutline(0.026, 0.012, 5), 0.0008):turn(90, 0, 0):move(0, 0.1121, 0):paint(RECESS),

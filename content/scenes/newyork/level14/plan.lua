@@ -16,4 +16,22 @@ local plan = {
   ROOF = 0.66,
 }
 
+-- A box on y = 0 that opens to -z through a doorway of `gap` = { width, height }, whose sill stands `sill` over
+-- the floor: floor, back, sides and the front round the doorway, of walls `wall` thick. Unpainted, and without a
+-- roof, so that each can put its own on.
+function plan.booth(width, height, depth, wall, gap, sill)
+  local front = -(depth - wall) / 2
+  local parts = {
+    block(width, wall, depth),
+    block(wall, height, depth):move(-(width - wall) / 2, 0, 0),
+    block(wall, height, depth):move((width - wall) / 2, 0, 0),
+    block(width, height, wall):move(0, 0, (depth - wall) / 2),
+    block((width - gap[1]) / 2, height, wall):move(-(width + gap[1]) / 4, 0, front),
+    block((width - gap[1]) / 2, height, wall):move((width + gap[1]) / 4, 0, front),
+    block(gap[1], height - sill - gap[2], wall):move(0, sill + gap[2], front),
+  }
+  if sill > wall then parts[#parts + 1] = block(gap[1], sill, wall):move(0, 0, front) end
+  return group(parts)
+end
+
 return plan

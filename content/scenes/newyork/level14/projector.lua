@@ -50,12 +50,9 @@ view("cat5Zoom", "camCat5", { at = at(X - 0.03, ROOF + 0.1, 0.1), size = { 0.26,
 local shed = at(X + 0.115, ROOF, 0.13)
 do
   local W, H, D, T, GAP_W, GAP_H = 0.08, 0.09, 0.08, 0.005, 0.062, 0.072
-  local front = -D / 2 + T / 2
   scenery(group {
-    block(W, T, D), block(T, H, D):move(-(W - T) / 2, 0, 0), block(T, H, D):move((W - T) / 2, 0, 0),
-    block(W, H, T):move(0, 0, (D - T) / 2), block(W + 0.01, 0.008, D + 0.01, 0.002):move(0, H, 0),
-    block((W - GAP_W) / 2, H, T):move(-(W + GAP_W) / 4, 0, front), block((W - GAP_W) / 2, H, T):move((W + GAP_W) / 4, 0, front),
-    block(GAP_W, H - GAP_H, T):move(0, GAP_H, front),
+    plan.booth(W, H, D, T, { GAP_W, GAP_H }, 0),
+    block(W + 0.01, 0.008, D + 0.01, 0.002):move(0, H, 0),
   }:paint(ny.CEDAR):at(shed:move(0, 0, D / 2)))
   door("cat6Door", { at = shed:move(-GAP_W / 2, 0.002, -0.003), turn = { 0, 110, 0 }, time = 1, sound = "mech/doorWood",
                      shape = plate(GAP_W, GAP_H - 0.004, 0.005):move(GAP_W / 2, GAP_H / 2, 0):paint(ny.IRON_GREEN) })

@@ -16,16 +16,9 @@ local TOWER = at(0, ROOF + 0.01 - HEIGHT, 0.14)
 local tower = node("riserTrash"):place(TOWER)
 local OPENING = { 0.09, 0.1 }
 tower:dress(group {
-  block(WIDTH, WALL, DEPTH):paint(ny.CONCRETE),
-  block(WALL, HEIGHT - 0.012, DEPTH):move(-(WIDTH - WALL) / 2, 0, 0):paint(ny.IRON_GREEN),
-  block(WALL, HEIGHT - 0.012, DEPTH):move((WIDTH - WALL) / 2, 0, 0):paint(ny.IRON_GREEN),
-  block(WIDTH, HEIGHT - 0.012, WALL):move(0, 0, (DEPTH - WALL) / 2):paint(ny.IRON_GREEN),
+  plan.booth(WIDTH, HEIGHT - 0.012, DEPTH, WALL, OPENING, WALL):paint(ny.IRON_GREEN),
   block(WIDTH - 2 * WALL, HEIGHT - WALL, 0.002):move(0, WALL, DEPTH / 2 - WALL - 0.001):paint(ny.SHADE),
   block(WIDTH + 0.012, 0.012, DEPTH + 0.012, 0.003):move(0, HEIGHT - 0.012, 0):paint(ny.LIMESTONE),
-  -- The front round the opening.
-  block((WIDTH - OPENING[1]) / 2, HEIGHT - 0.012, WALL):move(-(WIDTH + OPENING[1]) / 4, 0, -(DEPTH - WALL) / 2):paint(ny.IRON_GREEN),
-  block((WIDTH - OPENING[1]) / 2, HEIGHT - 0.012, WALL):move((WIDTH + OPENING[1]) / 4, 0, -(DEPTH - WALL) / 2):paint(ny.IRON_GREEN),
-  block(OPENING[1], HEIGHT - OPENING[2] - WALL - 0.012, WALL):move(0, WALL + OPENING[2], -(DEPTH - WALL) / 2):paint(ny.IRON_GREEN),
   -- The globe's pedestal and its lower half.
   cylinder(0.022, 0.012, 16):move(0, HEIGHT, 0):paint(ny.LIMESTONE),
   dome(0.06, 20):turn(180, 0, 0):move(0, HEIGHT + 0.072, 0):paint(SILVER),
@@ -35,8 +28,9 @@ cat("alien_4", { at = TOWER:move(0, WALL, 0) })
 
 -- What stops a beam: the tower's walls and top, and the globe's lower half. The targets stand proud of the
 -- side walls, so that a beam meets them first.
+-- The physics layer "LaserHit", the only one that the beams see.
 local LASER_HIT = 8
-local function stopper(name, centre, size, on)
+local function stopper(name, centre, size)
   local made = touch(name, centre, size)
   made.layer = LASER_HIT
   return made
@@ -57,7 +51,7 @@ stopper("laserStops_17", hinge:move(OPENING[1] / 2, OPENING[2] / 2, 0), { OPENIN
 -- The targets on the side walls, each ringed in its beam's colour, and over each the lamp that the beam fills.
 local TARGET_HEIGHT = 0.09
 for i, side in ipairs { -1, 1 } do
-  local wall = TOWER:move(side * (WIDTH / 2 + 0.001), TARGET_HEIGHT, 0.01):turn(0, side * 90, 0)
+  local wall = TOWER:move(side * (WIDTH / 2 + 0.001), TARGET_HEIGHT, 0.01):turn(0, -side * 90, 0)
   local face = group {
     disc(0.018, 0.003, 14):paint(ny.PAPER),
     ring(0.011, 0.018, 0.0035, 14):paint(BEAM_COLOURS[i]),
