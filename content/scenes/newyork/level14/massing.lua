@@ -8,7 +8,7 @@ scenery(ny.house { at = brownstone.at, size = brownstone.size, paint = ny.BROWNS
 scenery(ny.house { at = shop.at, size = shop.size, floors = 2, windows = { south = 2, east = 2 },
                    shop = { awning = ny.AWNINGS[1], door = "right" }, waterTower = 0.06, hollows = shop.hollows })
 scenery(ny.house { at = cinema.at, size = cinema.size, paint = ny.DARK_BRICK, floors = 3,
-                   windows = { west = 2, east = 2 }, cornicePaint = ny.LIMESTONE, hollows = cinema.hollows })
+                   windows = { east = 2 }, cornicePaint = ny.LIMESTONE, hollows = cinema.hollows })
 scenery(ny.marquee(0.42, 0.07, 0.12):at(cinema.south:move(0, 0.22, 0)))
 scenery(ny.bladeSign(0.3, { motif = "star" }):at(cinema.south:move(0.2, 0.6, -0.03)))
 
@@ -19,3 +19,6 @@ scenery(ny.streetLamp(0.24):at(at(-0.1, 0.012, plan.SIDEWALK_Z - 0.06)))
 
 -- The hydrant's splash, a reference of the script's own.
 plan.script.waterSkok = effect("splash", { on = "hidrantZoom", size = 0.06 })
+
+-- An old advertisement painted on the cinema's brick over the brownstone's roof.
+scenery(ny.POSTERS.coffee(0.22, 0.09):at(plan.cinema.west:move(0.06, 0.585, -0.001)))
