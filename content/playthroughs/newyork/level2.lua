@@ -197,6 +197,21 @@ case("a restore with two card pairs found", function()
   playOn()
 end)
 
+-- A hand laid on the light while it turns to its doors stops it on the way; let go, the light goes on to them.
+case("a hand on the turning light", function()
+  upTo "semafor"
+  zoom "semaforZoom"
+  setLights()
+  -- On the head's own face, beside the middle lamp of light B.
+  local lamp, a, c = position "trafficLightB_2", position "trafficLightA_2", position "trafficLightC_2"
+  local beside = { x = lamp.x + 0.3 * (a.x - c.x), y = lamp.y, z = lamp.z + 0.3 * (a.z - c.z) }
+  local point, screen = onScreen(beside), game().screen
+  swipeScreen(point.x / screen.x, point.y / screen.y, point.x / screen.x, point.y / screen.y, 1)
+  expect(current "semaforRotator" < 0.2, "the hand to stop the light on its way")
+  waitFor "doorHintOpen1"
+  playOn()
+end)
+
 -- A wrong code, a wrong pair and a wrong pattern open nothing, and what they guard cannot be reached.
 case("wrong answers", function()
   upTo "windowCode"
