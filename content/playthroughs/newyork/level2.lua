@@ -170,7 +170,8 @@ case("a restore after the track swap", function()
   playOn()
 end)
 
--- A piece still lifted when a postcard is taken comes back on its slot.
+-- Nothing can be taken in the board's own view, and a piece lifted there sinks back to its slot as the view
+-- closes, so a postcard taken next finds the board at rest; the restored board can still be swapped.
 case("a restore with a track piece lifted", function()
   upTo "safe"
   zoom "bankWindowZoom"

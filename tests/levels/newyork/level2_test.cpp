@@ -95,6 +95,19 @@ TEST_F(StreetBlockRestore, CarriesASolvedSnakeSwapperAcrossARestore) {
     EXPECT_TRUE(part("snakeHolder")->playing || part("snakeHolder")->current > 0);
 }
 
+// A snapshot keeps no lift, so a track piece that it caught standing out toward the view is put back on its
+// slot, where it can still be chosen for a swap.
+TEST_F(StreetBlockRestore, PutsALiftedTrackPieceBackOnItsSlot) {
+    Element* piece = element("snakeSwapper_1");
+    const Vec3 slot = piece->position();
+    const Vec3 towardView = glm::normalize(element("camBankWindow")->position() - slot);
+    Level::setPosition(piece, slot + towardView * 0.025f);
+    level().bringPuzzlesToRest();
+    level().loadProgress(LevelProgressNew{});
+    EXPECT_LT(glm::distance(piece->position(), slot), 1e-5f);
+    EXPECT_TRUE(piece->usable);
+}
+
 // Before it is solved, the end of the way is out of the slider's reach.
 TEST_F(StreetBlockRestore, LeavesAnUnsolvedSnakeBoardShort) {
     level().loadProgress(LevelProgressNew{});
