@@ -153,12 +153,13 @@ do
   end
   for quarter = 0, 3 do
     local x = -BOARD_W / 2 + STEP_W / 2 + 0.0055 + quarter * (STEP_W + 0.004)
-    add { lifted(border(rectangle(STEP_W, BOARD_H - 0.008, 0.003), 0.0012, 0.001), 1):move(x, 0, 0):paint(IRON) }
+    add { lifted(decal(rectangle(STEP_W, BOARD_H - 0.008)), 0):move(x, 0, 0):paint(IRON),
+          lifted(decal(rectangle(STEP_W - 0.0024, BOARD_H - 0.0104)), 0.5):move(x, 0, 0):paint(CARD) }
     capstanFromAbove(x, 0.011, quarter)
     for cube = 1, 4 do
       local cx, cy = x + (cube - 2.5) * CUBE_STEP, -0.013
-      add { lifted(decal(rectangle(CUBE, CUBE, 0.0015)), 1):move(cx, cy, 0):paint(CUBE_FACE),
-            lifted(border(rectangle(CUBE, CUBE, 0.0015), 0.0008, 0.0006), 2):move(cx, cy, 0):paint(TIMBER) }
+      add { lifted(decal(rectangle(CUBE, CUBE)), 1):move(cx, cy, 0):paint(TIMBER),
+            lifted(decal(rectangle(CUBE - 0.0016, CUBE - 0.0016)), 1.5):move(cx, cy, 0):paint(CUBE_FACE) }
       for _, spot in ipairs(BUTTONS) do
         if spot[1] == cube and spot[2] == quarter then
           pressedButton(cx, cy)

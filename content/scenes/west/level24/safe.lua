@@ -36,8 +36,8 @@ for k = 1, 16 do node("SliderEmpty_" .. k):place(slotFrame(k)) end
 -- Every slot is a sunk square with a pale rim, so that an empty one reads as a place a block can slide into.
 local function socket(k, lift)
   local size = SPACING - 0.003
-  return group { decal(rectangle(size, size, 0.003), lift):paint(darker(0x5C6470, 0.55)),
-                 border(rectangle(size, size, 0.003), 0.0016, 0.0008):move(0, 0, -lift):paint(lighter(0x5C6470, 0.35)) }:move(slotPoint(k))
+  return group { decal(rectangle(size, size), lift):paint(lighter(0x5C6470, 0.35)),
+                 decal(rectangle(size - 0.0032, size - 0.0032), lift + 0.0003):paint(darker(0x5C6470, 0.55)) }:move(slotPoint(k))
 end
 face:hold(group(times(12, function(k) return socket(k, 0.0205) end)):at(FACE))
 local turntableAt = SURFACE
