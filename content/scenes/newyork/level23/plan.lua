@@ -8,9 +8,24 @@ plan.W, plan.D = 0.86, 0.62
 plan.UPPER_W, plan.UPPER_D = plan.W * 0.8, plan.D * 0.8
 plan.BOARD, plan.INK = ny.LIMESTONE, ny.CAST_IRON
 
+-- The floors as they stand while the holder rests at 0; the upper floor comes down by the ground floor's height.
+plan.ground = building { at = at(0, 0, 0), size = { plan.W, plan.GROUND_H, plan.D } }
+plan.upper = building { at = at(0, plan.GROUND_H, 0), size = { plan.UPPER_W, plan.UPPER_H, plan.UPPER_D } }
+plan.ROOF = plan.GROUND_H + plan.UPPER_H
+
 -- On the south faces, x from the middle and y from the floor's foot.
 function plan.onGround(x, y) return at(x, y, -plan.D / 2 - 0.01) end
 function plan.onUpper(x, y) return at(x, plan.GROUND_H + y, -plan.UPPER_D / 2 - 0.01) end
+
+-- A hollow room carved into a wall at z = 0: its floor at y = 0.
+function plan.room(width, height, depth, paint)
+  return hollow(rectangle(width, height), depth, paint or ny.SHADE):move(0, height / 2, 0)
+end
+
+-- A frame's own picture clipped to a disc of `radius` about `centre`, both in the same plane.
+function plan.clipDisc(picture, centre, radius)
+  return picture:clip(cylinder(radius, 0.1, 28, 0):move(0, -0.05, 0):turn(90, 0, 0):move(centre))
+end
 
 -- The symbol board, on the west end of the ground floor's front, above the street.
 plan.symbolBoard = at(-0.26, 0.42, -plan.D / 2 - 0.06)
