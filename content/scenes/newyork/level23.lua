@@ -38,8 +38,15 @@ view("cat1Zoom", "camCat1", { at = at(0, 0.5, -D / 2), size = { 1.0, 1.0 }, area
 view("cat2Zoom", "camCat2", { at = at(0, 0.8, -D / 2), size = { 1.0, 1.2 }, area = { 0.06, 0.06, 0.06 }, areaAt = at(-0.3, 1.5, D * 0.3) })
 
 -- Lift buttons.
-button("bottomButton", { at = onGround(0.4, 0.06) })
-button("topButton", { at = onUpper(0.32, 0.06) })
+-- The lift's call buttons: up on the street, down on the tower's foot, each on a plate with the lift's arrow.
+local function liftPlate(frame, pointing, floor)
+  fix(group { plate(0.11, 0.15, 0.004, 0.01):move(0, 0, 0.007):paint(ny.LIMESTONE),
+                  symbol("arrow", 0.03):turn(0, 0, pointing):move(0, 0.056, 0.003):paint(plan.INK) }:at(frame), floor)
+end
+liftPlate(onGround(0.04, 0.15), 90, "empFloor1")
+button("bottomButton", { at = onGround(0.04, 0.13), radius = 0.042, sign = symbol("arrow", 0.036):turn(0, 0, 90), on = "empFloor1" })
+liftPlate(onUpper(0.1, 0.13), -90, "empFloor2")
+button("topButton", { at = onUpper(0.1, 0.11), radius = 0.042, sign = symbol("arrow", 0.036):turn(0, 0, -90), on = "empFloor2" })
 
 
 cat("alien_3", { at = plan.symbolBoard:move(0, -0.04, 0.035), size = 0.6 })

@@ -71,7 +71,7 @@ spot("cat6Zoom", "camCat6", { at = stand:move(0, 0.06, -BOOTH_D / 2), areaAt = s
 
 -- The mail box, whose flap slides down from the coin.
 local mailboxAt = at(0.38, 0, -plan.D / 2 - 0.06)
-scenery(ny.mailbox(0.11):at(mailboxAt))
+plan.fixGround(ny.mailbox(0.11):at(mailboxAt))
 node("pleaseWork_68"):place(mailboxAt)
 node("doorMail"):place(mailboxAt:move(0, 0.077, -0.032)):dress(plate(0.04, 0.022, 0.003, 0.003):paint(ACCENT)):collide(0.002)
   :animate { move = { 0, -0.025, 0 }, time = 0.5 }

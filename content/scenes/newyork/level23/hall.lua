@@ -19,8 +19,8 @@ for i = 0, 7 do
     if (i + j) % 2 == 0 then squares[#squares + 1] = decal(rectangle(HALL_W / 8, HALL_D / 4)):move((i - 3.5) * HALL_W / 8, (j + 0.5) * HALL_D / 4, 0) end
   end
 end
-fix(group(squares):paint(ny.TAR):turn(90, 0, 0):at(hall:move(0, 0.0005, 0)), trimmings())
-scenery(group {
+fix(group(squares):paint(ny.TAR):turn(90, 0, 0):at(hall:move(0, 0.0005, 0)), "empFloor1")
+plan.fixGround(group {
   box(HALL_W + 0.04, 0.03, 0.012, 0.003):move(0, HALL_H, -0.006),
   box(0.02, HALL_H, 0.012, 0.003):move(-HALL_W / 2 - 0.01, 0, -0.006),
   box(0.02, HALL_H, 0.012, 0.003):move(HALL_W / 2 + 0.01, 0, -0.006),
@@ -35,7 +35,7 @@ end)):move(0, HALL_H / 18, 0):paint(ny.GIRDER)):animate { move = { 0, HALL_H - 0
 -- The lamp post before the shutter's east side. The lamp turns in its head about the post.
 local POST = NORTH:move(-0.33, 0, -0.06)
 node("pleaseWork_35"):place(POST)
-scenery(group { cylinder(0.012, 0.03, 12):paint(ny.CAST_IRON), cylinder(0.006, 0.16, 10):paint(ny.CAST_IRON) }:at(POST))
+plan.fixGround(group { cylinder(0.012, 0.03, 12):paint(ny.CAST_IRON), cylinder(0.006, 0.16, 10):paint(ny.CAST_IRON) }:at(POST))
 node("goTopGlass"):place(POST:move(0, 0.16, 0)):dress(group {
   cylinder(0.0045, 0.09, 8):move(0, -0.09, 0):paint(ny.IRON_GREEN),
   cylinder(0.014, 0.006, 12):paint(ny.IRON_GREEN),
@@ -50,7 +50,7 @@ node("lampPlaced"):place(POST:move(0, 0.166, 0)):dress(lamp + box(0.004, 0.02, 0
   :collide(0.008):animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }
 touch("placeLamp", POST:move(0, 0.18, 0), { 0.05, 0.05, 0.05 })
 -- Round arrows on the post's foot: the lamp is turned, not pressed.
-fix(turnArrow(0.02, 30, 300, 0.003):paint(plan.INK):turn(90, 0, 0):at(POST:move(0, 0.031, 0)), trimmings())
+fix(turnArrow(0.02, 30, 300, 0.003):paint(plan.INK):turn(90, 0, 0):at(POST:move(0, 0.031, 0)), "empFloor1")
 view("cat8Zoom", "camCat8", { at = POST:move(0, 0.18, 0), size = { 0.16, 0.2 }, pitch = 14, area = { 0.08, 0.24, 0.08 }, areaAt = POST:move(0, 0.12, 0) })
 
 -- The pedestal in the hall's middle: the eagle on its top, its picture on its front, below the floor until the
@@ -118,8 +118,8 @@ local BACK = hall:move(0, 0, HALL_D - 0.002)
 local TRAVEL = 0.14
 local function hallSlider(name, x, notch, area, camera)
   local from = BACK:move(x, 0.18, 0)
-  slider(name, { at = from, travel = { 0, TRAVEL }, stops = 9, radius = 0.012 })
-  fix(goalMark(0.009):at(from:move(0.026 * (x < 0 and -1 or 1), TRAVEL * notch / 8, 0)), trimmings())
+  slider(name, { at = from, travel = { 0, TRAVEL }, stops = 9, radius = 0.012, on = "empFloor1" })
+  fix(goalMark(0.009):at(from:move(0.026 * (x < 0 and -1 or 1), TRAVEL * notch / 8, 0)), "empFloor1")
   view(area, camera, { at = from:move(0, TRAVEL / 2, 0), size = { 0.12, 0.2 }, pitch = 4, area = { 0.1, 0.18, 0.06 } })
 end
 hallSlider("slido1", -0.15, 3, "cat11Zoom", "camCat11")
@@ -148,7 +148,7 @@ spot("cat16Zoom", "camCat16", { at = BACK:move(0.15, 0, 0.01), pitch = 8 })
 local eyeShape = group { sphere(0.006, 10):scale(1, 1, 0.6):paint(glowing(0x5FD0A0, 0x2A8060)), ring(0.006, 0.008, 0.002, 12):paint(ny.LIMESTONE) }
 plan.eyeShape = eyeShape
 local sill = NORTH:move(-0.33, 0.3, -0.01)
-scenery(box(0.08, 0.01, 0.03, 0.002):move(0, 0, -0.01):paint(ny.LIMESTONE):at(sill))
+plan.fixGround(box(0.08, 0.01, 0.03, 0.002):move(0, 0, -0.01):paint(ny.LIMESTONE):at(sill))
 item("eye1Pickup", "itemEye1", { at = sill:move(0, 0.011, -0.012), shape = eyeShape })
 spot("cat13Zoom", "camCat13", { at = sill:move(0, 0, -0.012), pitch = 12 })
 plan.lampShape = lamp

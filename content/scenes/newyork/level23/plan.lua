@@ -17,6 +17,10 @@ plan.ROOF = plan.GROUND_H + plan.UPPER_H
 function plan.onGround(x, y) return at(x, y, -plan.D / 2 - 0.01) end
 function plan.onUpper(x, y) return at(x, plan.GROUND_H + y, -plan.UPPER_D / 2 - 0.01) end
 
+-- Fixed parts ride with their floor on the holder, never with the base.
+function plan.fixGround(shape) fix(shape, "empFloor1") end
+function plan.fixUpper(shape) fix(shape, "empFloor2") end
+
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
 function plan.room(width, height, depth, paint)
   return hollow(rectangle(width, height), depth, paint or ny.SHADE):move(0, height / 2, 0)

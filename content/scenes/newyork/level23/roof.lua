@@ -6,30 +6,32 @@ local ROOF = at(0, plan.ROOF, 0)
 
 -- The telescope turns on its stand about the upright and tilts about its own right. At rest it looks down the
 -- street; the target is where it looks with the turn at 0.49 and the tilt at 0.44.
-local TURN_PER_UNIT, TILT_AT_REST, TILT_PER_UNIT = -360, 70, -100
+local TURN_PER_UNIT, TILT_AT_REST, TILT_PER_UNIT = -360, 50, -100
 local AIM_TURN, AIM_TILT = 0.49, 0.44
-local STAND = ROOF:move(0.24, 0, -0.14):turn(0, -3.6, 0)
+local STAND = ROOF:move(-0.24, 0, -0.13):turn(0, -3.6, 0)
 local PIVOT_H = 0.085
 local TARGET_DISTANCE = 0.34
 node("livermorer"):place(STAND)
 node("teleLiveParts_1"):place(STAND)
-scenery(group { cylinder(0.022, 0.008, 14), cylinder(0.006, 0.05, 8), rod({ -0.02, 0, 0 }, { 0, 0.05, 0 }, 0.003, 6), rod({ 0.02, 0, 0 }, { 0, 0.05, 0 }, 0.003, 6) }
+plan.fixUpper(group { cylinder(0.022, 0.008, 14), cylinder(0.006, 0.05, 8), rod({ -0.02, 0, 0 }, { 0, 0.05, 0 }, 0.003, 6), rod({ 0.02, 0, 0 }, { 0, 0.05, 0 }, 0.003, 6) }
   :paint(ny.CAST_IRON):at(STAND))
 node("telescopeDown"):place(STAND:move(0, 0.05, 0)):dress(group {
-  cylinder(0.014, 0.012, 12):paint(ACCENT), box(0.006, 0.03, 0.02, 0.002):move(-0.014, 0.024, 0):paint(ACCENT),
-  box(0.006, 0.03, 0.02, 0.002):move(0.014, 0.024, 0):paint(ACCENT), turnArrow(0.018, 200, 340, 0.003):turn(90, 0, 0):move(0, 0.0125, 0):paint(ACCENT_MARK),
-}):collide(0.004):animate { turn = { 0, TURN_PER_UNIT, 0 }, time = 4, loop = "loop/turn" }
--- The coin slot on the stand's side.
-local SLOT = STAND:move(0, 0.03, 0.018)
+  cylinder(0.045, 0.012, 20, 0.003):paint(ACCENT), box(0.006, 0.03, 0.02, 0.002):move(-0.014, 0.024, 0):paint(ACCENT),
+  box(0.006, 0.03, 0.02, 0.002):move(0.014, 0.024, 0):paint(ACCENT),
+  turnArrow(0.034, 200, 340, 0.004):turn(90, 0, 0):move(0, 0.0125, 0):paint(ACCENT_MARK),
+  turnArrow(0.034, 20, 160, 0.004):turn(90, 0, 0):move(0, 0.0125, 0):paint(ACCENT_MARK),
+}):collide({ 0.1, 0.02, 0.1 }, { 0, 0.006, 0 }):animate { turn = { 0, TURN_PER_UNIT, 0 }, time = 4, loop = "loop/turn" }
+-- The coin slot on the turntable's back, behind the yoke.
+local SLOT = STAND:move(0, 0.062, 0.03)
 node("Cube.164"):place(SLOT)
-fix(box(0.012, 0.016, 0.004, 0.001):paint(ny.CAST_IRON):at(SLOT:move(0, 0, 0.002)), "telescopeDown")
-touch("placeCoin2", SLOT:move(0, 0, 0.004), { 0.03, 0.03, 0.02 })
+fix(group { box(0.02, 0.02, 0.014, 0.002):paint(ny.CAST_IRON), decal(rectangle(0.012, 0.003)):turn(90, 0, 0):move(0, 0.0101, 0):paint(ny.TAR) }:at(SLOT:move(0, 0.01, 0)), "telescopeDown")
+touch("placeCoin2", SLOT:move(0, 0.02, 0), { 0.04, 0.03, 0.04 })
 local coin = disc(0.007, 0.002, 14):paint(metal(0xC9A54A))
-node("coin2Placed"):place(SLOT:move(0, 0.012, 0.006):turn(0, 90, 0)):dress(coin):animate { move = { 0, -0.012, 0 }, time = 0.5 }
+node("coin2Placed"):place(SLOT:move(0, 0.032, 0):turn(0, 90, 0)):dress(coin):animate { move = { 0, -0.012, 0 }, time = 0.5 }
 
 local pivot = STAND:move(0, PIVOT_H, 0)
 local tilted = pivot:turn(TILT_AT_REST, 0, 0)
-assert(tilted:direction(0, 0, -1).y > 0.9, "the telescope does not look up at rest")
+assert(tilted:direction(0, 0, -1).y > 0.7, "the telescope does not look up at rest")
 node("rotateTele"):place(tilted):dress(group {
   cylinder(0.011, 0.09, 12, 0.002):turn(-90, 0, 0):move(0, 0, -0.03):paint(ACCENT),
   cylinder(0.014, 0.016, 12, 0.002):turn(-90, 0, 0):move(0, 0, -0.105):paint(ACCENT),
@@ -50,28 +52,28 @@ local target = aim:point(0, 0, -TARGET_DISTANCE)
 local mastFoot = vec(target.x, plan.ROOF, target.z)
 local towardTelescope = vec(pivot.position.x - target.x, 0, pivot.position.z - target.z):unit()
 local targetFrame = at(target, math.deg(math.atan(-towardTelescope.x, -towardTelescope.z)))
-scenery(group {
+plan.fixUpper(group {
   rod(mastFoot, mastFoot + vec(0, target.y - plan.ROOF + 0.08, 0), 0.004, 6):paint(ny.GIRDER),
   rod(mastFoot + vec(-0.03, 0, 0), mastFoot + vec(0, 0.1, 0), 0.002, 5):paint(ny.GIRDER),
   rod(mastFoot + vec(0.03, 0, 0), mastFoot + vec(0, 0.1, 0), 0.002, 5):paint(ny.GIRDER),
   sphere(0.006, 8):move(mastFoot + vec(0, target.y - plan.ROOF + 0.08, 0)):paint(glowing(0xFF4D6A, 0xB02030)),
 })
-scenery(group {
+plan.fixUpper(group {
   disc(0.026, 0.004, 20):paint(0xFFFCF2), ring(0.012, 0.019, 0.005, 20):paint(0xD61E4C), disc(0.006, 0.005, 12):paint(0xD61E4C),
 }:at(targetFrame))
 
 -- Behind the telescope, looking along it.
-node("camCat26"):place(lookingAt(STAND:point(0, 0.22, 0.4), STAND:point(0, 0.14, -0.3)))
+node("camCat26"):place(lookingAt(STAND:point(0, 0.3, 0.5), STAND:point(0, 0.05, -0.3)))
 zoomArea("cat26Zoom", STAND:move(0, 0.02, 0), { 0.12, 0.5, 0.12 })
 
--- The balloon waits out of sight under the city, and comes up to the roof's west side when called.
-local MOORING = ROOF:move(-0.43, 0.0, 0.12)
+-- The balloon waits out of sight under the city, and comes up to the roof's east side when called.
+local MOORING = ROOF:move(0.43, 0.0, 0.12)
 local waiting = vec(2.4, -1.4, 2.6)
 local HOME = at(waiting)
 node("comeBalon"):place(HOME):travel({ waiting, vec(1.6, -0.6, 1.8), vec(0.2, plan.ROOF + 0.6, 1.2), MOORING.position }, { time = 4, ease = ease.smooth })
   :sound("Play", "mech/whoosh")
-node("Circle"):place(ROOF:move(-0.28, 0.001, 0.12))
-scenery(ring(0.03, 0.036, 0.001, 20):turn(90, 0, 0):paint(ny.LIMESTONE):at(ROOF:move(-0.28, 0.001, 0.12)))
+node("Circle"):place(ROOF:move(0.3, 0.001, 0.14))
+plan.fixUpper(ring(0.03, 0.036, 0.001, 20):turn(90, 0, 0):paint(ny.LIMESTONE):at(ROOF:move(0.3, 0.001, 0.14)))
 local BASKET_W, BASKET_H, BASKET_D = 0.15, 0.06, 0.08
 local basket = group {
   block(BASKET_W, 0.006, BASKET_D, 0.002), block(0.085, BASKET_H, 0.006, 0.002):move(-0.0325, 0, -BASKET_D / 2 + 0.003),
@@ -109,7 +111,7 @@ spot("cat29Zoom", "camCat29", { at = BOX:move(0, 0.0, 0), pitch = 14, area = { 0
 local EAST = plan.upper.east
 for i, name in ipairs { "klimaSmall1", "klimaSmall2" } do
   local unit = EAST:move(-0.1 + 0.2 * (i - 1), 0.18 + 0.3 * (i - 1), -0.02)
-  scenery(group { block(0.07, 0.05, 0.04, 0.004):paint(0xD8D4CC), ring(0.017, 0.02, 0.002, 16):move(0, 0.025, -0.021):paint(ny.CAST_IRON) }:at(unit))
+  plan.fixUpper(group { block(0.07, 0.05, 0.04, 0.004):paint(0xD8D4CC), ring(0.017, 0.02, 0.002, 16):move(0, 0.025, -0.021):paint(ny.CAST_IRON) }:at(unit))
   node(name):place(unit:move(0, 0.025, -0.021)):dress(group {
     box(0.03, 0.006, 0.002, 0):paint(ny.CAST_IRON), box(0.006, 0.03, 0.002, 0):paint(ny.CAST_IRON),
   }):animate { turn = { 0, 0, 360 }, time = 1 }

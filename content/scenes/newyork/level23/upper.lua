@@ -22,24 +22,24 @@ local sunrise = group {
   layer(symbol("wave", 0.014):move(0.06, -0.027, 0), 0xBFE3F0, 3),
 }
 node("pleaseWork_46"):place(DIALS)
-fix(plate(3 * DIAL_STEP + 0.02, 0.085, 0.006, 0.01):paint(ny.LIMESTONE):at(DIALS:move(0, 0, 0.002)))
+fix(plate(3 * DIAL_STEP + 0.02, 0.085, 0.006, 0.01):paint(ny.LIMESTONE):at(DIALS:move(0, 0, 0.002)), "empFloor2")
 for i, name in ipairs { "topTrisRots_1", "topTrisRots_2", "topTrisRots_3" } do
   local x = (i - 2) * DIAL_STEP
   local art = plan.clipDisc(sunrise:move(-x, 0, 0), vec(), DIAL_R - 0.002)
   local wheel = group { disc(DIAL_R, 0.008, 28):paint(0x9FD3F0), art:move(0, 0, -0.008), ring(DIAL_R - 0.002, DIAL_R, 0.0095, 28):paint(ACCENT) }
-  dial(name, { at = DIALS:move(x, 0, -0.004), speed = 1, radius = DIAL_R, shape = wheel })
-  fix(symbol("triangle", 0.01):turn(0, 0, 180):paint(plan.INK):at(DIALS:move(x, DIAL_R + 0.008, -0.004)), trimmings())
+  dial(name, { at = DIALS:move(x, 0, -0.004), speed = 1, radius = DIAL_R, shape = wheel, on = "empFloor2" })
+  fix(symbol("triangle", 0.01):turn(0, 0, 180):paint(plan.INK):at(DIALS:move(x, DIAL_R + 0.008, -0.004)), "empFloor2")
 end
 view("cat21Zoom", "camCat21", { at = DIALS, size = { 0.26, 0.12 }, pitch = 4, area = { 0.3, 0.2, 0.06 } })
 
 -- The crown: sunk into the roof until the dials rise it. Its walls are built round two windows.
-local CROWN_W, CROWN_H, CROWN_D = 0.4, 0.24, 0.28
+local CROWN_W, CROWN_H, CROWN_D = 0.36, 0.24, 0.28
 local roof = at(0, plan.ROOF, 0)
-local sunk = roof:move(0, -CROWN_H, 0.02)
+local sunk = roof:move(0.06, -CROWN_H, 0.02)
 local front = sunk:move(0, 0, -CROWN_D / 2)
 plan.CROWN = { at = sunk, rise = CROWN_H, w = CROWN_W, d = CROWN_D }
-local WIN_W, WIN_H, WIN_Y = 0.13, 0.16, 0.04
-local LEFT_X, RIGHT_X = -0.09, 0.09
+local WIN_W, WIN_H, WIN_Y = 0.125, 0.16, 0.04
+local LEFT_X, RIGHT_X = -0.085, 0.085
 local WALL = 0.012
 local crownShape = group {
   block(CROWN_W, CROWN_H, WALL, 0.002):move(0, 0, CROWN_D / 2 - WALL / 2),
@@ -55,9 +55,9 @@ local crownShape = group {
 local inside = block(CROWN_W - 2 * WALL, 0.002, CROWN_D - 2 * WALL, 0):move(0, WALL, 0):paint(0xE8DCC4)
 local trimOfCrown = group {
   box(CROWN_W + 0.016, 0.014, CROWN_D + 0.016, 0.003):move(0, CROWN_H - 0.004, 0):paint(ny.GIRDER),
-  box(0.006, CROWN_H - 0.02, 0.006, 0):move(0, CROWN_H / 2, -CROWN_D / 2 - 0.003):row(5, 0.09, 0, 0):move(-0.18, 0, 0):paint(ny.GIRDER),
+  box(0.006, CROWN_H - 0.02, 0.006, 0):move(0, CROWN_H / 2, -CROWN_D / 2 - 0.003):row(5, 0.085, 0, 0):move(-0.17, 0, 0):paint(ny.GIRDER),
 }
-node("riserTop"):place(sunk):dress(group { crownShape, inside, trimOfCrown, ny.waterTower(0.05, 0.22):move(0.08, CROWN_H, 0.04) })
+node("riserTop"):place(sunk):dress(group { crownShape, inside, trimOfCrown, ny.waterTower(0.05, 0.22):move(-0.1, CROWN_H, 0.07) })
   :animate { move = { 0, CROWN_H, 0 }, time = 2.2, ease = ease.smooth, sound = "mech/rise" }
 node("alsoLiver"):place(sunk)
 for _, name in ipairs { "pleaseWork_56", "pleaseWork_58", "pleaseWork_62" } do node(name):place(front) end
@@ -74,7 +74,7 @@ node("openTris"):place(front:move(0, WIN_Y + WIN_H / 2, -0.01)):dress(group {
   box(0.012, 0.05, 0.008, 0.002):paint(ACCENT), symbol("arrow", 0.014):turn(0, 0, -90):move(0, 0, -0.005):paint(ACCENT_MARK),
 }):collide(0.006):animate { turn = { 0, 0, 90 }, time = 0.4, ease = ease.smooth, sound = "mech/latch" }
 view("cat23Zoom", "camCat23", { at = front:move(0, WIN_Y + WIN_H / 2, 0), size = { 0.36, 0.2 }, pitch = 6, area = { 0.36, 0.18, 0.04 }, areaAt = front:move(0, WIN_Y + WIN_H / 2, -0.03) })
-view("cat22Zoom", "camCat22", { at = front:move(0, CROWN_H / 2, 0), size = { 0.46, 0.4 }, pitch = 14, yaw = -30, area = { 0.04, 0.1, 0.1 }, areaAt = sunk:move(CROWN_W / 2 + 0.02, CROWN_H - 0.07, 0) })
+view("cat22Zoom", "camCat22", { at = front:move(0, CROWN_H / 2, 0), size = { 0.46, 0.4 }, pitch = 14, yaw = -30, area = { 0.12, 0.08, 0.03 }, areaAt = sunk:move(0.08, CROWN_H - 0.06, CROWN_D / 2 + 0.02) })
 
 -- Behind the left window, the panel: five tiles in a column, which together draw the skyscraper from its
 -- water tower down to its door, with a lamp beside each slot and four buttons.
@@ -115,7 +115,7 @@ for i, control in ipairs {
   { "upMove", symbol("arrow", 0.012):turn(0, 0, 90) }, { "downMovbe", symbol("arrow", 0.012):turn(0, 0, -90) },
   { "okayBtn", okSign }, { "nopeButton", symbol("cross", 0.012) },
 } do
-  button(control[1], { at = BUTTONS:move(0, 0.045 - (i - 1) * 0.03, 0), radius = 0.01, sign = control[2] })
+  button(control[1], { at = BUTTONS:move(0, 0.045 - (i - 1) * 0.03, 0), radius = 0.01, sign = control[2], on = "Cube.169" })
 end
 view("cat25Zoom", "camCat25", { at = PANEL:move(0.012, 0, 0), size = { 0.13, 0.16 }, pitch = 4, area = { 0.12, 0.14, 0.04 }, areaAt = PANEL:move(0.012, 0, -0.05) })
 
@@ -128,6 +128,6 @@ end)):paint(ny.CAST_IRON)):animate { move = { 0, -WIN_H + 0.004, 0 }, time = 1.2
 spot("cat24Zoom", "camCat24", { at = CELL:move(0, 0, -0.03), pitch = 8, area = { 0.1, 0.12, 0.04 } })
 
 -- A postcard on the crown's roof, in sight from the start.
-local crownTop = sunk:move(-0.12, CROWN_H, -0.06)
+local crownTop = sunk:move(0.06, CROWN_H, -0.08)
 postcard("post_ny10", { at = crownTop:turn(90, 0, 0):turn(-25, 0, 0), size = 0.8 })
 view("cat32Zoom", "camCat32", { at = crownTop:move(0, 0.01, 0), size = { 0.14, 0.14 }, pitch = 40, area = { 0.1, 0.06, 0.1 } })

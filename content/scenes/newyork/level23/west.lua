@@ -14,7 +14,7 @@ node("rounderBigerEmptier"):place(hinge):dress(group {
   disc(PLATE_R, 0.008, 32):move(PLATE_R, 0, 0.004):paint(ny.CAST_IRON),
   ring(PLATE_R * 0.8, PLATE_R * 0.83, 0.002, 32):move(PLATE_R, 0, -0.0045):paint(ny.LIMESTONE),
 }):animate { turn = { 0, 110, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
-fix(ring(PLATE_R, PLATE_R + 0.012, 0.016, 32):paint(ny.LIMESTONE):at(PLATE:move(0, 0, 0.006)))
+fix(ring(PLATE_R, PLATE_R + 0.012, 0.016, 32):paint(ny.LIMESTONE):at(PLATE:move(0, 0, 0.006)), "empFloor1")
 local face = PLATE:move(0, 0, -0.001)
 
 -- A moonlit skyline: towers against a sky that darkens upward, a river at their feet, and the moon high left.
@@ -71,15 +71,15 @@ local bridge = group {
   layer(decal(rectangle(0.24, 0.016)):move(0, -0.024, 0), 0x2C6C8C, 0),
   layer(symbol("sun", 0.018):move(0, 0.018, 0), 0xF2B32E, 1),
 }
-fix(plate(3 * DIAL_STEP + 0.02, 0.09, 0.006, 0.01):paint(ny.LIMESTONE):at(DIALS:move(0, 0, 0.002)))
+fix(plate(3 * DIAL_STEP + 0.02, 0.09, 0.006, 0.01):paint(ny.LIMESTONE):at(DIALS:move(0, 0, 0.002)), "empFloor1")
 for i, name in ipairs { "rotatorsTriple_1", "rotatorsTriple_2", "rotatorsTriple_3" } do
   local x = (i - 2) * DIAL_STEP
   local art = plan.clipDisc(bridge:move(-x, 0, 0), vec(), DIAL_R - 0.002)
   local wheel = group { disc(DIAL_R, 0.008, 28):paint(0xBFE3F0), art:move(0, 0, -0.008),
                         ring(DIAL_R - 0.002, DIAL_R, 0.0095, 28):paint(ACCENT) }
-  dial(name, { at = DIALS:move(x, 0, -0.004), speed = 1, radius = DIAL_R, shape = wheel })
+  dial(name, { at = DIALS:move(x, 0, -0.004), speed = 1, radius = DIAL_R, shape = wheel, on = "empFloor1" })
   -- A notch over each, where its top belongs.
-  fix(symbol("triangle", 0.01):turn(0, 0, 180):paint(plan.INK):at(DIALS:move(x, DIAL_R + 0.008, -0.004)), trimmings())
+  fix(symbol("triangle", 0.01):turn(0, 0, 180):paint(plan.INK):at(DIALS:move(x, DIAL_R + 0.008, -0.004)), "empFloor1")
 end
 view("cat17Zoom", "camCat17", { at = DIALS, size = { 0.26, 0.12 }, pitch = 4, area = { 0.26, 0.12, 0.08 } })
 
