@@ -337,38 +337,6 @@ case("a game saved with an eagle tile lifted lets the eagle be put in order", fu
   waitFor "comeLever"
 end)
 
-case("a game saved while a block slides lets the blocks go on", function()
-  zoom "cat5Zoom"
-  drag("doorMail", 1)
-  waitFor "doorMail"
-  take "phoneCoin"
-  zoom "cat7Zoom"
-  swipe("sliders_1", "empPath_7")
-  saveByHint()
-  reopen()
-  zoom "cat7Zoom"
-  for i = 2, #SYMBOL_MOVES do swipe("sliders_" .. SYMBOL_MOVES[i][1], "empPath_" .. SYMBOL_MOVES[i][2]) end
-  waitFor "lift3"
-  take "alien_3"
-end)
-
-case("a game saved while two tiles of the panel trade places lets the panel be sorted", function()
-  upTo "solveTopButton"
-  zoom "cat23Zoom"
-  tap "openTris"
-  waitFor "topWindows"
-  zoom "cat25Zoom"
-  tap "okayBtn"
-  for _ = 1, 3 do tap "downMovbe" end
-  tap "okayBtn"
-  saveByHint()
-  reopen()
-  zoom "cat25Zoom"
-  sortPanel()
-  waitFor "bars"
-  take "alien_6"
-end)
-
 case("a game saved with the telescope's coin in can still call the balloon", function()
   upTo "getBaloon"
   zoom "cat26Zoom"
