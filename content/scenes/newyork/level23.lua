@@ -43,10 +43,10 @@ local function liftPlate(frame, pointing, floor)
   fix(group { plate(0.11, 0.15, 0.004, 0.01):move(0, 0, 0.007):paint(ny.LIMESTONE),
                   symbol("arrow", 0.03):turn(0, 0, pointing):move(0, 0.056, 0.003):paint(plan.INK) }:at(frame), floor)
 end
-liftPlate(onGround(0.04, 0.15), 90, "empFloor1")
-button("bottomButton", { at = onGround(0.04, 0.13), radius = 0.042, sign = symbol("arrow", 0.036):turn(0, 0, 90), on = "empFloor1" })
-liftPlate(onUpper(0.1, 0.13), -90, "empFloor2")
-button("topButton", { at = onUpper(0.1, 0.11), radius = 0.042, sign = symbol("arrow", 0.036):turn(0, 0, -90), on = "empFloor2" })
+liftPlate(onGround(0.04, 0.15), 0, "empFloor1")
+button("bottomButton", { at = onGround(0.04, 0.13), radius = 0.042, sign = symbol("arrow", 0.036), on = "empFloor1" })
+liftPlate(onUpper(0.1, 0.13), 180, "empFloor2")
+button("topButton", { at = onUpper(0.1, 0.11), radius = 0.042, sign = symbol("arrow", 0.036):turn(0, 0, 180), on = "empFloor2" })
 
 
 cat("alien_3", { at = plan.symbolBoard:move(0, -0.04, 0.035), size = 0.6 })
@@ -55,11 +55,25 @@ local firstCat = at(-0.36, 0, -D / 2 - 0.06)
 cat("alien_1", { at = firstCat })
 spot("cat3Zoom", "camCat3", { at = firstCat })
 
-pots(times(5, function(i) return at(-0.5 + i * 0.15, 0, -0.6) end))
+-- The pots stand on the sidewalk's corners, clear of every close-up.
+pots(each({ 40, 140, 215, 235, 320 }, function(yaw) return around(0.64, yaw, 0) end))
+
+-- The faces' windows, where no puzzle is, and the lifts' doors beside their buttons.
+local G, U = plan.ground, plan.upper
+plan.windows(G.south, "empFloor1", { { -0.3, 0.72 }, { -0.1, 0.72 }, { 0.1, 0.72 }, { 0.3, 0.72 } }, 0.06, 0.1, { hood = true })
+plan.windows(G.west, "empFloor1", { { -0.2, 0.74 }, { 0, 0.74 }, { 0.2, 0.74 } }, 0.06, 0.1, { hood = true })
+plan.windows(G.north, "empFloor1", { { -0.3, 0.68 }, { -0.1, 0.68 }, { 0.1, 0.68 }, { 0.3, 0.68 } }, 0.06, 0.1, { hood = true })
+plan.windows(G.east, "empFloor1", { { -0.2, 0.74 }, { -0.05, 0.74 }, { 0.13, 0.43 }, { 0.13, 0.72 } }, 0.06, 0.1, { hood = true })
+plan.windows(U.south, "empFloor2", { { -0.24, 0.3 }, { -0.08, 0.3 }, { 0.08, 0.3 }, { 0.24, 0.3 }, { -0.24, 0.48 }, { -0.08, 0.48 }, { 0.08, 0.48 }, { 0.24, 0.48 } }, 0.05, 0.09)
+plan.windows(U.west, "empFloor2", { { -0.15, 0.3 }, { 0, 0.3 }, { 0.15, 0.3 }, { -0.15, 0.55 }, { 0, 0.55 }, { 0.15, 0.55 } }, 0.05, 0.09)
+plan.windows(U.east, "empFloor2", { { -0.1, 0.3 }, { 0.1, 0.3 }, { -0.1, 0.6 }, { 0.1, 0.6 } }, 0.05, 0.09)
+plan.windows(U.north, "empFloor2", { { -0.15, 0.7 }, { 0.05, 0.7 }, { 0.2, 0.7 } }, 0.05, 0.09)
+plan.liftDoor(G.south, "empFloor1", -0.07, 0.09, 0.2)
+plan.liftDoor(U.south, "empFloor2", -0.03, 0.08, 0.18)
 
 -- Clouds drift past the street while the upper floor is down, and past the roof while the ground floor is.
-script.clouds = effect("smoke", { at = at(0, 0.04, -0.55), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
-script.cloudsTop = effect("smoke", { at = at(0, 1.5, -0.3), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
+script.clouds = effect("smoke", { at = at(1.3, 0.1, 1.1), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
+script.cloudsTop = effect("smoke", { at = at(-1.3, 2.1, 1.1), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
 
 -- The houses last, now that their rooms are carved: a brownstone base of three storeys, and a brick tower on it.
 node("empFloor1"):hold(ny.house { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })

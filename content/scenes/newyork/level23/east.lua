@@ -42,7 +42,7 @@ node("resetkaSecret"):place(CELLAR:move(0, 0, 0.004)):dress(group {
   box(GRILLE_W, 0.005, 0.004, 0.001):move(0, 0.004, 0):paint(ny.FIRE_ESCAPE),
   box(0.008, 0.03, 0.01, 0.002):move(-GRILLE_W / 2 + 0.006, GRILLE_H / 2, -0.006):paint(ACCENT),
 }):collide(0.004):animate { move = { GRILLE_W, 0, 0 }, time = 0.8, loop = "loop/slideMetal" }
-fix(symbol("arrow", 0.02):paint(plan.INK):at(CELLAR:move(0, GRILLE_H + 0.016, -0.001)), "empFloor1")
+fix(symbol("arrow", 0.02):turn(0, 0, -90):paint(plan.INK):at(CELLAR:move(0, GRILLE_H + 0.016, -0.001)), "empFloor1")
 view("cat31Zoom", "camCat31", { at = CELLAR:move(0, GRILLE_H / 2, 0), size = { 0.2, 0.16 }, pitch = 4, area = { 0.16, 0.14, 0.06 } })
 
 -- A postcard tucked into the frame of a shuttered window at the corner.

@@ -111,7 +111,7 @@ for i, x in ipairs { -0.006, 0.006 } do
   touch("placeEye" .. i, EYES:move(x, 0, 0), { 0.02, 0.02, 0.02 })
   node("eye" .. i .. "Placed"):place(EYES:move(x, 0, -0.001)):dress(sphere(0.0032, 8):paint(glowing(0x5FD0A0, 0x2A8060)))
 end
-view("cat12Zoom", "camCat12", { at = PEDESTAL:move(0, 0.1, -0.04), size = { 0.16, 0.18 }, pitch = 6, area = { 0.14, 0.18, 0.1 } })
+view("cat12Zoom", "camCat12", { at = PEDESTAL:move(0, 0.13, -0.04), size = { 0.18, 0.25 }, pitch = 6, area = { 0.14, 0.18, 0.1 }, areaAt = PEDESTAL:move(0, 0.1, -0.04) })
 
 -- The two sliders on the back wall. Each groove has nine notches, and a paw marks the one it must stand on.
 local BACK = hall:move(0, 0, HALL_D - 0.002)

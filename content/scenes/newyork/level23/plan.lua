@@ -21,6 +21,25 @@ function plan.onUpper(x, y) return at(x, plan.GROUND_H + y, -plan.UPPER_D / 2 - 
 function plan.fixGround(shape) fix(shape, "empFloor1") end
 function plan.fixUpper(shape) fix(shape, "empFloor2") end
 
+-- Sash windows on a face: `spots` are { x, y } from the middle of its foot.
+function plan.windows(face, floor, spots, width, height, options)
+  for _, spot in ipairs(spots) do
+    fix(ny.window(width, height, options):at(face:move(spot[1], spot[2], -0.002)), floor)
+  end
+end
+
+-- A lift's steel doors in a limestone frame, with the dial over them that shows where the car is.
+function plan.liftDoor(face, floor, x, width, height)
+  local shape = group {
+    box(width + 0.024, height + 0.016, 0.008, 0.002):move(0, height / 2 + 0.004, -0.002):paint(ny.LIMESTONE),
+    box(width / 2 - 0.002, height - 0.004, 0.004, 0.001):move(-width / 4, height / 2, -0.007):paint(ny.GIRDER),
+    box(width / 2 - 0.002, height - 0.004, 0.004, 0.001):move(width / 4, height / 2, -0.007):paint(ny.GIRDER),
+    decal(sector(0.014, 0.02, 0, 180, 10)):move(0, height + 0.02, -0.0065):paint(ny.CAST_IRON),
+    painted({ { 0, height + 0.02 }, { -0.012, height + 0.03 } }, 0.002):move(0, 0, -0.007):paint(ny.CAST_IRON),
+  }
+  fix(shape:at(face:move(x, 0, 0)), floor)
+end
+
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
 function plan.room(width, height, depth, paint)
   return hollow(rectangle(width, height), depth, paint or ny.SHADE):move(0, height / 2, 0)

@@ -135,7 +135,7 @@ local POINTS = {
   vec(0.085, 0), vec(0.085, -0.06),
 }
 for i, point in ipairs(POINTS) do node("empSnakeBigPath_" .. i):place(faceOf:move(point)) end
-fix(grooves({ { POINTS[1], POINTS[2], POINTS[3], POINTS[4] }, { POINTS[6], POINTS[7], POINTS[8], POINTS[9] } }, 0.01), "snakeBigDoor")
+fix(grooves({ { POINTS[1], POINTS[2], POINTS[3], POINTS[4] }, { POINTS[6], POINTS[7], POINTS[8], POINTS[9] } }, 0.01):at(faceOf), "snakeBigDoor")
 fix(group { goalMark(0.011):move(POINTS[9]):move(0, 0, -0.001) }:at(faceOf), "snakeBigDoor")
 -- The turntable, with a groove from its middle to its rim: toward the second section at 0, the first at 0.5.
 local TABLE_R = 0.03

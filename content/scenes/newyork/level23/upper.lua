@@ -55,7 +55,8 @@ local crownShape = group {
 local inside = block(CROWN_W - 2 * WALL, 0.002, CROWN_D - 2 * WALL, 0):move(0, WALL, 0):paint(0xE8DCC4)
 local trimOfCrown = group {
   box(CROWN_W + 0.016, 0.014, CROWN_D + 0.016, 0.003):move(0, CROWN_H - 0.004, 0):paint(ny.GIRDER),
-  box(0.006, CROWN_H - 0.02, 0.006, 0):move(0, CROWN_H / 2, -CROWN_D / 2 - 0.003):row(5, 0.085, 0, 0):move(-0.17, 0, 0):paint(ny.GIRDER),
+  box(0.014, CROWN_H - 0.01, 0.014, 0.002):move(-CROWN_W / 2, CROWN_H / 2, -CROWN_D / 2):paint(ny.GIRDER),
+  box(0.014, CROWN_H - 0.01, 0.014, 0.002):move(CROWN_W / 2, CROWN_H / 2, -CROWN_D / 2):paint(ny.GIRDER),
 }
 node("riserTop"):place(sunk):dress(group { crownShape, inside, trimOfCrown, ny.waterTower(0.05, 0.22):move(-0.1, CROWN_H, 0.07) })
   :animate { move = { 0, CROWN_H, 0 }, time = 2.2, ease = ease.smooth, sound = "mech/rise" }
@@ -110,9 +111,9 @@ for slot = 1, 5 do
 end
 local BUTTONS = PANEL:move(TILE_W / 2 + 0.018, 0, -0.002)
 node("Cube.169"):place(BUTTONS)
-local okSign = symbol("arrow", 0.009):turn(0, 0, 90):move(-0.003, 0, 0) + symbol("arrow", 0.009):turn(0, 0, -90):move(0.003, 0, 0)
+local okSign = symbol("arrow", 0.009):move(-0.003, 0, 0) + symbol("arrow", 0.009):turn(0, 0, 180):move(0.003, 0, 0)
 for i, control in ipairs {
-  { "upMove", symbol("arrow", 0.012):turn(0, 0, 90) }, { "downMovbe", symbol("arrow", 0.012):turn(0, 0, -90) },
+  { "upMove", symbol("arrow", 0.012) }, { "downMovbe", symbol("arrow", 0.012):turn(0, 0, 180) },
   { "okayBtn", okSign }, { "nopeButton", symbol("cross", 0.012) },
 } do
   button(control[1], { at = BUTTONS:move(0, 0.045 - (i - 1) * 0.03, 0), radius = 0.01, sign = control[2], on = "Cube.169" })
