@@ -56,7 +56,7 @@ cat("alien_1", { at = firstCat })
 spot("cat3Zoom", "camCat3", { at = firstCat })
 
 -- The pots stand on the sidewalk's corners, clear of every close-up.
-pots(each({ 40, 140, 215, 235, 320 }, function(yaw) return around(0.64, yaw, 0) end))
+pots(each({ 54, 112, 132, 234, 306 }, function(yaw) return around(0.7, yaw, 0) end))
 
 -- The faces' windows, where no puzzle is, and the lifts' doors beside their buttons.
 local G, U = plan.ground, plan.upper

@@ -26,7 +26,9 @@ local keySigns = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "cross" }
 for i, key in ipairs(nodes "numberpad_List") do
   -- 1 to 9 row by row, then 0 in the middle of the bottom row and the clear key at its right.
   local place = keyPlaces[i <= 9 and i or i + 1]
-  key:place(keypad:move(place)):dress(knob(0.0085, symbol(keySigns[i], 0.009)):paint(ACCENT)):collide(0.001)
+  local sign = symbol(keySigns[i], 0.009)
+  if keySigns[i] == "cross" then sign = sign:turn(0, 0, 45) end
+  key:place(keypad:move(place)):dress(knob(0.0085, sign):paint(ACCENT)):collide(0.001)
     :animate { move = { 0, 0, 0.003 }, time = 0.15 }
 end
 
@@ -41,14 +43,14 @@ local SEGMENTS = {
 }
 local lit = ny.neonPaint(ny.NEON[2])
 for place = 1, 4 do
-  local digitAt = display:move((place - 2.5) * 0.022, 0.003, -0.001)
+  local digitAt = display:move((place - 2.5) * 0.022, 0.003, -0.0045)
   for s, member in ipairs(nodes("letter" .. place .. "_List")) do
     local x, y, upright = table.unpack(SEGMENTS[s])
     local shape = upright and box(BAR, DIGIT_H / 2 - BAR, 0.0012, 0) or box(DIGIT_W / 2 - BAR / 2, BAR, 0.0012, 0)
     member:place(digitAt:move(x, y, 0)):dress(shape:paint(lit))
   end
-  node("okAnswer_" .. place):place(display:move((place - 2.5) * 0.022, -0.018, -0.001)):dress(disc(0.0028, 0.0015, 10):turn(90, 0, 0):paint(ny.neonPaint(ny.NEON[4])))
-  node("wrongNumbers_" .. place):place(display:move((place - 2.5) * 0.022 + 0.007, -0.018, -0.001)):dress(disc(0.0028, 0.0015, 10):turn(90, 0, 0):paint(ny.neonPaint(0xD61E4C)))
+  node("okAnswer_" .. place):place(display:move((place - 2.5) * 0.022, -0.018, -0.0045)):dress(disc(0.0028, 0.0015, 10):turn(90, 0, 0):paint(ny.neonPaint(ny.NEON[4])))
+  node("wrongNumbers_" .. place):place(display:move((place - 2.5) * 0.022 + 0.007, -0.018, -0.0045)):dress(disc(0.0028, 0.0015, 10):turn(90, 0, 0):paint(ny.neonPaint(0xD61E4C)))
 end
 view("cat4Zoom", "camCat4", { at = front:move(0, 0.17, 0), size = { 0.13, 0.19 }, area = { 0.14, 0.2, 0.03 } })
 
@@ -76,3 +78,17 @@ node("pleaseWork_68"):place(mailboxAt)
 node("doorMail"):place(mailboxAt:move(0, 0.077, -0.032)):dress(plate(0.04, 0.022, 0.003, 0.003):paint(ACCENT)):collide(0.002)
   :animate { move = { 0, -0.025, 0 }, time = 0.5 }
 item("phoneCoin", "itemCoin", { at = mailboxAt:move(0, 0.077, -0.025), shape = disc(0.008, 0.002, 14):turn(90, 0, 0):paint(metal(0xC9A54A)) })
+
+-- The booth's number on a card over the mail box, in the display's own digits.
+local LIT = { [0] = { 0, 1, 2, 3, 6, 7, 8, 9 }, [2] = { 1, 2, 3, 4, 5, 6, 7, 8 }, [7] = { 1, 2, 3, 9 },
+              [8] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } }
+local cardAt = at(0.38, 0.2, -plan.D / 2 - 0.004)
+local digits = { plate(0.1, 0.045, 0.003, 0.004):move(0, 0, 0.001):paint(ny.TAR) }
+for place, digit in ipairs { 2, 0, 8, 7 } do
+  for _, segment in ipairs(LIT[digit]) do
+    local x, y, upright = table.unpack(SEGMENTS[segment + 1])
+    local shape = upright and box(BAR, DIGIT_H / 2 - BAR, 0.0012, 0) or box(DIGIT_W / 2 - BAR / 2, BAR, 0.0012, 0)
+    digits[#digits + 1] = shape:move((place - 2.5) * 0.022 + x, 0.003 + y, -0.0045):paint(ny.neonPaint(ny.NEON[2]))
+  end
+end
+plan.fixGround(group(digits):at(cardAt))

@@ -51,7 +51,7 @@ node("lampPlaced"):place(POST:move(0, 0.166, 0)):dress(lamp + box(0.004, 0.02, 0
 touch("placeLamp", POST:move(0, 0.18, 0), { 0.05, 0.05, 0.05 })
 -- Round arrows on the post's foot: the lamp is turned, not pressed.
 fix(turnArrow(0.02, 30, 300, 0.003):paint(plan.INK):turn(90, 0, 0):at(POST:move(0, 0.031, 0)), "empFloor1")
-view("cat8Zoom", "camCat8", { at = POST:move(0, 0.18, 0), size = { 0.16, 0.2 }, pitch = 14, area = { 0.08, 0.24, 0.08 }, areaAt = POST:move(0, 0.12, 0) })
+view("cat8Zoom", "camCat8", { at = POST:move(0.09, 0.2, 0), size = { 0.3, 0.3 }, pitch = 14, area = { 0.08, 0.24, 0.08 }, areaAt = POST:move(0, 0.12, 0) })
 
 -- The pedestal in the hall's middle: the eagle on its top, its picture on its front, below the floor until the
 -- sliders raise it.

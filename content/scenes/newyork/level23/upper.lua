@@ -114,7 +114,7 @@ node("Cube.169"):place(BUTTONS)
 local okSign = symbol("arrow", 0.009):move(-0.003, 0, 0) + symbol("arrow", 0.009):turn(0, 0, 180):move(0.003, 0, 0)
 for i, control in ipairs {
   { "upMove", symbol("arrow", 0.012) }, { "downMovbe", symbol("arrow", 0.012):turn(0, 0, 180) },
-  { "okayBtn", okSign }, { "nopeButton", symbol("cross", 0.012) },
+  { "okayBtn", okSign }, { "nopeButton", symbol("cross", 0.012):turn(0, 0, 45) },
 } do
   button(control[1], { at = BUTTONS:move(0, 0.045 - (i - 1) * 0.03, 0), radius = 0.01, sign = control[2], on = "Cube.169" })
 end
