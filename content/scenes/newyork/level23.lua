@@ -3,7 +3,7 @@
 -- buttons lower and raise, so that one floor at a time stands on the base.
 local ny = require "kit.themes.ny"
 local plan = require "plan"
-local script = level { id = 23, theme = ny, yaw = 0 }
+local script = level { id = 23, theme = ny, yaw = 0, finestEdge = 0.06 }
 
 local GROUND_H, UPPER_H, W, D = plan.GROUND_H, plan.UPPER_H, plan.W, plan.D
 
@@ -61,13 +61,13 @@ pots(each({ 54, 112, 132, 234, 306 }, function(yaw) return around(0.7, yaw, 0) e
 -- The faces' windows, where no puzzle is, and the lifts' doors beside their buttons.
 local G, U = plan.ground, plan.upper
 plan.windows(G.south, "empFloor1", { { -0.3, 0.72 }, { -0.1, 0.72 }, { 0.1, 0.72 }, { 0.3, 0.72 } }, 0.06, 0.1, { hood = true })
-plan.windows(G.west, "empFloor1", { { -0.2, 0.74 }, { 0, 0.74 }, { 0.2, 0.74 } }, 0.06, 0.1, { hood = true })
-plan.windows(G.north, "empFloor1", { { -0.3, 0.68 }, { -0.1, 0.68 }, { 0.1, 0.68 }, { 0.3, 0.68 } }, 0.06, 0.1, { hood = true })
+plan.windows(G.west, "empFloor1", { { -0.2, 0.74 }, { 0.2, 0.74 } }, 0.06, 0.1, { hood = true })
+plan.windows(G.north, "empFloor1", { { -0.2, 0.68 }, { 0.2, 0.68 } }, 0.06, 0.1, { hood = true })
 plan.windows(G.east, "empFloor1", { { -0.2, 0.74 }, { -0.05, 0.74 }, { 0.13, 0.43 }, { 0.13, 0.72 } }, 0.06, 0.1, { hood = true })
 plan.windows(U.south, "empFloor2", { { -0.24, 0.3 }, { -0.08, 0.3 }, { 0.08, 0.3 }, { 0.24, 0.3 }, { -0.24, 0.48 }, { -0.08, 0.48 }, { 0.08, 0.48 }, { 0.24, 0.48 } }, 0.05, 0.09)
 plan.windows(U.west, "empFloor2", { { -0.15, 0.3 }, { 0, 0.3 }, { 0.15, 0.3 }, { -0.15, 0.55 }, { 0, 0.55 }, { 0.15, 0.55 } }, 0.05, 0.09)
 plan.windows(U.east, "empFloor2", { { -0.1, 0.3 }, { 0.1, 0.3 }, { -0.1, 0.6 }, { 0.1, 0.6 } }, 0.05, 0.09)
-plan.windows(U.north, "empFloor2", { { -0.15, 0.7 }, { 0.05, 0.7 }, { 0.2, 0.7 } }, 0.05, 0.09)
+plan.windows(U.north, "empFloor2", { { -0.15, 0.7 }, { 0.2, 0.7 } }, 0.05, 0.09)
 plan.liftDoor(G.south, "empFloor1", -0.07, 0.09, 0.2)
 plan.liftDoor(U.south, "empFloor2", -0.03, 0.08, 0.18)
 
@@ -75,6 +75,16 @@ plan.liftDoor(U.south, "empFloor2", -0.03, 0.08, 0.18)
 script.clouds = effect("smoke", { at = at(1.3, 0.1, 1.1), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
 script.cloudsTop = effect("smoke", { at = at(-1.3, 2.1, 1.1), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
 
+-- The tower's steel: a girder band under its parapet and a pier up each corner.
+local UW, UD = plan.UPPER_W, plan.UPPER_D
+plan.fixUpper(group {
+  box(UW + 0.012, 0.022, UD + 0.012, 0.003):move(0, plan.UPPER_H - 0.014, 0),
+  box(0.018, plan.UPPER_H, 0.018, 0.002):move(UW / 2, plan.UPPER_H / 2, -UD / 2),
+  box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, -UD / 2),
+  box(0.018, plan.UPPER_H, 0.018, 0.002):move(UW / 2, plan.UPPER_H / 2, UD / 2),
+  box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, UD / 2),
+}:paint(ny.GIRDER):at(plan.upper.at))
+
 -- The houses last, now that their rooms are carved: a brownstone base of three storeys, and a brick tower on it.
 node("empFloor1"):hold(ny.house { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })
-node("empFloor2"):hold(ny.house { at = plan.upper.at, size = plan.upper.size, floors = 4, paint = ny.BRICK, hollows = plan.upper.hollows })
+node("empFloor2"):hold(ny.house { at = plan.upper.at, size = plan.upper.size, floors = 4, paint = ny.BRICK, hollows = plan.upper.hollows, cornice = false })

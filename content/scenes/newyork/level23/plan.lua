@@ -47,7 +47,7 @@ end
 
 -- A frame's own picture clipped to a disc of `radius` about `centre`, both in the same plane.
 function plan.clipDisc(picture, centre, radius)
-  return picture:clip(cylinder(radius, 0.1, 28, 0):move(0, -0.05, 0):turn(90, 0, 0):move(centre))
+  return picture:clip(cylinder(radius, 0.1, 16, 0):move(0, -0.05, 0):turn(90, 0, 0):move(centre))
 end
 
 -- The symbol board, on the west end of the ground floor's front, above the street.

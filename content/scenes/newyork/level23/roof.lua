@@ -82,9 +82,9 @@ local basket = group {
   block(0.006, BASKET_H, BASKET_D, 0.002):move(0.01, 0, 0),
 }:paint(0xB08E5E)
 local envelope = lathe({ { 0.001, 0.14 }, { 0.05, 0.15 }, { 0.1, 0.22 }, { 0.11, 0.3 }, { 0.09, 0.37 }, { 0.001, 0.4 } }, 16, { crease = 40 })
-local stripes = group(times(8, function(i)
-  return lathe({ { 0.1005, 0.22 }, { 0.1105, 0.3 } }, 16):clip(box(0.04, 0.2, 0.3, 0):move(0, 0.26, 0):turn(0, i * 45, 0))
-end))
+local stripes = group(times(4, function(i)
+  return box(0.012, 0.2, 0.224, 0):move(0, 0.27, 0):turn(0, i * 45, 0)
+end)):clip(lathe({ { 0.001, 0.138 }, { 0.052, 0.148 }, { 0.102, 0.22 }, { 0.112, 0.3 }, { 0.092, 0.372 }, { 0.001, 0.402 } }, 16, { closed = true }))
 node("playBalon"):place(HOME):dress(group {
   basket, envelope:paint(0xF2B32E), stripes:paint(0x2F6FB8),
   rod({ -0.06, BASKET_H, -0.03 }, { -0.05, 0.15, -0.02 }, 0.0015, 4):paint(ny.TAR), rod({ 0.06, BASKET_H, -0.03 }, { 0.05, 0.15, -0.02 }, 0.0015, 4):paint(ny.TAR),
