@@ -270,8 +270,23 @@ local function onFloor(ride, area, name)
     take(name)
   end
 end
+-- The views of the two pickups have no cat, and in kids mode no way back: another view answers round each.
+local EAST_SIDE = 270
+local function noEmptyView(ride, area)
+  return function()
+    ride()
+    back()
+    orbit(EAST_SIDE)
+    expect(onScreen(area), area .. " in sight from the east")
+    expect(not touchable(area), area .. " shut in kids mode")
+  end
+end
 kids {
-  alien_1 = onFloor(rideDown, "cat3Zoom", "alien_1"), alien_2 = onFloor(rideDown, "cat6Zoom", "alien_2"),
+  alien_1 = function()
+    noEmptyView(rideDown, "cat14Zoom")()
+    noEmptyView(rideUp, "cat27Zoom")()
+    onFloor(rideDown, "cat3Zoom", "alien_1")()
+  end, alien_2 = onFloor(rideDown, "cat6Zoom", "alien_2"),
   alien_3 = onFloor(rideDown, "cat7Zoom", "alien_3"), alien_4 = onFloor(rideDown, "cat15Zoom", "alien_4"),
   alien_5 = onFloor(rideDown, "cat18Zoom", "alien_5"), alien_9 = onFloor(rideDown, "cat30Zoom", "alien_9"),
   alien_6 = onFloor(rideUp, "cat24Zoom", "alien_6"), alien_7 = onFloor(rideUp, "cat28Zoom", "alien_7"),

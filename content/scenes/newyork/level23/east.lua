@@ -25,6 +25,11 @@ plan.fixGround(ny.fireEscape(0.16, 2, plan.GROUND_H / 3, { first = plan.GROUND_H
 local landing = ESCAPE:move(0.04, plan.GROUND_H / 3 + 0.006, -0.03)
 item("eye2Pickup", "itemEye2", { at = landing:move(0, 0.006, 0), shape = plan.eyeShape:turn(-60, 0, 0) })
 spot("cat14Zoom", "camCat14", { at = landing, pitch = 20 })
+-- Kids mode takes the eye away and leaves a view without a cat, which a child, having no way back, must not
+-- enter: the fourth cat's view, open in kids mode and shut in play until the eye has been used, also answers
+-- round the landing's area.
+local cover = node("cat15Zoom")
+cover:collide({ 0.2, 0.2, 0.2 }, cover:frame():inverse():point(landing:point(0, 0.05, 0)))
 view("cat19Zoom", "camCat19", { at = ESCAPE:move(0, plan.GROUND_H / 3, -0.03), size = { 0.26, 0.3 }, pitch = 12, area = { 0.22, 0.1, 0.06 }, areaAt = ESCAPE:move(0, 0.06, -0.03) })
 view("cat20Zoom", "camCat20", { at = ESCAPE:move(0, 2 * plan.GROUND_H / 3, -0.03), size = { 0.26, 0.3 }, pitch = 12, area = { 0.2, 0.14, 0.06 }, areaAt = ESCAPE:move(0, 2 * plan.GROUND_H / 3 + 0.02, -0.03) })
 

@@ -119,6 +119,11 @@ end
 local coinAt = EAST:move(-0.1, 0.23, -0.02)
 item("pickupCoin2", "itemCoin2", { at = coinAt:move(0.01, 0, -0.004), shape = coin:turn(90, 0, 0):move(0, 0.002, 0) })
 view("cat27Zoom", "camCat27", { at = coinAt, size = { 0.12, 0.12 }, pitch = 24, area = { 0.1, 0.1, 0.08 } })
+-- The coin's view has no cat, so in kids mode, where the coin is gone, the balloon's cat view answers round it:
+-- the balloon moors beside it only once the coin has done its work, or from the start in kids mode.
+local cover = node("cat28Zoom")
+local carried = coinAt.position - (MOORING.position - waiting)
+cover:collide({ 0.16, 0.16, 0.16 }, cover:frame():inverse():point(carried))
 
 -- The north side: the track on a door, which swings open on the tenth cat once the slider is at the end.
 local NORTH = plan.upper.north
