@@ -5,14 +5,14 @@ local ny = require "kit.themes.ny"
 local plan = require "plan"
 local script = level { id = 23, theme = ny, yaw = 0, finestEdge = 0.06 }
 
-local GROUND_H, UPPER_H, W, D = plan.GROUND_H, plan.UPPER_H, plan.W, plan.D
+local GROUND_H, D = plan.GROUND_H, plan.D
 
 -- The floors ride on the holder, and their houses with them.
 node("empHolderAR"):place(ORIGIN):animate { move = { 0, -GROUND_H, 0 }, time = 2.5, ease = ease.smooth }
 node("empFloor1"):place(ORIGIN)
 node("empFloor2"):place(at(0, GROUND_H, 0))
 
--- Ground floor faces: south z = -D/2, upper floor's south z = -0.4 D.
+-- Frames on the floors' south faces.
 local onGround, onUpper = plan.onGround, plan.onUpper
 
 -- The symbol board's door swings open on its left edge, and the lift behind it brings up the third cat.

@@ -37,7 +37,6 @@ local CROWN_W, CROWN_H, CROWN_D = 0.36, 0.24, 0.28
 local roof = at(0, plan.ROOF, 0)
 local sunk = roof:move(0.06, -CROWN_H, 0.02)
 local front = sunk:move(0, 0, -CROWN_D / 2)
-plan.CROWN = { at = sunk, rise = CROWN_H, w = CROWN_W, d = CROWN_D }
 local WIN_W, WIN_H, WIN_Y = 0.125, 0.16, 0.04
 local LEFT_X, RIGHT_X = -0.085, 0.085
 local WALL = 0.012
