@@ -58,6 +58,10 @@ spot("cat3Zoom", "camCat3", { at = firstCat })
 -- The pots stand on the sidewalk's corners, clear of every close-up.
 pots(each({ 54, 112, 132, 234, 306 }, function(yaw) return around(0.7, yaw, 0) end))
 
+-- Street lamps and a hydrant on the sidewalk's rim, which stay on the base whichever floor the lift shows.
+for _, yaw in ipairs { 60, 240 } do scenery(ny.streetLamp(0.24):at(around(0.72, yaw, 0))) end
+scenery(ny.hydrant(0.045):at(around(0.72, 300, 0)))
+
 -- The faces' windows, where no puzzle is, and the lifts' doors beside their buttons.
 local G, U = plan.ground, plan.upper
 plan.windows(G.south, "empFloor1", { { -0.3, 0.72 }, { -0.1, 0.72 }, { 0.1, 0.72 }, { 0.3, 0.72 } }, 0.06, 0.1, { hood = true })
