@@ -306,8 +306,13 @@ local function saveByHint()
 end
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_8", "alien_9", "alien_10",
+  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
                            "phoneCoin", "keyPickup", "post_ny12" } do
+    expectOutOfReach(prize)
+  end
+  -- And from the tower, once the lift has brought it down.
+  rideUp()
+  for _, prize in ipairs { "alien_6", "alien_7", "alien_8", "alien_10" } do
     expectOutOfReach(prize)
   end
 end)
