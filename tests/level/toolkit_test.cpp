@@ -102,6 +102,19 @@ TEST_F(Toolkit, ASliderFollowsTheFingerFromWhereItWasTakenAndStopsAtItsEnds) {
     expectKnobAt(0.1f);
 }
 
+// A way no longer than 1e-5 has no direction to follow: the part held on it stays on the way's start.
+TEST_F(Toolkit, APartDraggedAlongNoWayStaysOnItsStart) {
+    for (const float length : {0.0f, 0.000005f, 0.00001f}) {
+        const Vec3 start = BENCH + Vec3{0.05f, 0, 0};
+        enterWithSlide([&](Level& level) { level.dragFromTo(part(), 0, start, start + Vec3{length, 0, 0}); });
+        grab(0);
+        pull(0.1f);
+        expectKnobAt(0.05f);
+        EXPECT_EQ(part()->current, 0) << length;
+        player.release();
+    }
+}
+
 TEST_F(Toolkit, AGestureThatTheScriptCutShortDoesNotJoltTheNext) {
     enterWithSlide([this](Level& level) { level.dragLinear(part()); });
     grab(0.01f);

@@ -7,14 +7,15 @@ namespace {
 constexpr float AT_ONCE = -1;
 constexpr float FAINTEST_MOVEMENT = 0.00001f;
 
-// The fraction of the way at which the finger holds the part; nothing on release, or without a way to go.
+// The fraction of the way at which the finger holds the part, nothing on release; a way too short to go along
+// keeps the part on its start.
 std::optional<float> heldFraction(Level& level, Vec3 partPosition, Vec3 start, Vec3 end) {
     Vec3& grab = level.dragFromToDragStartOffset;
     if (level.currentEvent == InteractionEvent::Up) {
         grab = {};
         return std::nullopt;
     }
-    if (isZero(end - start)) return std::nullopt;
+    if (glm::distance(start, end) <= TINY_LENGTH) return 0.0f;
 
     const Vec3 along = normalized(end - start);
     const Vec3 facing = projectOnPlane(level.sceneCamera->object()->forward(), along);
