@@ -228,3 +228,29 @@ case("a game saved with a bottle lifted lets the bottles be sorted", function()
   solveSwaps "ketchup_List"
   take "alien_2"
 end)
+
+case("a game saved halfway through the maze lets the battery go on from where it stands", function()
+  upTo "useMagnet"
+  zoom "cat10Zoom"
+  local HALFWAY = 6
+  for i = 1, HALFWAY do
+    tap("klasikButtons_" .. MAZE_WAY[i])
+    wait(0.35)
+  end
+  -- A hint that ends with the magnet held hands it back, which saves the game with the battery halfway.
+  press "ExitToMenuButton"
+  press "HintReadyScreen_WatchHint"
+  waitUntil(function() return game().replaying end, 3)
+  press "NormalMode_Back"
+  waitUntil(function() return not game().replaying end, 3)
+  wait(0.5)
+  reopen()
+  expectEqual(nearest("moverBattery", "empHiderPath_List"), 15)
+  zoom "cat10Zoom"
+  for i = HALFWAY + 1, #MAZE_WAY do
+    tap("klasikButtons_" .. MAZE_WAY[i])
+    wait(0.35)
+  end
+  waitUntil(function() return visible "onlineGlowers_5" end, 4)
+  playOn()
+end)
