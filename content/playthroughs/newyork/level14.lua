@@ -302,3 +302,48 @@ case("a lifted tile comes back on its slot", function()
   expect(seated "mondoLetters_List", "every letter on a slot")
   playOn()
 end)
+
+-- A restore counts both seats of the wheel free, even one that a restored slider sits in: the slider that it
+-- faces can still be pushed toward it. Let go short of the seat, that one glides back onto its slot.
+case("a restore counts the wheel's seats free", function()
+  upTo "fasadeSliders"
+  zoom "fasadaZoom"
+  turn("openFasada", by(3), { till = function() return current "fasada" > 0.8 end })
+  waitFor "fasada"
+  workRoundDoor { { detent = 1, seat = { slidersRound_5 = "empColorPath_14" } } }
+  zoom "pickupTheStar1Zoom"
+  take "starPickup1"
+  reopen()
+  expectEqual(parentOf "slidersRound_5", "rotator6")
+  zoom "fasadaZoom"
+  turn("rotator6", detent(0))
+  wait(0.4)
+  local slot, seat = position "empColorPath_5", position "empColorPath_14"
+  local short = 0.15
+  slide("slidersRound_1", { { x = slot.x + short * (seat.x - slot.x), y = slot.y + short * (seat.y - slot.y),
+                              z = slot.z + short * (seat.z - slot.z) } }, { hold = true })
+  expect(distance("slidersRound_1", "empColorPath_5") > 0.003, "the slider to leave its slot for the taken seat")
+  letGo()
+  waitUntil(function() return distance("slidersRound_1", "empColorPath_5") < 0.0005 end)
+  expectEqual(parentOf "slidersRound_1", "roundDoor")
+  workRoundDoor { { detent = 1, seat = { slidersRound_2 = "empColorPath_13" } }, ROUND_WAY[2], ROUND_WAY[3], ROUND_WAY[4] }
+  waitFor "roundDoor"
+  playOn()
+end)
+
+-- Whether a beam shows is not saved: after a restore both are out, and they fill their emitters all the same.
+case("the beams charge unseen after a restore", function()
+  upTo "laserDoor"
+  zoom "refelktor1Zoom"
+  tap "refButton1"
+  zoom "cat7Zoom"
+  take "post_ny8"
+  reopen()
+  zoom "refelktor1Zoom"
+  aim("reflektor1Rot", "reflektor2Rotator", "correctLaser1")
+  zoom "refelktor2Zoom"
+  aim("reflektor2Rot", "reflektor4Rotator", "correctLaser2")
+  waitFor "riserTrash2"
+  expect(usable "alien_4", "the fourth cat to be free")
+  playOn()
+end)
