@@ -347,3 +347,11 @@ case("the beams charge unseen after a restore", function()
   expect(usable "alien_4", "the fourth cat to be free")
   playOn()
 end)
+
+-- Kids mode has no postcards, and so no view of the seventh one's hatch, which has no cat.
+case("kids mode leaves the postcard hatch's view shut", function()
+  for yaw = 0, 270, 90 do
+    orbit(yaw)
+    expect(not touchable "cat8Zoom", "no view of the hatch from the orbit at yaw " .. yaw)
+  end
+end, { save = { kidsMode = true } })
