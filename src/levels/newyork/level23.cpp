@@ -39,6 +39,11 @@ void Level23::init() {
     if (cloudsTop) cloudsTop->play();
     telescopeLaser = teleras_5->object()->getInChildren<LineRenderer>();
     if (telescopeLaser) telescopeLaser->object()->setActive(false);
+    // The eagle is shuffled before the dials draw their starts, and the plate after them.
+    eagleSwapper = SwapPuzzle(eagleSwap_List, true);
+    eagleSwapper.customSolution = true;
+    eagleSwapper.pushOutMultiplier = PUSH_OUT;
+    registerPuzzle(eagleSwapper);
     initStartFlags();
     initRandomStarts();
     initBoards();
@@ -135,13 +140,8 @@ void Level23::initRandomStarts() {
     }
 }
 
-// The boards are built while the scene shows them solved.
+// The plate and the panel are measured while the scene shows them solved.
 void Level23::initBoards() {
-    eagleSwapper = SwapPuzzle(eagleSwap_List, true);
-    eagleSwapper.customSolution = true;
-    eagleSwapper.pushOutMultiplier = PUSH_OUT;
-    registerPuzzle(eagleSwapper);
-
     // The plate rides on the ground floor, so a restore finds its slots in the plate's frame, not the
     // world's; it is brought to rest in `restoreCirclePlate`.
     const Object* plate = rounderBigerEmptier->object();
