@@ -372,3 +372,21 @@ case("a game saved with the telescope's coin in can still call the balloon", fun
   zoom "cat28Zoom"
   take "alien_7"
 end)
+
+case("a game saved with a plate tile lifted lets the plate be sorted", function()
+  upTo "camCat4"
+  rideDown()
+  zoom "cat30Zoom"
+  tap "circlers_1"
+  saveByHint()
+  expect(not seated "circlers_List", "the tile still lifted when the game is saved")
+  reopen()
+  expect(seated "circlers_List", "every tile in a slot")
+  rideDown()
+  zoom "cat30Zoom"
+  solveSwaps "circlers_List"
+  turn("rotateCircler", 1)
+  tap "buttonOpener"
+  waitFor "rounderBigerEmptier"
+  take "alien_9"
+end)

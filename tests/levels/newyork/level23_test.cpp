@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -117,6 +118,53 @@ TEST_F(Level23Test, ARestoreInTheMiddleOfAMoveFreesItsBoard) {
     EXPECT_TRUE(after.likoviUsable);
     EXPECT_TRUE(after.swapperUsable);
     EXPECT_FALSE(after.firstLocked);
+}
+
+// A hint gives its items back, and so saves, too late to catch the block's 0.2 s slide or the panel's 0.8 s
+// swap; each board is posed here as the element records would leave it, caught on the last move of its
+// solution.
+TEST_F(Level23Test, ABoardSavedOnItsWayIsBroughtToRestAndJudged) {
+    const std::array goals{std::pair{"sliders_1", "empPath_1"},  std::pair{"sliders_2", "empPath_2"},
+                           std::pair{"sliders_3", "empPath_4"},  std::pair{"sliders_4", "empPath_10"},
+                           std::pair{"sliders_5", "empPath_11"}, std::pair{"sliders_6", "empPath_13"}};
+    for (const auto& [block, point] : goals)
+        element(block)->object()->setPosition(element(point)->position());
+    // Two fifths of the way from its goal toward the free point beside it.
+    const Vec3 goal = element("empPath_1")->position();
+    const Vec3 beside = element("empPath_3")->position();
+    element("sliders_1")->object()->setPosition(goal + 0.4f * (beside - goal));
+
+    // The panel in order but for tiles 1 and 2, lifted as they cross.
+    Element* tiles[skyscraper::PANEL_SLOTS];
+    Vec3 slots[skyscraper::PANEL_SLOTS];
+    for (int tile = 0; tile < skyscraper::PANEL_SLOTS; ++tile) {
+        tiles[tile] = element("swapersScarps_" + std::to_string(tile + 1));
+        slots[tile] = tiles[tile]->position();
+    }
+    // The scene starts with tiles 1 and 4 and tiles 3 and 5 exchanged.
+    std::swap(slots[0], slots[3]);
+    std::swap(slots[2], slots[4]);
+    for (int tile = 0; tile < skyscraper::PANEL_SLOTS; ++tile)
+        tiles[tile]->object()->setPosition(slots[tile]);
+    tiles[0]->object()->setPosition(0.6f * slots[0] + 0.4f * slots[1] + tiles[0]->object()->up() * 0.03f);
+    tiles[1]->object()->setPosition(0.4f * slots[0] + 0.6f * slots[1] + tiles[1]->object()->up() * 0.05f);
+
+    LevelProgressNew caught = atRest();
+    caught.likoviUsable = false;
+    caught.likoviMoveMade = true;
+    caught.swapperUsable = false;
+    caught.firstLocked = true;
+    caught.swapPuzzleSelected1 = 0;
+    caught.swapPuzzleSelected2 = 1;
+    level().loadProgress(caught);
+
+    EXPECT_LT(glm::distance(element("sliders_1")->position(), goal), 1e-4f);
+    EXPECT_TRUE(element("alien_3")->usable);
+    EXPECT_TRUE(saved().likoviUsable);
+    for (int tile = 0; tile < skyscraper::PANEL_SLOTS; ++tile)
+        EXPECT_LT(glm::distance(tiles[tile]->position(), slots[tile]), 1e-4f) << tile;
+    EXPECT_TRUE(element("alien_6")->usable);
+    EXPECT_TRUE(part("bars")->playing);
 }
 
 }  // namespace
