@@ -340,6 +340,27 @@ case("a number half typed after the last take can be finished after a restore, a
   take "alien_2"
 end)
 
+case("a whole number typed after the last take leaves the keypad empty after a restore", function()
+  upTo "solvePhoneBook"
+  zoom "cat4Zoom"
+  use("itemCoin", "placeCoinHere")
+  waitFor "doorTelephone"
+  for _ = 1, 4 do tap "numberpad_01" end
+  wait(1.5)
+  reopen()
+  zoom "cat4Zoom"
+  use("itemCoin", "placeCoinHere")
+  waitFor "doorTelephone"
+  for place = 1, 4 do
+    for segment = 1, 10 do
+      expect(not visible(("letter%d_%02d"):format(place, segment)), "the display to start blank")
+    end
+  end
+  for _, key in ipairs(PHONE_KEYS) do tap(("numberpad_%02d"):format(key)) end
+  waitFor "empBooth"
+  take "alien_2"
+end)
+
 case("a game saved with an eagle tile lifted lets the eagle be put in order", function()
   upTo "openTwoSliders"
   zoom "cat11Zoom"

@@ -123,6 +123,8 @@ void Level23::pressKey(int key) {
     if (place != skyscraper::CODE_LENGTH - 1) return;
 
     const bool right = inputNumber == skyscraper::PHONE_CODE;
+    // The last snapshot shares the whole entry, which the reset below leaves behind.
+    keepEntryInSnapshot();
     resetNumpad();
     resetInputTimer = 0;
     makeVisible(right ? okAnswer_List : wrongNumbers_List);
