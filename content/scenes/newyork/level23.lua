@@ -3,7 +3,7 @@
 -- buttons lower and raise, so that one floor at a time stands on the base.
 local ny = require "kit.themes.ny"
 local plan = require "plan"
-local script = level { id = 23, theme = ny, yaw = 0, finestEdge = 0.06 }
+local script = level { id = 23, theme = ny, yaw = 0, finestEdge = 0.3 }
 
 local GROUND_H, D = plan.GROUND_H, plan.D
 
@@ -81,14 +81,14 @@ script.cloudsTop = effect("smoke", { at = at(-1.3, 2.1, 1.1), size = 0.5, colors
 
 -- The tower's steel: a girder band under its parapet and a pier up each corner.
 local UW, UD = plan.UPPER_W, plan.UPPER_D
-plan.fixUpper(group {
+plan.trim(group {
   box(UW + 0.012, 0.022, UD + 0.012, 0.003):move(0, plan.UPPER_H - 0.014, 0),
   box(0.018, plan.UPPER_H, 0.018, 0.002):move(UW / 2, plan.UPPER_H / 2, -UD / 2),
   box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, -UD / 2),
   box(0.018, plan.UPPER_H, 0.018, 0.002):move(UW / 2, plan.UPPER_H / 2, UD / 2),
   box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, UD / 2),
-}:paint(ny.GIRDER):at(plan.upper.at))
+}:paint(ny.GIRDER):at(plan.upper.at), "empFloor2")
 
 -- The houses last, now that their rooms are carved: a brownstone base of three storeys, and a brick tower on it.
-node("empFloor1"):hold(ny.house { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })
-node("empFloor2"):hold(ny.house { at = plan.upper.at, size = plan.upper.size, floors = 4, paint = ny.BRICK, hollows = plan.upper.hollows, cornice = false })
+plan.house("empFloor1", { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })
+plan.house("empFloor2", { at = plan.upper.at, size = plan.upper.size, floors = 4, paint = ny.BRICK, hollows = plan.upper.hollows, cornice = false })

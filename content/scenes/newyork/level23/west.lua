@@ -75,8 +75,8 @@ fix(plate(3 * DIAL_STEP + 0.02, 0.09, 0.006, 0.01):paint(ny.LIMESTONE):at(DIALS:
 for i, name in ipairs { "rotatorsTriple_1", "rotatorsTriple_2", "rotatorsTriple_3" } do
   local x = (i - 2) * DIAL_STEP
   local art = plan.clipDisc(bridge:move(-x, 0, 0), vec(), DIAL_R - 0.002)
-  local wheel = group { disc(DIAL_R, 0.008, 28):paint(0xBFE3F0), art:move(0, 0, -0.008),
-                        ring(DIAL_R - 0.002, DIAL_R, 0.0095, 28):paint(ACCENT) }
+  local wheel = group { disc(DIAL_R, 0.008, 20):paint(0xBFE3F0), art:move(0, 0, -0.008),
+                        ring(DIAL_R - 0.002, DIAL_R, 0.0095, 20):paint(ACCENT) }
   dial(name, { at = DIALS:move(x, 0, -0.004), speed = 1, radius = DIAL_R, shape = wheel, on = "empFloor1" })
   -- A notch over each, where its top belongs.
   fix(symbol("triangle", 0.01):turn(0, 0, 180):paint(plan.INK):at(DIALS:move(x, DIAL_R + 0.008, -0.004)), "empFloor1")
