@@ -91,4 +91,4 @@ plan.trim(group {
 
 -- The houses last, now that their rooms are carved: a brownstone base of three storeys, and a brick tower on it.
 plan.house("empFloor1", { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })
-plan.house("empFloor2", { at = plan.upper.at, size = plan.upper.size, floors = 4, paint = ny.BRICK, hollows = plan.upper.hollows, cornice = false })
+plan.house("empFloor2", { at = plan.upper.at, size = plan.upper.size, floors = 4, paint = ny.BRICK, hollows = plan.upper.hollows })

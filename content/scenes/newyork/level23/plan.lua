@@ -21,7 +21,8 @@ function plan.onUpper(x, y) return at(x, plan.GROUND_H + y, -plan.UPPER_D / 2 - 
 function plan.fixGround(shape) fix(shape, "empFloor1") end
 function plan.fixUpper(shape) fix(shape, "empFloor2") end
 
--- What is too thin or flat to gain from baked shade rides on each floor unshaded, which halves its triangles.
+-- What is too thin or flat to gain from baked shade rides unshaded on the part that holds it, which halves its
+-- triangles.
 local trims = {}
 function plan.trimOn(floor)
   if not trims[floor] then
@@ -32,25 +33,24 @@ function plan.trimOn(floor)
 end
 function plan.trim(shape, floor) plan.trimOn(floor):hold(shape) end
 
--- The floors' flat roofs: the theme's parapet, with plain walls and copings and a tar roof of one colour, for
--- a tower's roofs are seen from far above, where bevels and a mottled tar are lost.
-local function plainParapet(width, depth, options)
-  local height, t = options.height or 0.03, 0.012
-  local walls = group {
-    block(width, height, t, 0):row(2, 0, 0, depth - t),
-    block(t, height, depth - 2 * t, 0):row(2, width - t, 0, 0),
-  }:paint(options.paint or ny.BRICK)
-  local copes = group {
-    box(width + 0.004, 0.008, 2 * t, 0):move(0, height + 0.004, 0):row(2, 0, 0, depth - t),
-    box(2 * t, 0.008, depth - 2 * t, 0):move(0, height + 0.004, 0):row(2, width - t, 0, 0),
-  }:paint(ny.LIMESTONE)
-  local roof = decal(rectangle(width - 2 * t, depth - 2 * t), 0.0012):turn(90, 0, 0):paint(ny.TAR)
-  return group { walls, copes, roof }
+-- A floor's flat roof: low walls with a stone coping round a tar roof of one colour, plain, for a tower's roofs are
+-- seen from far above.
+local function parapet(width, depth, paint)
+  local height, t = 0.03, 0.012
+  return group {
+    group { block(width, height, t, 0):row(2, 0, 0, depth - t), block(t, height, depth - 2 * t, 0):row(2, width - t, 0, 0) }
+      :paint(paint),
+    group {
+      box(width + 0.004, 0.008, 2 * t, 0):move(0, height + 0.004, 0):row(2, 0, 0, depth - t),
+      box(2 * t, 0.008, depth - 2 * t, 0):move(0, height + 0.004, 0):row(2, width - t, 0, 0),
+    }:paint(ny.LIMESTONE),
+    decal(rectangle(width - 2 * t, depth - 2 * t), 0.0012):turn(90, 0, 0):paint(ny.TAR),
+  }
 end
 
--- The theme's cornice with its brackets half as many, and its thin mouldings square.
-local function sparseCornice(width, height, options)
-  local paint, depth = options.paint or 0x4A3C36, 0.03
+-- The theme's cornice with half as many brackets, and its thin mouldings square.
+local function cornice(width, height)
+  local paint, depth = 0x4A3C36, 0.03
   local brackets = math.max(2, math.floor(width / 0.1) + 1)
   local bracket = prism({ { 0, 0 }, { depth * 0.35, 0 }, { depth * 0.9, height * 0.55 }, { depth * 0.9, height * 0.7 }, { 0, height * 0.7 } }, 0.008)
     :turn(0, 90, 0)
@@ -60,28 +60,34 @@ local function sparseCornice(width, height, options)
     bracket:row(brackets, (width - 0.01) / (brackets - 1), 0, 0),
     box(width + depth * 1.6, height * 0.3, depth * 1.05, 0.003):move(0, height * 0.85, -depth * 0.52),
     box(width + depth * 1.3, height * 0.06, depth * 0.9, 0):move(0, height * 0.68, -depth * 0.45),
-  }:paint(options.paint and paint or function(p) return mix(paint, lighter(paint, 0.12), clamp(p.y / height, 0, 1)) end)
+  }:paint(function(p) return mix(paint, lighter(paint, 0.12), clamp(p.y / height, 0, 1)) end)
 end
 
--- A house of the theme's on a floor, under the plain parapet and the sparser cornice, its painted stone bands or
--- bricks on the floor's unshaded trim: paint alone, which baked shade would only cut up.
+-- A row house of the theme's kind on a floor, with its rooms carved: its walls of `paint`, BROWNSTONE with a
+-- rusticated ground storey and a cornice on its south face, or brick; a stone course over the ground storey and a
+-- parapet round its roof. Only the walls and the cornice take baked shade: the paint on the walls, the stone
+-- course and the parapet are too thin or too flat to gain from it, and ride on the floor's trim.
+--   at, size = { width, height, depth };  floors;  paint;  hollows  carving tools that stand in the world
 function plan.house(floor, options)
-  local themeParapet, themeCornice, themeRustication, themeBricks = ny.parapet, ny.cornice, ny.rustication, ny.bricks
-  local function nothing() return group {} end
-  ny.parapet, ny.cornice, ny.rustication, ny.bricks = plainParapet, sparseCornice, nothing, nothing
-  node(floor):hold(ny.house(options))
-  ny.parapet, ny.cornice, ny.rustication, ny.bricks = themeParapet, themeCornice, themeRustication, themeBricks
-
   local width, height, depth = table.unpack(options.size)
+  local storey, paint = height / options.floors, options.paint
   local hollows = group(options.hollows or {})
+  local isBrownstone = paint == ny.BROWNSTONE
+  node(floor):hold(block(width, height, depth, 0.003):paint(paint):at(options.at):cut(hollows))
+
+  local trim = {}
   for i = 1, 4 do
     local across = i % 2 == 1 and width or depth
     local face = options.at:turn(0, 90 * (i - 1), 0):move(0, 0, -(i % 2 == 1 and depth or width) / 2)
-    local paint = options.paint == ny.BROWNSTONE
-      and ny.rustication(across - 0.004, height / options.floors * 0.96, options.paint)
-      or ny.bricks(across - 0.01, height - 0.004, { paint = options.paint })
-    plan.trim(paint:at(face):cut(hollows), floor)
+    trim[#trim + 1] = (isBrownstone and ny.rustication(across - 0.004, storey * 0.96, paint)
+      or ny.bricks(across - 0.01, height - 0.004, { paint = paint, density = 130 })):at(face)
+    trim[#trim + 1] = box(across + 0.004, 0.007, 0.006, 0.0015):move(0, storey, -0.001):paint(ny.LIMESTONE):at(face)
+    if i == 1 and isBrownstone then
+      node(floor):hold(cornice(across, 0.04):at(face:move(0, height - 0.02, 0)):cut(hollows))
+    end
   end
+  trim[#trim + 1] = parapet(width, depth, paint):at(options.at:move(0, height, 0))
+  plan.trim(group(trim):cut(hollows), floor)
 end
 
 -- Sash windows on a face: `spots` are { x, y } from the middle of its foot.

@@ -35,10 +35,10 @@ for a = 1, #POINTS do
 end
 local engraved = { grooves(links, 0.006) }
 for block, point in ipairs(GOALS) do
-  engraved[#engraved + 1] = ring(0.0085, 0.0102, 0.0012, 20):move(POINTS[point]):move(0, 0, -0.0006):paint(plan.INK)
+  engraved[#engraved + 1] = ring(0.0085, 0.0102, 0.0012, 12):move(POINTS[point]):move(0, 0, -0.0006):paint(plan.INK)
   engraved[#engraved + 1] = symbol(SIGNS[block], 0.011, 0.0008):move(POINTS[point]):move(0, 0, -0.0008):paint(plan.INK)
 end
-fix(group(engraved):at(face), "likoviDoor")
+plan.trim(group(engraved):at(face), "likoviDoor")
 
 for block, member in ipairs(nodes "sliders_List") do
   runner(member, { at = pointFrame(STARTS[block]), sign = symbol(SIGNS[block], 0.009), radius = 0.0105 }):collide(0.001)

@@ -122,7 +122,10 @@ view("cat25Zoom", "camCat25", { at = PANEL:move(0.012, 0, 0), size = { 0.13, 0.1
 -- Behind the right window, the sixth cat behind bars that sink once the panel is sorted.
 local CELL = front:move(RIGHT_X, WIN_Y, 0.06)
 cat("alien_6", { at = CELL, size = 0.9 })
-node("bars"):place(front:move(RIGHT_X, WIN_Y, 0.02)):dress(group(times(5, function(i)
+local bars = node("bars")
+-- Thin rods gain nothing from baked shade.
+bars.unshaded = true
+bars:place(front:move(RIGHT_X, WIN_Y, 0.02)):dress(group(times(5, function(i)
   return cylinder(0.003, WIN_H - 0.01, 6):move((i - 3) * 0.022, 0.002, 0)
 end)):paint(ny.CAST_IRON)):animate { move = { 0, -WIN_H + 0.004, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
 spot("cat24Zoom", "camCat24", { at = CELL:move(0, 0, -0.03), pitch = 8, area = { 0.1, 0.12, 0.04 } })
