@@ -9,10 +9,17 @@ local SYMBOL_MOVES = {
   { 6, 4 }, { 6, 8 }, { 3, 4 }, { 6, 12 }, { 6, 13 },
 }
 
+-- The first ride up is pictured half way, with the tower coming down past the street.
+local liftPictured = false
 local function rideUp()
   if current "empHolderAR" == 1 then return end
   back()
   tap "bottomButton"
+  if not liftPictured then
+    liftPictured = true
+    waitUntil(function() return current "empHolderAR" >= 0.5 end, 3)
+    shot "the lift half way"
+  end
   waitFor "empHolderAR"
   back()
 end
@@ -23,6 +30,28 @@ local function rideDown()
   tap "topButton"
   waitUntil(function() return current "empHolderAR" == 0 end, 4)
   back()
+end
+
+-- Trades the first tile out of place with the one on its slot.
+local function swapOne(pieces)
+  local tiles = list(pieces)
+  local slots = {}
+  for i, tile in ipairs(tiles) do slots[i] = home(tile) end
+  for i, tile in ipairs(tiles) do
+    if nearest(tile, slots) ~= i then
+      for _, other in ipairs(tiles) do
+        if nearest(other, slots) == i then return swap(tile, other) end
+      end
+    end
+  end
+end
+
+-- Sets three dials one by one, pictured once two stand right.
+local function setDials(dials, label)
+  for i, name in ipairs(list(dials)) do
+    turn(name, 0)
+    if i == 2 then shot(label) end
+  end
 end
 
 -- Sorts the roof panel with its buttons: each slot in turn trades with the slot that holds its tile. A slot's
@@ -93,7 +122,7 @@ end)
 quest("rotateThree", function()
   rideDown()
   zoom "cat17Zoom"
-  turnEach("rotatorsTriple_List", { 0, 0, 0 })
+  setDials("rotatorsTriple_List", "two of the bridge's dials set")
 end)
 cat "alien_5"
 
@@ -149,6 +178,9 @@ quest("openMiddle", function()
   rideDown()
   zoom "cat8Zoom"
   use("itemLamp", "placeLamp")
+  shot "the lamp in its post"
+  turn("lampPlaced", by(3), { till = function() return current "openBottomScraper" >= 0.4 end })
+  shot "the shutter winding up"
   turn("lampPlaced", by(3), { till = function() return current "openBottomScraper" >= 0.8 end })
   waitFor "openBottomScraper"
 end)
@@ -160,11 +192,16 @@ quest("openTwoSliders", function()
   zoom "cat10Zoom"
   drag("slido2", detent(7))
   waitFor "eagleRiser"
+  zoom "cat12Zoom"
+  shot "the eagle risen with its picture"
+  swapOne "eagleSwap_List"
+  shot "two of the eagle's tiles traded"
   solveSwaps "eagleSwap_List"
   waitFor "comeLever"
   turn("leverPlaced", 1)
   waitUntil(function() return visible "catStatue" end, 3)
   use("itemEye1", "placeEye1")
+  shot "the statue's first eye in place"
   use("itemEye2", "placeEye2")
   waitFor "catDoor1"
 end)
@@ -187,7 +224,7 @@ end)
 quest({ "camCat23", "openTop" }, function()
   rideUp()
   zoom "cat21Zoom"
-  turnEach("topTrisRots_List", { 0, 0, 0 })
+  setDials("topTrisRots_List", "two of the sunrise's dials set")
   waitFor "riserTop"
   zoom "cat23Zoom"
 end)
@@ -234,7 +271,10 @@ once("the ninth cat behind the round plate", function()
   if taken "alien_9" then return end
   rideDown()
   zoom "cat30Zoom"
+  swapOne "circlers_List"
+  shot "two of the plate's tiles traded"
   solveSwaps "circlers_List"
+  shot "the plate's picture whole"
   turn("rotateCircler", 1)
   tap "buttonOpener"
   waitFor "rounderBigerEmptier"

@@ -91,6 +91,13 @@ local eaglePicture = group {
   layer(decal(rectangle(0.003, 0.006)):move(0.014, -0.041, 0), 0xF2B32E, 2),
 }
 tiles("eagleSwap_List", { at = BOARD_AT:move(0, 0, -0.004), columns = 2, rows = 3, spacing = CELL, picture = eaglePicture, paint = 0xBFE3F0 })
+-- The eagle whole, on a banner high on the back wall over the pedestal, where the tiles' picture can be read.
+local BANNER = hall:move(0, 0.29, HALL_D - 0.002)
+fix(group {
+  plate(0.076, 0.106, 0.004, 0.002):paint(ny.LIMESTONE),
+  decal(rectangle(0.06, 0.09)):move(0, 0, -0.0042):paint(0xBFE3F0),
+  eaglePicture:move(0, 0, -0.0044),
+}:at(BANNER), "empFloor1")
 
 -- The crank that comes out of the pedestal once the picture has sunk, and the statue of the cat.
 node("comeLever"):place(BOARD_AT:move(0, 0, 0.046)):animate { move = { 0, 0, -0.05 }, time = 0.8, ease = ease.smooth, sound = "mech/slide" }
@@ -111,7 +118,7 @@ for i, x in ipairs { -0.006, 0.006 } do
   touch("placeEye" .. i, EYES:move(x, 0, 0), { 0.02, 0.02, 0.02 })
   node("eye" .. i .. "Placed"):place(EYES:move(x, 0, -0.001)):dress(sphere(0.0032, 8):paint(glowing(0x5FD0A0, 0x2A8060)))
 end
-view("cat12Zoom", "camCat12", { at = PEDESTAL:move(0, 0.13, -0.04), size = { 0.18, 0.25 }, pitch = 6, area = { 0.14, 0.18, 0.1 }, areaAt = PEDESTAL:move(0, 0.1, -0.04) })
+view("cat12Zoom", "camCat12", { at = PEDESTAL:move(0, 0.17, -0.04), size = { 0.2, 0.33 }, pitch = 6, area = { 0.14, 0.18, 0.1 }, areaAt = PEDESTAL:move(0, 0.1, -0.04) })
 
 -- The two sliders on the back wall. Each groove has nine notches, and a paw marks the one it must stand on.
 local BACK = hall:move(0, 0, HALL_D - 0.002)

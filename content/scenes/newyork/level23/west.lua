@@ -32,6 +32,11 @@ local skyline = group {
   layer(symbol("wave", 0.012):move(0.03, -0.045, 0), 0xBFE3F0, 4),
   layer(symbol("star", 0.012):move(0.034, 0.036, 0), 0xFFE9A8, 1),
 }
+-- The picture whole, on a plaque over the plate.
+fix(group {
+  plate(0.09, 0.09, 0.004, 0.002):paint(ny.LIMESTONE),
+  skyline:scale(0.75):move(0, 0, -0.0044),
+}:at(WEST:move(-0.14, 0.51, 0)), "empFloor1")
 local cells = tiles("circlers_List", { at = face, columns = 3, rows = 3, spacing = SPACING, picture = skyline, paint = 0x3D5C9A })
 
 -- The ring round the tiles, which carries their studs once the picture is whole; the middle turns with it.
@@ -56,7 +61,7 @@ for tile, stud in ipairs(studOf) do
   end
 end
 button("buttonOpener", { at = cells[5]:move(0, 0, -0.009), radius = 0.009, stays = true, sign = symbol("key", 0.01), on = "circlers_5" })
-view("cat30Zoom", "camCat30", { at = PLATE, size = { 0.22, 0.22 }, pitch = 6, area = { 0.2, 0.2, 0.08 } })
+view("cat30Zoom", "camCat30", { at = PLATE:move(0, 0.07, 0), size = { 0.24, 0.36 }, pitch = 6, area = { 0.2, 0.2, 0.08 }, areaAt = PLATE })
 
 -- The three dials: a bridge over the river, whole when each stands with its notch up.
 local DIALS = WEST:move(0.16, 0.56, -0.012)
