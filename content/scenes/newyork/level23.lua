@@ -89,6 +89,17 @@ plan.trim(group {
   box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, UD / 2),
 }:paint(ny.GIRDER):at(plan.upper.at), "empFloor2")
 
+-- Stone piers up the tower's faces between its columns of windows, which draw it upward.
+local function piers(face, spans)
+  for _, span in ipairs(spans) do
+    local x, from, to = table.unpack(span)
+    plan.trim(box(0.012, to - from, 0.005, 0):move(x, (from + to) / 2, -0.0025):paint(ny.LIMESTONE):at(face), "empFloor2")
+  end
+end
+piers(U.south, { { -0.16, 0.22, 0.6 }, { 0, 0.22, 0.6 }, { 0.16, 0.22, 0.6 } })
+piers(U.west, { { -0.075, 0.2, 0.76 }, { 0.075, 0.2, 0.76 } })
+piers(U.east, { { 0, 0.08, 0.76 } })
+
 -- The houses last, now that their rooms are carved: a brownstone base of three storeys, and a brick tower on it.
 plan.house("empFloor1", { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })
 plan.house("empFloor2", { at = plan.upper.at, size = plan.upper.size, floors = 4, paint = ny.BRICK, hollows = plan.upper.hollows })
