@@ -119,6 +119,17 @@ function plan.clipDisc(picture, centre, radius)
   return picture:clip(cylinder(radius, 0.1, 16, 0):move(0, -0.05, 0):turn(90, 0, 0):move(centre))
 end
 
+-- A small plaque of three dials' picture as it stands when they are set, on their `ground`, `scale` of its size.
+-- Paint alone, it rides on the floor's trim.
+function plan.dialsGoal(picture, ground, step, radius, scale, frame, floor)
+  local discs = group(times(3, function(i)
+    local centre = vec((i - 2) * step, 0)
+    return group { decal(circle(radius, 16)):move(centre):paint(ground), plan.clipDisc(picture, centre, radius - 0.002):move(0, 0, -0.0012) }
+  end))
+  plan.trim(group { plate(3 * step * scale + 0.012, 2 * radius * scale + 0.012, 0.003, 0.002):paint(ny.LIMESTONE),
+              discs:scale(scale):move(0, 0, -0.003) }:at(frame), floor)
+end
+
 -- The symbol board, on the west end of the ground floor's front, above the street.
 plan.symbolBoard = at(-0.26, 0.42, -plan.D / 2 - 0.06)
 return plan

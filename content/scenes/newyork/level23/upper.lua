@@ -30,7 +30,8 @@ for i, name in ipairs { "topTrisRots_1", "topTrisRots_2", "topTrisRots_3" } do
   dial(name, { at = DIALS:move(x, 0, -0.004), speed = 1, radius = DIAL_R, shape = wheel, on = "empFloor2" })
   fix(symbol("triangle", 0.01):turn(0, 0, 180):paint(plan.INK):at(DIALS:move(x, DIAL_R + 0.008, -0.004)), "empFloor2")
 end
-view("cat21Zoom", "camCat21", { at = DIALS, size = { 0.26, 0.12 }, pitch = 4, area = { 0.3, 0.2, 0.06 } })
+plan.dialsGoal(sunrise, 0x9FD3F0, DIAL_STEP, DIAL_R, 0.4, DIALS:move(0, 0.075, 0.008), "empFloor2")
+view("cat21Zoom", "camCat21", { at = DIALS:move(0, 0.03, 0), size = { 0.26, 0.19 }, pitch = 4, area = { 0.3, 0.2, 0.06 }, areaAt = DIALS })
 
 -- The crown: sunk into the roof until the dials rise it. Its walls are built round two windows.
 local CROWN_W, CROWN_H, CROWN_D = 0.36, 0.24, 0.28

@@ -86,7 +86,8 @@ for i, name in ipairs { "rotatorsTriple_1", "rotatorsTriple_2", "rotatorsTriple_
   -- A notch over each, where its top belongs.
   fix(symbol("triangle", 0.01):turn(0, 0, 180):paint(plan.INK):at(DIALS:move(x, DIAL_R + 0.008, -0.004)), "empFloor1")
 end
-view("cat17Zoom", "camCat17", { at = DIALS, size = { 0.26, 0.12 }, pitch = 4, area = { 0.26, 0.12, 0.08 } })
+plan.dialsGoal(bridge, 0xBFE3F0, DIAL_STEP, DIAL_R, 0.4, DIALS:move(0, 0.078, 0.006), "empFloor1")
+view("cat17Zoom", "camCat17", { at = DIALS:move(0, 0.03, 0), size = { 0.26, 0.19 }, pitch = 4, area = { 0.26, 0.12, 0.08 }, areaAt = DIALS })
 
 -- The fifth cat's door under the dials.
 local DOOR = WEST:move(0.16, 0.2, 0)
