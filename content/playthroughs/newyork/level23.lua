@@ -57,12 +57,18 @@ end
 -- Sorts the roof panel with its buttons: each slot in turn trades with the slot that holds its tile. A slot's
 -- lamp stands beside it, level with its tile.
 local function sortPanel()
+  local pictured = false
   for slot = 1, 5 do
     local there = nearest("swapersScarps_" .. slot, list "selectSwappers_List")
     if there ~= slot then
       for _ = 1, 4 do tap "upMove" end
       for _ = 1, slot - 1 do tap "downMovbe" end
       tap "okayBtn"
+      if not pictured then
+        pictured = true
+        wait(0.5)
+        shot "a slot chosen on the panel"
+      end
       for _ = slot + 2, there do tap "downMovbe" end
       tap "okayBtn"
       wait(1.2)
