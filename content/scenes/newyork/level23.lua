@@ -89,6 +89,14 @@ plan.trim(group {
   box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, UD / 2),
 }:paint(ny.GIRDER):at(plan.upper.at), "empFloor2")
 
+-- Stepped stone pinnacles on the tower's corners, over its parapet.
+local pinnacle = group {
+  block(0.05, 0.06, 0.05, 0.003), block(0.036, 0.03, 0.036, 0.002):move(0, 0.06, 0), block(0.022, 0.024, 0.022, 0.002):move(0, 0.09, 0),
+}:paint(ny.LIMESTONE)
+for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
+  plan.fixUpper(pinnacle:at(at(corner[1] * (UW / 2 - 0.02), plan.ROOF, corner[2] * (UD / 2 - 0.02))))
+end
+
 -- Stone piers up the tower's faces between its columns of windows, which draw it upward.
 local function piers(face, spans)
   for _, span in ipairs(spans) do
