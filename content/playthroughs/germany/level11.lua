@@ -145,20 +145,6 @@ local function holdMillUpright(label)
   letGo()
 end
 
--- Trades the first tile out of place with the one on its slot.
-local function swapOne(pieces)
-  local tiles = list(pieces)
-  local slots = {}
-  for i, tile in ipairs(tiles) do slots[i] = home(tile) end
-  for i, tile in ipairs(tiles) do
-    if nearest(tile, slots) ~= i then
-      for _, other in ipairs(tiles) do
-        if nearest(other, slots) == i then return swap(tile, other) end
-      end
-    end
-  end
-end
-
 visit "wheelZoom"
 quest("solveCircle", function()
   zoom "wheelZoom"

@@ -59,6 +59,22 @@ function solvers.swap(first, second)
   hand.awaitRest(second)
 end
 
+-- Trades the first piece of a swap board that is off its own slot with the piece on that slot: one move, to be
+-- pictured before the board is sorted.
+function solvers.swapOne(pieces)
+  hand.ready()
+  pieces = read.list(pieces)
+  local slots = {}
+  for i, piece in ipairs(pieces) do slots[i] = read.home(piece) end
+  for i, piece in ipairs(pieces) do
+    if read.nearest(piece, slots) ~= i then
+      for _, other in ipairs(pieces) do
+        if read.nearest(other, slots) == i then return solvers.swap(piece, other) end
+      end
+    end
+  end
+end
+
 -- Sorts a swap board: piece i belongs where the scene file has it, which is slot i.
 --   pairs   the slots that may be swapped, counted from 1, if not any two
 --   goals   the slot for each piece, if not its own
