@@ -2,7 +2,7 @@
 local ny = require "kit.themes.ny"
 
 local plan = {
-  script = level { id = 14, theme = ny, yaw = -20 },
+  script = level { id = 14, theme = ny, yaw = -20, finestEdge = 0.1 },
   -- The picture palace, its entrance under the marquee to the south, the street.
   cinema = building { at = at(0, 0, 0.12), size = { 0.5, 0.66, 0.46 } },
   -- A brownstone on its west side, which holds the star wall in its yard wall.
