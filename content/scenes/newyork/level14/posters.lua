@@ -29,8 +29,8 @@ for _, case in ipairs(CASES) do
     sound = "mech/swap", shape = {
       box(WIDTH, HEIGHT, 0.01, 0.002):paint(ny.CAST_IRON),
       plate(WIDTH - 0.012, HEIGHT - 0.012, 0.002):move(0, 0, -0.005):paint(ny.PAPER),
-      plate(WIDTH - 0.012, HEIGHT - 0.012, 0.002):move(0, 0, 0.005):paint(ny.PAPER),
-      symbol("pips" .. case.pips, 0.07):turn(0, 180, 0):move(0, 0, 0.0062):paint(ny.INKS[1]),
+      plate(WIDTH - 0.012, HEIGHT - 0.012, 0.002):turn(0, 180, 0):move(0, 0, 0.005):paint(ny.PAPER),
+      symbol("pips" .. case.pips, 0.07):turn(0, 180, 0):move(0, 0, 0.007):paint(ny.INKS[1]),
       plate(0.04, 0.06, 0.002):move(0, 0.025, -0.0062):paint(0x1C1C24),
     } })
   local face = centre:move(0, 0.025, -0.0075)
