@@ -22,8 +22,11 @@ end
 local face = board { at = cinema.south:move(-0.04, 0.36, 0), size = { 0.29, 0.07 }, paint = ny.CAST_IRON }
 tiles("mondoLetters_List", { at = face, columns = 5, rows = 1, spacing = SPACING, paint = ny.PAPER, picture = skyline() })
 markers("empMond_List", face, each(grid(5, 1, SPACING), function(cell) return cell end))
--- The skyline whole, on a plaque under the board.
-scenery((plate(0.16, 0.036, 0.004):paint(ny.PAPER) + skyline(0.55):move(0, 0.002, -0.004)):at(cinema.south:move(-0.04, 0.3, -0.004)))
+-- The skyline whole, on a bill in the middle of the marquee's front below the board, where the canopy does not
+-- hide it.
+scenery((plate(0.16, 0.036, 0.004):paint(ny.PAPER) + border(rectangle(0.16, 0.036), 0.004, 0.006):paint(BRASS)
+           + skyline(0.55):move(0, 0.002, -0.004))
+  :at(cinema.south:move(-0.04, plan.MARQUEE_FOOT + plan.MARQUEE_HEIGHT / 2, -plan.MARQUEE_DEPTH - 0.0025)))
 view("mondoZoom", "camMondo", { at = face, size = { 0.32, 0.16 }, pitch = 6, area = { 0.3, 0.1, 0.06 } })
 
 -- The star waits in a niche at the board's right, behind a shutter that slides up.

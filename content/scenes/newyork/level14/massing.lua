@@ -9,7 +9,7 @@ scenery(ny.house { at = shop.at, size = shop.size, floors = 2, windows = { south
                    shop = { awning = ny.AWNINGS[1], door = "right" }, waterTower = 0.06, hollows = shop.hollows })
 scenery(ny.house { at = cinema.at, size = cinema.size, paint = ny.DARK_BRICK, floors = 3,
                    windows = { east = 2 }, cornicePaint = ny.LIMESTONE, hollows = cinema.hollows })
-scenery(ny.marquee(0.42, 0.07, 0.12):at(cinema.south:move(0, 0.22, 0)))
+scenery(ny.marquee(0.42, plan.MARQUEE_HEIGHT, plan.MARQUEE_DEPTH):at(cinema.south:move(0, plan.MARQUEE_FOOT, 0)))
 scenery(ny.bladeSign(0.3, { motif = "star" }):at(cinema.south:move(0.2, 0.6, -0.03)))
 
 scenery(ny.sidewalk(1.36, 0.2):at(at(0, 0, plan.SIDEWALK_Z)))

@@ -12,6 +12,10 @@ local plan = {
   -- The sidewalk runs along the south side, and the street before it.
   SIDEWALK_Z = -0.2,
   STREET_Z = -0.45,
+  -- The marquee over the doors: the height of its foot, its own height and how far it stands out.
+  MARQUEE_FOOT = 0.22,
+  MARQUEE_HEIGHT = 0.07,
+  MARQUEE_DEPTH = 0.12,
   -- The ball and its beams stand on the cinema's flat roof.
   ROOF = 0.66,
 }
