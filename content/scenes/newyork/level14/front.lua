@@ -16,10 +16,12 @@ do
   local wall = box(0.07, 0.06, 0.006, 0.002):move(0, 0.03, 0.032)
   scenery(group { wall, wall:turn(0, 90, 0), wall:turn(0, 180, 0), wall:turn(0, 270, 0),
                   box(0.064, 0.004, 0.064, 0):move(0, 0.002, 0) }:paint(ny.IRON_GREEN):at(foot))
-  -- Laid on its back, the lid turns as the finger circles it, and screws up off the bin and aside.
+  -- Laid on its back, the lid turns as the finger circles it, and screws up off the bin and aside; an arrow on
+  -- it shows the way round.
   door("kontejnertop", { at = foot:move(0, 0.062, 0):turn(90, 0, 0), turn = { 0, 0, -360 }, move = { 0.05, 0, -0.03 },
                          time = 1, ease = ease.linear, sound = "mech/doorWood",
-                         shape = disc(0.038, 0.006, 16):paint(ACCENT) + symbol("arrow", 0.03):move(0, 0, -0.006):paint(ACCENT_MARK) })
+                         shape = disc(0.038, 0.006, 16):paint(ACCENT)
+                           + turnArrow(0.024, 210, -30, 0.005):move(0, 0, -0.006):paint(ACCENT_MARK) })
     :collide(0.004)
   cat("alien_2", { at = foot:move(0, 0.006, 0), size = 0.6 })
   postcard("post_ny9", { at = foot:move(0.02, 0.006, 0.01):turn(-60, 0, 0), size = 0.5 })
