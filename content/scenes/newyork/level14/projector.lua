@@ -33,7 +33,11 @@ scenery(group { block(0.07, 0.05, 0.09, 0.004), cylinder(0.014, 0.02, 10):turn(9
 touch("placeRolaHere", body:move(0, 0.06, 0), { 0.06, 0.02, 0.06 })
 local roll = door("empRollPlaced", { at = body:move(0, 0.07, 0), move = { 0, -0.012, 0 }, time = 0.4, sound = "mech/latch",
                                      shape = cylinder(0.024, 0.008, 14):paint(ny.CAST_IRON) })
-dial("cameraRot_2", { at = body:move(0, 0.072, 0):turn(90, 0, 0), speed = -1, radius = 0.02, on = roll })
+-- The reel's arrow runs the way that winds the film forward.
+local REEL_RADIUS, REEL_DEPTH = 0.02, 0.012
+dial("cameraRot_2", { at = body:move(0, 0.072, 0):turn(90, 0, 0), speed = -1, radius = REEL_RADIUS, on = roll,
+                      shape = extrude(gearOutline(REEL_RADIUS, 12, REEL_RADIUS * 0.08), REEL_DEPTH, 0.0015):paint(ACCENT)
+                        + turnArrow(REEL_RADIUS * 0.6, 210, -30, 0.003):move(0, 0, -REEL_DEPTH):paint(ACCENT_MARK) })
 slider("cameraRot_1", { at = body:move(-0.015, 0.051, -0.036):turn(90, 0, 0), travel = { 0.03, 0 }, radius = 0.009 })
 plan.script.beamCamera = ornament("beam", body:move(0, 0.03, 0.05),
   cone(0.012, 0.2, 10, 0.09):turn(90, 0, 0):paint(glass(0xFFF6D8)))
