@@ -29,8 +29,10 @@ local PROJECTOR_CODE = { 0, 2, 2, 0 }
 -- fourth, and the second and fifth, stand in each other's places. The door opens as soon as the last slider is
 -- near its slot, so that one comes out straight up, where its nearness is the same in every measure.
 local ROUND_WAY = {
-  { detent = 1, seat = { slidersRound_5 = "empColorPath_14", slidersRound_2 = "empColorPath_13" } },
-  { detent = 4, out = { slidersRound_5 = "empColorPath_3", slidersRound_2 = "empColorPath_7" } },
+  { detent = 1, seat = { slidersRound_5 = "empColorPath_14", slidersRound_2 = "empColorPath_13" },
+    shot = "two sliders in the wheel's seats" },
+  { detent = 4, out = { slidersRound_5 = "empColorPath_3", slidersRound_2 = "empColorPath_7" },
+    turned = "the wheel has carried them round to the slots of their signs" },
   { detent = 0, seat = { slidersRound_1 = "empColorPath_14", slidersRound_4 = "empColorPath_13" } },
   { detent = 3, out = { slidersRound_1 = "empColorPath_11", slidersRound_4 = "empColorPath_5" } },
 }
@@ -69,11 +71,13 @@ local function workRoundDoor(steps)
   for _, step in ipairs(steps) do
     turn("rotator6", detent(step.detent))
     wait(0.4)
+    if step.turned then shot(step.turned) end
     local moves = step.seat or step.out
     for _, slider in ipairs(sortedKeys(moves)) do
       slide(slider, { moves[slider] })
       wait(0.6)
     end
+    if step.shot then shot(step.shot) end
   end
 end
 
@@ -123,7 +127,10 @@ quest("openWallCode", function()
   for i, way in ipairs(STAR_WAYS) do
     slide("sliderStar", way)
     wait(0.6)
+    if i == 1 then shot "the ring at the end of a branch lights the lamp by a drum, and that drum turns" end
+    if i == #STAR_WAYS then shot "three drums show the signs over them, and the last one's lamp is lit" end
     turn("rotatorsStar_" .. i, detent(STAR_CODE[i]))
+    if i == 1 then shot "the drum turned to the sign over it on the plaque" end
   end
   waitFor "catRiser"
 end)
@@ -162,6 +169,8 @@ cat "alien_3"
 visit "fasadaZoom"
 quest("fasadeSliders", function()
   zoom "fasadaZoom"
+  turn("openFasada", by(3), { till = function() return current "fasada" > 0.35 end })
+  shot "the crank winds the grille open"
   turn("openFasada", by(3), { till = function() return current "fasada" > 0.8 end })
   waitFor "fasada"
   shot "the round door: six sliders, each to the slot ringed in its colour and sign"
@@ -176,6 +185,7 @@ quest("mainDoorOpen", function()
   drag("slidersPassive_1", 1)
   drag("slidersPassive_2", 1)
   waitFor "slidersPassive_2"
+  shot "both bolts slid in to the dial, which now turns to the star"
   turn("midRot_1", detent(1))
   waitFor "doorCatDown_1"
 end)
@@ -196,6 +206,7 @@ quest("slidersProjektor", function()
   look "hintShow"
   letGo()
   dragEach("slidersSnake_List", PROJECTOR_CODE)
+  shot "the console's sliders stand as on the screen"
   waitFor "cat6Door"
 end)
 cat "alien_5"
@@ -229,7 +240,12 @@ quest("openKugla", function()
   zoom "kuglaZoom"
   turn("kuglaRotator", 0.6)
   waitFor "kuglaRotator"
-  slide("snakeSliders", ballCorners())
+  -- Half way, a picture of the knob on its way to the gold mark.
+  local corners, half, rest = ballCorners(), {}, {}
+  for n, corner in ipairs(corners) do table.insert(n <= #corners // 2 and half or rest, corner) end
+  slide("snakeSliders", half)
+  shot "the knob led along the groove toward the gold mark at its end"
+  slide("snakeSliders", rest)
   -- A last push past the end seats the knob on it.
   local last, before = position "empRoundSnake_51", position "empRoundSnake_50"
   slide("snakeSliders", { x = 2 * last.x - before.x, y = 2 * last.y - before.y, z = 2 * last.z - before.z })

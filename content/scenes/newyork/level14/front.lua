@@ -24,7 +24,7 @@ do
                            + turnArrow(0.024, 210, -30, 0.005):move(0, 0, -0.006):paint(ACCENT_MARK) })
     :collide(0.004)
   cat("alien_2", { at = foot:move(0, 0.006, 0), size = 0.6 })
-  postcard("post_ny9", { at = foot:move(0.02, 0.006, 0.01):turn(-60, 0, 0), size = 0.5 })
+  postcard("post_ny9", { at = foot:move(0.012, 0.006, -0.012):turn(60, 0, 0), size = 0.5 })
   view("kontejnerZoom", "camKontejner", { at = foot:move(0, 0.03, 0), size = { 0.14, 0.14 }, pitch = 62,
                                           area = { 0.14, 0.12, 0.14 } })
 end

@@ -14,6 +14,8 @@ local TREE = { { 1, 4 }, { 4, 5 }, { 5, 6 }, { 6, 10 }, { 5, 9 }, { 4, 3 }, { 3,
 -- The drums by star, beside the branch ends 10, 9, 8 and 7 that they belong to.
 local STATIONS = { 10, 9, 8, 7 }
 local DRUMS = { { 0.085, 0.1 }, { 0.135, -0.065 }, { 0.005, 0.1 }, { -0.09, 0.1 } }
+-- Each branch's lamp, beside its end on the side away from the groove and clear of the drum's holder.
+local LAMPS = { { 0.018, 0 }, { 0, 0.018 }, { 0.018, 0 }, { -0.018, 0 } }
 local SIGNS = { "star", "moon", "heart", "sun", "wave", "bolt" }
 local CODE = { 0, 4, 3, 1 }
 
@@ -33,8 +35,8 @@ for i, station in ipairs(STATIONS) do
   drum("rotatorsStar_" .. i, { at = centre, radius = 0.016, height = 0.03, speed = 1,
                                faces = symbols(SIGNS, 0.011, ACCENT_MARK) })
   touch("shakerCol_" .. i, centre, { 0.04, 0.04, 0.04 })
-  local lamp = face:move(POINTS[station][1], POINTS[station][2] + 0.018, -0.004)
-  node("glowersStar_" .. i):place(lamp):dress(dome(0.005, 8):turn(-90, 0, 0):paint(glowing(ny.NEON[6])))
+  local lamp = face:move(POINTS[station][1] + LAMPS[i][1], POINTS[station][2] + LAMPS[i][2], -0.004)
+  node("glowersStar_" .. i):place(lamp):dress(dome(0.006, 8):turn(-90, 0, 0):paint(glowing(ny.NEON[6])))
     :animate { time = 1 }
 end
 node("windowRiser"):place(face)
@@ -50,4 +52,4 @@ local lift = door("catRiser", { at = brownstone.west:move(0.01, 0.08, 0.05), mov
                                 sound = "mech/rise", shape = block(0.1, 0.008, 0.07):paint(ny.LIMESTONE) })
 cat("alien_7", { at = lift:frame():move(0, 0.008, 0) })
 node("tape"):place(lift:frame())
-view("soloZoom", "camSolo", { at = face:move(0.02, 0.03, 0), size = { 0.44, 0.3 }, pitch = 6, area = { 0.3, 0.24, 0.06 } })
+view("soloZoom", "camSolo", { at = face:move(0.015, 0.045, 0), size = { 0.32, 0.27 }, pitch = 6, area = { 0.3, 0.24, 0.06 } })
