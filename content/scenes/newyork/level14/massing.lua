@@ -20,5 +20,6 @@ scenery(ny.streetLamp(0.24):at(at(-0.1, 0.012, plan.SIDEWALK_Z - 0.06)))
 -- The hydrant's splash, a reference of the script's own.
 plan.script.waterSkok = effect("splash", { on = "hidrantZoom", size = 0.06 })
 
--- An old advertisement painted on the cinema's brick over the brownstone's roof.
-scenery(ny.POSTERS.coffee(0.22, 0.09):at(plan.cinema.west:move(0.06, 0.585, -0.001)))
+-- An old advertisement painted on the cinema's brick over the brownstone's roof: a sun over the sea, whose shapes
+-- no puzzle uses.
+scenery(ny.POSTERS.sun(0.22, 0.09):at(plan.cinema.west:move(0.06, 0.585, -0.001)))
