@@ -205,8 +205,12 @@ quest("slidersProjektor", function()
   shot "the screen shows where the console's sliders stand"
   look "hintShow"
   letGo()
-  dragEach("slidersSnake_List", PROJECTOR_CODE)
+  -- The third slider last, held on its stop for a picture of the console set before the shed opens.
+  for n, i in ipairs { 1, 2, 4, 3 } do
+    drag("slidersSnake_" .. i, detent(PROJECTOR_CODE[i]), { hold = n == 4 })
+  end
   shot "the console's sliders stand as on the screen"
+  letGo()
   waitFor "cat6Door"
 end)
 cat "alien_5"
