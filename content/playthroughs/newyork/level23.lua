@@ -241,6 +241,9 @@ quest("getBaloon", function()
   use("itemCoin2", "placeCoin2")
   look "rotateTele"
   turn("telescopeDown", 0.49)
+  turn("rotateTele", 0.3)
+  wait(0.3)
+  shot "the telescope turned to the mast, its beam rising toward the target"
   turn("rotateTele", 0.44)
   waitFor "comeBalon"
 end)
