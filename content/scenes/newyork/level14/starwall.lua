@@ -34,6 +34,8 @@ for i, station in ipairs(STATIONS) do
     :animate { turn = { 0, 25, 0 }, time = 0.3 }
   drum("rotatorsStar_" .. i, { at = centre, radius = 0.016, height = 0.03, speed = 1,
                                faces = symbols(SIGNS, 0.011, ACCENT_MARK) })
+  -- An iron bezel round its front face, so that it shows one sign at a time.
+  fix(border(rectangle(0.0165, 0.03), 0.006, 0.003):paint(ny.CAST_IRON):at(centre:move(0, 0, -0.0145)), wall)
   touch("shakerCol_" .. i, centre, { 0.04, 0.04, 0.04 })
   local lamp = face:move(POINTS[station][1] + LAMPS[i][1], POINTS[station][2] + LAMPS[i][2], -0.004)
   node("glowersStar_" .. i):place(lamp):dress(dome(0.006, 8):turn(-90, 0, 0):paint(glowing(ny.NEON[6])))
