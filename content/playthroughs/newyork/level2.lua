@@ -4,11 +4,12 @@ setup { followHints = true }
 local WINDOW_CODE = { 3, 1, 5, 2 }
 
 -- Light A at the turntable's detent 3, C at 1 and B, the last, at 0: from there the turntable has half a turn to
--- go to its doors.
-local function setLights()
+-- go to its doors. `afterFirst`, if given, runs once the first side is lit.
+local function setLights(afterFirst)
   turn("semaforRotator", detent(3))
   tap "trafficLightA_1"
   tap "trafficLightA_3"
+  if afterFirst then afterFirst() end
   turn("semaforRotator", detent(1))
   tap "trafficLightC_3"
   turn("semaforRotator", detent(0))
@@ -98,7 +99,10 @@ quest("semafor", function()
   turn("semaforRotator", detent(3))
   wait(0.4)
   shot "light turned"
-  setLights()
+  setLights(function()
+    wait(0.3)
+    shot "the star side's red and green lamps lit, as the post's sign gives them"
+  end)
   waitFor "doorHintOpen1"
 end)
 cat "alien_3"
