@@ -187,12 +187,12 @@ local bars = each({ 0.1, 0.5, 0.1, 0.9, 0.9 }, function(stop, i)
                  box(0.009, 0.0015, 0.001, 0):row(3, 0, 0.02, 0):move(x, 0.005, -0.0032):paint(ny.CAST_IRON),
                  disc(0.0055, 0.002, 10):move(x, -0.02 + 0.05 * stop, -0.004):paint(ny.INKS[1]) }
 end)
--- The signs sit in a strip of their own, drawn as the door beside it: a green panel with four red drums in
--- iron bezels.
+-- The signs sit in a strip of their own, drawn as the door beside it: four drums in iron bezels on a green
+-- panel, in ink rather than red, so that nothing on the plaque reads as a part to move.
 local strip = { plate(0.076, 0.024, 0.002, 0.002):move(0, -0.036, -0.003):paint(ny.IRON_GREEN) }
 for i, sign in ipairs { "sun", "star", "drop", "bolt" } do
   local x = -0.027 + 0.018 * (i - 1)
-  strip[#strip + 1] = group { plate(0.0155, 0.019, 0.001, 0.001):paint(ny.CAST_IRON), plate(0.011, 0.015, 0.001, 0.0015):move(0, 0, -0.001):paint(ACCENT),
+  strip[#strip + 1] = group { plate(0.0155, 0.019, 0.001, 0.001):paint(ny.CAST_IRON), plate(0.011, 0.015, 0.001, 0.0015):move(0, 0, -0.001):paint(ny.INKS[1]),
                               symbol(sign, 0.0085, 0.0006):move(0, 0, -0.0022):paint(ny.PAPER) }:move(x, -0.036, -0.005)
 end
 scenery(group { plate(0.1, 0.1, 0.003):paint(ny.PAPER), group(bars):move(0, 0.012, 0), group(strip) }:move(0, -0.002, 0):at(plaque))
