@@ -211,8 +211,8 @@ function tokyo.balcony(width, depth, options)
   local paint, rail = options.paint or ALUMINIUM, options.height or 0.035
   local parts = { box(width, 0.006, depth, 0.0015):move(0, -0.003, -depth / 2):paint(options.floor or CONCRETE) }
   if options.solid then
-    parts[#parts + 1] = box(width, rail, 0.004, 0.001):move(0, rail / 2, -depth + 0.002):paint(paint)
-    parts[#parts + 1] = box(0.004, rail, depth - 0.004, 0.001):move(0, rail / 2, -depth / 2):row(2, width - 0.004, 0, 0):paint(paint)
+    parts[#parts + 1] = box(width, rail, 0.004, 0):move(0, rail / 2, -depth + 0.002):paint(paint)
+    parts[#parts + 1] = box(0.004, rail, depth - 0.004, 0):move(0, rail / 2, -depth / 2):row(2, width - 0.004, 0, 0):paint(paint)
   else
     local bars = math.max(3, math.floor(width / 0.008))
     local top = { { -width / 2, rail, 0 }, { -width / 2, rail, -depth }, { width / 2, rail, -depth }, { width / 2, rail, 0 } }
@@ -351,7 +351,7 @@ function tokyo.tower(options)
     local count = side == "south" and 0 or (options.windows and options.windows[side]) or 2
     for floor = 1, floors do
       local y = (floor - 1) * storey
-      trim[#trim + 1] = box(across + 0.004, 0.006, 0.006, 0.001):move(0, y + storey - 0.003, -0.002):paint(lighter(paint, 0.14)):at(face)
+      trim[#trim + 1] = box(across + 0.004, 0.006, 0.006, 0):move(0, y + storey - 0.003, -0.002):paint(lighter(paint, 0.14)):at(face)
       if side == "south" and options.balconies ~= false then
         local bays = math.max(1, math.floor(across / 0.13))
         for b = 1, bays do
@@ -439,6 +439,20 @@ function tokyo.factoryShed(options)
   end
   roofParts[#roofParts + 1] = box(width + 0.006, 0.008, depth + 0.006, 0.002):move(0, 0.002, 0):paint(darker(roofPaint, 0.1))
   trim[#trim + 1] = group(roofParts):at(options.at:move(0, height, 0))
+  -- Ribs down every wall above the footing, and a band of windows high along its long sides.
+  for i = 1, 4 do
+    local across = i % 2 == 1 and width or depth
+    local face = options.at:turn(0, 90 * (i - 1), 0):move(0, 0, -(i % 2 == 1 and depth or width) / 2)
+    local ribs = math.floor(across / 0.012)
+    trim[#trim + 1] = decal(rectangle(0.0035, height - 0.034), 0.0012):row(ribs, across / ribs, 0, 0):move(0, 0.03 + (height - 0.034) / 2, 0)
+      :paint(darker(paint, 0.14)):at(face)
+    trim[#trim + 1] = box(across + 0.004, 0.005, 0.005, 0.001):move(0, 0.03, -0.0015):paint(darker(CONCRETE, 0.15)):at(face)
+    if i % 2 == 0 then
+      local panes = math.max(2, math.floor(across / 0.05))
+      trim[#trim + 1] = tokyo.window(across / panes * 0.7, height * 0.14, { kind = "glass", lit = options.lit }):row(panes, across / panes, 0, 0)
+        :move(0, height * 0.8, -0.001):at(face)
+    end
+  end
   local front = options.at:move(0, 0, -depth / 2)
   if options.door ~= false then
     local w, h = options.door or math.min(width * 0.4, 0.2), math.min(height * 0.75, 0.2)

@@ -81,7 +81,7 @@ function tokyo.signBoard(width, height, options)
   local paint = options.paint or PAPER
   local lit = options.lit ~= false
   local face = lit and glowing(paint, mix(paint, 0xFFFFFF, 0.3)) or paint
-  local count = options.marks or math.max(1, math.floor(width / height * 0.8))
+  local count = options.marks or math.max(1, math.floor(width / height * 0.9 + 0.3))
   local size = math.min(height * 0.62, width * 0.8 / count)
   local marks = {}
   for i = 1, count do

@@ -163,7 +163,7 @@ function tokyo.rails(length, options)
   local sleepers = math.max(2, math.floor(length / 0.018))
   return group {
     block(length, 0.004, gauge + 0.04, 0.001):paint(0x8E887E),
-    block(0.008, 0.005, gauge + 0.024, 0.001):move(0, 0.004, 0):row(sleepers, length / sleepers, 0, 0):paint(0x5A4A40),
+    block(0.008, 0.005, gauge + 0.024, 0):move(0, 0.004, 0):row(sleepers, length / sleepers, 0, 0):paint(0x5A4A40),
     rail,
   }
 end
@@ -269,11 +269,11 @@ function tokyo.bridge(span, width, options)
     parts[#parts + 1] = box(span, 0.01, width - 0.01, 0.001):move(0, height - deck - 0.005, 0):paint(darker(steel, 0.2))
   else
     local paint = options.paint or 0xC4BEB2
-    local arch = chain({ vec(-reach, height - deck), vec(-reach, height * 0.1) }, { vec(-span / 2, height * 0.1) },
+    local arch = chain({ vec(-reach, height - deck), vec(-reach, height * 0.1) },
                        times(9, function(i)
                          local x = lerp(-span / 2, span / 2, (i - 1) / 8)
                          return vec(x, height * 0.1 + (height * 0.72) * (1 - (2 * x / span) ^ 2))
-                       end), { vec(span / 2, height * 0.1), vec(reach, height * 0.1), vec(reach, height - deck) })
+                       end), { vec(reach, height * 0.1), vec(reach, height - deck) })
     parts[#parts + 1] = prism(arch, width - 0.004):paint(paint)
     -- Parapets: low walls with a cap along both edges.
     for s = -1, 1, 2 do
@@ -313,15 +313,16 @@ function tokyo.cherryTree(height, options)
   local crowns = {}
   for i, limb in ipairs(limbs) do
     parts[#parts + 1] = tube({ limb[1], lerp(limb[1], limb[2], 0.5) + vec(0, h * 0.04, 0), limb[2] }, function(t) return h * (0.026 - 0.016 * t) end, 5)
-    -- Each branch ends in a cluster of small clouds of blossom, lighter on top.
-    for k = 1, 4 do
-      local a = i * 90 + k * 97
-      local spot = limb[2] + vec(h * 0.1 * cos(a), h * (0.02 + 0.03 * (k % 2)), h * 0.1 * sin(a))
-      crowns[#crowns + 1] = sphere(h * (0.09 + 0.02 * (k % 3)), 6):scale(1, 0.72, 1):turn(0, a, 0):move(spot)
+    -- Each branch ends in a spreading cluster of small clouds of blossom.
+    for k = 1, 7 do
+      local a, d = i * 90 + k * 137.5, h * (0.05 + 0.13 * ((k * 0.618) % 1))
+      local spot = limb[2] + vec(d * cos(a), h * (0.035 * math.sin(k * 2.1) + 0.02), d * sin(a))
+      crowns[#crowns + 1] = sphere(h * (0.055 + 0.012 * (k % 3)), 6):scale(1.15, 0.75, 1.15):turn(0, a, 0):move(spot)
     end
   end
-  for k = 1, 4 do
-    crowns[#crowns + 1] = sphere(h * 0.11, 6):scale(1.1, 0.7, 1):move(h * 0.1 * cos(k * 90 + 45), h * 0.86, h * 0.1 * sin(k * 90 + 45))
+  for k = 1, 6 do
+    local a = k * 60 + 20
+    crowns[#crowns + 1] = sphere(h * 0.07, 6):scale(1.2, 0.7, 1.2):move(h * 0.12 * cos(a), h * 0.88 + h * 0.03 * (k % 2), h * 0.12 * sin(a))
   end
   local top = h * 0.95
   local bloom = function(p) return mix(darker(paint, 0.12), lighter(paint, 0.3), clamp((p.y - h * 0.55) / (top - h * 0.55), 0, 1)) end

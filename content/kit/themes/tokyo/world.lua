@@ -81,10 +81,19 @@ local function bay()
 end
 
 -- A low house far off, standing on y = 0: walls of plaster under a dark roof of tile, with a lit window now and
--- then.
+-- then; or a taller one of concrete.
 local function farHouse(width, depth)
   local h = width * chance(0.6, 0.85)
   local wall = PLASTERS[math.random(#PLASTERS)]
+  -- Among them, a taller house of concrete with a flat roof.
+  if math.random(5) == 1 then
+    h = h * 1.7
+    return group {
+      block(width, h, depth, 0):paint(function(p, n) return n.y > 0.5 and 0x5E5C66 or mix(darker(CONCRETE, 0.15), CONCRETE, p.y / h) end),
+      decal(rectangle(width * 0.7, h * 0.12), 0.002):row(2, 0, h * 0.4, 0):move(0, h * 0.5, -depth / 2)
+        :paint(math.random(2) == 1 and glowing(0xFFE0A0, 0xE8A850) or darker(CONCRETE, 0.4)),
+    }
+  end
   local roof = prism({ { -depth / 2 - 0.02, 0 }, { depth / 2 + 0.02, 0 }, { 0, depth * 0.35 } }, width + 0.03):turn(0, 90, 0)
   return group {
     block(width, h, depth, 0):paint(wall),
@@ -161,15 +170,16 @@ function tokyo.surroundings()
     for k = -reach * 2, reach do
       local x, z = fromBay((i + 0.5 + chance(-0.1, 0.1)) * cell, (k + 0.5) * cell - 0.15)
       local radius = math.sqrt(x * x + z * z)
-      if radius > 1.2 and radius < 4.4 and isLand(x, z, 0.2) then
-        local frame = at(x, onGround(x, z), z, shoreYaw + chance(-6, 6))
+      -- Now and then a gap, a yard or a crossing lane, so that the roofs do not lie in ranks.
+      if radius > 1.2 and radius < 4.4 and isLand(x, z, 0.2) and math.random(6) > 1 then
+        local frame = at(x, onGround(x, z), z, shoreYaw + chance(-14, 14) + (math.random(3) == 1 and 90 or 0))
         if radius > 2.8 and math.random(5) == 1 then
           backdrop(farTower(cell * 0.55, chance(0.3, 0.6)):at(frame))
         else
           local w = cell * chance(0.26, 0.36)
           backdrop(group {
-            farHouse(w, w * chance(0.8, 1.1)):move(-cell * 0.2, 0, chance(-0.05, 0.05)),
-            farHouse(w * 0.9, w):move(cell * 0.22, 0, chance(-0.05, 0.05)),
+            farHouse(w, w * chance(0.8, 1.1)):move(-cell * 0.2, 0, chance(-0.08, 0.08)),
+            math.random(4) > 1 and farHouse(w * chance(0.7, 1), w):move(cell * 0.22, 0, chance(-0.08, 0.08)) or nil,
           }:at(frame))
         end
       end
