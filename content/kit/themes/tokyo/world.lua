@@ -81,12 +81,12 @@ local function bay()
 end
 
 -- A low house far off, standing on y = 0: walls of plaster under a dark roof of tile, with a lit window now and
--- then; or a taller one of concrete.
-local function farHouse(width, depth)
+-- then; or, where `mayBeTall`, a taller one of concrete.
+local function farHouse(width, depth, mayBeTall)
   local h = width * chance(0.6, 0.85)
   local wall = PLASTERS[math.random(#PLASTERS)]
   -- Among them, a taller house of concrete with a flat roof.
-  if math.random(5) == 1 then
+  if math.random(5) == 1 and mayBeTall then
     h = h * 1.7
     return group {
       block(width, h, depth, 0):paint(function(p, n) return n.y > 0.5 and 0x5E5C66 or mix(darker(CONCRETE, 0.15), CONCRETE, p.y / h) end),
@@ -147,8 +147,8 @@ local function mountain(radius, height)
   return loft(rings, { crease = 30 }):paint(finish(function(p)
     local share = p.y / height
     local streak = 0.06 * math.sin(math.atan(p.z, p.x) * 9)
-    if share > 0.56 + streak then return mix(0xF2E8F0, 0xD8C4DC, 1 - share) end
-    return mix(0xB6A6C4, 0x8C88B0, share)
+    if share > 0.6 + streak then return mix(0xF6EEF4, 0xDCCCE2, 1 - share) end
+    return mix(0xA096C0, 0x8680AE, share)
   end, FAR_AIR))
 end
 
@@ -178,8 +178,8 @@ function tokyo.surroundings()
         else
           local w = cell * chance(0.26, 0.36)
           backdrop(group {
-            farHouse(w, w * chance(0.8, 1.1)):move(-cell * 0.2, 0, chance(-0.08, 0.08)),
-            math.random(4) > 1 and farHouse(w * chance(0.7, 1), w):move(cell * 0.22, 0, chance(-0.08, 0.08)) or nil,
+            farHouse(w, w * chance(0.8, 1.1), radius > 2.3):move(-cell * 0.2, 0, chance(-0.08, 0.08)),
+            math.random(4) > 1 and farHouse(w * chance(0.7, 1), w, radius > 2.3):move(cell * 0.22, 0, chance(-0.08, 0.08)) or nil,
           }:at(frame))
         end
       end
@@ -189,13 +189,13 @@ function tokyo.surroundings()
   for i = 1, 40 do
     local along = (i - 20.5) * 0.55 + chance(-0.15, 0.15)
     local x, z = fromBay(along, FAR_SHORE - SHORE + chance(0.15, 1.6))
-    local height = chance(0.7, 1.6) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (i % 6 == 0 and 1.5 or 1)
+    local height = chance(0.5, 1.2) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (i % 6 == 0 and 1.5 or 1)
     backdrop(farTower(chance(0.28, 0.5), height):at(at(x, onGround(x, z), z, shoreYaw + chance(-10, 10))))
   end
   -- The mountain stands far beyond the bay, a little to one side. Its foot is raised out of the falling ground
   -- so that its snow shows over the towers; the fog hides the join.
-  local mx, mz = fromBay((baking.levelId % 2 == 0 and 1 or -1) * chance(5, 8), 21)
+  local mx, mz = fromBay((baking.levelId % 2 == 0 and 1 or -1) * chance(1.5, 4), 21)
   local mr = math.sqrt(mx * mx + mz * mz)
-  backdrop(mountain(8, 4.2):at(at(mx, groundLevel(mr) + 1.2, mz, chance(0, 360))))
+  backdrop(mountain(6.5, 3.3):at(at(mx, groundLevel(mr) + 1.5, mz, chance(0, 360))))
   scatter(7, 17, 21, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.4, 3.4), 0)) end)
 end
