@@ -250,7 +250,7 @@ end
 --   at, size = { width, height, depth }, the height to the eaves;  floors (2)
 --   paint  the plaster (PLASTER);  timber  posts, bands and frames (TIMBER)
 --   roof   "tiles" (the default), with its ridge along the front, or "flat" with a rail round it
---   shop   options of `shopFront` for its south side, or false for a house
+--   shop   options of `shopFront` for its south side, or false for a house, with its door at `door` along x
 --   windows   { south = 2, west = 1, ... }: windows in each floor above the ground floor of those walls
 --   balcony   the floor whose south windows open on a balcony, or none;  airConditioner  a wall for one, as "west"
 --   eaves     the walls, as { "south", "east" }, with a pent roof over the ground floor (the south alone)
@@ -295,6 +295,18 @@ function tokyo.shopHouse(options)
     end
     if isFront and options.shop ~= false then
       trim[#trim + 1] = tokyo.shopFront(across - 0.014, storey * 0.86, options.shop or {}):at(face:move(0, 0, -0.002))
+    elseif isFront then
+      -- A house: its sliding front door on one side, under a little hood where no eave runs along the front, and a
+      -- lattice window on the other.
+      local x, doorWidth = options.door or -across * 0.22, math.min(0.06, across * 0.36)
+      local doorHeight = storey * 0.72
+      trim[#trim + 1] = group {
+        tokyo.slidingDoors(doorWidth, doorHeight, { lit = true, paint = timber }),
+        block(0.006, doorHeight + 0.006, 0.006, 0.001):move(0, 0, -0.003):row(2, doorWidth + 0.006, 0, 0):paint(timber),
+        not eaves.south and tokyo.eave(doorWidth + 0.03, 0.024, { brackets = false }):move(0, doorHeight + 0.014, 0) or nil,
+      }:at(face:move(x, 0, -0.002))
+      trim[#trim + 1] = tokyo.window(math.min(0.07, across * 0.3), storey * 0.4, { paint = timber, lit = true })
+        :at(face:move(x > 0 and -across * 0.22 or across * 0.22, storey * 0.5, -0.001))
     end
     if eaves[side] then
       trim[#trim + 1] = tokyo.eave(across + 0.01, math.min(0.05, storey * 0.32)):at(face:move(0, storey * 0.96, -0.001))

@@ -113,6 +113,23 @@ function tokyo.wireEnds(height)
   return ends
 end
 
+-- The wires between two `utilityPole`s of this height that stand on the frames `a` and `b`, from each end of
+-- an arm to the same end of the other pole's, each sagging a little differently; `skip` lists ends to leave
+-- bare, as { 2, 5 } for the middles.
+function tokyo.wiresBetween(a, b, height, options)
+  options = options or {}
+  local bare = {}
+  for _, i in ipairs(options.skip or {}) do bare[i] = true end
+  local wires = {}
+  for i, e in ipairs(tokyo.wireEnds(height)) do
+    if not bare[i] then
+      local from, to = a:point(e.x, e.y, e.z), b:point(e.x, e.y, e.z)
+      wires[#wires + 1] = tokyo.wire(from, to, { sag = (to - from):length() * (0.035 + 0.01 * (i % 3)), paint = options.paint })
+    end
+  end
+  return group(wires)
+end
+
 -- A concrete utility pole standing on y = 0, tapering, with two crossarms along x near its top that carry the
 -- wires on little insulators, a transformer drum hung toward -z, step bolts, and a striped guard at its foot.
 --   transformer  false for none;  paint (a pale concrete)
