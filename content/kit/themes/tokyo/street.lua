@@ -197,11 +197,7 @@ function tokyo.tram(length, options)
   local body = each({ { -0.5, 0.07 }, { 0.5, 0.07 }, { 0.5, 0.36 }, { 0.47, 0.41 }, { -0.47, 0.41 }, { -0.5, 0.36 } }, function(p) return vec(p[1] * L, p[2] * L) end)
   local skirtTop = L * 0.18
   local parts = {
-    prism(body, width, L * 0.02):turn(0, 0, 0):paint(function(p)
-      if p.y < skirtTop then return lower end
-      if p.y < skirtTop + L * 0.012 then return line end
-      return upper
-    end),
+    prism(body, width, L * 0.02):paint(upper),
     box(L * 0.96, L * 0.022, width * 0.92, L * 0.008):move(0, roof + L * 0.01, 0):paint(lighter(upper, 0.1)),
   }
   local windowPaint = options.lit and glowing(0xFFE7B0, 0xE8B060) or PANE
@@ -215,6 +211,18 @@ function tokyo.tram(length, options)
     side[#side + 1] = decal(rectangle(L * 0.07, L * 0.24, 0.002), 0.0012):move(L * 0.38, L * 0.2, 0):paint(darker(lower, 0.3))
     side[#side + 1] = decal(rectangle(L * 0.06, L * 0.09, 0.002), 0.0018):move(L * 0.38, L * 0.27, 0):paint(windowPaint)
     parts[#parts + 1] = group(side):scale(1, 1, -s):move(0, 0, s * width / 2)
+  end
+  -- The skirt and its line, painted round all four faces of the body.
+  local skirt = skirtTop - L * 0.07
+  for s = -1, 1, 2 do
+    parts[#parts + 1] = group {
+      decal(rectangle(L * 0.97, skirt), 0.0008):move(0, L * 0.07 + skirt / 2, 0):paint(lower),
+      decal(rectangle(L * 0.97, L * 0.012), 0.0008):move(0, skirtTop + L * 0.006, 0):paint(line),
+    }:scale(1, 1, -s):move(0, 0, s * width / 2)
+    parts[#parts + 1] = group {
+      decal(rectangle(width * 0.92, skirt), 0.0008):move(0, L * 0.07 + skirt / 2, 0):paint(lower),
+      decal(rectangle(width * 0.92, L * 0.012), 0.0008):move(0, skirtTop + L * 0.006, 0):paint(line),
+    }:at(at(s * L / 2, 0, 0, s * -90))
   end
   for e = -1, 1, 2 do
     local face = at(e * L / 2, 0, 0, e * -90)
