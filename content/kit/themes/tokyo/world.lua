@@ -98,7 +98,7 @@ local function farHouse(width, depth, mayBeTall)
   return group {
     block(width, h, depth, 0):paint(wall),
     roof:move(0, h, 0):paint(math.random(4) == 1 and RIDGE or KAWARA),
-    math.random(3) == 1 and decal(rectangle(width * 0.3, h * 0.3), 0.002):move(0, h * 0.5, -depth / 2):paint(glowing(0xFFE0A0, 0xE8A850)) or nil,
+    math.random(2) == 1 and decal(rectangle(width * 0.3, h * 0.3), 0.002):move(0, h * 0.5, -depth / 2):paint(glowing(0xFFE0A0, 0xE8A850)) or nil,
   }
 end
 
@@ -155,7 +155,7 @@ end
 function tokyo.surroundings()
   backdrop(terrain(function(p)
     local radius = radiusOf(p)
-    local street = mix(0x6A6670, 0x7C7680, 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
+    local street = mix(0x726A72, 0x847A82, 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
     return darker(street, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
   end))
   backdrop(bay())
