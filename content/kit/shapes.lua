@@ -244,6 +244,14 @@ function decal(outline, lift)
   return solid(points, { times(#points, function(i) return #points + 1 - i end) })
 end
 
+-- A line of paint on the ground, from `from` to `to` (points { x, z }), `width` wide, `lift` (0.0012) over y = 0.
+function groundLine(from, to, width, lift)
+  local a, b = vec(from[1], from[2]), vec(to[1], to[2])
+  local way = b - a
+  return decal(rectangle(way:length(), width), lift or 0.0012):turn(90, 0, 0):turn(0, -math.deg(math.atan(way.y, way.x)), 0)
+    :move((a.x + b.x) / 2, 0, (a.y + b.y) / 2)
+end
+
 -- A centred rectangle to paint with a `sprite`.
 function picture(width, height)
   local x, y = width / 2, height / 2

@@ -5,14 +5,6 @@ local CAST_IRON, IRON_GREEN, ASPHALT, CONCRETE, KERB, CAB, PANE =
   ny.CAST_IRON, ny.IRON_GREEN, ny.ASPHALT, ny.CONCRETE, ny.KERB, ny.CAB, ny.PANE
 local CHROME = metal(0xD6D9DE)
 
--- A line of paint on the ground, from `from` to `to` (points { x, z }), `width` wide.
-local function groundLine(from, to, width, lift)
-  local a, b = vec(from[1], from[2]), vec(to[1], to[2])
-  local way = b - a
-  return decal(rectangle(way:length(), width), lift or 0.0012):turn(90, 0, 0):turn(0, -math.deg(math.atan(way.y, way.x)), 0)
-    :move((a.x + b.x) / 2, 0, (a.y + b.y) / 2)
-end
-
 -- A sidewalk of concrete flags, `width` along x and `depth` along z, standing on y = 0 with its top at `height`
 -- (0.012), and a granite kerb along its front edge, toward -z.
 --   kerb  false for none, as where it meets a wall

@@ -6,14 +6,6 @@ local PAVING, CONCRETE, STEEL, PANE, ENAMEL, PANELS, TRAM, BLOSSOM, BARK, LEAF, 
   tokyo.PERSIMMON
 local IRON, CHROME = 0x2E2C34, metal(0xD2D6DC)
 
--- A line of paint on the ground from `from` to `to`, points { x, z }.
-local function groundLine(from, to, width, lift)
-  local a, b = vec(from[1], from[2]), vec(to[1], to[2])
-  local way = b - a
-  return decal(rectangle(way:length(), width), lift or 0.0012):turn(90, 0, 0):turn(0, -math.deg(math.atan(way.y, way.x)), 0)
-    :move((a.x + b.x) / 2, 0, (a.y + b.y) / 2)
-end
-
 -- A lane of stone paving, `width` along x and `depth` along z, its top at `height` (0.006) over y = 0: setts in
 -- rows along x, a little uneven in shade, with a covered gutter along one or both long edges.
 --   gutter  "south" (toward -z, the default), "north", "both" or false;  paint (PAVING);  sett  its length (0.03)
