@@ -186,8 +186,11 @@ quest("mainDoorOpen", function()
   drag("slidersPassive_2", 1)
   waitFor "slidersPassive_2"
   shot "both bolts slid in to the dial, which now turns to the star"
-  turn("midRot_1", detent(1))
+  turn("midRot_1", detent(1), { hold = true })
+  letGo(0.3)
+  shot "the dial turned to the star, and the doors begin to open"
   waitFor "doorCatDown_1"
+  shot "the doors open on the lobby"
 end)
 cat "alien_6"
 

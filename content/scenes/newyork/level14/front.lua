@@ -56,9 +56,23 @@ do
   slider("slidersPassive_1", { at = sill:move(-0.06, 0.05, -0.004), travel = { 0.03, 0 }, radius = 0.01, on = left })
   slider("slidersPassive_2", { at = sill:move(0.06, 0.05, -0.004), travel = { -0.03, 0 }, radius = 0.01, on = right })
 
+  -- The dial is a knob with a knurled rim and a grip bar whose pointed end reaches out to the mark it stands
+  -- at; a faint arrow on the door runs from the top mark round to the star.
   local seam = sill:move(0, 0.1, -0.004)
-  dial("midRot_1", { at = seam, speed = -1, radius = 0.024, touch = "doorRotator", on = left,
-                     marks = symbols({ "disc", "star", "disc", "disc" }, 0.012, BRASS) })
+  local DIAL = 0.024
+  local grip = { { -0.0045, -0.017 }, { 0.0045, -0.017 }, { 0.0045, 0.019 }, { 0, 0.031 }, { -0.0045, 0.019 } }
+  local knob = group {
+    extrude(gearOutline(DIAL, 30, 0.0016), 0.01, 0.0008):paint(ACCENT),
+    prism(grip, 0.006, 0.0012):move(0, 0, -0.013):paint(ACCENT),
+    decal(chain({ { -0.001, -0.012 }, { 0.001, -0.012 } }, { { 0.001, 0.02 }, { 0, 0.026 }, { -0.001, 0.02 } }))
+      :move(0, 0, -0.016):paint(ACCENT_MARK),
+  }
+  dial("midRot_1", { at = seam, speed = -1, radius = DIAL, touch = "doorRotator", on = left, shape = knob })
+  -- Its marks, a quarter turn apart from the top: the star and the arrow to it are on the right leaf, so that
+  -- they stay in sight as the doors part.
+  local function mark(sign, angle) return symbol(sign, 0.012):paint(BRASS):move(polar(DIAL * 1.55, angle)):at(seam) end
+  fix(mark("disc", 90) + mark("disc", 180) + mark("disc", 270), left)
+  fix(mark("star", 0) + turnArrow(DIAL * 1.55, 76, 16, 0.0022):paint(mix(ny.PAPER, ny.IRON_GREEN, 0.45)):at(seam), right)
   node("midRot_2"):place(seam):animate { turn = { 0, 0, -360 }, time = 2 }
   view("cameraZoom", "camCamera", { at = sill:move(0, height / 2, 0), size = { 0.24, 0.24 }, pitch = 8,
                                     area = { 0.2, 0.22, 0.06 } })
