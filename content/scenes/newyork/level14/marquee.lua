@@ -19,7 +19,7 @@ local function skyline(scale)
   return group(parts):paint(ny.GIRDER):scale(scale or 1)
 end
 
-local face = board { at = cinema.south:move(-0.04, 0.36, 0), size = { 0.29, 0.07 }, paint = ny.CAST_IRON }
+local face = board { at = cinema.south:move(-0.04, 0.36, 0), size = { 0.29, 0.07 }, paint = ny.LIMESTONE }
 tiles("mondoLetters_List", { at = face, columns = 5, rows = 1, spacing = SPACING, paint = ny.PAPER, picture = skyline() })
 markers("empMond_List", face, each(grid(5, 1, SPACING), function(cell) return cell end))
 -- The skyline whole, on a bill in the middle of the marquee's front below the board, where the canopy does not
