@@ -153,7 +153,12 @@ quest("openWallCode", function()
   for i, way in ipairs(STAR_WAYS) do
     slide("sliderStar", way)
     wait(0.6)
-    if i == 1 then shot "the ring at the end of a branch lights the lamp by a drum, and that drum turns" end
+    if i == 1 then
+      shot "the ring at the end of a branch lights the lamp by a drum, and that drum turns"
+      turn("rotatorsStar_1", by(-1 / 12), { hold = true })
+      shot "the finger rolls the drum by the lit lamp, half way from one sign to the next"
+      letGo()
+    end
     if i == #STAR_WAYS then shot "three drums show the signs over them, and the last one's lamp is lit" end
     turn("rotatorsStar_" .. i, detent(STAR_CODE[i]))
     if i == 1 then shot "the drum turned to the sign over it on the plaque" end

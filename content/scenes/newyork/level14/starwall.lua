@@ -19,6 +19,19 @@ local LAMPS = { { 0.018, 0 }, { 0, 0.018 }, { 0.018, 0 }, { -0.018, 0 } }
 local SIGNS = { "star", "moon", "heart", "sun", "wave", "bolt" }
 local CODE = { 0, 4, 3, 1 }
 
+-- The mark over each drum: a flat arc with a head at each end, the way its front sweeps as a finger rolls it.
+local function rollArrow(width, height, line)
+  local path = times(9, function(i)
+    local angle = 200 + 140 * (i - 1) / 8
+    return vec(width / 2 * cos(angle), height / 2 * sin(angle))
+  end)
+  local function head(tip, from)
+    local way = math.deg(math.atan(tip.y - from.y, tip.x - from.x))
+    return symbol("triangle", line * 4):turn(0, 0, way - 90):move(tip.x, tip.y, -0.0004)
+  end
+  return painted(path, line) + head(path[#path], path[#path - 1]) + head(path[1], path[2])
+end
+
 local hinge = brownstone.west:move(-0.14, 0.14, -0.006)
 local wall = door("backer", { at = hinge, turn = { 0, -100, 0 }, time = 1.2, sound = "mech/doorWood",
                               shape = plate(0.3, 0.22, 0.012):move(0.15, 0.11, 0):paint(ny.BROWNSTONE) })
@@ -34,8 +47,13 @@ for i, station in ipairs(STATIONS) do
     :animate { turn = { 0, 25, 0 }, time = 0.3 }
   drum("rotatorsStar_" .. i, { at = centre, radius = 0.016, height = 0.03, speed = 1,
                                faces = symbols(SIGNS, 0.011, ACCENT_MARK) })
-  -- An iron bezel round its front face, so that it shows one sign at a time.
-  fix(border(rectangle(0.0165, 0.03), 0.006, 0.003):paint(ny.CAST_IRON):at(centre:move(0, 0, -0.0145)), wall)
+  -- An iron bezel round its front face, so that it shows one sign at a time, with the roll mark on its head.
+  local bezel = centre:move(0, 0, -0.0145)
+  fix(group {
+    border(rectangle(0.0165, 0.03), 0.006, 0.003):paint(ny.CAST_IRON),
+    plate(0.0285, 0.014, 0.0035):move(0, 0.0225, 0):paint(ny.CAST_IRON),
+    rollArrow(0.023, 0.009, 0.0019):move(0, 0.0245, -0.0035):paint(ny.INKS[2]),
+  }:at(bezel), wall)
   touch("shakerCol_" .. i, centre, { 0.04, 0.04, 0.04 })
   local lamp = face:move(POINTS[station][1] + LAMPS[i][1], POINTS[station][2] + LAMPS[i][2], -0.004)
   node("glowersStar_" .. i):place(lamp):dress(dome(0.006, 8):turn(-90, 0, 0):paint(glowing(ny.NEON[6])))
