@@ -192,6 +192,10 @@ visit "starZoomDoor"
 quest("placeStar", function()
   zoom "starZoomDoor"
   use("itemStar", "placeStarHere2")
+  wait(0.4)
+  shot "the star set in the hollow of the mat"
+  wait(0.4)
+  shot "the mat is the roof of a kiosk, rising under the star"
   waitFor "starTop"
   drag("starDoor", 1)
   waitFor "starDoor"
