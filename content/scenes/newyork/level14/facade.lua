@@ -1,7 +1,7 @@
 -- Over the marquee, a grille panel hides a round door. Wound round by the crank beside it, the panel swings out,
 -- and the door shows six round sliders about a wheel with two seats. A slider goes into a seat that faces it,
 -- rides round with the wheel and comes out onto a free slot; with each on the slot whose ring wears its own
--- sign and colour, the door lifts on the tenth cat.
+-- sign and colour, the door drops open on the tenth cat.
 local plan = require "plan"
 local ny = require "kit.themes.ny"
 
@@ -29,13 +29,16 @@ ny.opening(cinema, CENTRE, 0.17, 0.17, 0.08)
 scenery(border(circle(DOOR_RADIUS + 0.003, 32), 0.018, 0.008):paint(ny.LIMESTONE):at(CENTRE))
 cat("alien_10", { at = CENTRE:move(0, -0.08, 0.04) })
 
--- The door lifts on a hinge along its top.
+-- The door drops forward like a drawbridge, on a hinge along its foot, and lies as a ledge before the cat with
+-- the spent sliders underneath, out of sight.
 local roundDoor = node("roundDoor"):place(CENTRE)
 roundDoor:dress(disc(DOOR_RADIUS, DOOR_DEPTH, 24):paint(ny.IRON_GREEN))
 roundDoor:animate { time = 1.4, ease = ease.smooth, sound = "mech/doorStone", pose = function(t)
-  return ORIGIN:move(0, DOOR_RADIUS, 0):turn(95 * t, 0, 0):move(0, -DOOR_RADIUS, 0)
+  return ORIGIN:move(0, -DOOR_RADIUS, -DOOR_DEPTH):turn(-90 * t, 0, 0):move(0, DOOR_RADIUS, DOOR_DEPTH)
 end }
 local face = CENTRE:move(0, 0, -DOOR_DEPTH)
+-- A lip round the door's face, deeper than the sliders stand, that hides them once the door is down.
+fix(ring(DOOR_RADIUS - 0.004, DOOR_RADIUS, 0.016, 32):paint(ny.IRON_GREEN):at(face), roundDoor)
 
 -- A groove from each slot to the wheel's rim, and round each slot a ring in the sign and colour of the slider
 -- that belongs there.
