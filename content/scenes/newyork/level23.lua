@@ -31,7 +31,7 @@ require "symbols"
 require "booth"
 view("cat7Zoom", "camCat7", { at = plan.symbolBoard, size = { 0.17, 0.11 }, pitch = 8 })
 
-for _, part in ipairs { "west", "hall", "east", "upper", "roof" } do require(part) end
+for _, part in ipairs { "west", "hall", "east", "upper", "crown", "roof" } do require(part) end
 
 -- The outside views that the lift flies to; their areas are small, high on the far side, out of every close-up.
 view("cat1Zoom", "camCat1", { at = at(0, 0.5, -D / 2), size = { 1.0, 1.0 }, area = { 0.06, 0.06, 0.06 }, areaAt = at(0.3, 1.5, D * 0.3) })
@@ -79,15 +79,14 @@ plan.liftDoor(U.south, "empFloor2", -0.03, 0.08, 0.18)
 script.clouds = effect("smoke", { at = at(1.3, 0.1, 1.1), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
 script.cloudsTop = effect("smoke", { at = at(-1.3, 2.1, 1.1), size = 0.5, colors = { 0xFFFFFF, 0xE8EEF6 } })
 
--- The tower's steel: a girder band under its parapet and a pier up each corner.
+-- The tower's steel band under its parapet, and a broad stone pier up each corner to the pinnacle on it.
 local UW, UD = plan.UPPER_W, plan.UPPER_D
-plan.trim(group {
-  box(UW + 0.012, 0.022, UD + 0.012, 0.003):move(0, plan.UPPER_H - 0.014, 0),
-  box(0.018, plan.UPPER_H, 0.018, 0.002):move(UW / 2, plan.UPPER_H / 2, -UD / 2),
-  box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, -UD / 2),
-  box(0.018, plan.UPPER_H, 0.018, 0.002):move(UW / 2, plan.UPPER_H / 2, UD / 2),
-  box(0.018, plan.UPPER_H, 0.018, 0.002):move(-UW / 2, plan.UPPER_H / 2, UD / 2),
-}:paint(ny.GIRDER):at(plan.upper.at), "empFloor2")
+local CORNER_PIER = 0.034
+plan.trim(box(UW + 0.012, 0.022, UD + 0.012, 0.003):move(0, plan.UPPER_H - 0.014, 0):paint(ny.GIRDER):at(plan.upper.at), "empFloor2")
+for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
+  local x, z = corner[1] * (UW / 2 - CORNER_PIER / 2 + 0.006), corner[2] * (UD / 2 - CORNER_PIER / 2 + 0.006)
+  plan.trim(box(CORNER_PIER, plan.UPPER_H + 0.03, CORNER_PIER, 0.002):move(x, (plan.UPPER_H + 0.03) / 2, z):paint(ny.LIMESTONE):at(plan.upper.at), "empFloor2")
+end
 
 -- Stepped stone pinnacles on the tower's corners, over its parapet.
 local pinnacle = group {
@@ -101,12 +100,13 @@ end
 local function piers(face, spans)
   for _, span in ipairs(spans) do
     local x, from, to = table.unpack(span)
-    plan.trim(box(0.012, to - from, 0.005, 0):move(x, (from + to) / 2, -0.0025):paint(ny.LIMESTONE):at(face), "empFloor2")
+    plan.trim(box(0.016, to - from, 0.006, 0):move(x, (from + to) / 2, -0.003):paint(ny.LIMESTONE):at(face), "empFloor2")
   end
 end
-piers(U.south, { { -0.16, 0.22, 0.6 }, { 0, 0.22, 0.6 }, { 0.16, 0.22, 0.6 } })
-piers(U.west, { { -0.075, 0.2, 0.76 }, { 0.075, 0.2, 0.76 } })
-piers(U.east, { { 0, 0.08, 0.76 } })
+piers(U.south, { { -0.16, 0.02, plan.UPPER_H - 0.02 }, { 0, 0.22, 0.6 }, { 0.16, 0.22, plan.UPPER_H - 0.02 } })
+piers(U.west, { { -0.075, 0.02, plan.UPPER_H - 0.02 }, { 0.075, 0.02, plan.UPPER_H - 0.02 } })
+piers(U.east, { { 0, 0.02, plan.UPPER_H - 0.02 } })
+piers(U.north, { { -0.26, 0.02, plan.UPPER_H - 0.02 }, { 0.26, 0.02, plan.UPPER_H - 0.02 } })
 
 -- The houses last, now that their rooms are carved: a brownstone base of three storeys, and a brick tower on it.
 plan.house("empFloor1", { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })

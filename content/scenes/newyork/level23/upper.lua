@@ -58,7 +58,7 @@ local trimOfCrown = group {
   box(0.014, CROWN_H - 0.01, 0.014, 0.002):move(-CROWN_W / 2, CROWN_H / 2, -CROWN_D / 2):paint(ny.GIRDER),
   box(0.014, CROWN_H - 0.01, 0.014, 0.002):move(CROWN_W / 2, CROWN_H / 2, -CROWN_D / 2):paint(ny.GIRDER),
 }
-node("riserTop"):place(sunk):dress(group { crownShape, inside, trimOfCrown, ny.waterTower(0.05, 0.22):move(-0.1, CROWN_H, 0.07) })
+node("riserTop"):place(sunk):dress(group { crownShape, inside, trimOfCrown, ny.waterTower(0.05, 0.22):move(-0.115, CROWN_H, -0.075) })
   :animate { move = { 0, CROWN_H, 0 }, time = 2.2, ease = ease.smooth, sound = "mech/rise" }
 node("alsoLiver"):place(sunk)
 for _, name in ipairs { "pleaseWork_56", "pleaseWork_58", "pleaseWork_62" } do node(name):place(front) end
