@@ -69,9 +69,9 @@ plan.windows(G.west, "empFloor1", { { -0.2, 0.74 }, { 0.2, 0.74 } }, 0.06, 0.1, 
 plan.windows(G.north, "empFloor1", { { -0.2, 0.68 }, { 0.2, 0.68 } }, 0.06, 0.1, { hood = true })
 plan.windows(G.east, "empFloor1", { { -0.2, 0.74 }, { -0.05, 0.74 }, { 0.13, 0.43 }, { 0.13, 0.72 } }, 0.06, 0.1, { hood = true })
 plan.windows(U.south, "empFloor2", { { -0.24, 0.3 }, { -0.08, 0.3 }, { 0.08, 0.3 }, { 0.24, 0.3 }, { -0.24, 0.48 }, { -0.08, 0.48 }, { 0.08, 0.48 }, { 0.24, 0.48 } }, 0.05, 0.09)
-plan.windows(U.west, "empFloor2", { { -0.15, 0.3 }, { 0, 0.3 }, { 0.15, 0.3 }, { -0.15, 0.55 }, { 0, 0.55 }, { 0.15, 0.55 } }, 0.05, 0.09)
-plan.windows(U.east, "empFloor2", { { -0.1, 0.3 }, { 0.1, 0.3 }, { -0.1, 0.6 }, { 0.1, 0.6 } }, 0.05, 0.09)
-plan.windows(U.north, "empFloor2", { { -0.15, 0.7 }, { 0.2, 0.7 } }, 0.05, 0.09)
+plan.flatWindows(U.west, "empFloor2", { { -0.15, 0.3 }, { 0, 0.3 }, { 0.15, 0.3 }, { -0.15, 0.55 }, { 0, 0.55 }, { 0.15, 0.55 } }, 0.05, 0.09)
+plan.flatWindows(U.east, "empFloor2", { { -0.1, 0.3 }, { 0.1, 0.3 }, { -0.1, 0.6 }, { 0.1, 0.6 } }, 0.05, 0.09)
+plan.flatWindows(U.north, "empFloor2", { { -0.15, 0.7 }, { 0.2, 0.7 } }, 0.05, 0.09)
 plan.liftDoor(G.south, "empFloor1", -0.07, 0.09, 0.2)
 plan.liftDoor(U.south, "empFloor2", -0.03, 0.08, 0.18)
 
@@ -85,12 +85,12 @@ local CORNER_PIER = 0.034
 plan.trim(box(UW + 0.012, 0.022, UD + 0.012, 0.003):move(0, plan.UPPER_H - 0.014, 0):paint(ny.GIRDER):at(plan.upper.at), "empFloor2")
 for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
   local x, z = corner[1] * (UW / 2 - CORNER_PIER / 2 + 0.006), corner[2] * (UD / 2 - CORNER_PIER / 2 + 0.006)
-  plan.trim(box(CORNER_PIER, plan.UPPER_H + 0.03, CORNER_PIER, 0.002):move(x, (plan.UPPER_H + 0.03) / 2, z):paint(ny.LIMESTONE):at(plan.upper.at), "empFloor2")
+  plan.trim(box(CORNER_PIER, plan.UPPER_H + 0.03, CORNER_PIER, 0):move(x, (plan.UPPER_H + 0.03) / 2, z):paint(ny.LIMESTONE):at(plan.upper.at), "empFloor2")
 end
 
 -- Stepped stone pinnacles on the tower's corners, over its parapet.
 local pinnacle = group {
-  block(0.05, 0.06, 0.05, 0.003), block(0.036, 0.03, 0.036, 0.002):move(0, 0.06, 0), block(0.022, 0.024, 0.022, 0.002):move(0, 0.09, 0),
+  block(0.05, 0.06, 0.05, 0), block(0.036, 0.03, 0.036, 0):move(0, 0.06, 0), block(0.022, 0.024, 0.022, 0):move(0, 0.09, 0),
 }:paint(ny.LIMESTONE)
 for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
   plan.fixUpper(pinnacle:at(at(corner[1] * (UW / 2 - 0.02), plan.ROOF, corner[2] * (UD / 2 - 0.02))))

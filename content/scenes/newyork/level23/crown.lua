@@ -43,5 +43,6 @@ local spire = group {
   rod({ 0, spireFoot + SPIRE_H - 0.02, 0 }, { 0, spireFoot + SPIRE_H + NEEDLE_H, 0 }, 0.0025, 6):paint(ny.GIRDER),
 }
 
-fix(group { stone, group(fins):paint(ny.LIMESTONE), spire }:at(MIDDLE), "riserTop")
-plan.trim(group(trims):paint(ny.GIRDER):at(MIDDLE), "riserTop")
+fix(group { stone, spire }:at(MIDDLE), "riserTop")
+-- The copings and fins are too thin to gain from baked shade.
+plan.trim(group { group(trims):paint(ny.GIRDER), group(fins):paint(ny.LIMESTONE) }:at(MIDDLE), "riserTop")

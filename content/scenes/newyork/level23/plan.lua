@@ -80,7 +80,7 @@ function plan.house(floor, options)
     local across = i % 2 == 1 and width or depth
     local face = options.at:turn(0, 90 * (i - 1), 0):move(0, 0, -(i % 2 == 1 and depth or width) / 2)
     trim[#trim + 1] = (isBrownstone and ny.rustication(across - 0.004, storey * 0.96, paint)
-      or ny.bricks(across - 0.01, height - 0.004, { paint = paint, density = 130 })):at(face)
+      or ny.bricks(across - 0.01, height - 0.004, { paint = paint, density = 80 })):at(face)
     trim[#trim + 1] = box(across + 0.004, 0.007, 0.006, 0.0015):move(0, storey, -0.001):paint(ny.LIMESTONE):at(face)
     if i == 1 and isBrownstone then
       node(floor):hold(cornice(across, 0.04):at(face:move(0, height - 0.02, 0)):cut(hollows))
@@ -95,6 +95,18 @@ function plan.windows(face, floor, spots, width, height, options)
   for _, spot in ipairs(spots) do
     plan.trim(ny.window(width, height, options):at(face:move(spot[1], spot[2], -0.002)), floor)
   end
+end
+
+-- The same windows painted flat, with only their sill and lintel standing out, for faces that no close-up sees.
+function plan.flatWindows(face, floor, spots, width, height)
+  local window = group {
+    decal(rectangle(width + 0.013, height + 0.013), 0.0016):paint(0xEDE6D8),
+    decal(rectangle(width, height), 0.0022):paint(ny.PANE),
+    group { decal(rectangle(0.003, height * 0.9), 0.0026), decal(rectangle(width, 0.005), 0.0028) }:paint(0xEDE6D8),
+    box(width + 0.016, 0.006, 0.014, 0):move(0, -height / 2 - 0.006, -0.006):paint(ny.LIMESTONE),
+    box(width + 0.014, 0.01, 0.009, 0):move(0, height / 2 + 0.009, -0.004):paint(ny.LIMESTONE),
+  }
+  for _, spot in ipairs(spots) do plan.trim(window:at(face:move(spot[1], spot[2], -0.002)), floor) end
 end
 
 -- A lift's steel doors in a limestone frame, with the dial over them that shows where the car is.
