@@ -105,8 +105,19 @@ local function piers(face, spans)
 end
 piers(U.south, { { -0.16, 0.02, plan.UPPER_H - 0.02 }, { 0, 0.22, 0.6 }, { 0.16, 0.22, plan.UPPER_H - 0.02 } })
 piers(U.west, { { -0.075, 0.02, plan.UPPER_H - 0.02 }, { 0.075, 0.02, plan.UPPER_H - 0.02 } })
-piers(U.east, { { 0, 0.02, plan.UPPER_H - 0.02 } })
+piers(U.east, { { -0.145, 0.02, plan.UPPER_H - 0.02 }, { 0, 0.02, plan.UPPER_H - 0.02 }, { 0.145, 0.02, plan.UPPER_H - 0.02 } })
 piers(U.north, { { -0.26, 0.02, plan.UPPER_H - 0.02 }, { 0.26, 0.02, plan.UPPER_H - 0.02 } })
+
+-- The bays outside the outer piers are of darker brick, so that the middle of each face reads as a slim shaft.
+local function bays(face, from, to)
+  for side = -1, 1, 2 do
+    plan.trim(decal(rectangle(to - from, plan.UPPER_H - 0.03), 0.0008):move(side * (from + to) / 2, plan.UPPER_H / 2 - 0.005, 0):paint(mix(ny.BRICK, ny.DARK_BRICK, 0.8)):at(face), "empFloor2")
+  end
+end
+bays(U.south, 0.168, plan.UPPER_W / 2 - 0.03)
+bays(U.north, 0.268, plan.UPPER_W / 2 - 0.03)
+bays(U.west, 0.083, plan.UPPER_D / 2 - 0.03)
+bays(U.east, 0.153, plan.UPPER_D / 2 - 0.03)
 
 -- The houses last, now that their rooms are carved: a brownstone base of three storeys, and a brick tower on it.
 plan.house("empFloor1", { at = plan.ground.at, size = plan.ground.size, floors = 3, paint = ny.BROWNSTONE, hollows = plan.ground.hollows })
