@@ -7,8 +7,8 @@ local ny, plan = require "kit.themes.ny", require "plan"
 local TOP = at(0.06, plan.ROOF, 0.02)
 local MIDDLE = TOP:move(0, 0, 0.055)
 -- Each tier { foot, width, depth }; the last is the spire's foot.
-local TIERS = { { 0, 0.32, 0.16 }, { 0.1, 0.22, 0.11 }, { 0.17, 0.13, 0.075 }, { 0.22 } }
-local SPIRE_H, NEEDLE_H = 0.08, 0.03
+local TIERS = { { 0, 0.32, 0.16 }, { 0.08, 0.22, 0.11 }, { 0.135, 0.13, 0.075 }, { 0.175 } }
+local SPIRE_H, NEEDLE_H = 0.06, 0.02
 
 local storeys = {}
 for i = 1, #TIERS - 1 do
