@@ -12,18 +12,26 @@ plan.fixGround(group {
   box(0.012, 0.14, 0.014, 0.002):move(-0.088, 0.06, -0.006):paint(ny.CAST_IRON),
   box(0.012, 0.14, 0.014, 0.002):move(0.088, 0.06, -0.006):paint(ny.CAST_IRON),
 }:at(SHOP))
--- A row of lamps for show in the back, and the one to take at the front.
+-- The shop's stock, smaller, on a shelf at the back, and the one to take on its own at the counter's front edge.
+local SHELF_Y = 0.05
+plan.fixGround(box(0.15, 0.008, 0.03, 0.002):move(0, SHELF_Y - 0.004, 0.062):paint(ny.CEDAR):at(SHOP))
 for i = 1, 3 do
-  plan.fixGround(plan.lampShape:scale(0.8):at(SHOP:move(-0.05 + 0.05 * (i - 1), 0.002, 0.06)))
+  plan.fixGround(plan.lampShape:scale(0.7):at(SHOP:move(-0.05 + 0.05 * (i - 1), SHELF_Y, 0.064)))
 end
-item("pickupLamp", "itemLamp", { at = SHOP:move(0.02, 0.002, 0.01), shape = plan.lampShape })
+item("pickupLamp", "itemLamp", { at = SHOP:move(0.03, 0.002, -0.012), shape = plan.lampShape })
 view("cat9Zoom", "camCat9", { at = SHOP:move(0, 0.05, 0), size = { 0.2, 0.16 }, pitch = 10, area = { 0.18, 0.14, 0.1 } })
 
 -- The fire escape, and the second eye on its first landing.
 local ESCAPE = EAST:move(0.13, 0, -0.002)
 plan.fixGround(ny.fireEscape(0.16, 2, plan.GROUND_H / 3, { first = plan.GROUND_H / 3 }):at(ESCAPE))
 local landing = ESCAPE:move(0.04, plan.GROUND_H / 3 + 0.006, -0.03)
-item("eye2Pickup", "itemEye2", { at = landing:move(0, 0.006, 0), shape = plan.eyeShape:turn(-60, 0, 0) })
+-- It stands on a crate between two of the rail's posts, clear of the rail.
+local CRATE_H = 0.034
+local crate = landing:move(-0.02, 0, 0.006)
+plan.fixGround(group {
+  block(0.03, CRATE_H, 0.022, 0.002):paint(ny.CEDAR), box(0.026, 0.003, 0.001, 0):move(0, CRATE_H * 0.5, -0.0115):paint(darker(ny.CEDAR, 0.25)),
+}:at(crate))
+item("eye2Pickup", "itemEye2", { at = crate:move(0, CRATE_H + 0.008, 0), shape = plan.eyeShape })
 spot("cat14Zoom", "camCat14", { at = landing, pitch = 20 })
 -- Kids mode takes the eye away and leaves a view without a cat, which a child, having no way back, must not
 -- enter: the fourth cat's view, open in kids mode and shut in play until the eye has been used, also answers

@@ -116,7 +116,7 @@ local EYES = PEDESTAL:move(0, TOP + 0.054, -0.019)
 for i, x in ipairs { -0.006, 0.006 } do
   fix(decal(circle(0.003, 8)):paint(ny.TAR):at(EYES:move(x, 0, 0.001)), "catStatue")
   touch("placeEye" .. i, EYES:move(x, 0, 0), { 0.02, 0.02, 0.02 })
-  node("eye" .. i .. "Placed"):place(EYES:move(x, 0, -0.001)):dress(sphere(0.0032, 8):paint(glowing(0x5FD0A0, 0x2A8060)))
+  node("eye" .. i .. "Placed"):place(EYES:move(x, 0, -0.001)):dress(plan.catsEye(0.0034))
 end
 view("cat12Zoom", "camCat12", { at = PEDESTAL:move(0, 0.17, -0.04), size = { 0.2, 0.33 }, pitch = 6, area = { 0.14, 0.18, 0.1 }, areaAt = PEDESTAL:move(0, 0.1, -0.04) })
 
@@ -152,7 +152,7 @@ item("keyPickup", "itemDoorKey", { at = BACK:move(0.15, 0.03, 0.04):turn(0, 0, 9
 spot("cat16Zoom", "camCat16", { at = BACK:move(0.15, 0, 0.01), pitch = 8 })
 
 -- The eyes lie in the lamp post's view and on the east side's fire escape; the lamp in the shop window.
-local eyeShape = group { sphere(0.006, 10):scale(1, 1, 0.6):paint(glowing(0x5FD0A0, 0x2A8060)), ring(0.006, 0.008, 0.002, 12):paint(ny.LIMESTONE) }
+local eyeShape = group { plan.catsEye(0.006), ring(0.006, 0.008, 0.002, 12):paint(ny.LIMESTONE) }
 plan.eyeShape = eyeShape
 local sill = NORTH:move(-0.33, 0.3, -0.01)
 plan.fixGround(box(0.08, 0.01, 0.03, 0.002):move(0, 0, -0.01):paint(ny.LIMESTONE):at(sill))

@@ -142,6 +142,16 @@ function plan.dialsGoal(picture, ground, step, radius, scale, frame, floor)
               discs:scale(scale):move(0, 0, -0.003) }:at(frame), floor)
 end
 
+-- A cat's eye of `radius`, looking toward -z: a green glass lens with a dark slit pupil and a glint.
+function plan.catsEye(radius)
+  local front = radius * 0.45
+  return group {
+    sphere(radius, 10):scale(1, 1, 0.45):paint(glowing(0x5FD0A0, 0x2A8060)),
+    decal(circle(radius * 0.75, 12), front + 0.0001):scale(0.3, 1, 1):paint(ny.TAR),
+    decal(circle(radius * 0.18, 6), front + 0.0002):move(radius * 0.4, radius * 0.4, 0):paint(0xFFFCF2),
+  }
+end
+
 -- The symbol board, on the west end of the ground floor's front, above the street.
 plan.symbolBoard = at(-0.26, 0.42, -plan.D / 2 - 0.06)
 return plan
