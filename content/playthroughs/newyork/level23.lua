@@ -9,11 +9,15 @@ local SYMBOL_MOVES = {
   { 6, 4 }, { 6, 8 }, { 3, 4 }, { 6, 12 }, { 6, 13 },
 }
 
--- The first ride up is pictured half way, with the tower coming down past the street.
+-- The first ride up is pictured before the call and half way, with the tower coming down past the street.
 local liftPictured = false
 local function rideUp()
   if current "empHolderAR" == 1 then return end
   back()
+  if not liftPictured then
+    orbit(0)
+    shot "the street's lift button before the call"
+  end
   tap "bottomButton"
   if not liftPictured then
     liftPictured = true
@@ -54,6 +58,10 @@ local function sortPanel()
         pictured = true
         wait(0.5)
         shot "a slot chosen on the panel"
+        tap "nopeButton"
+        wait(0.5)
+        shot "the cross letting the chosen slot go"
+        tap "okayBtn"
       end
       for _ = slot + 2, there do tap "downMovbe" end
       tap "okayBtn"
