@@ -78,14 +78,17 @@ view("cat23Zoom", "camCat23", { at = front:move(0, WIN_Y + WIN_H / 2, 0), size =
 view("cat22Zoom", "camCat22", { at = front:move(0, CROWN_H / 2, 0), size = { 0.46, 0.4 }, pitch = 14, yaw = -30, area = { 0.12, 0.08, 0.03 }, areaAt = sunk:move(0.08, CROWN_H - 0.06, CROWN_D / 2 + 0.02) })
 
 -- Behind the left window, the panel: five tiles in a column, which together draw the skyscraper from its
--- water tower down to its door, with a lamp beside each slot and four buttons.
+-- crown and water tower down to its door, with a lamp beside each slot and four buttons.
 local PANEL = front:move(LEFT_X - 0.012, WIN_Y + WIN_H / 2, 0.03)
 local TILE_W, TILE_H = 0.07, 0.026
 node("Cube.135"):place(PANEL):dress(plate(0.11, 0.15, 0.004, 0.004):move(0.012, 0, 0.006):paint(ny.CAST_IRON))
 local tower = group {
   layer(decal(rectangle(0.068, 0.13)), 0x9FD3F0, 0),
-  layer(decal(rectangle(0.02, 0.012)):move(0.006, 0.058, 0), ny.CEDAR, 1),
-  layer(decal(trapezium(0.026, 0.01, 0.006)):move(0.006, 0.065, 0), ny.CEDAR, 1),
+  layer(decal(rectangle(0.026, 0.007)):move(0.002, 0.0555, 0), ny.LIMESTONE, 1),
+  layer(decal(rectangle(0.018, 0.012)):move(0.002, 0.058, 0), ny.LIMESTONE, 1),
+  layer(decal(trapezium(0.011, 0.003, 0.01)):move(0.002, 0.064, 0), 0xC9CDD2, 1),
+  layer(decal(rectangle(0.012, 0.009)):move(-0.01, 0.0565, 0), ny.CEDAR, 2),
+  layer(decal(trapezium(0.014, 0.004, 0.004)):move(-0.01, 0.061, 0), ny.CEDAR, 2),
   layer(decal(rectangle(0.03, 0.032)):move(0, 0.036, 0), ny.LIMESTONE, 1),
   layer(decal(rectangle(0.046, 0.032)):move(0, 0.008, 0), ny.BRICK, 1),
   layer(decal(rectangle(0.058, 0.052)):move(0, -0.036, 0), ny.BROWNSTONE, 1),
