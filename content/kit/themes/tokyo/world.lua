@@ -80,56 +80,130 @@ local function bay()
   end, WATER))
 end
 
--- A low house far off, standing on y = 0: walls of plaster under a dark roof of tile, with a lit window now and
--- then; or, where `mayBeTall`, a taller one of concrete.
-local function farHouse(width, depth, mayBeTall)
-  local h = width * chance(0.6, 0.85)
-  local wall = PLASTERS[math.random(#PLASTERS)]
-  -- Among them, a taller house of concrete with a flat roof.
-  if math.random(5) == 1 and mayBeTall then
-    h = h * 1.7
-    return group {
-      block(width, h, depth, 0):paint(function(p, n) return n.y > 0.5 and 0x5E5C66 or mix(darker(CONCRETE, 0.15), CONCRETE, p.y / h) end),
-      decal(rectangle(width * 0.7, h * 0.12), 0.002):row(2, 0, h * 0.4, 0):move(0, h * 0.5, -depth / 2)
-        :paint(math.random(2) == 1 and glowing(0xFFE0A0, 0xE8A850) or darker(CONCRETE, 0.4)),
-    }
-  end
-  local roof = prism({ { -depth / 2 - 0.02, 0 }, { depth / 2 + 0.02, 0 }, { 0, depth * 0.35 } }, width + 0.03):turn(0, 90, 0)
-  return group {
-    block(width, h, depth, 0):paint(wall),
-    roof:move(0, h, 0):paint(math.random(4) == 1 and RIDGE or KAWARA),
-    math.random(2) == 1 and decal(rectangle(width * 0.3, h * 0.3), 0.002):move(0, h * 0.5, -depth / 2):paint(glowing(0xFFE0A0, 0xE8A850)) or nil,
-  }
+-- The streets' warm grey, the darker lanes between the blocks, and the light of a room.
+local STREET, LANE = 0x8C8278, 0x5E5650
+local LAMP = glowing(0xFFE0A0, 0xE8A850)
+
+-- A small house standing on y = 0, `width` along x and `depth` deep, its walls `height` high under a gable whose
+-- ridge runs along x, `rise` above them (or a flat roof for 0): one closed shape without a floor, so that a
+-- whole town of them stays light.
+local function cottage(width, height, depth, rise)
+  local x, z, h = width / 2, depth / 2, height
+  local points = { { -x, 0, -z }, { x, 0, -z }, { x, 0, z }, { -x, 0, z }, { -x, h, -z }, { x, h, -z }, { x, h, z }, { -x, h, z } }
+  if rise <= 0 then return solid(points, { { 2, 1, 5, 6 }, { 4, 3, 7, 8 }, { 3, 2, 6, 7 }, { 1, 4, 8, 5 }, { 6, 5, 8, 7 } }, 30) end
+  points[9], points[10] = { -x, h + rise, 0 }, { x, h + rise, 0 }
+  return solid(points, { { 2, 1, 5, 6 }, { 4, 3, 7, 8 }, { 3, 2, 6, 10, 7 }, { 1, 4, 8, 9, 5 }, { 6, 5, 9, 10 }, { 8, 7, 10, 9 } }, 30)
 end
 
-local FACADES = { 0xC9C4BC, 0xA8B0BC, 0x8E98A8, 0xD8D0C4, 0x7A8496, 0xB8AEA8 }
-
--- A tower far off, standing on y = 0: a slab with bands of windows, a few of them lit, and now and then a
--- slimmer top or a mast.
-local function farTower(width, height)
-  local depth = width * chance(0.6, 1)
-  local facade = FACADES[math.random(#FACADES)]
-  local parts = { block(width, height, depth, 0):paint(function(p) return mix(darker(facade, 0.2), facade, clamp(p.y / height, 0, 1)) end) }
-  local bands = clamp(math.floor(height / 0.28), 2, 8)
-  for i, side in ipairs { 0, 90, 180, 270 } do
-    local across = i % 2 == 1 and width or depth
-    local face = at(0, 0, 0, side):move(0, 0, -(i % 2 == 1 and depth or width) / 2)
-    parts[#parts + 1] = decal(rectangle(across * 0.84, height / bands * 0.38), 0.002):row(bands, 0, height * 0.9 / bands, 0)
-      :move(0, height * 0.5, 0):at(face):paint(darker(facade, 0.4))
-    if i % 2 == 1 then
-      local lit = math.random(2, 3)
-      for _ = 1, lit do
-        parts[#parts + 1] = decal(rectangle(across * chance(0.15, 0.3), height / bands * 0.3), 0.003)
-          :move(across * chance(-0.3, 0.3), height * 0.05 + (math.random(bands) - 0.5) * height * 0.9 / bands, 0):at(face)
-          :paint(glowing(0xFFE6A8, 0xF0B860))
+-- A row of low houses along x, shoulder to shoulder, their fronts toward -z, standing on y = 0 and `depth`
+-- deep, up to `terrace` houses under one roof: walls of plaster under gables of tile, their ridges along the lane or a gable end toward it, and among
+-- them flat roofs of concrete, some a floor or two higher; a lit window here and there. `size` is a house's width.
+local function houseRow(length, depth, size, terrace, mayBeTall)
+  local parts, x = {}, -length / 2
+  while x < length / 2 - size * 0.4 do
+    local w = math.min(size * math.random(terrace) * chance(0.75, 1.3), length / 2 - x)
+    local h = size * chance(0.6, 0.8)
+    local centre = x + w / 2
+    local house
+    if math.random(10) <= 3 then
+      -- A flat roof, on a house of concrete or plaster, and on some a floor or two more.
+      if mayBeTall and math.random(3) == 1 then h = h * chance(1.5, 2.2) end
+      local wall = math.random(2) == 1 and CONCRETE or PLASTERS[math.random(#PLASTERS)]
+      local roof = mix(0x7E7C84, 0x9C98A0, math.random())
+      house = cottage(w - 0.003, h, depth, 0):paint(function(p, n) return n.y > 0.5 and roof or mix(darker(wall, 0.15), wall, p.y / h) end)
+    else
+      local wall, roof = PLASTERS[math.random(#PLASTERS)], math.random(4) == 1 and RIDGE or KAWARA
+      local function paint(_, n) return n.y > 0.3 and roof or wall end
+      if w < size * 1.4 and math.random(3) == 1 then
+        house = cottage(depth, h, w - 0.003, w * 0.3):turn(0, 90, 0):paint(paint)
+      else
+        house = cottage(w - 0.003, h, depth, depth * 0.3):paint(paint)
       end
     end
+    parts[#parts + 1] = house:move(centre, 0, 0)
+    if math.random(5) <= 2 then
+      parts[#parts + 1] = decal(rectangle(size * 0.34, h * 0.28), 0.002):move(centre + w * chance(-0.2, 0.2), h * 0.5, -depth / 2):paint(LAMP)
+    end
+    x = x + w
   end
-  local kind = math.random(5)
-  if kind == 1 then
-    parts[#parts + 1] = block(width * 0.6, height * 0.18, depth * 0.6, 0):move(0, height, 0):paint(lighter(facade, 0.08))
-  elseif kind == 2 then
-    parts[#parts + 1] = cylinder(width * 0.03, height * 0.22, 4, 0):move(0, height, 0):paint(0xB8BCC4)
+  return group(parts)
+end
+
+local FACADES = { 0xC9C4BC, 0xA8B0BC, 0x8E98A8, 0xD8D0C4, 0x7A8496, 0xB8AEA8, 0x9CA6B4 }
+
+-- Bands of windows up a face of a tower, `across` wide, from `low` to `high`, on a wall at z = 0; some of them lit.
+local function windowBands(across, low, high, facade, litShare, floor)
+  local floors = clamp(math.floor((high - low) / (floor or 0.1)), 1, 9)
+  local step = (high - low) / floors
+  local bands = {}
+  for i = 1, floors do
+    local lit = math.random() < litShare
+    bands[#bands + 1] = decal(rectangle(across * 0.86, step * 0.42), 0.002):move(0, low + step * (i - 0.45), 0)
+      :paint(lit and glowing(mix(0xFFE6A8, 0xFFF2D8, math.random()), 0xF0B860) or darker(facade, 0.42))
+  end
+  return group(bands)
+end
+
+-- A tower far off, standing on y = 0 with its front toward -z: a slab, slim or broad, now and then set back
+-- above or stepped, with bands of windows, a good share of them lit, on the front and sides; on its roof a box, a
+-- mast or a frame holding a lit sign. `near` towers also wear small neon signs and a tall one down a corner.
+local function farTower(width, height, near)
+  local depth = width * chance(0.6, 1)
+  local facade = FACADES[math.random(#FACADES)]
+  local parts = {}
+  local function slab(w, d, low, high)
+    parts[#parts + 1] = block(w, high - low, d, 0):move(0, low, 0)
+      :paint(function(p) return mix(darker(facade, 0.24), facade, clamp(p.y / height, 0, 1)) end)
+    local share = chance(0.2, 0.55)
+    parts[#parts + 1] = windowBands(w, low, high, facade, share):move(0, 0, -d / 2)
+    local side = windowBands(d, low, high, facade, share * 0.7, 0.16)
+    parts[#parts + 1] = side:turn(0, 90, 0):move(-w / 2, 0, 0)
+    parts[#parts + 1] = side:turn(0, -90, 0):move(w / 2, 0, 0)
+  end
+  local kind, top = math.random(6), height
+  if kind <= 2 then
+    -- Set back: a narrower, shallower slab over the lower floors.
+    local base = height * chance(0.45, 0.65)
+    slab(width, depth, 0, base)
+    slab(width * chance(0.55, 0.75), depth * 0.7, base, height)
+  elseif kind == 3 then
+    -- Stepped twice.
+    slab(width, depth, 0, height * 0.5)
+    slab(width * 0.75, depth * 0.8, height * 0.5, height * 0.8)
+    slab(width * 0.5, depth * 0.6, height * 0.8, height)
+  else
+    slab(width, depth, 0, height)
+  end
+  local crown = math.random(4)
+  if crown == 1 then
+    parts[#parts + 1] = block(width * 0.4, height * 0.08, depth * 0.4, 0):move(0, top, 0):paint(lighter(facade, 0.08))
+  elseif crown == 2 then
+    parts[#parts + 1] = cylinder(width * 0.025, height * 0.25, 4, 0):move(0, top, 0):paint(0xB8BCC4)
+  elseif crown == 3 or near then
+    -- A steel frame on the roof holding a lit sign toward the front.
+    local w, h = width * chance(0.5, 0.8), height * chance(0.07, 0.11)
+    local legs = h * 0.5
+    local board = block(w, h, 0.008, 0):move(0, top + legs, -depth * 0.2)
+      :paint(glowing(lighter(tokyo.NEON[math.random(#tokyo.NEON)], 0.3), tokyo.NEON[math.random(#tokyo.NEON)]))
+    parts[#parts + 1] = board
+    parts[#parts + 1] = group {
+      block(0.006, legs + h, 0.006, 0):move(-w * 0.4, top, -depth * 0.2 + 0.008),
+      block(0.006, legs + h, 0.006, 0):move(w * 0.4, top, -depth * 0.2 + 0.008),
+    }:paint(darker(tokyo.STEEL, 0.3))
+  end
+  if near then
+    -- A tall sign down one corner of the front, and a few small neon squares.
+    local sign = height * chance(0.25, 0.4)
+    local side = math.random(2) == 1 and -1 or 1
+    parts[#parts + 1] = block(width * 0.09, sign, width * 0.09, 0):move(side * width * 0.42, height * chance(0.3, 0.5), -depth / 2 - width * 0.05)
+      :paint(glowing(lighter(tokyo.NEON[math.random(#tokyo.NEON)], 0.3), tokyo.NEON[math.random(#tokyo.NEON)]))
+    for _ = 1, math.random(2, 4) do
+      local color = tokyo.NEON[math.random(#tokyo.NEON)]
+      local size = width * chance(0.1, 0.2)
+      parts[#parts + 1] = decal(rectangle(size, size * chance(0.6, 1.2)), 0.003)
+        :move(-side * width * chance(0, 0.35), height * chance(0.05, 0.35), -depth / 2)
+        :paint(glowing(lighter(color, 0.3), color))
+    end
   end
   return group(parts)
 end
@@ -152,50 +226,84 @@ local function mountain(radius, height)
   end, FAR_AIR))
 end
 
-function tokyo.surroundings()
-  backdrop(terrain(function(p)
-    local radius = radiusOf(p)
-    local street = mix(0x726A72, 0x847A82, 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
-    return darker(street, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
-  end))
-  backdrop(bay())
+-- A block of the town between lanes, `along` by `out` in the bay's axes about (a, o), whose houses are `size`
+-- wide: its paving, lighter than the lanes round it, and two rows of houses back to back on it.
+local function townBlock(a, o, along, out, size, terrace, mayBeTall)
   local c, s = bayFrame()
-  local shoreYaw = math.deg(math.atan(c, s))
-
-  -- Low houses under tile near the base, where they must stay under the orbit camera's line of sight to it, and
-  -- a few blocks of flats among them further out.
-  local cell = 0.46
-  local reach = math.floor(SHORE / cell) + 1
-  for i = -reach * 2, reach * 2 do
-    for k = -reach * 2, reach do
-      local x, z = fromBay((i + 0.5 + chance(-0.1, 0.1)) * cell, (k + 0.5) * cell - 0.15)
+  local yaw = math.deg(math.atan(-s, c))
+  local lane = clamp(size * 0.45, 0.04, 0.09)
+  local w, d = along - lane, out - lane
+  backdrop(sheet(terrace, terrace, function(u, v)
+    local x, z = fromBay(a + (u - 0.5) * w, o + (v - 0.5) * d)
+    return { x, onGround(x, z) + 0.003, z }
+  end):paint(STREET))
+  -- Houses no deeper than they are wide, in pairs of rows back to back with a lane between pairs.
+  local deep = math.min(d / 2 - 0.004, size * 1.4)
+  local pairs = math.max(1, math.floor((d + lane) / (2 * deep + lane)))
+  local pitch = (d - 2 * deep) / math.max(pairs - 1, 1)
+  for pair = 1, pairs do
+    local middle = pairs == 1 and o or o - d / 2 + deep + (pair - 1) * pitch
+    for side = -1, 1, 2 do
+      local x, z = fromBay(a, middle + side * (deep / 2 + 0.002))
       local radius = math.sqrt(x * x + z * z)
-      -- Now and then a gap, a yard or a crossing lane, so that the roofs do not lie in ranks.
-      if radius > 1.2 and radius < 4.4 and isLand(x, z, 0.2) and math.random(6) > 1 then
-        local frame = at(x, onGround(x, z), z, shoreYaw + chance(-14, 14) + (math.random(3) == 1 and 90 or 0))
-        if radius > 2.8 and math.random(5) == 1 then
-          backdrop(farTower(cell * 0.55, chance(0.3, 0.6)):at(frame))
-        else
-          local w = cell * chance(0.26, 0.36)
-          backdrop(group {
-            farHouse(w, w * chance(0.8, 1.1), radius > 2.3):move(-cell * 0.2, 0, chance(-0.08, 0.08)),
-            math.random(4) > 1 and farHouse(w * chance(0.7, 1), w, radius > 2.3):move(cell * 0.22, 0, chance(-0.08, 0.08)) or nil,
-          }:at(frame))
-        end
+      if isLand(x, z, 0.1) and radius > 1.1 and math.random(14) > 1 then
+        -- Near the base the houses stay low, under the orbit camera's line of sight to it.
+        local row = houseRow(w - 0.01, deep, size * clamp(radius / 1.9, 0.75, 1), terrace, mayBeTall)
+        backdrop(row:at(at(x, onGround(x, z) - 0.004, z, yaw + (side > 0 and 180 or 0))))
       end
     end
   end
-  -- The city of towers on the far shore, tallest in the middle, and some beside the bay.
-  for i = 1, 40 do
-    local along = (i - 20.5) * 0.55 + chance(-0.15, 0.15)
-    local x, z = fromBay(along, FAR_SHORE - SHORE + chance(0.15, 1.6))
-    local height = chance(0.5, 1.2) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (i % 6 == 0 and 1.5 or 1)
-    backdrop(farTower(chance(0.28, 0.5), height):at(at(x, onGround(x, z), z, shoreYaw + chance(-10, 10))))
+end
+
+function tokyo.surroundings()
+  -- The ground, a little coarser than the usual, as the town covers most of it.
+  backdrop(sheet(40, 16, function(u, v)
+    local radius = 0.7 * (24 / 0.7) ^ v
+    local x, z = -radius * sin(360 * u), -radius * cos(360 * u)
+    return { x, groundLevel(radius), z }
+  end):paint(function(p)
+    local radius = radiusOf(p)
+    local street = mix(0x6C645E, 0x7A7068, 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
+    return darker(street, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
+  end))
+  backdrop(bay())
+
+  -- The town: blocks between narrow lanes, laid out along the shore, small near the base and larger further off,
+  -- where a house is bigger than it looks; they thin out where the land meets the bay.
+  local ALONG, OUT = 0.62, 0.4
+  local function place(a, o, scale)
+    local x, z = fromBay(a, o)
+    local radius = math.sqrt(x * x + z * z)
+    local next = radius < 2.3 and 1 or radius < 3.6 and 2 or 4
+    if next < scale then
+      for i = -0.25, 0.25, 0.5 do
+        for k = -0.25, 0.25, 0.5 do place(a + i * ALONG * scale, o + k * OUT * scale, scale / 2) end
+      end
+      return
+    end
+    if radius > 5.6 then return end
+    -- Where the bay begins the blocks thin out.
+    if o > -0.9 and math.random(3) == 1 then return end
+    townBlock(a, o, ALONG * scale, OUT * scale, 0.13 * scale ^ 0.4, scale // 2 + 1, scale > 1)
+  end
+  for i = -3, 2 do
+    for k = -7, -1 do place((i + 0.5) * ALONG * 4, (k + 0.5) * OUT * 4 - 0.05, 4) end
+  end
+  -- The city of towers on the far shore, tallest in the middle: a front row along the water with signs on its
+  -- towers, and a taller one behind.
+  for row = 1, 2 do
+    for i = 1, 30 do
+      local along = (i - 15.5) * 0.7 + chance(-0.15, 0.15) + row * 0.3
+      local x, z = fromBay(along, FAR_SHORE - SHORE + (row == 1 and chance(0.15, 0.5) or chance(0.9, 1.8)))
+      local height = chance(0.45, 1.1) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (row == 2 and 1.35 or 1) * (i % 5 == 0 and 1.5 or 1)
+      local width = math.random(4) == 1 and chance(0.16, 0.22) or chance(0.28, 0.5)
+      backdrop(farTower(width, height, row == 1 and math.random(3) > 1):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
+    end
   end
   -- The mountain stands far beyond the bay, a little to one side. Its foot is raised out of the falling ground
   -- so that its snow shows over the towers; the fog hides the join.
   local mx, mz = fromBay((baking.levelId % 2 == 0 and 1 or -1) * chance(1.5, 4), 21)
   local mr = math.sqrt(mx * mx + mz * mz)
   backdrop(mountain(6.5, 3.3):at(at(mx, groundLevel(mr) + 1.5, mz, chance(0, 360))))
-  scatter(7, 17, 21, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.4, 3.4), 0)) end)
+  scatter(4, 17, 21, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.4, 3.4), 0)) end)
 end
