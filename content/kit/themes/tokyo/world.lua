@@ -86,23 +86,32 @@ local LAMP = glowing(0xFFE0A0, 0xE8A850)
 
 -- A small house standing on y = 0, `width` along x and `depth` deep, its walls `height` high under a gable whose
 -- ridge runs along x, `rise` above them (or a flat roof for 0): one closed shape without a floor, so that a
--- whole town of them stays light.
-local function cottage(width, height, depth, rise)
+-- whole town of them stays light. `hidden` ("back" for +z, "left" for -x) leaves out a wall that a neighbour
+-- covers.
+local function cottage(width, height, depth, rise, hidden)
   local x, z, h = width / 2, depth / 2, height
   local points = { { -x, 0, -z }, { x, 0, -z }, { x, 0, z }, { -x, 0, z }, { -x, h, -z }, { x, h, -z }, { x, h, z }, { -x, h, z } }
-  if rise <= 0 then return solid(points, { { 2, 1, 5, 6 }, { 4, 3, 7, 8 }, { 3, 2, 6, 7 }, { 1, 4, 8, 5 }, { 6, 5, 8, 7 } }, 30) end
-  points[9], points[10] = { -x, h + rise, 0 }, { x, h + rise, 0 }
-  return solid(points, { { 2, 1, 5, 6 }, { 4, 3, 7, 8 }, { 3, 2, 6, 10, 7 }, { 1, 4, 8, 9, 5 }, { 6, 5, 9, 10 }, { 8, 7, 10, 9 } }, 30)
+  local faces = { front = { 2, 1, 5, 6 }, back = { 4, 3, 7, 8 }, right = { 3, 2, 6, 7 }, left = { 1, 4, 8, 5 } }
+  if rise > 0 then
+    points[9], points[10] = { -x, h + rise, 0 }, { x, h + rise, 0 }
+    faces.right, faces.left, faces.roof, faces.rear = { 3, 2, 6, 10, 7 }, { 1, 4, 8, 9, 5 }, { 6, 5, 9, 10 }, { 8, 7, 10, 9 }
+  else
+    faces.roof = { 6, 5, 8, 7 }
+  end
+  faces[hidden or ""] = nil
+  local list = {}
+  for _, name in ipairs { "front", "back", "right", "left", "roof", "rear" } do list[#list + 1] = faces[name] end
+  return solid(points, list, 30)
 end
 
 -- A row of low houses along x, shoulder to shoulder, their fronts toward -z, standing on y = 0 and `depth`
 -- deep, up to `terrace` houses under one roof: walls of plaster under gables of tile, their ridges along the lane or a gable end toward it, and among
 -- them flat roofs of concrete, some a floor or two higher; a lit window here and there. `size` is a house's width.
-local function houseRow(length, depth, size, terrace, mayBeTall)
+local function houseRow(length, depth, size, terrace, mayBeTall, backed)
   local parts, x = {}, -length / 2
   while x < length / 2 - size * 0.4 do
     local w = math.min(size * math.random(terrace) * chance(0.75, 1.3), length / 2 - x)
-    local h = size * chance(0.6, 0.8)
+    local h = math.min(size, 0.15) * chance(0.6, 0.8)
     local centre = x + w / 2
     local house
     if math.random(10) <= 3 then
@@ -110,14 +119,14 @@ local function houseRow(length, depth, size, terrace, mayBeTall)
       if mayBeTall and math.random(3) == 1 then h = h * chance(1.5, 2.2) end
       local wall = math.random(2) == 1 and CONCRETE or PLASTERS[math.random(#PLASTERS)]
       local roof = mix(0x7E7C84, 0x9C98A0, math.random())
-      house = cottage(w - 0.003, h, depth, 0):paint(function(p, n) return n.y > 0.5 and roof or mix(darker(wall, 0.15), wall, p.y / h) end)
+      house = cottage(w - 0.003, h, depth, 0, backed and "back"):paint(function(p, n) return n.y > 0.5 and roof or mix(darker(wall, 0.15), wall, p.y / h) end)
     else
       local wall, roof = PLASTERS[math.random(#PLASTERS)], math.random(4) == 1 and RIDGE or KAWARA
       local function paint(_, n) return n.y > 0.3 and roof or wall end
       if w < size * 1.4 and math.random(3) == 1 then
-        house = cottage(depth, h, w - 0.003, w * 0.3):turn(0, 90, 0):paint(paint)
+        house = cottage(depth, h, w - 0.003, w * 0.3, backed and "left"):turn(0, 90, 0):paint(paint)
       else
-        house = cottage(w - 0.003, h, depth, depth * 0.3):paint(paint)
+        house = cottage(w - 0.003, h, depth, math.min(depth, 0.2) * 0.3, backed and "back"):paint(paint)
       end
     end
     parts[#parts + 1] = house:move(centre, 0, 0)
@@ -147,7 +156,7 @@ end
 -- A tower far off, standing on y = 0 with its front toward -z: a slab, slim or broad, now and then set back
 -- above or stepped, with bands of windows, a good share of them lit, on the front and sides; on its roof a box, a
 -- mast or a frame holding a lit sign. `near` towers also wear small neon signs and a tall one down a corner.
-local function farTower(width, height, near)
+local function farTower(width, height, near, bare)
   local depth = width * chance(0.6, 1)
   local facade = FACADES[math.random(#FACADES)]
   local parts = {}
@@ -156,9 +165,11 @@ local function farTower(width, height, near)
       :paint(function(p) return mix(darker(facade, 0.24), facade, clamp(p.y / height, 0, 1)) end)
     local share = chance(0.2, 0.55)
     parts[#parts + 1] = windowBands(w, low, high, facade, share):move(0, 0, -d / 2)
-    local side = windowBands(d, low, high, facade, share * 0.7, 0.16)
-    parts[#parts + 1] = side:turn(0, 90, 0):move(-w / 2, 0, 0)
-    parts[#parts + 1] = side:turn(0, -90, 0):move(w / 2, 0, 0)
+    if not bare then
+      local side = windowBands(d, low, high, facade, share * 0.7, 0.16)
+      parts[#parts + 1] = side:turn(0, 90, 0):move(-w / 2, 0, 0)
+      parts[#parts + 1] = side:turn(0, -90, 0):move(w / 2, 0, 0)
+    end
   end
   local kind, top = math.random(6), height
   if kind <= 2 then
@@ -237,20 +248,22 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
     local x, z = fromBay(a + (u - 0.5) * w, o + (v - 0.5) * d)
     return { x, onGround(x, z) + 0.003, z }
   end):paint(STREET))
-  -- Houses no deeper than they are wide, in pairs of rows back to back with a lane between pairs.
-  local deep = math.min(d / 2 - 0.004, size * 1.4)
-  local pairs = math.max(1, math.floor((d + lane) / (2 * deep + lane)))
-  local pitch = (d - 2 * deep) / math.max(pairs - 1, 1)
+  -- Houses about as deep as they are wide, in pairs of rows back to back with a lane between pairs.
+  local pairs = math.max(1, math.floor((d + lane) / (2.4 * size + lane) + 0.5))
+  local deep = (d - (pairs - 1) * lane) / (2 * pairs)
   for pair = 1, pairs do
-    local middle = pairs == 1 and o or o - d / 2 + deep + (pair - 1) * pitch
+    local middle = o - d / 2 + deep + (pair - 1) * (2 * deep + lane)
+    local rows = {}
     for side = -1, 1, 2 do
       local x, z = fromBay(a, middle + side * (deep / 2 + 0.002))
       local radius = math.sqrt(x * x + z * z)
-      if isLand(x, z, 0.1) and radius > 1.1 and math.random(14) > 1 then
-        -- Near the base the houses stay low, under the orbit camera's line of sight to it.
-        local row = houseRow(w - 0.01, deep, size * clamp(radius / 1.9, 0.75, 1), terrace, mayBeTall)
-        backdrop(row:at(at(x, onGround(x, z) - 0.004, z, yaw + (side > 0 and 180 or 0))))
-      end
+      if isLand(x, z, 0.1) and radius > 1.1 then rows[#rows + 1] = { side = side, x = x, z = z, radius = radius } end
+    end
+    for _, row in ipairs(rows) do
+      -- Near the base the houses stay low, under the orbit camera's line of sight to it. Back to back, a row
+      -- hides the other's back wall.
+      local houses = houseRow(w - 0.01, deep, size * clamp(row.radius / 1.9, 0.75, 1), terrace, mayBeTall, #rows == 2)
+      backdrop(houses:at(at(row.x, onGround(row.x, row.z) - 0.004, row.z, yaw + (row.side > 0 and 180 or 0))))
     end
   end
 end
@@ -281,10 +294,10 @@ function tokyo.surroundings()
       end
       return
     end
-    if radius > 5.6 then return end
+    if radius > 4.9 then return end
     -- Where the bay begins the blocks thin out.
     if o > -0.9 and math.random(3) == 1 then return end
-    townBlock(a, o, ALONG * scale, OUT * scale, 0.13 * scale ^ 0.4, scale // 2 + 1, scale > 1)
+    townBlock(a, o, ALONG * scale, OUT * scale, 0.13 * scale ^ 0.4, math.min(scale, 2), scale > 1)
   end
   for i = -3, 2 do
     for k = -7, -1 do place((i + 0.5) * ALONG * 4, (k + 0.5) * OUT * 4 - 0.05, 4) end
@@ -297,7 +310,7 @@ function tokyo.surroundings()
       local x, z = fromBay(along, FAR_SHORE - SHORE + (row == 1 and chance(0.15, 0.5) or chance(0.9, 1.8)))
       local height = chance(0.45, 1.1) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (row == 2 and 1.35 or 1) * (i % 5 == 0 and 1.5 or 1)
       local width = math.random(4) == 1 and chance(0.16, 0.22) or chance(0.28, 0.5)
-      backdrop(farTower(width, height, row == 1 and math.random(3) > 1):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
+      backdrop(farTower(width, height, row == 1 and math.random(3) > 1, row == 2 and math.random(2) == 1):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
     end
   end
   -- The mountain stands far beyond the bay, a little to one side. Its foot is raised out of the falling ground
@@ -305,5 +318,5 @@ function tokyo.surroundings()
   local mx, mz = fromBay((baking.levelId % 2 == 0 and 1 or -1) * chance(1.5, 4), 21)
   local mr = math.sqrt(mx * mx + mz * mz)
   backdrop(mountain(6.5, 3.3):at(at(mx, groundLevel(mr) + 1.5, mz, chance(0, 360))))
-  scatter(4, 17, 21, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.4, 3.4), 0)) end)
+  scatter(3, 17, 21, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.4, 3.4), 0)) end)
 end
