@@ -171,15 +171,17 @@ local function farTower(width, height, near, bare)
       parts[#parts + 1] = side:turn(0, -90, 0):move(w / 2, 0, 0)
     end
   end
-  local kind, top = math.random(6), height
+  -- How high the front stands at its full width, where the signs go.
+  local kind, top, front = math.random(6), height, height
   if kind <= 2 then
     -- Set back: a narrower, shallower slab over the lower floors.
-    local base = height * chance(0.45, 0.65)
-    slab(width, depth, 0, base)
-    slab(width * chance(0.55, 0.75), depth * 0.7, base, height)
+    front = height * chance(0.45, 0.65)
+    slab(width, depth, 0, front)
+    slab(width * chance(0.55, 0.75), depth * 0.7, front, height)
   elseif kind == 3 then
     -- Stepped twice.
-    slab(width, depth, 0, height * 0.5)
+    front = height * 0.5
+    slab(width, depth, 0, front)
     slab(width * 0.75, depth * 0.8, height * 0.5, height * 0.8)
     slab(width * 0.5, depth * 0.6, height * 0.8, height)
   else
@@ -203,16 +205,17 @@ local function farTower(width, height, near, bare)
     }:paint(darker(tokyo.STEEL, 0.3))
   end
   if near then
-    -- A tall sign down one corner of the front, and a few small neon squares.
-    local sign = height * chance(0.25, 0.4)
+    -- A tall sign down one corner of the front, and a few small neon squares lower down.
+    local sign = front * chance(0.4, 0.6)
     local side = math.random(2) == 1 and -1 or 1
-    parts[#parts + 1] = block(width * 0.09, sign, width * 0.09, 0):move(side * width * 0.42, height * chance(0.3, 0.5), -depth / 2 - width * 0.05)
+    local thick = math.max(width * 0.11, 0.022)
+    parts[#parts + 1] = block(thick, sign, thick, 0):move(side * (width / 2 - thick), front * 0.9 - sign, -depth / 2 - thick * 0.6)
       :paint(glowing(lighter(tokyo.NEON[math.random(#tokyo.NEON)], 0.3), tokyo.NEON[math.random(#tokyo.NEON)]))
-    for _ = 1, math.random(2, 4) do
+    for _ = 1, math.random(3, 5) do
       local color = tokyo.NEON[math.random(#tokyo.NEON)]
-      local size = width * chance(0.1, 0.2)
-      parts[#parts + 1] = decal(rectangle(size, size * chance(0.6, 1.2)), 0.003)
-        :move(-side * width * chance(0, 0.35), height * chance(0.05, 0.35), -depth / 2)
+      local size = width * chance(0.14, 0.26)
+      parts[#parts + 1] = decal(rectangle(size, size * chance(0.5, 1.1)), 0.003)
+        :move(-side * width * chance(0, 0.3), front * chance(0.08, 0.55), -depth / 2)
         :paint(glowing(lighter(color, 0.3), color))
     end
   end
@@ -257,7 +260,10 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
     for side = -1, 1, 2 do
       local x, z = fromBay(a, middle + side * (deep / 2 + 0.002))
       local radius = math.sqrt(x * x + z * z)
-      if isLand(x, z, 0.1) and radius > 1.1 then rows[#rows + 1] = { side = side, x = x, z = z, radius = radius } end
+      -- Where the bay begins the rows thin out.
+      local _, shore = bayCoordinates(x, z)
+      local thinning = clamp((shore + 0.9) / 0.8, 0, 0.65)
+      if isLand(x, z, 0.1) and radius > 1.1 and math.random() >= thinning then rows[#rows + 1] = { side = side, x = x, z = z, radius = radius } end
     end
     for _, row in ipairs(rows) do
       -- Near the base the houses stay low, under the orbit camera's line of sight to it. Back to back, a row
@@ -295,8 +301,6 @@ function tokyo.surroundings()
       return
     end
     if radius > 4.9 then return end
-    -- Where the bay begins the blocks thin out.
-    if o > -0.9 and math.random(3) == 1 then return end
     townBlock(a, o, ALONG * scale, OUT * scale, 0.13 * scale ^ 0.4, math.min(scale, 2), scale > 1)
   end
   for i = -3, 2 do
@@ -305,12 +309,20 @@ function tokyo.surroundings()
   -- The city of towers on the far shore, tallest in the middle: a front row along the water with signs on its
   -- towers, and a taller one behind.
   for row = 1, 2 do
-    for i = 1, 30 do
-      local along = (i - 15.5) * 0.7 + chance(-0.15, 0.15) + row * 0.3
+    for i = 1, 27 do
+      local along = (i - 14) * 0.76 + chance(-0.15, 0.15) + row * 0.3
       local x, z = fromBay(along, FAR_SHORE - SHORE + (row == 1 and chance(0.15, 0.5) or chance(0.9, 1.8)))
       local height = chance(0.45, 1.1) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (row == 2 and 1.35 or 1) * (i % 5 == 0 and 1.5 or 1)
       local width = math.random(4) == 1 and chance(0.16, 0.22) or chance(0.28, 0.5)
       backdrop(farTower(width, height, row == 1 and math.random(3) > 1, row == 2 and math.random(2) == 1):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
+    end
+  end
+  -- A few towers on this side of the bay as well, at the water's edge, their signs lit.
+  for cluster = -1, 1 do
+    local middle = cluster * chance(3.2, 4.2) + chance(-0.6, 0.6)
+    for i = 1, math.random(2, 3) do
+      local x, z = fromBay(middle + (i - 2) * 0.34 + chance(-0.05, 0.05), chance(-0.45, -0.25))
+      backdrop(farTower(chance(0.2, 0.3), chance(0.3, 0.65), true):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-8, 8))))
     end
   end
   -- The mountain stands far beyond the bay, a little to one side. Its foot is raised out of the falling ground
