@@ -1,5 +1,6 @@
--- Tokyo: the base, a lane's paving, and the world round it: low roofs of tile near the base, a bay on a bearing
--- of each level's own with a city of towers along its far shore, and behind them a far mountain under snow.
+-- Tokyo: the base, a lane's paving, and the world round it: a town of low houses shoulder to shoulder in blocks
+-- between narrow lanes, a bay on a bearing of each level's own with a city of towers at dusk along its far shore,
+-- and behind them a far mountain under snow.
 local tokyo = require "kit.themes.tokyo"
 local PAVING, KAWARA, RIDGE, CONCRETE, PLASTERS = tokyo.PAVING, tokyo.KAWARA, tokyo.RIDGE, tokyo.CONCRETE, tokyo.PLASTERS
 
@@ -104,9 +105,10 @@ local function cottage(width, height, depth, rise, hidden)
   return solid(points, list, 30)
 end
 
--- A row of low houses along x, shoulder to shoulder, their fronts toward -z, standing on y = 0 and `depth`
--- deep, up to `terrace` houses under one roof: walls of plaster under gables of tile, their ridges along the lane or a gable end toward it, and among
--- them flat roofs of concrete, some a floor or two higher; a lit window here and there. `size` is a house's width.
+-- A row of low houses along x, shoulder to shoulder, their fronts toward -z, standing on y = 0 and `depth` deep,
+-- up to `terrace` of them under one roof: walls of plaster under gables of tile, their ridges along the lane or a
+-- gable end toward it, and among them flat roofs of concrete, where `mayBeTall` some a floor or two higher; a lit
+-- window here and there. `size` is a house's width; a row `backed` by another leaves out its back walls.
 local function houseRow(length, depth, size, terrace, mayBeTall, backed)
   local parts, x = {}, -length / 2
   while x < length / 2 - size * 0.4 do
@@ -155,7 +157,8 @@ end
 
 -- A tower far off, standing on y = 0 with its front toward -z: a slab, slim or broad, now and then set back
 -- above or stepped, with bands of windows, a good share of them lit, on the front and sides; on its roof a box, a
--- mast or a frame holding a lit sign. `near` towers also wear small neon signs and a tall one down a corner.
+-- mast or a frame holding a lit sign. `near` towers also wear small neon signs and a tall one down a corner;
+-- `bare` ones, seen only over others, have windows on their front alone.
 local function farTower(width, height, near, bare)
   local depth = width * chance(0.6, 1)
   local facade = FACADES[math.random(#FACADES)]
@@ -241,7 +244,8 @@ local function mountain(radius, height)
 end
 
 -- A block of the town between lanes, `along` by `out` in the bay's axes about (a, o), whose houses are `size`
--- wide: its paving, lighter than the lanes round it, and two rows of houses back to back on it.
+-- wide, `terrace` at most under one roof: its paving, lighter than the lanes round it, and on it rows of houses
+-- back to back, fewer of them toward the shore.
 local function townBlock(a, o, along, out, size, terrace, mayBeTall)
   local c, s = bayFrame()
   local yaw = math.deg(math.atan(-s, c))
@@ -263,7 +267,7 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
       -- Where the bay begins the rows thin out.
       local _, shore = bayCoordinates(x, z)
       local thinning = clamp((shore + 0.9) / 0.8, 0, 0.65)
-      if isLand(x, z, 0.1) and radius > 1.1 and math.random() >= thinning then rows[#rows + 1] = { side = side, x = x, z = z, radius = radius } end
+      if isLand(x, z, 0.1) and radius > 1.02 and math.random() >= thinning then rows[#rows + 1] = { side = side, x = x, z = z, radius = radius } end
     end
     for _, row in ipairs(rows) do
       -- Near the base the houses stay low, under the orbit camera's line of sight to it. Back to back, a row
@@ -282,13 +286,14 @@ function tokyo.surroundings()
     return { x, groundLevel(radius), z }
   end):paint(function(p)
     local radius = radiusOf(p)
-    local street = mix(0x6C645E, 0x7A7068, 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
+    local street = mix(LANE, lighter(LANE, 0.1), 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
     return darker(street, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
   end))
   backdrop(bay())
 
-  -- The town: blocks between narrow lanes, laid out along the shore, small near the base and larger further off,
-  -- where a house is bigger than it looks; they thin out where the land meets the bay.
+  -- The town: blocks between narrow lanes, laid out along the shore; a far block stands for four nearer ones, and
+  -- its houses are a little larger, lower for their size and more often in terraces, so that the town reaches the
+  -- haze at a cost that stays small.
   local ALONG, OUT = 0.62, 0.4
   local function place(a, o, scale)
     local x, z = fromBay(a, o)
