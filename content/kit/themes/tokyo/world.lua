@@ -280,7 +280,7 @@ end
 
 function tokyo.surroundings()
   -- The ground, a little coarser than the usual, as the town covers most of it.
-  backdrop(sheet(40, 16, function(u, v)
+  backdrop(sheet(32, 14, function(u, v)
     local radius = 0.7 * (24 / 0.7) ^ v
     local x, z = -radius * sin(360 * u), -radius * cos(360 * u)
     return { x, groundLevel(radius), z }
