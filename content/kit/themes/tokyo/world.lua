@@ -262,12 +262,14 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
     local middle = o - d / 2 + deep + (pair - 1) * (2 * deep + lane)
     local rows = {}
     for side = -1, 1, 2 do
-      local x, z = fromBay(a, middle + side * (deep / 2 + 0.002))
+      local rowOut = middle + side * (deep / 2 + 0.002)
+      local x, z = fromBay(a, rowOut)
       local radius = math.sqrt(x * x + z * z)
+      -- No house comes nearer the centre than this, clear of the base's stand.
+      local nearest = math.sqrt(math.max(math.abs(a) - w / 2, 0) ^ 2 + math.max(math.abs(rowOut + SHORE) - deep / 2, 0) ^ 2)
       -- Where the bay begins the rows thin out.
-      local _, shore = bayCoordinates(x, z)
-      local thinning = clamp((shore + 0.9) / 0.8, 0, 0.65)
-      if isLand(x, z, 0.1) and radius > 1.02 and math.random() >= thinning then rows[#rows + 1] = { side = side, x = x, z = z, radius = radius } end
+      local thinning = clamp((rowOut + 0.9) / 0.8, 0, 0.65)
+      if isLand(x, z, 0.1) and nearest > 0.9 and math.random() >= thinning then rows[#rows + 1] = { side = side, x = x, z = z, radius = radius } end
     end
     for _, row in ipairs(rows) do
       -- Near the base the houses stay low, under the orbit camera's line of sight to it. Back to back, a row
