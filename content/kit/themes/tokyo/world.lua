@@ -84,6 +84,8 @@ end
 -- The streets' warm grey, the darker lanes between the blocks, and the light of a room.
 local STREET, LANE = 0x8C8278, 0x5E5650
 local LAMP = glowing(0xFFE0A0, 0xE8A850)
+-- Roofs of tile, most of them, and now and then of painted sheet, a faded teal or brown.
+local ROOFS = { KAWARA, KAWARA, KAWARA, KAWARA, KAWARA, RIDGE, RIDGE, 0x56706E, 0x6A584E }
 
 -- A small house standing on y = 0, `width` along x and `depth` deep, its walls `height` high under a gable whose
 -- ridge runs along x, `rise` above them (or a flat roof for 0): one closed shape without a floor, so that a
@@ -123,7 +125,7 @@ local function houseRow(length, depth, size, terrace, mayBeTall, backed)
       local roof = mix(0x7E7C84, 0x9C98A0, math.random())
       house = cottage(w - 0.003, h, depth, 0, backed and "back"):paint(function(p, n) return n.y > 0.5 and roof or mix(darker(wall, 0.15), wall, p.y / h) end)
     else
-      local wall, roof = PLASTERS[math.random(#PLASTERS)], math.random(4) == 1 and RIDGE or KAWARA
+      local wall, roof = PLASTERS[math.random(#PLASTERS)], ROOFS[math.random(#ROOFS)]
       local function paint(_, n) return n.y > 0.3 and roof or wall end
       if w < size * 1.4 and math.random(3) == 1 then
         house = cottage(depth, h, w - 0.003, w * 0.3, backed and "left"):turn(0, 90, 0):paint(paint)
@@ -274,7 +276,7 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
     for _, row in ipairs(rows) do
       -- Near the base the houses stay low, under the orbit camera's line of sight to it. Back to back, a row
       -- hides the other's back wall.
-      local houses = houseRow(w - 0.01, deep, size * clamp(row.radius / 1.9, 0.75, 1), terrace, mayBeTall, #rows == 2)
+      local houses = houseRow(w - 0.01, deep, size * clamp(row.radius / 1.9, 0.75, 1), terrace, mayBeTall or row.radius > 1.9, #rows == 2)
       backdrop(houses:at(at(row.x, onGround(row.x, row.z) - 0.004, row.z, yaw + (row.side > 0 and 180 or 0))))
     end
   end
