@@ -291,6 +291,8 @@ function tokyo.surroundings()
   end):paint(function(p)
     local radius = radiusOf(p)
     local street = mix(LANE, lighter(LANE, 0.1), 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
+    -- Beyond the town's last blocks, the grey-blue of more roofs in the haze.
+    street = mix(street, mix(KAWARA, 0x8C8498, 0.45), 0.85 * clamp((radius - 4.4) / 2.4, 0, 1))
     return darker(street, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
   end))
   backdrop(bay())
