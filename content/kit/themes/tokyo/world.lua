@@ -177,7 +177,7 @@ local function farTower(width, height, near, bare)
     end
   end
   -- How high the front stands at its full width, where the signs go.
-  local kind, top, front = math.random(6), height, height
+  local kind, front = math.random(6), height
   if kind <= 2 then
     -- Set back: a narrower, shallower slab over the lower floors.
     front = height * chance(0.45, 0.65)
@@ -194,19 +194,19 @@ local function farTower(width, height, near, bare)
   end
   local crown = math.random(4)
   if crown == 1 then
-    parts[#parts + 1] = block(width * 0.4, height * 0.08, depth * 0.4, 0):move(0, top, 0):paint(lighter(facade, 0.08))
+    parts[#parts + 1] = block(width * 0.4, height * 0.08, depth * 0.4, 0):move(0, height, 0):paint(lighter(facade, 0.08))
   elseif crown == 2 then
-    parts[#parts + 1] = cylinder(width * 0.025, height * 0.25, 4, 0):move(0, top, 0):paint(0xB8BCC4)
+    parts[#parts + 1] = cylinder(width * 0.025, height * 0.25, 4, 0):move(0, height, 0):paint(0xB8BCC4)
   elseif crown == 3 or near then
     -- A steel frame on the roof holding a lit sign toward the front.
     local w, h = width * chance(0.5, 0.8), height * chance(0.07, 0.11)
     local legs = h * 0.5
-    local board = block(w, h, 0.008, 0):move(0, top + legs, -depth * 0.2)
+    local board = block(w, h, 0.008, 0):move(0, height + legs, -depth * 0.2)
       :paint(glowing(lighter(tokyo.NEON[math.random(#tokyo.NEON)], 0.3), tokyo.NEON[math.random(#tokyo.NEON)]))
     parts[#parts + 1] = board
     parts[#parts + 1] = group {
-      block(0.006, legs + h, 0.006, 0):move(-w * 0.4, top, -depth * 0.2 + 0.008),
-      block(0.006, legs + h, 0.006, 0):move(w * 0.4, top, -depth * 0.2 + 0.008),
+      block(0.006, legs + h, 0.006, 0):move(-w * 0.4, height, -depth * 0.2 + 0.008),
+      block(0.006, legs + h, 0.006, 0):move(w * 0.4, height, -depth * 0.2 + 0.008),
     }:paint(darker(tokyo.STEEL, 0.3))
   end
   if near then
@@ -258,9 +258,9 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
     return { x, onGround(x, z) + 0.003, z }
   end):paint(STREET))
   -- Houses about as deep as they are wide, in pairs of rows back to back with a lane between pairs.
-  local pairs = math.max(1, math.floor((d + lane) / (2.4 * size + lane) + 0.5))
-  local deep = (d - (pairs - 1) * lane) / (2 * pairs)
-  for pair = 1, pairs do
+  local pairCount = math.max(1, math.floor((d + lane) / (2.4 * size + lane) + 0.5))
+  local deep = (d - (pairCount - 1) * lane) / (2 * pairCount)
+  for pair = 1, pairCount do
     local middle = o - d / 2 + deep + (pair - 1) * (2 * deep + lane)
     local rows = {}
     for side = -1, 1, 2 do
@@ -304,8 +304,8 @@ function tokyo.surroundings()
   local function place(a, o, scale)
     local x, z = fromBay(a, o)
     local radius = math.sqrt(x * x + z * z)
-    local next = radius < 2.3 and 1 or radius < 3.6 and 2 or 4
-    if next < scale then
+    local wanted = radius < 2.3 and 1 or radius < 3.6 and 2 or 4
+    if wanted < scale then
       for i = -0.25, 0.25, 0.5 do
         for k = -0.25, 0.25, 0.5 do place(a + i * ALONG * scale, o + k * OUT * scale, scale / 2) end
       end
