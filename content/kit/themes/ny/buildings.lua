@@ -4,6 +4,20 @@ local ny = require "kit.themes.ny"
 local BROWNSTONE, BRICK, LIMESTONE, CAST_IRON, IRON_GREEN, FIRE_ESCAPE, GIRDER, TAR, CEDAR, PANE =
   ny.BROWNSTONE, ny.BRICK, ny.LIMESTONE, ny.CAST_IRON, ny.IRON_GREEN, ny.FIRE_ESCAPE, ny.GIRDER, ny.TAR, ny.CEDAR, ny.PANE
 
+-- Puts a shape that stands in the world where it takes no baked shade, which would double its triangles: on an
+-- unshaded child of the node `on`, to ride with it, or without one on the level's trimmings. For what is too
+-- thin or too flat to gain from shade: paint on walls, courses, copings, flat roofs, window frames.
+local trims = {}
+function ny.trim(shape, on)
+  if not on then return trim(shape) end
+  local holder = node(on)
+  if not trims[holder] then
+    trims[holder] = holder:child(holder:cleanName() .. "Trim")
+    trims[holder].unshaded = true
+  end
+  trims[holder]:hold(shape)
+end
+
 -- A face of brick on a wall at z = 0, `width` wide and standing on y = 0: bricks here and there a shade lighter
 -- or darker than the wall, to suggest all the others, and faint courses of mortar. Paint alone, and cheap.
 --   paint (BRICK);  density  bricks for each square unit (260)
@@ -379,6 +393,9 @@ end
 --   parapet    its height (0.03)
 --   chimneys   how many;  waterTower  its radius, for one on the roof
 --   hollows    carving tools that stand in the world
+--   trimOn     the node that the house is dressed on, if it is not scenery
+-- The paint on its walls, the stone course and the parapet take no baked shade: they ride unshaded on the
+-- level's trimmings, or on `trimOn`'s own.
 function ny.house(options)
   local width, height, depth = table.unpack(options.size)
   local floors = options.floors or math.max(1, math.floor(height / 0.18 + 0.5))
@@ -388,7 +405,7 @@ function ny.house(options)
   local hollows = group(options.hollows or {})
   local house = block(width, height, depth, 0.003):paint(paint):at(options.at):cut(hollows)
 
-  local trim = {}
+  local trim, flat = {}, {}
   local stoopHeight = options.stoop or 0
   for i, side in ipairs { "south", "west", "north", "east" } do
     local across = i % 2 == 1 and width or depth
@@ -396,12 +413,12 @@ function ny.house(options)
     local isFront = side == "south"
     local shop = isFront and options.shop
     if isBrownstone then
-      trim[#trim + 1] = ny.rustication(across - 0.004, storey * 0.96, paint):at(face)
+      flat[#flat + 1] = ny.rustication(across - 0.004, storey * 0.96, paint):at(face)
     else
-      trim[#trim + 1] = ny.bricks(across - 0.01, height - 0.004, { paint = paint }):at(face)
+      flat[#flat + 1] = ny.bricks(across - 0.01, height - 0.004, { paint = paint }):at(face)
     end
-    -- A stone course over the ground floor, and a band under the cornice.
-    trim[#trim + 1] = box(across + 0.004, 0.007, 0.006, 0.0015):move(0, storey, -0.001):paint(LIMESTONE):at(face)
+    -- A stone course over the ground floor.
+    flat[#flat + 1] = box(across + 0.004, 0.007, 0.006, 0.0015):move(0, storey, -0.001):paint(LIMESTONE):at(face)
     local count = options.windows and options.windows[side] or 0
     local doorX = options.door or (count > 0 and (1 - (count + 1) / 2) * across / count or 0)
     for floor = 1, floors do
@@ -433,7 +450,7 @@ function ny.house(options)
   end
 
   local roof = options.at:move(0, height, 0)
-  trim[#trim + 1] = ny.parapet(width, depth, { height = options.parapet, paint = paint }):at(roof)
+  flat[#flat + 1] = ny.parapet(width, depth, { height = options.parapet, paint = paint }):at(roof)
   for c = 1, options.chimneys or 0 do
     local x = (c - (options.chimneys + 1) / 2) * width / options.chimneys
     trim[#trim + 1] = ny.chimney(0.06, 0.04):at(roof:move(x, 0, depth * 0.3))
@@ -441,5 +458,6 @@ function ny.house(options)
   if options.waterTower then
     trim[#trim + 1] = ny.waterTower(options.waterTower, options.waterTower * 5):at(roof:move(width * 0.18, 0, depth * 0.05))
   end
+  ny.trim(group(flat):cut(hollows), options.trimOn)
   return house + group(trim):cut(hollows)
 end

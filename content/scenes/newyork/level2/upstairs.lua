@@ -198,4 +198,4 @@ end
 scenery(group { plate(0.1, 0.1, 0.003):paint(ny.PAPER), group(bars):move(0, 0.012, 0), group(strip) }:move(0, -0.002, 0):at(plaque))
 view("hintZoom", "camHint", { at = plaque, size = { 0.11, 0.1 }, pitch = 6 })
 
-node("Cube.165"):dress(ny.house(merged(F, { paint = ny.DARK_BRICK, windows = { north = 2 }, hollows = rooms })))
+node("Cube.165"):dress(ny.house(merged(F, { paint = ny.DARK_BRICK, windows = { north = 2 }, hollows = rooms, trimOn = "Cube.165" })))

@@ -23,15 +23,7 @@ function plan.fixUpper(shape) fix(shape, "empFloor2") end
 
 -- What is too thin or flat to gain from baked shade rides unshaded on the part that holds it, which halves its
 -- triangles.
-local trims = {}
-function plan.trimOn(floor)
-  if not trims[floor] then
-    trims[floor] = node(floor):child(floor .. "Trim")
-    trims[floor].unshaded = true
-  end
-  return trims[floor]
-end
-function plan.trim(shape, floor) plan.trimOn(floor):hold(shape) end
+plan.trim = ny.trim
 
 -- A floor's flat roof: low walls with a stone coping round a tar roof of one colour, plain, for a tower's roofs are
 -- seen from far above.
