@@ -4,17 +4,20 @@ setup { followHints = true }
 local WINDOW_CODE = { 3, 1, 5, 2 }
 
 -- Light A at the turntable's detent 3, C at 1 and B, the last, at 0: from there the turntable has half a turn to
--- go to its doors. `afterFirst`, if given, runs once the first side is lit.
-local function setLights(afterFirst)
+-- go to its doors. `afterEach`, if given, runs once each side is lit, with that side's mark.
+local function setLights(afterEach)
+  afterEach = afterEach or function() end
   turn("semaforRotator", detent(3))
   tap "trafficLightA_1"
   tap "trafficLightA_3"
-  if afterFirst then afterFirst() end
+  afterEach "star"
   turn("semaforRotator", detent(1))
   tap "trafficLightC_3"
+  afterEach "moon"
   turn("semaforRotator", detent(0))
   tap "trafficLightB_1"
   tap "trafficLightB_2"
+  afterEach "heart"
 end
 
 local function turnPairs()
@@ -49,8 +52,12 @@ quest("safe", function()
   zoom "bankWindowZoom"
   if usable "snakeSwapper_1" then
     tap "snakeSwapper_1"
+    wait(0.4)
+    shot "a corner of the track lifted"
     tap "snakeSwapper_2"
-    wait(1.2)
+    wait(0.45)
+    shot "the two corners trading places"
+    wait(0.8)
   end
   slide("snakeSlider", "empSnake_List")
   waitFor "snakeHolder"
@@ -99,9 +106,11 @@ quest("semafor", function()
   turn("semaforRotator", detent(3))
   wait(0.4)
   shot "light turned"
-  setLights(function()
-    wait(0.3)
-    shot "the star side's red and green lamps lit, as the post's sign gives them"
+  local LIT = { star = "red and green lamps", moon = "green lamp", heart = "red and amber lamps" }
+  setLights(function(side)
+    -- The last side set, the light turns at once to its doors.
+    wait(side == "heart" and 0 or 0.3)
+    shot(("the %s side's %s lit, as the post's sign gives them"):format(side, LIT[side]))
   end)
   waitFor "doorHintOpen1"
 end)

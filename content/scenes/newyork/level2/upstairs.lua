@@ -104,6 +104,9 @@ markers("empSnake_List", points)
 -- which is where they belong, they join the two grooves in a U.
 fix(grooves({ { vec(-0.075, 0.05), vec(-0.025, 0.05), vec(-0.025, -0.027) }, { vec(0.025, -0.027), vec(0.025, 0.05), vec(0.075, 0.05) } })
       :at(bankAt:move(0, 0, -0.0245)), "snakeHolder")
+-- The corners lie in two pale beds, drawn round in iron, which show as a corner lifts out to trade places.
+fix(group { decal(rectangle(0.046, 0.046), 0.0003):paint(darker(ny.PAPER, 0.12)), border(rectangle(0.046, 0.046), 0.0015, 0.0005):paint(ny.CAST_IRON) }
+      :row(2, 0.05, 0, 0):at(bankAt:move(0, -0.05, -0.024)), "snakeHolder")
 local function corner(path)
   return group { plate(0.045, 0.045, 0.004):paint(ACCENT), grooves({ path }):move(0, 0, -0.004) }
 end
