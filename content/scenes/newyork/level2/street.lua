@@ -15,7 +15,11 @@ local RISE = 0.11
 local riser = node("alienRiserHidrant"):place(H:move(0, -RISE, 0))
 node("Cylinder.040"):place(H:move(0, -RISE + RISE, 0)):dress(ny.hydrant(0.07))
 riser:animate { move = { 0, RISE, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
-dial("rotatorHidrant", { at = H:move(0, 0.063, 0):turn(90, 0, 0), speed = -1, radius = 0.014, on = "Cylinder.040" })
+-- The wheel bears a round arrow, for it is wound once round.
+local CAP = 0.014
+dial("rotatorHidrant", { at = H:move(0, 0.063, 0):turn(90, 0, 0), speed = -1, radius = CAP, on = "Cylinder.040",
+                         shape = extrude(gearOutline(CAP, 12, CAP * 0.08), 0.012, 0.0015):paint(ACCENT)
+                           + turnArrow(CAP * 0.62, 120, -150, 0.0024):move(0, 0, -0.0125):paint(ACCENT_MARK) })
 -- The kiosk's doors are on its side toward the house, under a pointer on its roof; ten marks on the sidewalk
 -- round it count its turn, and the one toward the street, an arrow, is where the pointer must stop.
 local kiosk = node("rotator2Hidrant"):place(H:move(0, -RISE + 0.004, 0))
