@@ -113,6 +113,8 @@ quest("semafor", function()
     shot(("the %s side's %s lit, as the post's sign gives them"):format(side, LIT[side]))
   end)
   waitFor "doorHintOpen1"
+  -- No touch has come since the last picture, so the open light is pictured here.
+  shot "all three sides set, the light turned to its doors, open on a cat"
 end)
 cat "alien_3"
 
