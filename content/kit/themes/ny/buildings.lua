@@ -158,18 +158,20 @@ end
 -- A heavy cornice on a wall at z = 0, its foot at y = 0: a frieze, a row of scrolled brackets and a moulded top
 -- that stands out over them, `height` tall in all.
 --   paint  (a dark painted metal; LIMESTONE for stone);  depth  how far it stands out (0.03)
+--   spacing  of the brackets (0.05);  square  true for thin mouldings with square edges, as from far away
 function ny.cornice(width, height, options)
   options = options or {}
   local paint, depth = options.paint or 0x4A3C36, options.depth or 0.03
-  local brackets = math.max(2, math.floor(width / 0.05) + 1)
+  local brackets = math.max(2, math.floor(width / (options.spacing or 0.05)) + 1)
+  local thin = options.square and 0 or 1
   local bracket = prism({ { 0, 0 }, { depth * 0.35, 0 }, { depth * 0.9, height * 0.55 }, { depth * 0.9, height * 0.7 }, { 0, height * 0.7 } }, 0.008)
     :turn(0, 90, 0)
   return group {
-    box(width, height * 0.3, 0.008, 0.002):move(0, height * 0.15, -0.004),
-    box(width + 0.01, 0.005, depth * 0.4, 0.001):move(0, height * 0.32, -depth * 0.2),
+    box(width, height * 0.3, 0.008, 0.002 * thin):move(0, height * 0.15, -0.004),
+    box(width + 0.01, 0.005, depth * 0.4, 0.001 * thin):move(0, height * 0.32, -depth * 0.2),
     bracket:row(brackets, (width - 0.01) / (brackets - 1), 0, 0),
     box(width + depth * 1.6, height * 0.3, depth * 1.05, 0.003):move(0, height * 0.85, -depth * 0.52),
-    box(width + depth * 1.3, height * 0.06, depth * 0.9, 0.001):move(0, height * 0.68, -depth * 0.45),
+    box(width + depth * 1.3, height * 0.06, depth * 0.9, 0.001 * thin):move(0, height * 0.68, -depth * 0.45),
   }:paint(options.paint and paint or function(p) return mix(paint, lighter(paint, 0.12), clamp(p.y / height, 0, 1)) end)
 end
 

@@ -40,21 +40,6 @@ local function parapet(width, depth, paint)
   }
 end
 
--- The theme's cornice with half as many brackets, and its thin mouldings square.
-local function cornice(width, height)
-  local paint, depth = 0x4A3C36, 0.03
-  local brackets = math.max(2, math.floor(width / 0.1) + 1)
-  local bracket = prism({ { 0, 0 }, { depth * 0.35, 0 }, { depth * 0.9, height * 0.55 }, { depth * 0.9, height * 0.7 }, { 0, height * 0.7 } }, 0.008)
-    :turn(0, 90, 0)
-  return group {
-    box(width, height * 0.3, 0.008, 0):move(0, height * 0.15, -0.004),
-    box(width + 0.01, 0.005, depth * 0.4, 0):move(0, height * 0.32, -depth * 0.2),
-    bracket:row(brackets, (width - 0.01) / (brackets - 1), 0, 0),
-    box(width + depth * 1.6, height * 0.3, depth * 1.05, 0.003):move(0, height * 0.85, -depth * 0.52),
-    box(width + depth * 1.3, height * 0.06, depth * 0.9, 0):move(0, height * 0.68, -depth * 0.45),
-  }:paint(function(p) return mix(paint, lighter(paint, 0.12), clamp(p.y / height, 0, 1)) end)
-end
-
 -- A row house of the theme's kind on a floor, with its rooms carved: its walls of `paint`, BROWNSTONE with a
 -- rusticated ground storey and a cornice on its south face, or brick; a stone course over the ground storey and a
 -- parapet round its roof. Only the walls and the cornice take baked shade: the paint on the walls, the stone
@@ -75,7 +60,7 @@ function plan.house(floor, options)
       or ny.bricks(across - 0.01, height - 0.004, { paint = paint, density = 80 })):at(face)
     trim[#trim + 1] = box(across + 0.004, 0.007, 0.006, 0.0015):move(0, storey, -0.001):paint(ny.LIMESTONE):at(face)
     if i == 1 and isBrownstone then
-      node(floor):hold(cornice(across, 0.04):at(face:move(0, height - 0.02, 0)):cut(hollows))
+      node(floor):hold(ny.cornice(across, 0.04, { spacing = 0.1, square = true }):at(face:move(0, height - 0.02, 0)):cut(hollows))
     end
   end
   trim[#trim + 1] = parapet(width, depth, paint):at(options.at:move(0, height, 0))
