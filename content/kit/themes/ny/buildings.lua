@@ -267,26 +267,28 @@ function ny.shopFront(width, height, options)
   return group(parts)
 end
 
--- A stone coping along the top of a wall, along x and standing on y = 0, `depth` thick.
-function ny.coping(length, depth, paint)
-  return box(length, 0.008, depth + 0.008, 0.002):move(0, 0.004, 0):paint(paint or LIMESTONE)
+-- A stone coping along the top of a wall, along x and standing on y = 0, `depth` thick; `square` for sharp edges.
+function ny.coping(length, depth, paint, square)
+  return box(length, 0.008, depth + 0.008, square and 0 or 0.002):move(0, 0.004, 0):paint(paint or LIMESTONE)
 end
 
 -- The low walls round a flat roof that is `width` by `depth`, standing on y = 0, with a coping on top and a tarred
 -- roof inside them.
 --   height (0.03);  paint  of the walls (BRICK);  coping  its paint (LIMESTONE)
+--   plain  true for square edges and a roof of one colour, for a roof that is only seen from far above
 function ny.parapet(width, depth, options)
   options = options or {}
-  local height, paint, t = options.height or 0.03, options.paint or BRICK, 0.012
+  local height, paint, t, plain = options.height or 0.03, options.paint or BRICK, 0.012, options.plain
+  local edge = plain and 0 or 0.002
   local walls = group {
-    block(width, height, t, 0.002):row(2, 0, 0, depth - t),
-    block(t, height, depth - 2 * t, 0.002):row(2, width - t, 0, 0),
+    block(width, height, t, edge):row(2, 0, 0, depth - t),
+    block(t, height, depth - 2 * t, edge):row(2, width - t, 0, 0),
   }:paint(paint)
   local copes = group {
-    ny.coping(width + 0.004, t, options.coping):move(0, height, 0):row(2, 0, 0, depth - t),
-    ny.coping(depth - 2 * t, t, options.coping):turn(0, 90, 0):move(0, height, 0):row(2, width - t, 0, 0),
+    ny.coping(width + 0.004, t, options.coping, plain):move(0, height, 0):row(2, 0, 0, depth - t),
+    ny.coping(depth - 2 * t, t, options.coping, plain):turn(0, 90, 0):move(0, height, 0):row(2, width - t, 0, 0),
   }
-  local roof = decal(rectangle(width - 2 * t, depth - 2 * t), 0.0012):turn(90, 0, 0):paint(function(p)
+  local roof = decal(rectangle(width - 2 * t, depth - 2 * t), 0.0012):turn(90, 0, 0):paint(plain and TAR or function(p)
     return mix(TAR, lighter(TAR, 0.08), 0.5 + 0.5 * math.sin(p.x * 60 + p.z * 23))
   end)
   return group { walls, copes, roof }

@@ -25,21 +25,6 @@ function plan.fixUpper(shape) fix(shape, "empFloor2") end
 -- triangles.
 plan.trim = ny.trim
 
--- A floor's flat roof: low walls with a stone coping round a tar roof of one colour, plain, for a tower's roofs are
--- seen from far above.
-local function parapet(width, depth, paint)
-  local height, t = 0.03, 0.012
-  return group {
-    group { block(width, height, t, 0):row(2, 0, 0, depth - t), block(t, height, depth - 2 * t, 0):row(2, width - t, 0, 0) }
-      :paint(paint),
-    group {
-      box(width + 0.004, 0.008, 2 * t, 0):move(0, height + 0.004, 0):row(2, 0, 0, depth - t),
-      box(2 * t, 0.008, depth - 2 * t, 0):move(0, height + 0.004, 0):row(2, width - t, 0, 0),
-    }:paint(ny.LIMESTONE),
-    decal(rectangle(width - 2 * t, depth - 2 * t), 0.0012):turn(90, 0, 0):paint(ny.TAR),
-  }
-end
-
 -- A row house of the theme's kind on a floor, with its rooms carved: its walls of `paint`, BROWNSTONE with a
 -- rusticated ground storey and a cornice on its south face, or brick; a stone course over the ground storey and a
 -- parapet round its roof. Only the walls and the cornice take baked shade: the paint on the walls, the stone
@@ -63,7 +48,7 @@ function plan.house(floor, options)
       node(floor):hold(ny.cornice(across, 0.04, { spacing = 0.1, square = true }):at(face:move(0, height - 0.02, 0)):cut(hollows))
     end
   end
-  trim[#trim + 1] = parapet(width, depth, paint):at(options.at:move(0, height, 0))
+  trim[#trim + 1] = ny.parapet(width, depth, { paint = paint, plain = true }):at(options.at:move(0, height, 0))
   plan.trim(group(trim):cut(hollows), floor)
 end
 
