@@ -154,14 +154,17 @@ quest("openWallCode", function()
     slide("sliderStar", way)
     wait(0.6)
     if i == 1 then
-      shot "the ring at the end of a branch lights the lamp by a drum, and that drum turns"
+      shot "the knob at a branch's end lights the lamp by its drum, and the drum still shows its old sign"
       turn("rotatorsStar_1", by(-1 / 12), { hold = true })
-      shot "the finger rolls the drum by the lit lamp, half way from one sign to the next"
+      shot "with the knob still there, a finger rolls that drum half way from one sign to the next"
       letGo()
+    elseif i == 2 then
+      shot "the knob gone on to another end: that lamp lights, and the first drum keeps the sign it was rolled to"
+    elseif i == 4 then
+      shot "three drums show the signs over them, and the last one's lamp is lit"
     end
-    if i == #STAR_WAYS then shot "three drums show the signs over them, and the last one's lamp is lit" end
     turn("rotatorsStar_" .. i, detent(STAR_CODE[i]))
-    if i == 1 then shot "the drum turned to the sign over it on the plaque" end
+    if i == 1 then shot "the drum rolled to the sign over it on the plaque" end
   end
   waitFor "catRiser"
 end)

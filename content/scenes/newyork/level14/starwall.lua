@@ -51,19 +51,60 @@ for i, station in ipairs(STATIONS) do
   local bezel = centre:move(0, 0, -0.0145)
   fix(group {
     border(rectangle(0.0165, 0.03), 0.006, 0.003):paint(ny.CAST_IRON),
-    plate(0.0285, 0.014, 0.0035):move(0, 0.0225, 0):paint(ny.CAST_IRON),
-    rollArrow(0.023, 0.009, 0.0019):move(0, 0.0245, -0.0035):paint(ny.INKS[2]),
+    plate(0.036, 0.019, 0.0035):move(0, 0.025, 0):paint(ny.CAST_IRON),
+    rollArrow(0.031, 0.012, 0.0028):move(0, 0.0275, -0.0035):paint(ny.INKS[2]),
   }:at(bezel), wall)
   touch("shakerCol_" .. i, centre, { 0.04, 0.04, 0.04 })
   local lamp = face:move(POINTS[station][1] + LAMPS[i][1], POINTS[station][2] + LAMPS[i][2], -0.004)
-  node("glowersStar_" .. i):place(lamp):dress(dome(0.006, 8):turn(-90, 0, 0):paint(glowing(ny.NEON[6])))
+  -- A dull amber bulb in an iron socket until its branch's end is reached, so that the lit one stands out.
+  fix(ring(0.0062, 0.0088, 0.003, 12):at(lamp:move(0, 0, 0.001)):paint(ny.CAST_IRON), wall)
+  node("glowersStar_" .. i):place(lamp):dress(dome(0.0065, 8):turn(-90, 0, 0):paint(glowing(darker(ny.NEON[6], 0.6), ny.NEON[6])))
     :animate { time = 1 }
 end
 node("windowRiser"):place(face)
 -- The plaque over the board: each drum's sign, in the drums' order from left to right as they stand.
-scenery(plate(0.27, 0.04, 0.004):paint(ny.PAPER):at(brownstone.west:move(0.03, 0.39, -0.004)))
+scenery(plate(0.27, 0.04, 0.004):paint(ny.PAPER):at(brownstone.west:move(0.03, 0.4, -0.004)))
 for i, star in ipairs(STATIONS) do
-  scenery(symbol(SIGNS[CODE[i] + 1], 0.026):paint(ny.INKS[1]):at(brownstone.west:move(0.01 + DRUMS[i][1] * 0.9, 0.39, -0.0075)))
+  scenery(symbol(SIGNS[CODE[i] + 1], 0.026):paint(ny.INKS[1]):at(brownstone.west:move(0.01 + DRUMS[i][1] * 0.9, 0.4, -0.0075)))
+end
+
+-- The rule under the board, told in three ink pictures: the knob at a branch's end lights the lamp beside a drum;
+-- with the lamp lit a hand rolls that drum; when the knob goes back along the groove the lamp goes dark and the
+-- drum keeps the sign it was rolled to.
+do
+  local INK, LIT = ny.INKS[5], ny.INKS[2]
+  local DRUM_Y, END = 0.012, { 0, -0.014 }
+  local function layer(shape, n) return shape:move(0, 0, -0.0075 - 0.0004 * n) end
+  local function panel(x, knobAt, lit, sign, rolled)
+    local parts = {
+      layer(decal(rectangle(0.07, 0.066, 0.005)), 0):move(x, 0, 0):paint(lighter(ny.PAPER, 0.3)),
+      layer(painted({ vec(x - 0.026, -0.027), vec(x + END[1], END[2]) }, 0.005), 1):paint(INK),
+      -- The drum in its bezel, showing its sign.
+      layer(decal(rectangle(0.018, 0.024, 0.003)), 1):move(x, DRUM_Y, 0):paint(INK),
+      layer(symbol(sign, 0.013), 2):move(x, DRUM_Y, 0):paint(ny.PAPER),
+      -- The knob, a ring as on the board.
+      layer(symbol("disc", 0.024), 2):move(x + knobAt[1], knobAt[2], 0):paint(INK),
+      layer(symbol("disc", 0.009), 3):move(x + knobAt[1], knobAt[2], 0):paint(ny.PAPER),
+      -- The lamp in its socket, bright or dull as on the board.
+      layer(symbol("disc", 0.017), 2):move(x + 0.018, END[2], 0):paint(INK),
+      layer(symbol("disc", 0.012), 3):move(x + 0.018, END[2], 0):paint(lit and ny.NEON[6] or darker(ny.NEON[6], 0.6)),
+    }
+    if rolled then
+      parts[#parts + 1] = layer(turnArrow(0.0165, 20, 160, 0.0028), 3):move(x, DRUM_Y, 0):paint(INK)
+      -- A hand on the drum's face, in a rim of ink.
+      local function hand(grow, n) return layer(pointingHand(grow):scale(0.65, 0.65, 1):turn(0, 0, -35), n):move(x + 0.004, DRUM_Y - 0.002, 0) end
+      parts[#parts + 1] = hand(0.003, 4):paint(INK)
+      parts[#parts + 1] = hand(0, 5):paint(0xFFFBF0)
+    end
+    return parts
+  end
+  local function arrow(x) return layer(symbol("arrow", 0.016), 1):turn(0, 0, -90):move(x, 0, 0):paint(LIT) end
+  scenery(group {
+    plate(0.27, 0.078, 0.004):move(0, 0, -0.004):paint(ny.CAST_IRON),
+    panel(-0.09, END, true, "moon"), arrow(-0.045),
+    panel(0, END, true, "star", true), arrow(0.045),
+    panel(0.09, { -0.02, -0.024 }, false, "star"),
+  }:at(brownstone.west:move(0.01, 0.09, 0)))
 end
 
 -- Behind the wall, a lift in a carved room brings the seventh cat up.
