@@ -107,6 +107,9 @@ fix(grooves({ { vec(-0.075, 0.05), vec(-0.025, 0.05), vec(-0.025, -0.027) }, { v
 -- The corners lie in two pale beds, drawn round in iron, which show as a corner lifts out to trade places.
 fix(group { decal(rectangle(0.046, 0.046), 0.0003):paint(darker(ny.PAPER, 0.12)), border(rectangle(0.046, 0.046), 0.0015, 0.0005):paint(ny.CAST_IRON) }
       :row(2, 0.05, 0, 0):at(bankAt:move(0, -0.05, -0.024)), "snakeHolder")
+-- Between the grooves over them, an arrow each way, as for an exchange and not round, as for a turn.
+fix(group { symbol("arrow", 0.016):turn(0, 0, -90):move(0, 0.008, 0), symbol("arrow", 0.016):turn(0, 0, 90):move(0, -0.008, 0) }
+      :paint(ny.CAST_IRON):at(bankAt:move(0, 0.012, -0.0246)), "snakeHolder")
 local function corner(path)
   return group { plate(0.045, 0.045, 0.004):paint(ACCENT), grooves({ path }):move(0, 0, -0.004) }
 end
