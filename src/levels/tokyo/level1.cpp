@@ -113,7 +113,7 @@ void Level1::initFlags() {
     snakeSlider->area = snakeSliderClick;
     if (auto* mesh = snakeSlider->object()->get<MeshRenderer>()) mesh->enabled = false;
 
-    // Keep as written: the pipes may all start on one detent, and then line up at once.
+    // One start in 2401 puts all five on one detent, and the row is then solved on the first frame.
     for (auto* pipe : rotatorPipe_List) {
         pipe->current =
             static_cast<float>(Random::range(PIPE_FIRST_START, PIPE_LAST_START + 1)) / PIPE_DETENTS;
