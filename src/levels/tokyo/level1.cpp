@@ -15,7 +15,7 @@ constexpr float TAXI_SPEED = 0.3f;
 constexpr float SHUTTER_PUSH_OUT = 7;
 constexpr float TUBE_PUSH_OUT = 5;
 /// The first tube's place holds the third, the second's the first and the third's the second.
-const OptionalList<int> TUBE_START{2, 0, 1};
+constexpr std::array TUBE_START{2, 0, 1};
 
 constexpr int PIPE_DETENTS = 10;
 /// The pipes start on one of the tenths 0.3 to 0.9.
