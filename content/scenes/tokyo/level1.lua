@@ -1,0 +1,14 @@
+-- A corner shop of three floors on a lane of setts, under a rooftop sign of neon and tubes: a roll shutter of
+-- tiles and a trash can on the street, buttons, a round lantern and pipes on the second floor, a balcony and a
+-- store room on the third, and a chimney and a little terrace hut on the roof.
+local tokyo = require "kit.themes.tokyo"
+local plan = require "plan"
+level { id = 1, theme = tokyo, yaw = 12 }
+
+require "street"
+require "middle"
+require "top"
+require "finds"
+
+scenery(tokyo.shopHouse { at = plan.HOUSE.at, size = plan.HOUSE.size, floors = 3, roof = "flat", shop = false,
+                          door = -0.17, windows = { north = 2 }, eaves = { "south", "west" }, hollows = plan.hollows })

@@ -1,0 +1,40 @@
+-- The postcards, the pots, the neon sign on the corner and the small things that move by themselves.
+local tokyo, plan = require "kit.themes.tokyo", require "plan"
+local ROOF = plan.ROOF
+
+-- The second postcard on the roof's east rail, the third in the lane round the east corner.
+postcard("post_tokyo2", { at = at(0.34, ROOF + 0.012, 0.24, -90):turn(-12, 0, 0), size = 0.8, view = { "cat1Zoom", "camCat1" } })
+postcard("post_tokyo3", { at = at(0.52, 0, 0.26, -70):turn(-12, 0, 0), size = 0.8, view = { "cat2Zoom", "camCat2" } })
+
+pots({ at(-0.6, 0, -0.2), at(0.62, 0, -0.2), at(0.5, 0, 0.48), at(-0.5, 0, 0.46), at(0.0, 0, 0.62),
+       at(-0.66, 0, 0.12), at(0.66, 0, 0.1), at(-0.24, 0, 0.6), at(0.26, 0, 0.62) }, { kind = "jar", paint = 0xB96A3E })
+
+-- The neon sign on the south-east corner, with two rings that turn on it.
+local corner = plan.south(2, 0.38, 0.12):move(0, 0, -0.03)
+node("neon"):place(corner):dress(tokyo.verticalSign(0.2, { seed = 1 })):animate { turn = { 0, 0, 0 }, time = 2 }
+for i, ring in ipairs(nodes "rings_List") do
+  ring:place(corner:move(0, -0.05 - 0.06 * (i - 1), -0.04)):dress(_G.ring(0.012, 0.016, 0.003, 16):paint(glowing(tokyo.NEON[i], tokyo.NEON[i])))
+    :animate { turn = { 0, 360, 0 }, time = 2 }
+end
+
+-- Lanterns along the eave, swaying.
+for i, lantern in ipairs(nodes "lanternList") do
+  lantern:place(plan.south(1, -0.2 + 0.09 * (i - 1), 0.135):move(0, 0, -0.05)):dress(tokyo.lantern(0.012))
+    :animate { turn = { 0, 0, 0 }, time = 2 }
+end
+
+-- The air conditioners' fans, and the fans on the roof and at the shop's door.
+for i, fan in ipairs(nodes "klimaSmallList") do
+  local mount = i <= 2 and plan.north(i, -0.1 + 0.2 * (i - 1), 0.08) or plan.west(3, -0.12 + 0.06 * (i - 3), 0.05)
+  scenery(block(0.04, 0.03, 0.03, 0.003):paint(0xC8C8C0):at(mount:move(0, -0.015, -0.015)))
+  fan:place(mount:move(0, 0, -0.031)):dress(group { box(0.024, 0.003, 0.002, 0), box(0.003, 0.024, 0.002, 0) }:paint(0x555555))
+    :animate { turn = { 0, 0, 360 }, time = 1 }
+end
+for _, spinner in ipairs { { "fanTop", at(0.0, ROOF + 0.03, 0.25) }, { "fanDown", plan.south(1, -0.17, 0.12):move(0, 0, -0.03) },
+                           { "okretac", at(-0.24, ROOF + 0.32, 0.16) }, { "rotator1", at(0.3, ROOF, -0.1) } } do
+  node(spinner[1]):place(spinner[2]):dress(group { box(0.03, 0.003, 0.004, 0), box(0.004, 0.003, 0.03, 0) }:paint(tokyo.STEEL))
+    :animate { turn = { 0, 360, 0 }, time = 1 }
+end
+node("floater"):place(at(0.4, ROOF + 0.2, 0.0)):dress(sphere(0.02, 10):paint(tokyo.PERSIMMON)):animate { move = { 0, 0, 0 }, time = 2 }
+node("bottle"):place(plan.south(1, -0.05, 0.02):move(0, 0, -0.03)):dress(cylinder(0.006, 0.02, 8, 0.001):paint(0x3C8A5A)):animate { turn = { 0, 360, 0 }, time = 3 }
+node("donut"):place(plan.south(3, -0.15, 0.1):move(0, 0, -0.01)):dress(_G.ring(0.006, 0.014, 0.004, 12):paint(tokyo.PERSIMMON)):animate { turn = { 0, 0, 360 }, time = 3 }

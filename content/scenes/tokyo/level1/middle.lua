@@ -1,0 +1,81 @@
+-- The second floor: sixteen buttons beside a small door, whose pattern the lattice window round the west
+-- corner shows lit; a drawer slid open on a cat; the round lantern on the west wall, which the trash key opens;
+-- and five pipes on the east wall that must line up to open the air conditioner beside them.
+local tokyo, plan = require "kit.themes.tokyo", require "plan"
+
+-- Counted from the top left, row by row: the buttons lit in the clue.
+local PATTERN = { 1, 4, 6, 7, 10, 13, 15, 16 }
+local LIT = {}
+for _, number in ipairs(PATTERN) do LIT[number] = true end
+local STEP = 0.026
+
+local function cellOf(face, number)
+  local column, row = (number - 1) % 4, (number - 1) // 4
+  return face:move((column - 1.5) * STEP, (1.5 - row) * STEP, 0)
+end
+
+-- The buttons: each glows once it is on.
+local panel = plan.south(2, -0.12, 0.075)
+scenery(plate(0.12, 0.12, 0.006):paint(tokyo.TIMBER):at(panel:move(0, 0, -0.003)))
+for number, button in ipairs(nodes "doorBtn_List") do
+  button:place(cellOf(panel, number):move(0, 0, -0.008))
+    :dress(group { box(0.02, 0.02, 0.004, 0.001):paint(ACCENT), box(0.012, 0.012, 0.002, 0):move(0, 0, -0.003):paint(glowing(0x503040, 0xFFE08A)) })
+    :collide(0.002):animate { move = { 0, 0, 0.003 }, time = 0.3, sound = "mech/button" }
+end
+local nook = plan.south(2, 0.0, 0.06)
+plan.room(nook, 0.06, 0.08, 0.08)
+door("smallDoor1", { at = nook:move(-0.03, 0, -0.003), shape = plate(0.06, 0.08, 0.004):move(0.03, 0, 0):paint(tokyo.LACQUER), turn = { 0, 100, 0 } })
+cat("alien_2", { at = nook:move(0, -0.04, 0.03):turn(0, 180, 0), size = 0.7 })
+view("puzzle1Zoom", "camPuzzle1", { at = panel:move(0.06, 0, 0), size = { 0.24, 0.14 }, pitch = 8 })
+
+-- The clue: a lattice window of sixteen panes, lit where the buttons must be on.
+local clue = plan.west(2, 0.08, 0.08)
+local panes = {}
+for number = 1, 16 do
+  panes[#panes + 1] = plate(0.016, 0.016, 0.002):paint(LIT[number] and glowing(0xFFE2A6, 0xE8A850) or 0x3A3442)
+    :at(cellOf(clue, number):move(0, 0, -0.003))
+end
+scenery(group { plate(0.11, 0.11, 0.004):paint(tokyo.TIMBER):at(clue:move(0, 0, -0.001)), group(panes) })
+
+-- The drawer: slid far enough it runs open by itself on the cat inside.
+local drawer = plan.south(2, 0.16, 0.07)
+plan.room(drawer, 0.08, 0.06, 0.07)
+slider("keySlider", { at = drawer:move(-0.02, 0, -0.008), travel = { 0.06, 0 }, radius = 0.012 })
+node("keyBox"):place(drawer)
+cat("alien_6", { at = drawer:move(0, -0.03, 0.03):turn(0, 180, 0), size = 0.6 })
+view("safeKeyZoom", "camSafeKey", { at = drawer, size = { 0.14, 0.1 }, pitch = 8 })
+
+-- The round lantern on the west wall: the trash key turns in its keyhole, it lifts, and four doors open on
+-- the cat inside.
+local ball = plan.west(2, -0.08, 0.08):move(0, 0, -0.07)
+node("empKugla"):place(ball)
+scenery(box(0.006, 0.006, 0.07, 0.001):move(0, 0.055, 0.035):paint(tokyo.TIMBER):at(ball))
+local sphere = node("Sphere"):place(ball):dress(sphere(0.05, 12):paint(tokyo.PAPER)):collide(0.002)
+sphere:animate { move = { 0, 0.02, 0 }, time = 1, sound = "mech/slide" }
+for i, door in ipairs(nodes "trashDoorList") do
+  local side = ({ { -1, 1 }, { 1, 1 }, { -1, -1 }, { 1, -1 } })[i]
+  door:place(ball:move(side[1] * 0.022, side[2] * 0.022, -0.046))
+    :dress(plate(0.022, 0.022, 0.003):move(-side[1] * 0.011, -side[2] * 0.011, 0):paint(tokyo.LACQUER))
+    :animate { turn = { side[2] * 70, side[1] * -70, 0 }, time = 0.8, sound = "mech/doorWood" }
+end
+touch("placeKugla", ball:move(0, -0.03, -0.048), { 0.03, 0.02, 0.01 })
+node("trashKeyPlaced"):place(ball:move(0, -0.03, -0.07)):dress(symbol("key", 0.02, 0.003):paint(metal(0xC9CCD2)))
+  :animate { move = { 0, 0, 0.02 }, time = 0.6, sound = "mech/latch" }
+cat("alien_3", { at = ball:move(0, -0.035, 0):turn(0, 180, 0), size = 0.6 })
+view("kuglaZoom", "camKugla", { at = ball, size = { 0.14, 0.14 }, pitch = 10 })
+
+-- The pipes: five rollers, each with a stripe that climbs round it; turned alike, the stripes make one pipe.
+local pipesAt = plan.east(2, -0.1, 0.075)
+node("emp_rotatorPipe"):place(pipesAt)
+for i, pipe in ipairs(nodes "rotatorPipe_List") do
+  drum(pipe, { at = pipesAt:move(-0.05 + 0.025 * (i - 1), 0, -0.02), speed = 1, radius = 0.011, height = 0.04,
+               faces = times(10, function(k) return box(0.01, 0.005, 0.002, 0):move(0, -0.015 + 0.0033 * (k - 1), 0) end) })
+end
+view("pipesZoom", "camPipes", { at = pipesAt:move(0, 0, -0.02), size = { 0.16, 0.1 }, pitch = 6 })
+
+-- The air conditioner beside them opens its grille on a cat.
+local unit = plan.east(2, 0.06, 0.04)
+scenery(block(0.07, 0.06, 0.05, 0.003):paint(tokyo.ENAMEL or 0xE8E6E0):cut(box(0.06, 0.05, 0.04, 0):move(0, 0.03, -0.01):paint(0x2E2A33)):at(unit))
+door("klimaDoor1", { at = unit:move(-0.03, 0.03, -0.026), shape = plate(0.06, 0.05, 0.003):move(0.03, 0, 0):paint(0xC8C8C0), turn = { 0, 110, 0 } })
+cat("alien_8", { at = unit:move(0, 0.008, -0.005):turn(0, 180, 0), size = 0.55 })
+view("pipes2Zoom", "camPushPipes", { at = unit:move(0, 0.03, 0), size = { 0.12, 0.1 }, pitch = 8 })

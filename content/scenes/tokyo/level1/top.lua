@@ -1,0 +1,106 @@
+-- The third floor and the roof: the balcony door with its lock, the store room's panel over the first
+-- postcard, the sign whose tubes lead a slider to the terasa key, the terrace hut and the chimney's tiles.
+local tokyo, plan = require "kit.themes.tokyo", require "plan"
+local ROOF = plan.ROOF
+
+-- The balcony door on the east wall slides open once the terasa key has turned in its lock.
+local doorAt = plan.east(3, 0.04, 0.005)
+plan.room(doorAt:move(0, 0.05, 0), 0.1, 0.1, 0.1)
+local balcony = node("doorSliderBalcony"):place(doorAt:move(0, 0, -0.004))
+  :dress(group { plate(0.1, 0.1, 0.004):move(0, 0.05, 0):paint(tokyo.TIMBER), plate(0.08, 0.07, 0.002):move(0, 0.055, -0.003):paint(tokyo.PANE) })
+  :collide(0.002):animate { move = { 0.09, 0, 0 }, time = 1, ease = ease.linear, loop = "loop/slideWood" }
+local lock = doorAt:move(-0.035, 0.05, -0.008)
+touch("placeKey", lock:move(0, 0, -0.002), { 0.02, 0.02, 0.008 })
+node("empBalkonKey"):place(lock:move(0, 0, -0.02)):animate { move = { 0, 0, 0.016 }, time = 0.5, sound = "mech/latch" }
+dial("balkonKeyPlaced", { at = lock:move(0, 0, -0.02), speed = 1, radius = 0.008,
+                          shape = group { symbol("key", 0.016, 0.003):turn(0, 0, 90), disc(0.006, 0.003, 10) }:paint(metal(0xC9CCD2)) })
+view("windowLockZoom", "camLock", { at = lock, size = { 0.1, 0.08 }, pitch = 8 })
+view("windowZoom", "camWindowBig", { at = doorAt:move(0, 0.05, 0), size = { 0.16, 0.13 }, pitch = 8 })
+cat("alien_5", { at = doorAt:move(-0.02, 0.002, 0.04):turn(0, 180, 0), size = 0.7 })
+
+-- The store room on the west wall: a panel that swings open once on the first postcard.
+local store = plan.west(3, 0.06, 0.06)
+plan.room(store, 0.07, 0.07, 0.05)
+node("storeRoom"):place(store)
+door("secretDoor", { at = store:move(-0.035, 0, -0.003), shape = plate(0.07, 0.07, 0.004):move(0.035, 0, 0):paint(tokyo.WEATHERED), turn = { 0, 105, 0 } })
+  :collide(0.002)
+postcard("post_tokyo1", { at = store:move(0, -0.03, 0.015):turn(-10, 0, 0), size = 0.6, view = { "cat3Zoom", "camCat3", size = { 0.12, 0.12 } } })
+
+-- The sign on the roof: three tubes that swap, a turntable and three fixed tubes, along which the slider runs
+-- from behind two little doors to the key's cabinet.
+local sign = at(-0.02, ROOF + 0.09, -0.04)
+node("signPuzzleHolder2"):place(sign)
+node("signPuzzleHolder"):place(sign)
+scenery(group {
+  plate(0.36, 0.12, 0.008):paint(tokyo.PAPER),
+  box(0.008, 0.09, 0.008, 0.002):move(0, -0.105, 0.004):row(2, 0.3, 0, 0):paint(tokyo.STEEL),
+}:at(sign:move(0, 0, 0.004)))
+local TILE = 0.05
+local row = sign:move(0, 0, -0.002)
+-- Each tube's points from its centre, in the order of the path, which enters on the left and leaves on the
+-- right; the first tube's run 01, 03, 02.
+local TUBE_POINTS = {
+  { { -0.014, 0.016 }, { 0.008, 0.016 }, { 0.008, -0.016 } },
+  { { -0.02, -0.016 }, { -0.007, 0.016 }, { 0.007, 0.016 }, { 0.02, -0.016 } },
+  { { -0.02, -0.016 }, { -0.012, 0.016 }, { -0.004, -0.016 }, { 0.004, 0.016 }, { 0.012, -0.016 }, { 0.02, 0.0 } },
+  { { -0.02, 0.0 }, { 0.02, -0.016 } },
+  { { -0.02, -0.016 }, { -0.007, 0.016 }, { 0.007, 0.016 }, { 0.02, -0.016 } },
+  { { -0.02, -0.016 }, { 0.0, 0.016 }, { 0.012, 0.016 } },
+}
+local TUBE_NUMBERS = { { 1, 3, 2 }, { 4, 5, 6, 7 }, { 8, 9, 10, 11, 12, 13 }, { 14, 15 }, { 16, 17, 18, 19 }, { 20, 21, 22 } }
+local TUBE_X = { -0.15, -0.1, -0.05, 0.06, 0.11, 0.16 }
+for tube = 1, 6 do
+  local centre = row:move(TUBE_X[tube], 0, -0.004)
+  local clicker = node("snake" .. tube .. "Clicker"):place(centre)
+  local shape = group { plate(TILE - 0.004, TILE - 0.004, 0.006):paint(tube <= 3 and ACCENT or tokyo.STEEL),
+                        grooves({ each(TUBE_POINTS[tube], function(p) return vec(p[1], p[2]) end) }):move(0, 0, -0.006) }
+  node("snakeSwapper_" .. tube):place(centre):dress(shape)
+  if tube <= 3 then clicker:collide({ TILE - 0.004, TILE - 0.004, 0.01 }):sound("Play", "mech/tile") end
+  for k, p in ipairs(TUBE_POINTS[tube]) do
+    node(("empSnake_%02d"):format(TUBE_NUMBERS[tube][k])):place(centre:move(p[1], p[2], -0.008))
+  end
+end
+-- The turntable between them: its point 23 faces the swapped tubes at 0 and the fixed ones at 1.
+local table_ = row:move(0.005, 0, -0.006)
+node("autoRotator"):place(table_):dress(group { disc(0.022, 0.006, 16):paint(tokyo.STEEL), box(0.03, 0.004, 0.002, 0):move(0, 0, -0.004):paint(0x2E2A33) })
+  :animate { turn = { 0, 0, 180 }, time = 1.2, sound = "mech/rise" }
+node("empSnake_23"):place(table_:move(-0.016, 0, -0.006))
+node("empSnake_24"):place(table_:move(0, 0, -0.006))
+door("doorSlider1", { at = row:move(TUBE_X[1] - 0.02, 0.016, -0.012), shape = plate(0.008, 0.012, 0.002):move(0.004, 0, 0):paint(tokyo.TIMBER), turn = { 0, 100, 0 } })
+door("doorSlider2", { at = row:move(TUBE_X[1] - 0.004, 0.016, -0.012), shape = plate(0.008, 0.012, 0.002):move(-0.004, 0, 0):paint(tokyo.TIMBER), turn = { 0, -100, 0 } })
+-- The slider comes out of the first tube and ends its entry on point 01 of the solved tubes.
+local first = row:move(TUBE_X[1] - 0.014, 0.016, -0.012)
+runner("snakeSlider", { at = first:move(0, 0, 0.012), radius = 0.008 }):animate { move = { 0, 0, -0.012 }, time = 0.6, sound = "mech/slide" }
+touch("snakeSliderClick", first:move(0, 0, 0.012), { 0.024, 0.024, 0.02 })
+-- The key's cabinet at the end of the fixed tubes.
+local cabinet = row:move(0.2, 0, -0.01)
+scenery(block(0.03, 0.04, 0.02, 0.002):move(0, -0.02, 0.01):paint(tokyo.TIMBER):at(cabinet))
+door("keyDoor1", { at = cabinet:move(-0.015, 0, -0.001), shape = plate(0.015, 0.04, 0.002):move(0.0075, 0, 0):paint(tokyo.LACQUER), turn = { 0, 100, 0 } })
+door("keyDoor2", { at = cabinet:move(0.015, 0, -0.001), shape = plate(0.015, 0.04, 0.002):move(-0.0075, 0, 0):paint(tokyo.LACQUER), turn = { 0, -100, 0 } })
+item("terasaKeyPickup", "itemTerasaKey", { at = cabinet:move(0, 0, 0.004), shape = symbol("key", 0.018, 0.003):paint(metal(0xE0C060)) })
+node("camSnake1"):place(framing { at = row:move(-0.08, 0, 0), size = { 0.2, 0.1 }, pitch = 8 })
+node("camSnake2"):place(framing { at = row:move(0.1, 0, 0), size = { 0.22, 0.1 }, pitch = 8 })
+node("camTubeLerp"):place(framing { at = row:move(0.01, 0, 0), size = { 0.3, 0.14 }, pitch = 14 })
+zoomArea("snake1Zoom", row:move(-0.08, 0, -0.02), { 0.2, 0.12, 0.02 })
+zoomArea("snake2Zoom", row:move(0.1, 0, -0.02), { 0.22, 0.12, 0.02 })
+
+-- The terrace hut behind the sign: a latch slides across, and the door can then be slid open on a cat.
+local hut = at(0.22, ROOF, 0.18)
+scenery(block(0.12, 0.1, 0.1, 0.003):paint(tokyo.PLASTERS and tokyo.PLASTERS[2] or 0xE0D6C0):cut(box(0.07, 0.08, 0.08, 0):move(0, 0.04, -0.02):paint(0x2E2A33)):at(hut))
+local hutDoor = hut:move(0, 0, -0.05)
+node("doorSliderTerrace"):place(hutDoor:move(0, 0, -0.003)):dress(plate(0.07, 0.08, 0.004):move(0, 0.04, 0):paint(tokyo.TIMBER))
+  :collide(0.002):animate { move = { 0.06, 0, 0 }, time = 1, ease = ease.linear, loop = "loop/slideWood" }
+slider("doorSlider", { at = hutDoor:move(0.02, 0.05, -0.008), travel = { -0.03, 0 }, radius = 0.006, on = "doorSliderTerrace" })
+cat("alien_7", { at = hut:move(0, 0.002, 0.01):turn(0, 180, 0), size = 0.7 })
+view("door2Zoom", "camDoor2", { at = hutDoor:move(0, 0.04, 0), size = { 0.14, 0.12 }, pitch = 10 })
+
+-- The chimney: nine tiles that make a fish; in order, they rise on the cat behind them.
+local stack = at(-0.24, ROOF, 0.16)
+local face = stack:move(0, 0.12, -0.05)
+scenery(tokyo.chimney(0.3, 0.05):at(stack):cut(box(0.07, 0.08, 0.06, 0):paint(0x2E2A33):at(face:move(0, 0, 0.02))))
+node("Cylinder"):place(stack)
+node("empSwappersMover"):place(face):animate { move = { 0, 0.09, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
+tiles("puzzleSwapperChimney_List", { at = face:move(0, 0, -0.01), columns = 3, rows = 3, spacing = 0.026,
+                                     picture = symbol("fish", 0.07):paint(tokyo.TIMBER) })
+cat("alien_9", { at = face:move(0, -0.035, 0.004):turn(0, 180, 0), size = 0.55 })
+view("chimneyZoom", "camChimneyPuzzle", { at = face, size = { 0.12, 0.12 }, pitch = 8 })
