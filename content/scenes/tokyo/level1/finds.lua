@@ -6,8 +6,8 @@ local ROOF = plan.ROOF
 postcard("post_tokyo2", { at = at(0.34, ROOF + 0.012, 0.24, -90):turn(-12, 0, 0), size = 0.8, view = { "cat1Zoom", "camCat1" } })
 postcard("post_tokyo3", { at = at(0.52, 0, 0.26, -70):turn(-12, 0, 0), size = 0.8, view = { "cat2Zoom", "camCat2" } })
 
-pots({ at(-0.6, 0, -0.2), at(0.62, 0, -0.2), at(0.5, 0, 0.48), at(-0.5, 0, 0.46), at(0.0, 0, 0.62),
-       at(-0.66, 0, 0.12), at(0.66, 0, 0.1), at(-0.24, 0, 0.6), at(0.26, 0, 0.62) }, { kind = "jar", paint = 0xB96A3E })
+pots(each({ 10, 35, 70, 95, 130, 160, 190, 220, 330 }, function(yaw) return around(0.64, yaw, 0) end),
+     { kind = "jar", paint = 0xB96A3E })
 
 -- The neon sign on the south-east corner, with two rings that turn on it.
 local corner = plan.south(2, 0.38, 0.12):move(0, 0, -0.03)

@@ -50,7 +50,7 @@ view("safeKeyZoom", "camSafeKey", { at = drawer, size = { 0.14, 0.1 }, pitch = 8
 local ball = plan.west(2, -0.08, 0.08):move(0, 0, -0.07)
 node("empKugla"):place(ball)
 scenery(box(0.006, 0.006, 0.07, 0.001):move(0, 0.055, 0.035):paint(tokyo.TIMBER):at(ball))
-local sphere = node("Sphere"):place(ball):dress(sphere(0.05, 12):paint(tokyo.PAPER)):collide(0.002)
+local sphere = node("Sphere"):place(ball):dress(sphere(0.05, 12):paint(tokyo.PAPER):cut(box(0.044, 0.044, 0.06, 0):move(0, 0, -0.04):paint(0x2E2A33)))
 sphere:animate { move = { 0, 0.02, 0 }, time = 1, sound = "mech/slide" }
 for i, door in ipairs(nodes "trashDoorList") do
   local side = ({ { -1, 1 }, { 1, 1 }, { -1, -1 }, { 1, -1 } })[i]
@@ -58,10 +58,10 @@ for i, door in ipairs(nodes "trashDoorList") do
     :dress(plate(0.022, 0.022, 0.003):move(-side[1] * 0.011, -side[2] * 0.011, 0):paint(tokyo.LACQUER))
     :animate { turn = { side[2] * 70, side[1] * -70, 0 }, time = 0.8, sound = "mech/doorWood" }
 end
-touch("placeKugla", ball:move(0, -0.03, -0.048), { 0.03, 0.02, 0.01 })
-node("trashKeyPlaced"):place(ball:move(0, -0.03, -0.07)):dress(symbol("key", 0.02, 0.003):paint(metal(0xC9CCD2)))
+touch("placeKugla", ball:move(0, -0.042, -0.036), { 0.022, 0.014, 0.01 })
+node("trashKeyPlaced"):place(ball:move(0, -0.042, -0.06)):dress(symbol("key", 0.02, 0.003):paint(metal(0xC9CCD2)))
   :animate { move = { 0, 0, 0.02 }, time = 0.6, sound = "mech/latch" }
-cat("alien_3", { at = ball:move(0, -0.035, 0):turn(0, 180, 0), size = 0.6 })
+cat("alien_3", { at = ball:move(0, -0.022, -0.01):turn(0, 180, 0), size = 0.5 })
 view("kuglaZoom", "camKugla", { at = ball, size = { 0.14, 0.14 }, pitch = 10 })
 
 -- The pipes: five rollers, each with a stripe that climbs round it; turned alike, the stripes make one pipe.

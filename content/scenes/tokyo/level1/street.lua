@@ -25,17 +25,21 @@ cat("alien_4", { at = shutterAt:move(0, -0.06, 0.04):turn(0, 180, 0), size = 0.8
 -- through the gap in the hood.
 local can = at(-0.3, 0, -0.24)
 node("emp_trashPuzzle"):place(can)
-scenery(cylinder(0.035, 0.06, 12, 0.003):move(0, 0.03, 0):paint(tokyo.STEEL):at(can))
+scenery(cylinder(0.035, 0.06, 12, 0.003):paint(tokyo.STEEL):at(can))
+-- The hood over the lid's back half, under which the key rides until the lid has turned half way.
+scenery(box(0.074, 0.008, 0.037, 0.002):move(0, 0.082, 0.0185):paint(darker(tokyo.STEEL, 0.2)):at(can))
 dial("rotatorTrash", { at = can:move(0, 0.062, 0):turn(90, 0, 0), speed = -1, radius = 0.03,
                        marks = { decal(circle(0.003, 8)), symbol("key", 0.012) } })
 node("trashItemHolder"):place(can:move(0, 0.066, 0))
-item("trashKeyPlckup", "itemTrashKey", { at = can:move(0, 0.068, 0.018), shape = symbol("key", 0.02, 0.003):turn(90, 0, 0):paint(metal(0xC9CCD2)) })
+item("trashKeyPlckup", "itemTrashKey", { at = can:move(0, 0.07, 0.018), shape = symbol("key", 0.02, 0.003):turn(90, 0, 0):paint(metal(0xC9CCD2)) })
 view("trashZoom", "camTrashPuzzle", { at = can:move(0, 0.06, 0), size = { 0.12, 0.1 }, pitch = 40 })
 
 -- The taxi: three planks pressed down call it, and it drives off down the lane.
+local crate = at(0.5, 0, -0.3)
+scenery(block(0.33, 0.04, 0.06, 0.003):paint(tokyo.TIMBER):at(crate))
 for i, plank in ipairs(nodes "daskica_List") do
-  plank:place(at(-0.56 + 0.05 * i, 0.008, -0.26)):dress(box(0.036, 0.008, 0.02, 0.002):paint(tokyo.WEATHERED)):collide(0.004)
-    :animate { move = { 0, -0.005, 0 }, time = 0.4, sound = "mech/button" }
+  plank:place(crate:move(-0.22 + 0.11 * i, 0.046, 0)):dress(box(0.08, 0.008, 0.05, 0.002):paint(tokyo.WEATHERED))
+    :collide({ 0.1, 0.1, 0.1 }, { 0, 0.02, 0 }):animate { move = { 0, -0.005, 0 }, time = 0.4, sound = "mech/button" }
 end
 node("taxiCar"):place(at(-0.45, 0, -0.45, 90)):dress(group {
   block(0.08, 0.03, 0.14, 0.006):move(0, 0.012, 0):paint(0x3A6A9A),
@@ -51,9 +55,8 @@ scenery(box(0.08, 0.006, 0.03, 0.002):move(0, 0.03, 0):paint(tokyo.TIMBER):at(pl
 cat("alien_10", { at = plan.east(1, 0.08, 0.033):move(0, 0, -0.04), view = { "downAlienFreeZoom", "camFreeAlien" } })
 
 -- Blocks on the street and ledges that tip over when tapped.
-local BLOCKS = { at(0.44, 0, -0.24), at(0.5, 0, -0.2), plan.south(2, -0.22, 0):move(0, 0, -0.02),
-                 plan.south(3, 0.2, 0):move(0, 0, -0.02), plan.south(3, 0.23, 0):move(0, 0, -0.02) }
+local BLOCKS = each({ 115, 145, 175, 205, 235 }, function(yaw) return around(0.6, yaw, 0) end)
 for i, block in ipairs(nodes "pauza_List") do
-  block:place(BLOCKS[i]):dress(_G.block(0.02, 0.03, 0.02, 0.002):paint(tokyo.PERSIMMON)):collide(0.004)
+  block:place(BLOCKS[i]):dress(_G.block(0.03, 0.045, 0.03, 0.003):paint(tokyo.PERSIMMON)):collide({ 0.09, 0.09, 0.09 }, { 0, 0.045, 0 })
     :animate { turn = { 0, 0, -85 }, time = 0.5, ease = ease.bounce, sound = "mech/fall" }
 end

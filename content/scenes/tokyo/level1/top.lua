@@ -12,8 +12,8 @@ local balcony = node("doorSliderBalcony"):place(doorAt:move(0, 0, -0.004))
 local lock = doorAt:move(-0.035, 0.05, -0.008)
 touch("placeKey", lock:move(0, 0, -0.002), { 0.02, 0.02, 0.008 })
 node("empBalkonKey"):place(lock:move(0, 0, -0.02)):animate { move = { 0, 0, 0.016 }, time = 0.5, sound = "mech/latch" }
-dial("balkonKeyPlaced", { at = lock:move(0, 0, -0.02), speed = 1, radius = 0.008,
-                          shape = group { symbol("key", 0.016, 0.003):turn(0, 0, 90), disc(0.006, 0.003, 10) }:paint(metal(0xC9CCD2)) })
+dial("balkonKeyPlaced", { at = lock:move(0, 0, -0.02), speed = 1, radius = 0.008, on = "empBalkonKey",
+                          shape = group { symbol("key", 0.016, 0.003):turn(0, 0, 90), disc(0.006, 0.003, 10) }:paint(metal(0xC9CCD2)):move(0, 0, -0.006) })
 view("windowLockZoom", "camLock", { at = lock, size = { 0.1, 0.08 }, pitch = 8 })
 view("windowZoom", "camWindowBig", { at = doorAt:move(0, 0.05, 0), size = { 0.16, 0.13 }, pitch = 8 })
 cat("alien_5", { at = doorAt:move(-0.02, 0.002, 0.04):turn(0, 180, 0), size = 0.7 })
@@ -74,10 +74,10 @@ runner("snakeSlider", { at = first:move(0, 0, 0.012), radius = 0.008 }):animate 
 touch("snakeSliderClick", first:move(0, 0, 0.012), { 0.024, 0.024, 0.02 })
 -- The key's cabinet at the end of the fixed tubes.
 local cabinet = row:move(0.2, 0, -0.01)
-scenery(block(0.03, 0.04, 0.02, 0.002):move(0, -0.02, 0.01):paint(tokyo.TIMBER):at(cabinet))
+scenery(block(0.034, 0.046, 0.024, 0.002):move(0, -0.023, 0.011):paint(tokyo.TIMBER):cut(box(0.028, 0.038, 0.02, 0):move(0, 0, 0.004):paint(0x2E2A33)):at(cabinet))
 door("keyDoor1", { at = cabinet:move(-0.015, 0, -0.001), shape = plate(0.015, 0.04, 0.002):move(0.0075, 0, 0):paint(tokyo.LACQUER), turn = { 0, 100, 0 } })
 door("keyDoor2", { at = cabinet:move(0.015, 0, -0.001), shape = plate(0.015, 0.04, 0.002):move(-0.0075, 0, 0):paint(tokyo.LACQUER), turn = { 0, -100, 0 } })
-item("terasaKeyPickup", "itemTerasaKey", { at = cabinet:move(0, 0, 0.004), shape = symbol("key", 0.018, 0.003):paint(metal(0xE0C060)) })
+item("terasaKeyPickup", "itemTerasaKey", { at = cabinet:move(0, 0, 0.006), shape = symbol("key", 0.018, 0.003):paint(metal(0xE0C060)) })
 node("camSnake1"):place(framing { at = row:move(-0.08, 0, 0), size = { 0.2, 0.1 }, pitch = 8 })
 node("camSnake2"):place(framing { at = row:move(0.1, 0, 0), size = { 0.22, 0.1 }, pitch = 8 })
 node("camTubeLerp"):place(framing { at = row:move(0.01, 0, 0), size = { 0.3, 0.14 }, pitch = 14 })
