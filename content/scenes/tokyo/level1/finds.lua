@@ -25,7 +25,7 @@ end
 
 -- The air conditioners' fans, and the fans on the roof and at the shop's door.
 for i, fan in ipairs(nodes "klimaSmallList") do
-  local mount = i <= 2 and plan.north(i, -0.1 + 0.2 * (i - 1), 0.08) or plan.west(3, -0.12 + 0.06 * (i - 3), 0.05)
+  local mount = i <= 2 and plan.north(3, -0.1 + 0.2 * (i - 1), 0.08) or plan.west(3, -0.12 + 0.06 * (i - 3), 0.05)
   scenery(block(0.04, 0.03, 0.03, 0.003):paint(0xC8C8C0):at(mount:move(0, -0.015, -0.015)))
   fan:place(mount:move(0, 0, -0.031)):dress(group { box(0.024, 0.003, 0.002, 0), box(0.003, 0.024, 0.002, 0) }:paint(0x555555))
     :animate { turn = { 0, 0, 360 }, time = 1 }
@@ -38,3 +38,22 @@ end
 node("floater"):place(at(0.4, ROOF + 0.2, 0.0)):dress(sphere(0.02, 10):paint(tokyo.PERSIMMON)):animate { move = { 0, 0, 0 }, time = 2 }
 node("bottle"):place(plan.south(1, -0.05, 0.02):move(0, 0, -0.03)):dress(cylinder(0.006, 0.02, 8, 0.001):paint(0x3C8A5A)):animate { turn = { 0, 360, 0 }, time = 3 }
 node("donut"):place(plan.south(3, -0.15, 0.1):move(0, 0, -0.01)):dress(_G.ring(0.006, 0.014, 0.004, 12):paint(tokyo.PERSIMMON)):animate { turn = { 0, 0, 360 }, time = 3 }
+
+-- The lane's furniture: a utility pole whose wires run to the roof, a cherry tree at the west corner, a
+-- banner by the planks' crate, a bicycle at the kerb, a curtain over the house's door and a sign over the
+-- shutter.
+local pole = at(0.64, 0, -0.44, 30)
+scenery {
+  tokyo.utilityPole(0.5, { transformer = true }):at(pole),
+  tokyo.wire(pole:point(tokyo.wireEnds(0.5)[1]), vec(0.38, ROOF + 0.02, -0.15)),
+  tokyo.wire(pole:point(tokyo.wireEnds(0.5)[3]), vec(0.38, ROOF + 0.02, 0.1)),
+  tokyo.cherryTree(0.3):at(at(-0.62, 0, -0.32)),
+  tokyo.banner(0.14, { paint = tokyo.CLOTH[2], seed = 3 }):at(at(0.3, 0, -0.3)),
+  tokyo.bicycle(0.1, { paint = tokyo.PANELS[1] }):at(at(-0.05, 0, -0.36)),
+  tokyo.noren(0.07, 0.045, { paint = tokyo.CLOTH[1] }):at(plan.south(1, -0.17, 0.145):move(0, 0, -0.012)),
+  tokyo.signBoard(0.18, 0.03, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.16):move(0, 0, -0.006)),
+}
+
+-- A lower neighbour of two floors under a tiled gable roof leans on the shop's back.
+scenery(tokyo.shopHouse { at = at(-0.08, 0, 0.42), size = { 0.42, 0.28, 0.2 }, floors = 2, roof = "tiles", shop = false,
+                          door = 0.1, paint = tokyo.PLASTERS[3], windows = { north = 2, west = 1, east = 1 }, eaves = { "north" } })
