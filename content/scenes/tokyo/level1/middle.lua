@@ -33,7 +33,7 @@ local clue = plan.west(2, 0.08, 0.08)
 local panes = {}
 for number = 1, 16 do
   panes[#panes + 1] = plate(0.016, 0.016, 0.002):paint(LIT[number] and glowing(0xFFE2A6, 0xE8A850) or 0x3A3442)
-    :at(cellOf(clue, number):move(0, 0, -0.003))
+    :at(cellOf(clue, number):move(0, 0, -0.008))
 end
 scenery(group { plate(0.11, 0.11, 0.004):paint(tokyo.TIMBER):at(clue:move(0, 0, -0.001)), group(panes) })
 
