@@ -19,7 +19,7 @@ end
 
 -- Lanterns along the eave, swaying.
 for i, lantern in ipairs(nodes "lanternList") do
-  lantern:place(plan.south(1, -0.2 + 0.09 * (i - 1), 0.135):move(0, 0, -0.05)):dress(tokyo.lantern(0.012))
+  lantern:place(plan.south(1, ({ -0.34, -0.26, 0.26, 0.34 })[i], 0.135):move(0, 0, -0.05)):dress(tokyo.lantern(0.012))
     :animate { turn = { 0, 0, 0 }, time = 2 }
 end
 

@@ -53,7 +53,7 @@ for tube = 1, 6 do
   local centre = row:move(TUBE_X[tube], 0, -0.004)
   local clicker = node("snake" .. tube .. "Clicker"):place(centre)
   local shape = group { plate(TILE - 0.004, TILE - 0.004, 0.006):paint(tube <= 3 and ACCENT or tokyo.STEEL),
-                        grooves({ each(TUBE_POINTS[tube], function(p) return vec(p[1], p[2]) end) }):move(0, 0, -0.006) }
+                        grooves({ each(TUBE_POINTS[tube], function(p) return vec(p[1], p[2]) end) }, 0.005):move(0, 0, -0.006) }
   node("snakeSwapper_" .. tube):place(centre):dress(shape)
   if tube <= 3 then clicker:collide({ TILE - 0.004, TILE - 0.004, 0.01 }):sound("Play", "mech/tile") end
   for k, p in ipairs(TUBE_POINTS[tube]) do
@@ -62,7 +62,7 @@ for tube = 1, 6 do
 end
 -- The turntable between them: its point 23 faces the swapped tubes at 0 and the fixed ones at 1.
 local table_ = row:move(0.005, 0, -0.006)
-node("autoRotator"):place(table_):dress(group { disc(0.022, 0.006, 16):paint(tokyo.STEEL), box(0.03, 0.004, 0.002, 0):move(0, 0, -0.004):paint(0x2E2A33) })
+node("autoRotator"):place(table_):dress(group { disc(0.022, 0.006, 16):paint(tokyo.STEEL), grooves({ { vec(-0.022, 0), vec(0, 0) } }, 0.005):move(0, 0, -0.006) })
   :animate { turn = { 0, 0, 180 }, time = 1.2, sound = "mech/rise" }
 node("empSnake_23"):place(table_:move(-0.016, 0, -0.006))
 node("empSnake_24"):place(table_:move(0, 0, -0.006))
