@@ -57,3 +57,8 @@ scenery {
 -- A lower neighbour of two floors under a tiled gable roof leans on the shop's back.
 scenery(tokyo.shopHouse { at = at(-0.08, 0, 0.42), size = { 0.42, 0.28, 0.2 }, floors = 2, roof = "tiles", shop = false,
                           door = 0.1, paint = tokyo.PLASTERS[3], windows = { north = 2, west = 1, east = 1 }, eaves = { "north" } })
+
+-- Lattice windows along the third floor's front, one of them lit.
+for i, x in ipairs { -0.27, 0.0, 0.27 } do
+  scenery(tokyo.window(0.09, 0.08, { lit = i == 2 }):at(plan.south(3, x, 0.11):move(0, 0, -0.001)))
+end
