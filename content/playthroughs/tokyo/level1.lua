@@ -232,7 +232,7 @@ case("a game saved with the tube slider on its first path", function()
   zoom "cat1Zoom"
   take "post_tokyo2"
   reopen()
-  -- Also check that the slider is drawn: its mesh is switched apart from its `visible`.
+  -- The driver touches only what is drawn, so the slide shows that the slider came back drawn.
   zoom "snake1Zoom"
   slide("snakeSlider", { table.unpack(FIRST_PATH, 4) })
   waitFor "autoRotator"
