@@ -11,4 +11,4 @@ require "top"
 require "finds"
 
 scenery(tokyo.shopHouse { at = plan.HOUSE.at, size = plan.HOUSE.size, floors = 3, roof = "flat", shop = false,
-                          door = -0.17, windows = { north = 2 }, eaves = { "south", "west" }, hollows = plan.hollows })
+                          door = -0.17, eaves = { "south" }, hollows = plan.hollows })

@@ -40,8 +40,7 @@ node("bottle"):place(plan.south(1, -0.05, 0.02):move(0, 0, -0.03)):dress(cylinde
 node("donut"):place(plan.south(3, -0.15, 0.1):move(0, 0, -0.01)):dress(_G.ring(0.006, 0.014, 0.004, 12):paint(tokyo.PERSIMMON)):animate { turn = { 0, 0, 360 }, time = 3 }
 
 -- The lane's furniture: a utility pole whose wires run to the roof, a cherry tree at the west corner, a
--- banner by the planks' crate, a bicycle at the kerb, a curtain over the house's door and a sign over the
--- shutter.
+-- banner by the planks' crate, a curtain over the house's door and a sign over the shutter.
 local pole = at(0.64, 0, -0.44, 30)
 scenery {
   tokyo.utilityPole(0.5, { transformer = true }):at(pole),
@@ -49,14 +48,13 @@ scenery {
   tokyo.wire(pole:point(tokyo.wireEnds(0.5)[3]), vec(0.38, ROOF + 0.02, 0.1)),
   tokyo.cherryTree(0.3):at(at(-0.62, 0, -0.32)),
   tokyo.banner(0.14, { paint = tokyo.CLOTH[2], seed = 3 }):at(at(0.3, 0, -0.3)),
-  tokyo.bicycle(0.1, { paint = tokyo.PANELS[1] }):at(at(-0.05, 0, -0.36)),
   tokyo.noren(0.07, 0.045, { paint = tokyo.CLOTH[1] }):at(plan.south(1, -0.17, 0.145):move(0, 0, -0.012)),
   tokyo.signBoard(0.18, 0.03, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.16):move(0, 0, -0.006)),
 }
 
 -- A lower neighbour of two floors under a tiled gable roof leans on the shop's back.
 scenery(tokyo.shopHouse { at = at(-0.08, 0, 0.42), size = { 0.42, 0.28, 0.2 }, floors = 2, roof = "tiles", shop = false,
-                          door = 0.1, paint = tokyo.PLASTERS[3], windows = { north = 2, west = 1, east = 1 }, eaves = { "north" } })
+                          door = 0.1, paint = tokyo.PLASTERS[3], windows = { west = 1, east = 1 }, eaves = {} })
 
 -- Lattice windows along the third floor's front, one of them lit.
 for i, x in ipairs { -0.27, 0.0, 0.27 } do
