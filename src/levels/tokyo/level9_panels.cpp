@@ -1,0 +1,157 @@
+#include "engine/core/time.h"
+#include "levels/tokyo/level9.h"
+
+namespace tambrel {
+namespace {
+
+// Keys are taken again once the lamps of the last whole entry have been lit this long.
+constexpr float KEYS_BLOCKED = 0.9f;
+constexpr float WARNING_SECONDS = 0.9f;
+constexpr float DOOR_OPENS_AFTER = 0.5f;
+
+constexpr float CARD_DIAL_SPEED = -1;
+constexpr int QUARTER_TURN = 1;
+constexpr int THREE_QUARTER_TURN = 3;
+constexpr float CARD_TOLERANCE = 0.01f;
+
+}  // namespace
+
+// ---- The door keypad
+
+// The code 1 2 0 7 opens the double door on the second cat; a wrong one flashes the warning lamps.
+void Level9::doorCodePuzzle() {
+    if (alien_2->usable) return;
+
+    if (currentEvent == InteractionEvent::Up && resetInputTimer > KEYS_BLOCKED) {
+        for (int key = 0; key < std::ssize(numberpad_List); ++key) {
+            if (focused == numberpad_List[key]) pressKey(key);
+        }
+    }
+    if (wrongNumbers_List[0]->visible) {
+        resetInputTimer += Time::deltaTime();
+        if (resetInputTimer > WARNING_SECONDS) makeInvisible(wrongNumbers_List);
+    }
+    if (okAnswer_List[0]->visible) {
+        resetInputTimer += Time::deltaTime();
+        if (resetInputTimer > DOOR_OPENS_AFTER) {
+            switchZoomCamera(camNumbers2);
+            numbersZoom->usable = false;
+            play(door1);
+            play(door2);
+            alien_2->usable = true;
+            finishQuest("codePuzzle");
+        }
+    }
+}
+
+void Level9::pressKey(int key) {
+    vibrate();
+    playButton(numberpad_List[key]);
+    if (key == droneTower::CLEAR_KEY) {
+        resetNumpad();
+        return;
+    }
+    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
+    const int place = droneTower::enterKey(inputNumber, key);
+    if (place < 0) return;
+    setupNumber(*displays[place], key);
+    if (place != droneTower::CODE_LENGTH - 1) return;
+
+    const bool right = inputNumber == droneTower::DOOR_CODE;
+    // The last snapshot shares the whole entry, which the reset below leaves behind.
+    keepArraysInSnapshot();
+    resetNumpad();
+    resetInputTimer = 0;
+    makeVisible(right ? okAnswer_List : wrongNumbers_List);
+}
+
+// A new entry: the last snapshot keeps the old one.
+void Level9::resetNumpad() {
+    inputNumber = droneTower::EMPTY_ENTRY;
+    entryInSnapshot = false;
+    for (const auto* display : {&letter1_List, &letter2_List, &letter3_List, &letter4_List})
+        setupNumber(*display, -1);
+}
+
+void Level9::setupNumber(Elements segments, int key) {
+    for (int segment = 0; segment < std::ssize(segments); ++segment)
+        segments[segment]->visible = droneTower::segmentLit(key, segment);
+}
+
+void Level9::redrawEntry() {
+    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
+    for (int place = 0; place < droneTower::CODE_LENGTH; ++place)
+        setupNumber(*displays[place], inputNumber[place]);
+}
+
+// ---- The pipe panel
+
+// Two buttons open the panel's doors; with both open, pieces trade places until the pipes join, and the
+// window beside them opens on the fourth cat.
+void Level9::pipePuzzle() {
+    const std::array doors{std::pair{pipeBUtton_1, doorPipes_1}, std::pair{pipeBUtton_2, doorPipes_2}};
+    for (const auto& [button, door] : doors) {
+        if (!isReleased(button)) continue;
+        vibrate();
+        play(door);
+        button->usable = false;
+    }
+    if (doorPipes_1->current == 1 && doorPipes_2->current == 1) {
+        updateSwapPuzzle(pipesSwap);
+        if (pipesJoin()) pipesSwap.finished = true;
+    }
+    if (pipesSwap.finished && !alien_4->usable) {
+        switchZoomCamera(camWindowCat);
+        pipesZoom->usable = false;
+        play(windowCat);
+        alien_4->usable = true;
+        finishQuest("pipesSolve");
+    }
+}
+
+// The slots were noted before AR mode placed the model, so they are carried to where it stands now, as the
+// swap board's own test carries them.
+bool Level9::pipesJoin() const {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> slots;
+    for (int piece = 0; piece < droneTower::PIPE_PIECES; ++piece) {
+        positions.push_back(pipesSwap.positionOf(piece));
+        slots.push_back(NormalModeToARRatio(pipesSwap.correctPositions[piece]));
+    }
+    return droneTower::pipesJoin(positions, slots);
+}
+
+// ---- The card slot
+
+// The drone's card goes into the slot, a quarter turn of the dial sets it along the slot, and slid to the
+// slot's end it opens the door on the sixth cat.
+void Level9::cardInteraction() {
+    if (alien_6->usable) return;
+
+    if (checkPlaceItem(itemCard, placeCard)) {
+        cardPlaced->visible = true;
+        play(cardPlaced);
+        placeCard->usable = false;
+        cardRotator->usable = true;
+    }
+    if (closeEnough(cardPlacedStatic, cardPath_1, CARD_TOLERANCE)) {
+        rotateAbove(cardRotator, CARD_DIAL_SPEED);
+        cardMover->usable = false;
+    }
+    if (isAtHotspot(cardRotator, QUARTER_TURN) || isAtHotspot(cardRotator, THREE_QUARTER_TURN)) {
+        // A dial still held may yet be turned on; locked now, it could come to rest anywhere.
+        if (focused != cardRotator) {
+            cardMover->usable = true;
+            cardRotator->usable = false;
+        }
+        if (focused == cardPlaced)
+            dragFromTo(cardPlacedStatic->object(), cardPath_1->position(), cardPath_2->position());
+    }
+    if (closeEnough(cardPlacedStatic, cardPath_2, CARD_TOLERANCE)) {
+        play(cardDoor);
+        alien_6->usable = true;
+        finishQuest("cardDroneUse");
+    }
+}
+
+}  // namespace tambrel
