@@ -1,0 +1,38 @@
+-- What the parts of the drone tower share: the script, the masses and the frames on their faces.
+local tokyo = require "kit.themes.tokyo"
+
+local plan = {
+  script = level { id = 9, theme = tokyo, yaw = 0 },
+  -- The tower stands at the back, its south face to the lane.
+  TOWER = at(0.12, 0, 0.2),
+  TOWER_W = 0.44, TOWER_H = 1.08, TOWER_D = 0.38, TOWER_FLOORS = 9,
+  -- The corner shop stands before its west half.
+  SHOP = at(-0.36, 0, -0.18),
+  SHOP_W = 0.4, SHOP_H = 0.38, SHOP_D = 0.3,
+}
+plan.STOREY = plan.TOWER_H / plan.TOWER_FLOORS
+
+-- A frame on a face of the tower, `x` along it from its middle and `y` up, facing out of it.
+function plan.onTower(side, x, y)
+  local turns = { south = 0, west = 90, north = 180, east = -90 }
+  local half = (side == "south" or side == "north") and plan.TOWER_D / 2 or plan.TOWER_W / 2
+  return plan.TOWER:turn(0, turns[side], 0):move(x, y, -half - 0.002)
+end
+
+function plan.onShop(side, x, y)
+  local turns = { south = 0, west = 90, north = 180, east = -90 }
+  local half = (side == "south" or side == "north") and plan.SHOP_D / 2 or plan.SHOP_W / 2
+  return plan.SHOP:turn(0, turns[side], 0):move(x, y, -half - 0.002)
+end
+
+-- A hollow room carved into a wall at z = 0: its floor at y = 0.
+function plan.room(width, height, depth, paint)
+  return hollow(rectangle(width, height), depth, paint or tokyo.SHADE):move(0, height / 2, 0)
+end
+
+-- A panel of painted steel on a wall at z = 0, centred.
+function plan.panel(width, height, paint)
+  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
+end
+
+return plan

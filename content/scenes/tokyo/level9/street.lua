@@ -1,0 +1,174 @@
+-- The lane before the tower and the shop: the crate whose faces each carry a slider, with its lever and arrows
+-- and the chalk board that shows its sliders' heights; the bin with the battery; the cooking stall that makes a
+-- cat; a vending machine with a postcard behind it; a cherry tree, a stack of boards, the tower's air
+-- conditioners and cameras, the signs that turn and sway, and the pots.
+local tokyo, plan = require "kit.themes.tokyo", require "plan"
+
+-- ---- The crate. It turns to show each face's slider in front; the lever raises the two arrows, which step
+-- that slider down or up, and with the four at the board's heights the lid rises with the third cat.
+local crateAt = at(0.38, 0, -0.42)
+local CRATE, WALL = 0.12, 0.008
+local FACE_SIGNS = { "star", "heart", "moon", "drop" }
+local SLIDER_TRAVEL = 0.08
+node("catBox"):place(crateAt)
+local walls = {}
+for i = 1, 4 do
+  walls[#walls + 1] = block(CRATE, CRATE, WALL, 0.002):move(0, 0, -CRATE / 2 + WALL / 2):paint(tokyo.WEATHERED):turn(0, -90 * (i - 1), 0)
+  walls[#walls + 1] = group {
+    grooves({ { vec(0.03, 0.02), vec(0.03, 0.02 + SLIDER_TRAVEL) } }, 0.008),
+    symbol(FACE_SIGNS[i], 0.022):move(-0.02, 0.09, -0.001):paint(tokyo.PAPER),
+  }:move(0, 0, -CRATE / 2 - 0.001):turn(0, -90 * (i - 1), 0)
+  for step = 0, 10 do
+    walls[#walls + 1] = box(0.008, 0.0015, 0.001, 0):move(0.045, 0.02 + SLIDER_TRAVEL * step / 10, -CRATE / 2 - 0.001)
+      :paint(step % 5 == 0 and tokyo.PAPER or 0xB8AE9C):turn(0, -90 * (i - 1), 0)
+  end
+end
+walls[#walls + 1] = block(CRATE, WALL, CRATE, 0.002):paint(tokyo.WEATHERED)
+node("boxRotator"):place(crateAt:move(0, 0.01, 0)):dress(group(walls)):collide { CRATE, CRATE, CRATE }
+  :animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+scenery(cylinder(0.09, 0.01, 20):paint(0x6A6870):at(crateAt))
+-- The lid rides inside: a platform for the cat, under a top of boards on four posts, with the sliders on arms.
+local lid = { block(CRATE - 0.004, 0.008, CRATE - 0.004, 0.002):move(0, CRATE - 0.002, 0):paint(tokyo.TIMBER),
+              block(CRATE - 2 * WALL - 0.004, 0.004, CRATE - 2 * WALL - 0.004, 0):move(0, WALL, 0):paint(tokyo.SHADE) }
+for _, corner in ipairs { { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } } do
+  lid[#lid + 1] = block(0.006, CRATE - WALL, 0.006, 0):move(corner[1] * (CRATE / 2 - WALL - 0.004), WALL, corner[2] * (CRATE / 2 - WALL - 0.004)):paint(tokyo.TIMBER)
+end
+node("catBoxLid"):place(crateAt:move(0, 0.01, 0)):dress(group(lid))
+  :animate { move = { 0, 0.1, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
+for i, name in ipairs { "crateSliders_1", "crateSliders_2", "crateSliders_3", "crateSliders_4" } do
+  local grooveAt = crateAt:move(0, 0.01, 0):turn(0, -90 * (i - 1), 0):move(0.03, 0.02, -CRATE / 2 - 0.004)
+  node(name):place(grooveAt):dress(knob(0.008)):animate { move = { 0, SLIDER_TRAVEL, 0 }, time = 0.8 }
+end
+cat("alien_3", { at = crateAt:move(0, 0.01 + WALL + 0.004, 0), size = 0.85 })
+
+-- The lever on a post beside the crate, and the arrows that it raises out of the post's head.
+local postAt = crateAt:move(0.11, 0, -0.02)
+scenery(block(0.04, 0.14, 0.03, 0.004):paint(tokyo.STEEL):at(postAt))
+slider("crateLever", { at = postAt:move(0, 0.04, -0.016), travel = { 0, 0.07 }, radius = 0.01 })
+node("buttonRisers"):place(postAt:move(0, 0.14, 0)):dress(box(0.036, 0.004, 0.026, 0.001):paint(0x39414F))
+  :animate { move = { 0, 0.003, 0 }, time = 0.5 }
+for i, name in ipairs { "empBtnMover_1", "empBtnMover_2" } do
+  local moverAt = postAt:move(0, 0.12, (i - 1.5) * 0.014 - 0.004)
+  node(name):place(moverAt):animate { move = { 0, 0.035, 0 }, time = 0.6, ease = ease.smooth, sound = "mech/rise" }
+  local arrow = symbol("chevron", 0.012):turn(0, 0, i == 1 and 180 or 0)
+  node("btnArrow_" .. i):place(moverAt:move(0, 0.01, 0)):dress(knob(0.009, arrow):turn(-60, 0, 0))
+    :animate { move = { 0, -0.004, 0 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
+  touch("btnClickers_" .. i, moverAt:move(0, 0.012, 0), { 0.024, 0.016, 0.02 })
+end
+-- The chalk board on the shop's east end shows, under each face's sign, how high its slider stands.
+local chalk = { plate(0.13, 0.12, 0.006, 0.004):move(0, 0, 0.003):paint(0x2F3A36), border(rectangle(0.13, 0.12), 0.006, 0.008):paint(tokyo.TIMBER) }
+local CRATE_CODE = { 8, 3, 9, 1 }
+for i, steps in ipairs(CRATE_CODE) do
+  local x = (i - 2.5) * 0.028
+  chalk[#chalk + 1] = symbol(FACE_SIGNS[i], 0.016):move(x, 0.04, -0.001):paint(tokyo.PAPER)
+  chalk[#chalk + 1] = box(0.002, 0.07, 0.001, 0):move(x, -0.015, -0.001):paint(0x8C968E)
+  chalk[#chalk + 1] = disc(0.005, 0.001):move(x, -0.05 + 0.07 * steps / 10, -0.0015):paint(tokyo.PAPER)
+end
+scenery(group { group(chalk), rod({ -0.05, -0.06, 0.004 }, { -0.05, -0.12, 0.004 }, 0.003, 6):paint(tokyo.TIMBER),
+                rod({ 0.05, -0.06, 0.004 }, { 0.05, -0.12, 0.004 }, 0.003, 6):paint(tokyo.TIMBER) }:at(at(0.2, 0.12, -0.5)))
+view("catBoxZoom", "camCatBox", { at = crateAt:move(0.04, 0.09, 0), size = { 0.24, 0.2 }, pitch = 14, area = { 0.2, 0.2, 0.16 } })
+
+-- ---- The bin by the shop: a button on its side opens its three flaps on the battery.
+local binAt = at(-0.05, 0, -0.5)
+scenery(group { block(0.09, 0.1, 0.06, 0.006):paint(0x3F6E5A), box(0.094, 0.006, 0.064, 0.002):move(0, 0.1, 0):paint(0x39414F) }:at(binAt))
+node("Cube.058"):place(binAt:move(0, 0.104, 0))
+for i, name in ipairs { "batteryDoors_1", "batteryDoors_2", "batteryDoors_3" } do
+  local x = (i - 2) * 0.03
+  door(name, { at = binAt:move(x, 0.106, 0.03), shape = block(0.028, 0.004, 0.058, 0.001):move(0, 0, -0.029):paint(0x4E7F68),
+               turn = { -110, 0, 0 }, time = 0.8, sound = "mech/doorMetal" })
+end
+button("trashButton", { at = binAt:move(0, 0.06, -0.032), radius = 0.01 })
+item("batteryPickup", "itemBattery", { at = binAt:move(0, 0.07, 0):turn(0, 0, 90), shape = plan.BATTERY, icon = { 0, 0, 60 } })
+view("trashZoom", "camTrash", { at = binAt:move(0, 0.08, 0), size = { 0.14, 0.14 }, pitch = 30, area = { 0.12, 0.12, 0.08 } })
+
+-- ---- The cooking stall. The slider opens its door; the two held buttons raise its lid and lower its tray;
+-- the charge button, held, sends the inner part in between them; they close on it, and after a second they
+-- open on the seventh cat in a puff of steam.
+local stallAt = at(0.56, 0, -0.16, -60)
+scenery(group { block(0.16, 0.08, 0.12, 0.004):paint(tokyo.ENAMEL), box(0.168, 0.006, 0.128, 0.002):move(0, 0.08, 0):paint(tokyo.STEEL) }:at(stallAt))
+node("siders"):place(stallAt)
+node("deviceDown"):place(stallAt:move(0, 0.086, 0)):dress(block(0.14, 0.01, 0.1, 0.003):paint(metal(0x9AA3AD)))
+  :animate { move = { 0, -0.004, 0 }, time = 1 }
+node("deviceTop"):place(stallAt:move(0, 0.098, 0)):dress(block(0.14, 0.03, 0.1, 0.006):paint(metal(0x9AA3AD)))
+  :animate { move = { 0, 0.07, 0 }, time = 1, ease = ease.smooth, sound = "mech/rise" }
+node("insideCater"):place(stallAt:move(0, 0.096, 0.14)):dress(block(0.08, 0.004, 0.07, 0.001):paint(tokyo.PERSIMMON))
+  :animate { move = { 0, 0, -0.14 }, time = 1.5, ease = ease.smooth, sound = "mech/slide" }
+node("charger"):place(stallAt:move(0.03, 0.1, 0.14 - 0.035)):dress(box(0.004, 0.02, 0.004, 0):move(0, 0.01, 0):paint(tokyo.neonPaint(tokyo.NEON[4])))
+  :animate { scale = { 1, 1, 1 }, time = 1 }
+cat("alien_7", { at = stallAt:move(0, 0.1, 0.14), size = 0.7 })
+local doorAt = stallAt:move(0, 0.04, -0.062)
+node("doorDevice"):place(doorAt):dress(plate(0.1, 0.06, 0.004, 0.003):paint(tokyo.PANELS[1]))
+  :animate { move = { 0, -0.06, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/slide" }
+fix(grooves({ { vec(-0.03, 0.02), vec(0.03, 0.02) } }, 0.006):at(doorAt:move(0, 0, -0.003)), "doorDevice")
+node("doorMover"):place(doorAt:move(-0.03, 0.02, -0.005)):dress(knob(0.007)):animate { move = { 0.06, 0, 0 }, time = 0.5, loop = "loop/slideMetal" }
+touch("sliderClick", doorAt:move(-0.03, 0.02, -0.008), { 0.022, 0.022, 0.01 })
+local panelAt = stallAt:move(0.09, 0.05, 0):turn(0, -90, 0)
+node("borderButtons"):place(panelAt)
+fix(plan.panel(0.1, 0.05, 0x39414F):at(panelAt:move(0, 0, -0.002)), trimmings())
+button("interiorButton_1", { at = panelAt:move(-0.03, 0.01, -0.006), radius = 0.008, stays = true, sign = symbol("chevron", 0.008) })
+button("interiorButton_3", { at = panelAt:move(0, 0.01, -0.006), radius = 0.008, stays = true, sign = symbol("chevron", 0.008):turn(0, 0, 180) })
+button("chargeButton", { at = panelAt:move(0.03, 0.01, -0.006), radius = 0.008, stays = true, sign = symbol("bolt", 0.008) })
+node("openerPower"):place(panelAt:move(0.03, -0.014, -0.006)):dress(disc(0.004, 0.003):paint(tokyo.neonPaint(tokyo.NEON[4], true)))
+  :animate { scale = { 1.3, 1.3, 1.3 }, time = 0.4 }
+view("bigZoom", "camBig", { at = stallAt:move(0.02, 0.09, 0), size = { 0.22, 0.2 }, pitch = 18, yaw = -20, area = { 0.2, 0.18, 0.14 } })
+
+-- ---- Toys: a stack of boards against the tower's back that fall at a tap, one by one.
+local stackAt = plan.TOWER:move(-0.1, 0, plan.TOWER_D / 2 + 0.02)
+for i, plank in ipairs(nodes "daskica_List") do
+  local x = (i - 7) * 0.016
+  plank:place(stackAt:move(x, 0, 0):turn(-12, 0, 0)):dress(block(0.012, 0.16, 0.004, 0.001):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
+    :collide(0.003):animate { turn = { -72, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
+end
+
+-- The cherry tree on the west, swaying.
+node("emptier"):place(at(-0.56, 0, 0.3))
+node("treeGo"):place(at(-0.56, 0, 0.3)):dress(tokyo.cherryTree(0.42, {})):animate { turn = { 0, 0, 3 }, time = 1, ease = ease.swing }
+
+-- The tower's air conditioners on its back, their fans turning, and its cameras watching the lane.
+for i, name in ipairs { "klimaSmall1", "klimaSmall2", "klimaSmall3", "klimaSmall4" } do
+  local unitAt = plan.onTower("north", (i - 2.5) * 0.09, 0.2 + 0.24 * (i % 2))
+  scenery(tokyo.airConditioner(0.05):at(unitAt))
+  node(name):place(unitAt:move(-0.008, 0.018, -0.024)):dress(box(0.022, 0.004, 0.002, 0):paint(0x6A6870)):animate { turn = { 0, 0, 360 }, time = 1 }
+end
+for i, name in ipairs { "camAnim_1", "camAnim_2", "camAnim_3" } do
+  local x = ({ -1, 1, -1 })[i] * (plan.TOWER_W / 2 - 0.01)
+  node(name):place(plan.TOWER:move(x, 0.2 + 0.3 * i, -plan.TOWER_D / 2 - 0.016))
+    :dress(group { box(0.012, 0.01, 0.022, 0.002):paint(tokyo.ENAMEL), disc(0.004, 0.003):move(0, 0, -0.012):paint(0x2A2630) })
+    :animate { turn = { 0, 35, 0 }, time = 1, ease = ease.swing }
+end
+
+-- Signs that turn and sway: adverts on the shop's roof, rings and a bottle and a doughnut by the stall, and a
+-- balloon over the lane.
+for i, name in ipairs { "newCom_1", "newCom_2", "newCom_3", "newCom_4" } do
+  local signAt = plan.SHOP:move(-0.15 + 0.1 * (i - 1), plan.SHOP_H + 0.02, -plan.SHOP_D / 2 + 0.02)
+  node(name):place(signAt):dress(block(0.03, 0.03, 0.03, 0.004):move(0, 0.02, 0):paint(tokyo.PANELS[i]))
+    :animate { turn = { 0, 360, 0 }, time = 1 }
+end
+local ringsAt = at(0.6, 0.3, -0.05)
+scenery(rod({ 0, -0.3, 0 }, { 0, 0, 0 }, 0.005, 6):paint(tokyo.STEEL):at(ringsAt))
+node("rings_1"):place(ringsAt):dress(torus(0.03, 0.003, 16):paint(tokyo.neonPaint(tokyo.NEON[1]))):animate { turn = { 0, 360, 0 }, time = 1 }
+node("rings_2"):place(ringsAt:move(0, 0.04, 0)):dress(torus(0.022, 0.003, 16):paint(tokyo.neonPaint(tokyo.NEON[2]))):animate { turn = { 0, -360, 0 }, time = 1 }
+node("bottle"):place(stallAt:move(-0.06, 0.17, 0.04)):dress(group { cylinder(0.012, 0.04, 10), cylinder(0.005, 0.016, 8):move(0, 0.04, 0) }:paint(tokyo.PANELS[2]))
+  :animate { turn = { 0, 0, 8 }, time = 1, ease = ease.swing }
+node("donut"):place(stallAt:move(0.05, 0.2, 0.04)):dress(torus(0.016, 0.007, 14):turn(90, 0, 0):paint(tokyo.PERSIMMON))
+  :animate { turn = { 0, 0, -8 }, time = 1, ease = ease.swing }
+node("floater"):place(at(-0.3, 0.72, -0.4)):dress(group { sphere(0.03):paint(tokyo.NEON[1]), rod({ 0, -0.03, 0 }, { 0, -0.2, 0 }, 0.0008, 4):paint(0xD8CFB8) })
+  :animate { move = { 0, 0.03, 0 }, time = 1, ease = ease.swing }
+
+-- The vending machine against the shop's east end, and a postcard dropped behind it.
+local vendAt = at(-0.1, 0, -0.22, -90)
+scenery(tokyo.vendingMachine(0.2, {}):at(vendAt))
+postcard("post_tokyo5", { at = at(-0.1, 0.004, -0.13):turn(-80, 0, 0), onShow = true })
+spot("cat2Zoom", "camCat2", { at = at(-0.1, 0.004, -0.13), pitch = 30 })
+-- And one left on a balcony of the tower.
+local balconyAt = plan.TOWER:move(0.14, 3 * plan.STOREY + 0.01, -plan.TOWER_D / 2 - 0.02)
+postcard("post_tokyo6", { at = balconyAt:turn(-20, 0, 0), onShow = true })
+spot("cat4Zoom", "camCat4", { at = balconyAt, pitch = 10 })
+
+pots {
+  at(-0.6, 0, -0.4), at(-0.48, 0, -0.52), at(-0.2, 0, -0.6), at(0.1, 0, -0.62), at(0.56, 0, -0.44),
+  at(0.62, 0, 0.2), at(0.4, 0, 0.56), at(-0.2, 0, 0.6), at(-0.62, 0, 0.06),
+}
+
+-- The steam that puffs out of the stall with its cat.
+plan.script.steam = effect("smoke", { at = stallAt:move(0, 0.16, 0), size = 0.05, colors = { 0xFFFFFF, 0xE8E4F0 } })
