@@ -18,18 +18,18 @@ for i, name in ipairs { "commercialRotators_1", "commercialRotators_2", "commerc
   for k = 2, 10 do faces[k] = decal(circle(0.0016, 6)) end
   dial(name, { at = boardAt:move((i - 2) * 0.085, -0.006, -0.006), radius = 0.026, speed = -1, faces = faces })
 end
-view("commercialZoom", "camCommercial", { at = boardAt, size = { 0.32, 0.14 }, pitch = 4, area = { 0.3, 0.12, 0.04 } })
+view("commercialZoom", "camCommercial", { at = boardAt, size = { 0.32, 0.14 }, pitch = 4, area = { 0.32, 0.16, 0.08 } })
 
 -- The hatch at the front of the roof, its two leaves over a little room where the ninth cat waits.
-local hatchAt = roof:move(0.1, 0.002, -0.09)
-scenery(plan.room(0.1, 0.08, 0.06):at(hatchAt:move(0, 0, -0.04):turn(90, 0, 0)))
+local hatchAt = plan.HATCH
 for i, name in ipairs { "topDoors_1", "topDoors_2" } do
   local sign = i == 1 and -1 or 1
   door(name, { at = hatchAt:move(sign * 0.05, 0.003, 0), shape = block(0.05, 0.004, 0.08, 0.002):move(-sign * 0.025, 0, 0):paint(tokyo.STEEL),
                turn = { 0, 0, -sign * 110 }, sound = "mech/doorMetal" })
 end
-cat("alien_9", { at = hatchAt:move(0, -0.06, 0) })
-view("topCatZoom", "camTopCat", { at = hatchAt:move(0, -0.02, 0), size = { 0.16, 0.14 }, pitch = 40, area = { 0.12, 0.04, 0.1 } })
+cat("alien_9", { at = hatchAt:move(0, 0.004 - plan.HATCH_DEPTH, 0) })
+view("topCatZoom", "camTopCat", { at = hatchAt:move(0, -0.05, 0), size = { 0.14, 0.14 }, pitch = 55, area = { 0.16, 0.06, 0.14 },
+                                     areaAt = hatchAt:move(0, 0.03, 0) })
 
 -- The drone flies round the tower once in ten seconds, at the height of its upper floors, carrying its view.
 local DRONE_RADIUS, DRONE_HEIGHT = 0.5, 0.98

@@ -10,7 +10,8 @@ local doorway = front:move(DOOR_X, 0, 0)
 scenery(tokyo.shopHouse {
   at = plan.SHOP, size = { plan.SHOP_W, plan.SHOP_H, plan.SHOP_D }, floors = 2, shop = false, door = DOOR_X,
   windows = { south = 2, west = 1, north = 1 }, eaves = { "south" },
-  hollows = { plan.room(DOOR_W, DOOR_H, ROOM_D + 0.002):at(doorway:move(0, 0, -0.002)) },
+  hollows = { plan.room(DOOR_W, DOOR_H, ROOM_D + 0.002):at(doorway:move(0, 0, -0.002)),
+              plan.room(0.07, 0.06, 0.03):at(plan.onShop("west", 0.08, 0.21):move(0, 0, -0.002)) },
 })
 
 -- The room behind the door, lit, with its shelves; the second cat waits in it.
@@ -89,8 +90,7 @@ node("doorUpDown"):place(shutterAt):dress(group(slats):paint(0xC4C8CE))
 touch("doorClick", shutterAt:move(0, -0.075, -0.01), { 0.08, 0.15, 0.01 })
 
 local hatchAt = west:move(0.08, 0.27, 0)
-scenery(plan.room(0.07, 0.06, 0.03):at(hatchAt:move(0, -0.03, -0.002)))
-postcard("post_tokyo4", { at = hatchAt:move(0, -0.025, 0.02), onShow = true })
+postcard("post_tokyo4", { at = hatchAt:move(0, -0.025, 0.02) })
 door("secretDoor", { at = hatchAt:move(-0.035, 0, -0.004), shape = plate(0.07, 0.06, 0.004, 0.002):move(0.035, -0.03, 0):paint(tokyo.TIMBER),
                      turn = { 0, 110, 0 }, sound = "mech/doorWood" })
 button("secretButton", { at = west:move(0.13, 0.1, -0.004), radius = 0.008, stays = true })

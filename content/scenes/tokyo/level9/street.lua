@@ -42,18 +42,18 @@ end
 cat("alien_3", { at = crateAt:move(0, 0.01 + WALL + 0.004, 0), size = 0.85 })
 
 -- The lever on a post beside the crate, and the arrows that it raises out of the post's head.
-local postAt = crateAt:move(0.11, 0, -0.02)
-scenery(block(0.04, 0.14, 0.03, 0.004):paint(tokyo.STEEL):at(postAt))
-slider("crateLever", { at = postAt:move(0, 0.04, -0.016), travel = { 0, 0.07 }, radius = 0.01 })
-node("buttonRisers"):place(postAt:move(0, 0.14, 0)):dress(box(0.036, 0.004, 0.026, 0.001):paint(0x39414F))
+local postAt = crateAt:move(0.13, 0, -0.02)
+scenery(block(0.07, 0.14, 0.03, 0.004):paint(tokyo.STEEL):at(postAt))
+slider("crateLever", { at = postAt:move(0, 0.03, -0.016), travel = { 0, 0.07 }, radius = 0.01 })
+node("buttonRisers"):place(postAt:move(0, 0.14, 0)):dress(box(0.066, 0.004, 0.026, 0.001):paint(0x39414F))
   :animate { move = { 0, 0.003, 0 }, time = 0.5 }
 for i, name in ipairs { "empBtnMover_1", "empBtnMover_2" } do
-  local moverAt = postAt:move(0, 0.12, (i - 1.5) * 0.014 - 0.004)
+  local moverAt = postAt:move((i - 1.5) * 0.034, 0.12, -0.004)
   node(name):place(moverAt):animate { move = { 0, 0.035, 0 }, time = 0.6, ease = ease.smooth, sound = "mech/rise" }
   local arrow = symbol("chevron", 0.012):turn(0, 0, i == 1 and 180 or 0)
   node("btnArrow_" .. i):place(moverAt:move(0, 0.01, 0)):dress(knob(0.009, arrow):turn(-60, 0, 0))
     :animate { move = { 0, -0.004, 0 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
-  touch("btnClickers_" .. i, moverAt:move(0, 0.012, 0), { 0.024, 0.016, 0.02 })
+  touch("btnClickers_" .. i, moverAt:move(0, 0.012, 0), { 0.03, 0.024, 0.024 })
 end
 -- The chalk board on the shop's east end shows, under each face's sign, how high its slider stands.
 local chalk = { plate(0.13, 0.12, 0.006, 0.004):move(0, 0, 0.003):paint(0x2F3A36), border(rectangle(0.13, 0.12), 0.006, 0.008):paint(tokyo.TIMBER) }
@@ -70,7 +70,11 @@ view("catBoxZoom", "camCatBox", { at = crateAt:move(0.04, 0.09, 0), size = { 0.2
 
 -- ---- The bin by the shop: a button on its side opens its three flaps on the battery.
 local binAt = at(-0.05, 0, -0.5)
-scenery(group { block(0.09, 0.1, 0.06, 0.006):paint(0x3F6E5A), box(0.094, 0.006, 0.064, 0.002):move(0, 0.1, 0):paint(0x39414F) }:at(binAt))
+scenery(group {
+  block(0.09, 0.006, 0.06, 0.002), block(0.09, 0.1, 0.006, 0.002):move(0, 0, -0.027), block(0.09, 0.1, 0.006, 0.002):move(0, 0, 0.027),
+  block(0.006, 0.1, 0.06, 0.002):move(-0.042, 0, 0), block(0.006, 0.1, 0.06, 0.002):move(0.042, 0, 0),
+}:paint(0x3F6E5A):at(binAt))
+scenery(block(0.078, 0.07, 0.048, 0.01):paint(0x6A6458):at(binAt:move(0, 0.006, 0)))
 node("Cube.058"):place(binAt:move(0, 0.104, 0))
 for i, name in ipairs { "batteryDoors_1", "batteryDoors_2", "batteryDoors_3" } do
   local x = (i - 2) * 0.03
@@ -78,8 +82,8 @@ for i, name in ipairs { "batteryDoors_1", "batteryDoors_2", "batteryDoors_3" } d
                turn = { -110, 0, 0 }, time = 0.8, sound = "mech/doorMetal" })
 end
 button("trashButton", { at = binAt:move(0, 0.06, -0.032), radius = 0.01 })
-item("batteryPickup", "itemBattery", { at = binAt:move(0, 0.07, 0):turn(0, 0, 90), shape = plan.BATTERY, icon = { 0, 0, 60 } })
-view("trashZoom", "camTrash", { at = binAt:move(0, 0.08, 0), size = { 0.14, 0.14 }, pitch = 30, area = { 0.12, 0.12, 0.08 } })
+item("batteryPickup", "itemBattery", { at = binAt:move(0.011, 0.082, 0):turn(0, 0, 90), shape = plan.BATTERY, icon = { 0, 0, 60 } })
+view("trashZoom", "camTrash", { at = binAt:move(0, 0.08, 0), size = { 0.14, 0.14 }, pitch = 50, area = { 0.12, 0.12, 0.08 } })
 
 -- ---- The cooking stall. The slider opens its door; the two held buttons raise its lid and lower its tray;
 -- the charge button, held, sends the inner part in between them; they close on it, and after a second they
@@ -112,12 +116,12 @@ node("openerPower"):place(panelAt:move(0.03, -0.014, -0.006)):dress(disc(0.004, 
   :animate { scale = { 1.3, 1.3, 1.3 }, time = 0.4 }
 view("bigZoom", "camBig", { at = stallAt:move(0.02, 0.09, 0), size = { 0.22, 0.2 }, pitch = 18, yaw = -20, area = { 0.2, 0.18, 0.14 } })
 
--- ---- Toys: a stack of boards against the tower's back that fall at a tap, one by one.
-local stackAt = plan.TOWER:move(-0.1, 0, plan.TOWER_D / 2 + 0.02)
+-- ---- Toys: the boards of a low fence round the back of the lot, each of which falls at a tap.
 for i, plank in ipairs(nodes "daskica_List") do
-  local x = (i - 7) * 0.016
-  plank:place(stackAt:move(x, 0, 0):turn(-12, 0, 0)):dress(block(0.012, 0.16, 0.004, 0.001):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
-    :collide(0.003):animate { turn = { -72, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
+  local bearing = -100 + 170 * (i - 1) / 12
+  local boardAt = at(0.72 * sin(bearing), 0, 0.72 * cos(bearing), bearing + 180)
+  plank:place(boardAt):dress(block(0.085, 0.11, 0.008, 0.003):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
+    :collide(0.002):animate { turn = { -85, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
 end
 
 -- The cherry tree on the west, swaying.
@@ -158,16 +162,16 @@ node("floater"):place(at(-0.3, 0.72, -0.4)):dress(group { sphere(0.03):paint(tok
 -- The vending machine against the shop's east end, and a postcard dropped behind it.
 local vendAt = at(-0.1, 0, -0.22, -90)
 scenery(tokyo.vendingMachine(0.2, {}):at(vendAt))
-postcard("post_tokyo5", { at = at(-0.1, 0.004, -0.13):turn(-80, 0, 0), onShow = true })
-spot("cat2Zoom", "camCat2", { at = at(-0.1, 0.004, -0.13), pitch = 30 })
+postcard("post_tokyo5", { at = at(-0.035, 0.003, -0.3, 20):turn(-75, 0, 0) })
+spot("cat2Zoom", "camCat2", { at = at(-0.035, 0.003, -0.3, 20), pitch = 35 })
 -- And one left on a balcony of the tower.
 local balconyAt = plan.TOWER:move(0.14, 3 * plan.STOREY + 0.01, -plan.TOWER_D / 2 - 0.02)
-postcard("post_tokyo6", { at = balconyAt:turn(-20, 0, 0), onShow = true })
+postcard("post_tokyo6", { at = balconyAt:turn(-20, 0, 0) })
 spot("cat4Zoom", "camCat4", { at = balconyAt, pitch = 10 })
 
 pots {
   at(-0.6, 0, -0.4), at(-0.48, 0, -0.52), at(-0.2, 0, -0.6), at(0.1, 0, -0.62), at(0.56, 0, -0.44),
-  at(0.62, 0, 0.2), at(0.4, 0, 0.56), at(-0.2, 0, 0.6), at(-0.62, 0, 0.06),
+  at(0.5, 0, 0.22), at(0.36, 0, 0.48), at(-0.18, 0, 0.52), at(-0.5, 0, 0.04),
 }
 
 -- The steam that puffs out of the stall with its cat.

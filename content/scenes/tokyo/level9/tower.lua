@@ -10,7 +10,7 @@ local windowCatAt = west:move(-0.1, 0.09, 0)
 local cardAt = west:move(0.06, 0.44, 0)
 local laserAt = east:move(-0.06, 0, 0)
 local batteryAt = east:move(0.08, 0.3, 0)
-local topWindowAt = east:move(0, 0.86, 0)
+local topWindowAt = east:move(0, 0.76, 0)
 local LASER_W, LASER_H = 0.1, 0.15
 scenery(tokyo.tower {
   at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_D }, floors = plan.TOWER_FLOORS,
@@ -20,7 +20,8 @@ scenery(tokyo.tower {
     plan.room(0.07, 0.07, 0.06):at(cardAt:move(0, -0.035, -0.002)),
     plan.room(LASER_W, LASER_H, 0.12):at(laserAt:move(0, 0, -0.002)),
     plan.room(0.07, 0.08, 0.06):at(batteryAt:move(0, -0.04, -0.002)),
-    plan.room(0.12, 0.08, 0.1):at(topWindowAt:move(0, -0.04, -0.002)),
+    plan.room(0.12, 0.11, 0.1):at(topWindowAt:move(0, 0, -0.002)),
+    plan.room(0.1, 0.08, plan.HATCH_DEPTH):at(plan.HATCH:move(0, 0.004, -0.04):turn(90, 0, 0)),
   },
 })
 
@@ -62,7 +63,7 @@ for i, name in ipairs { "doorPipes_1", "doorPipes_2" } do
                turn = { 0, sign * 110, 0 }, sound = "mech/doorMetal" })
   node("pipeBUtton_" .. i):place(hinge:move(-sign * leafW / 2, 0, -0.004)):dress(knob(0.009)):collide(0.002)
 end
-view("pipesZoom", "camPipes", { at = panelAt, size = { 0.14, 0.1 }, pitch = 6, area = { 0.14, 0.1, 0.03 } })
+view("pipesZoom", "camPipes", { at = panelAt, size = { 0.14, 0.1 }, pitch = 6, area = { 0.18, 0.14, 0.06 } })
 
 -- The window beside the panel slides open on the fourth cat.
 fix(doorFrame(0.07, 0.08, { paint = tokyo.TIMBER, depth = 0.006 }):at(windowCatAt), trimmings())
@@ -78,21 +79,21 @@ local slotDoorAt = cardAt:move(-0.05, 0, -0.004)
 local DIAL_R = 0.022
 local cardDoor = door("cardDoor", { at = slotDoorAt, shape = plate(0.1, 0.1, 0.005, 0.004):move(0.05, 0, 0):paint(0x56626E),
                                     turn = { 0, 115, 0 }, sound = "mech/doorMetal" })
-fix(grooves({ { vec(0, 0), vec(0.045, 0) } }, 0.008):at(cardAt:move(0, 0, -0.007)), "cardDoor")
-node("cardPath_1"):place(cardAt:move(0, 0, -0.01))
-node("cardPath_2"):place(cardAt:move(0.045, 0, -0.01))
-dial("cardRotator", { at = cardAt:move(0, 0, -0.009), radius = DIAL_R, speed = -1,
+fix(group { grooves({ { vec(0, 0), vec(0.05, 0) } }, 0.008):move(0, 0, -0.011), box(0.03, 0.012, 0.008, 0.001):move(0.038, 0, -0.008):paint(0x39414F) }:at(cardAt), "cardDoor")
+node("cardPath_1"):place(cardAt:move(0, 0, -0.018))
+node("cardPath_2"):place(cardAt:move(0.045, 0, -0.018))
+dial("cardRotator", { at = cardAt:move(0, 0, -0.009), radius = DIAL_R, speed = -1, on = "cardDoor",
                       shape = group { disc(DIAL_R, 0.006):paint(ACCENT), box(0.004, DIAL_R * 1.5, 0.002, 0):move(0, 0, -0.006):paint(RECESS),
                                       symbol("triangle", 0.007):move(0, DIAL_R * 0.75, -0.006):paint(ACCENT_MARK) } })
 -- The card stands out of the slot, and slides in to the dial's middle.
 local cardShape = block(0.012, 0.03, 0.002, 0.0005):move(0, -0.015, 0):paint(tokyo.PANELS[1])
-node("cardPlaced"):place(cardAt:move(0, 0, -0.03)):animate { move = { 0, 0, 0.02 }, time = 0.6, ease = ease.smooth, sound = "mech/slide" }
-node("cardPlacedStatic"):place(cardAt:move(0, 0, -0.01)):dress(cardShape:turn(0, 0, 0))
-touch("cardMover", cardAt:move(0, 0, -0.014), { 0.026, 0.036, 0.01 })
+node("cardPlaced"):place(cardAt:move(0, 0, -0.038)):animate { move = { 0, 0, 0.02 }, time = 0.6, ease = ease.smooth, sound = "mech/slide" }
+node("cardPlacedStatic"):place(cardAt:move(0, 0, -0.038)):dress(cardShape)
+touch("cardMover", cardAt:move(0, 0, -0.04), { 0.03, 0.04, 0.01 })
 touch("placeCard", cardAt:move(0, 0, -0.016), { 0.05, 0.05, 0.01 })
 for i, name in ipairs { "moreStatic_1", "moreStatic_2" } do node(name):place(cardAt:move(0, 0, 0.01 * i)) end
 cat("alien_6", { at = cardAt:move(0, -0.035, 0.03), size = 0.75 })
-view("cardZoom", "camCard", { at = cardAt, size = { 0.12, 0.12 }, area = { 0.12, 0.12, 0.03 } })
+view("cardZoom", "camCard", { at = cardAt, size = { 0.12, 0.12 }, area = { 0.16, 0.16, 0.08 } })
 
 -- ---- The laser doorway: beams across it fade while the button beside it is held, and the fifth cat is behind.
 fix(doorFrame(LASER_W, LASER_H, { paint = 0x39414F }):at(laserAt), trimmings())
@@ -102,7 +103,7 @@ node("laserBeams"):place(laserAt:move(0, 0, 0.004)):dress(group(beams):paint(tok
   :animate { scale = { 0.02, 1, 1 }, time = 1 }
 button("laserButton", { at = laserAt:move(LASER_W / 2 + 0.03, 0.08, -0.002), radius = 0.011, stays = true })
 cat("alien_5", { at = laserAt:move(0, 0.002, 0.07) })
-view("laserZoom", "camLaser", { at = laserAt:move(0.015, LASER_H / 2, 0), size = { 0.16, 0.18 }, area = { 0.14, 0.17, 0.03 } })
+view("laserZoom", "camLaser", { at = laserAt:move(0.015, LASER_H / 2, 0), size = { 0.16, 0.18 }, area = { 0.18, 0.2, 0.08 } })
 
 -- ---- The battery door: the battery goes into its holder, the gauge over it fills, and the door swings open.
 local batteryDoor = door("batteryDoor", { at = batteryAt:move(-0.045, 0, -0.004),
@@ -118,11 +119,11 @@ node("chargerBat"):place(batteryAt:move(0.022, -0.068, -0.009)):dress(box(0.008,
   :animate { scale = { 1, 1, 1 }, time = 1 }
 touch("placeBatHere", batteryAt:move(-0.015, -0.05, -0.01), { 0.04, 0.055, 0.01 })
 cat("alien_8", { at = batteryAt:move(0, -0.078, 0.03), size = 0.8 })
-view("batteryDoorZoom", "camBatteryDoor", { at = batteryAt:move(0, -0.04, 0), size = { 0.12, 0.13 }, area = { 0.12, 0.12, 0.03 } })
+view("batteryDoorZoom", "camBatteryDoor", { at = batteryAt:move(0, -0.04, 0), size = { 0.12, 0.13 }, area = { 0.16, 0.16, 0.08 } })
 
 -- ---- The window under the roof: three dials of six marks turn together unless their buttons lock them; each
 -- shows a dot that must stand under its pointer, and the shutter over the window rolls up on the tenth cat.
-local dialRow = topWindowAt:move(0, 0.06, 0)
+local dialRow = topWindowAt:move(0, 0.16, 0)
 for i, name in ipairs { "windowRotators_1", "windowRotators_2", "windowRotators_3" } do
   local x = (i - 2) * 0.05
   local faces = { symbol("paw", 0.01) }
@@ -134,11 +135,11 @@ for i, name in ipairs { "windowRotators_1", "windowRotators_2", "windowRotators_
     :collide(0.002):animate { move = { 0, 0, 0.004 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
 end
 fix(plan.panel(0.16, 0.07):at(dialRow:move(0, -0.01, 0)), trimmings())
-door("windowPuzzle", { at = topWindowAt:move(0, 0.08, -0.004), shape = tokyo.shutter(0.12, 0.08, {}):move(0, -0.08, 0),
+door("windowPuzzle", { at = topWindowAt:move(0, 0.11, -0.004), shape = tokyo.shutter(0.12, 0.11, {}):move(0, -0.11, 0),
                        scale = { 1, 0.1, 1 }, time = 1.5, sound = "mech/slide" })
 node("topInside"):place(topWindowAt)
 cat("alien_10", { at = topWindowAt:move(0, 0.002, 0.05) })
-view("windowZoom", "camWindow", { at = topWindowAt:move(0, 0.05, 0), size = { 0.17, 0.13 }, area = { 0.17, 0.13, 0.03 } })
+view("windowZoom", "camWindow", { at = topWindowAt:move(0, 0.1, 0), size = { 0.17, 0.22 }, area = { 0.22, 0.26, 0.08 } })
 
 -- ---- The neon sign on the south-east corner: the keypad's code 1 2 0 7 in the display's own segments, each
 -- digit blinking in its turn.
@@ -151,8 +152,8 @@ node("neon"):place(signAt):dress(group {
 for place, digit in ipairs { 1, 2, 0, 7 } do
   local shape = {}
   for _, s in ipairs(LIT[digit]) do shape[#shape + 1] = plan.segment(s + 1):scale(1.6) end
-  node("code_" .. place):place(signAt:move(0, -0.03 - 0.045 * (place - 1), -0.002))
+  node("code_" .. place):place(signAt:move(0, -0.03 - 0.045 * (place - 1), -0.01))
     :dress(group(shape):paint(tokyo.neonPaint(tokyo.NEON[place])))
     :animate { scale = { 1.12, 1.12, 1 }, time = 1, ease = ease.thereAndBack }
 end
-view("hintNeonZoom", "camNeon", { at = signAt:move(0, -0.1, 0), size = { 0.1, 0.22 }, area = { 0.08, 0.22, 0.04 } })
+view("hintNeonZoom", "camNeon", { at = signAt:move(0, -0.1, 0), size = { 0.1, 0.22 }, area = { 0.12, 0.26, 0.08 } })
