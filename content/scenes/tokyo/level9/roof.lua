@@ -1,5 +1,5 @@
--- The roof: a billboard with three dials of ten marks, whose dots opened together under their pointers open the
--- hatch beside it on the ninth cat; and the drone that circles the tower with the key card.
+-- The roof: a billboard with three dials of ten marks, whose dots turned together under their pointers open the
+-- hatch before it on the ninth cat; and the drone that sweeps before the tower with the key card.
 local tokyo, plan = require "kit.themes.tokyo", require "plan"
 
 local roof = plan.TOWER:move(0, plan.TOWER_H, 0)
@@ -31,9 +31,10 @@ cat("alien_9", { at = hatchAt:move(0, 0.004 - plan.HATCH_DEPTH, 0) })
 view("topCatZoom", "camTopCat", { at = hatchAt:move(0, -0.05, 0), size = { 0.14, 0.14 }, pitch = 55, area = { 0.16, 0.06, 0.14 },
                                      areaAt = hatchAt:move(0, 0.03, 0) })
 
--- The drone flies round the tower once in ten seconds, at the height of its upper floors, carrying its view.
-local DRONE_RADIUS, DRONE_HEIGHT = 0.5, 0.98
-node("empDron"):place(plan.TOWER):animate { turn = { 0, 360, 0 }, time = 1 }
+-- The drone sweeps to and fro before the tower's upper floors every ten seconds, slowly enough to be caught,
+-- carrying its view.
+local DRONE_RADIUS, DRONE_HEIGHT = 0.42, 0.98
+node("empDron"):place(plan.TOWER):animate { turn = { 0, 30, 0 }, time = 1, ease = ease.swing }
 local droneAt = plan.TOWER:move(0, DRONE_HEIGHT, -DRONE_RADIUS)
 node("dronBody"):place(droneAt):dress(group {
   block(0.044, 0.014, 0.044, 0.005):paint(tokyo.ENAMEL),
