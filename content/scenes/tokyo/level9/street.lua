@@ -125,8 +125,8 @@ for i, plank in ipairs(nodes "daskica_List") do
 end
 
 -- The cherry tree on the west, swaying.
-node("emptier"):place(at(-0.56, 0, 0.3))
-node("treeGo"):place(at(-0.56, 0, 0.3)):dress(tokyo.cherryTree(0.42, {})):animate { turn = { 0, 0, 3 }, time = 1, ease = ease.swing }
+node("emptier"):place(at(-0.42, 0, 0.56))
+node("treeGo"):place(at(-0.42, 0, 0.56)):dress(tokyo.cherryTree(0.42, {})):animate { turn = { 0, 0, 3 }, time = 1, ease = ease.swing }
 
 -- The tower's air conditioners on its back, their fans turning, and its cameras watching the lane.
 for i, name in ipairs { "klimaSmall1", "klimaSmall2", "klimaSmall3", "klimaSmall4" } do
