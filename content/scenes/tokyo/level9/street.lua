@@ -97,8 +97,9 @@ node("deviceTop"):place(stallAt:move(0, 0.098, 0)):dress(block(0.14, 0.03, 0.1, 
   :animate { move = { 0, 0.07, 0 }, time = 1, ease = ease.smooth, sound = "mech/rise" }
 node("insideCater"):place(stallAt:move(0, 0.096, 0.14)):dress(block(0.08, 0.004, 0.07, 0.001):paint(tokyo.PERSIMMON))
   :animate { move = { 0, 0, -0.14 }, time = 1.5, ease = ease.smooth, sound = "mech/slide" }
-node("charger"):place(stallAt:move(0.03, 0.1, 0.14 - 0.035)):dress(box(0.004, 0.02, 0.004, 0):move(0, 0.01, 0):paint(tokyo.neonPaint(tokyo.NEON[4])))
-  :animate { scale = { 1, 1, 1 }, time = 1 }
+local charge = node("charger"):place(stallAt:move(0.03, 0.1, 0.14 - 0.035)):dress(box(0.004, 0.02, 0.004, 0):move(0, 0.01, 0):paint(tokyo.neonPaint(tokyo.NEON[4])))
+charge.scale = { 1, 0.05, 1 }
+charge:animate { scale = { 1, 1, 1 }, time = 1 }
 cat("alien_7", { at = stallAt:move(0, 0.1, 0.14), size = 0.7 })
 local doorAt = stallAt:move(0, 0.04, -0.062)
 node("doorDevice"):place(doorAt):dress(plate(0.1, 0.06, 0.004, 0.003):paint(tokyo.PANELS[1]))
@@ -114,7 +115,7 @@ button("interiorButton_3", { at = panelAt:move(0, 0.01, -0.006), radius = 0.008,
 button("chargeButton", { at = panelAt:move(0.03, 0.01, -0.006), radius = 0.008, stays = true, sign = symbol("bolt", 0.008) })
 node("openerPower"):place(panelAt:move(0.03, -0.014, -0.006)):dress(disc(0.004, 0.003):paint(tokyo.neonPaint(tokyo.NEON[4], true)))
   :animate { scale = { 1.3, 1.3, 1.3 }, time = 0.4 }
-view("bigZoom", "camBig", { at = stallAt:move(0.02, 0.09, 0), size = { 0.22, 0.2 }, pitch = 18, yaw = -20, area = { 0.2, 0.18, 0.14 } })
+view("bigZoom", "camBig", { at = stallAt:move(0.03, 0.09, 0), size = { 0.24, 0.2 }, pitch = 18, yaw = -45, area = { 0.2, 0.18, 0.14 } })
 
 -- ---- Toys: the boards of a low fence round the back of the lot, each of which falls at a tap.
 for i, plank in ipairs(nodes "daskica_List") do

@@ -19,7 +19,7 @@ scenery(tokyo.tower {
     plan.room(0.07, 0.08, 0.08):at(windowCatAt:move(0, 0, -0.002)),
     plan.room(0.07, 0.07, 0.06):at(cardAt:move(0, -0.035, -0.002)),
     plan.room(LASER_W, LASER_H, 0.12):at(laserAt:move(0, 0, -0.002)),
-    plan.room(0.07, 0.08, 0.06):at(batteryAt:move(0, -0.04, -0.002)),
+    plan.room(0.07, 0.085, 0.06):at(batteryAt:move(0, -0.092, -0.002)),
     plan.room(0.12, 0.11, 0.1):at(topWindowAt:move(0, 0, -0.002)),
     plan.room(0.1, 0.08, plan.HATCH_DEPTH):at(plan.HATCH:move(0, 0.004, -0.04):turn(90, 0, 0)),
   },
@@ -109,16 +109,18 @@ view("laserZoom", "camLaser", { at = laserAt:move(0.015, LASER_H / 2, 0), size =
 local batteryDoor = door("batteryDoor", { at = batteryAt:move(-0.045, 0, -0.004),
                                           shape = plate(0.09, 0.1, 0.005, 0.004):move(0.045, -0.04, 0):paint(0x56626E),
                                           turn = { 0, 115, 0 }, time = 1.5, sound = "mech/doorMetal" })
-fix(group { plate(0.03, 0.045, 0.004, 0.003):move(-0.015, -0.05, -0.005):paint(0x2A2630),
-            plate(0.014, 0.05, 0.003, 0.002):move(0.022, -0.045, -0.005):paint(0x2A2630) }:at(batteryAt), "batteryDoor")
+fix(group { plate(0.03, 0.045, 0.004, 0.003):move(-0.015, -0.05, -0.009):paint(0x2A2630),
+            plate(0.014, 0.05, 0.003, 0.002):move(0.022, -0.045, -0.009):paint(0x2A2630) }:at(batteryAt), "batteryDoor")
 local battery = group { cylinder(0.006, 0.022, 10):paint(tokyo.PANELS[3]), cylinder(0.0025, 0.003, 8):move(0, 0.022, 0):paint(BRASS) }
 plan.BATTERY = battery
-node("batteryPlacedDoor"):place(batteryAt:move(-0.015, -0.01, -0.012)):dress(battery)
+node("batteryPlacedDoor"):place(batteryAt:move(-0.015, -0.01, -0.016)):dress(battery)
   :animate { move = { 0, -0.052, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
-node("chargerBat"):place(batteryAt:move(0.022, -0.068, -0.009)):dress(box(0.008, 0.04, 0.002, 0):move(0, 0.02, 0):paint(tokyo.neonPaint(tokyo.NEON[4])))
-  :animate { scale = { 1, 1, 1 }, time = 1 }
-touch("placeBatHere", batteryAt:move(-0.015, -0.05, -0.01), { 0.04, 0.055, 0.01 })
-cat("alien_8", { at = batteryAt:move(0, -0.078, 0.03), size = 0.8 })
+-- The gauge fills from its foot.
+local gauge = node("chargerBat"):place(batteryAt:move(0.022, -0.068, -0.013)):dress(box(0.008, 0.04, 0.002, 0):move(0, 0.02, 0):paint(tokyo.neonPaint(tokyo.NEON[4])))
+gauge.scale = { 1, 0.04, 1 }
+gauge:animate { scale = { 1, 1, 1 }, time = 1 }
+touch("placeBatHere", batteryAt:move(-0.015, -0.05, -0.015), { 0.04, 0.055, 0.01 })
+cat("alien_8", { at = batteryAt:move(0, -0.09, 0.03), size = 0.8 })
 view("batteryDoorZoom", "camBatteryDoor", { at = batteryAt:move(0, -0.04, 0), size = { 0.12, 0.13 }, area = { 0.16, 0.16, 0.08 } })
 
 -- ---- The window under the roof: three dials of six marks turn together unless their buttons lock them; each
