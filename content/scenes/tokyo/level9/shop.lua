@@ -9,7 +9,7 @@ local front = plan.onShop("south", 0, 0)
 local doorway = front:move(DOOR_X, 0, 0)
 scenery(tokyo.shopHouse {
   at = plan.SHOP, size = { plan.SHOP_W, plan.SHOP_H, plan.SHOP_D }, floors = 2, shop = false, door = DOOR_X,
-  windows = { south = 2, west = 1, north = 1 }, eaves = { "south" },
+  windows = { south = 2, north = 1 }, eaves = { "south" },
   hollows = { plan.room(DOOR_W, DOOR_H, ROOM_D + 0.002):at(doorway:move(0, 0, -0.002)),
               plan.room(0.07, 0.06, 0.03):at(plan.onShop("west", 0.08, 0.21):move(0, 0, -0.002)) },
 })
@@ -41,7 +41,7 @@ view("numbers2Zoom", "camNumbers2", { at = doorway:move(0, DOOR_H / 2, 0), size 
                                       area = { 0.11, 0.18, 0.03 } })
 
 -- The keypad: 1 to 9 row by row, then 0 and the clear key; over it a display of four digits and their lamps.
-local keypad = front:move(0, 0.09, 0)
+local keypad = front:move(0, 0.068, 0)
 local KEY = 0.018
 fix(plan.panel(3 * KEY + 0.012, 4 * KEY + 0.012, tokyo.STEEL):at(keypad), trimmings())
 local keyPlaces = grid(3, 4, KEY)
@@ -52,7 +52,7 @@ for i, key in ipairs(nodes "numberpad_List") do
   key:place(keypad:move(keyPlaces[i <= 9 and i or i + 1]):move(0, 0, -0.006)):dress(knob(0.007, sign):paint(ACCENT))
     :collide(0.001):animate { move = { 0, 0, 0.003 }, time = 0.15, ease = ease.thereAndBack, sound = "mech/button" }
 end
-local display = front:move(0, 0.163, 0)
+local display = front:move(0, 0.136, 0)
 fix(plan.panel(0.09, 0.038, 0x2A2630):at(display), trimmings())
 plan.DIGIT_W, plan.DIGIT_H, plan.BAR = 0.012, 0.022, 0.002
 plan.SEGMENTS = {
@@ -75,7 +75,7 @@ for place = 1, 4 do
   node("wrongNumbers_" .. place):place(display:move((place - 2.5) * 0.019 + 0.003, -0.014, -0.007))
     :dress(box(0.004, 0.004, 0.0015, 0):turn(0, 0, 45):paint(tokyo.neonPaint(tokyo.PERSIMMON)))
 end
-view("numbersZoom", "camNumbers", { at = front:move(0, 0.12, 0), size = { 0.1, 0.13 }, area = { 0.11, 0.15, 0.03 } })
+view("numbersZoom", "camNumbers", { at = front:move(0, 0.1, 0), size = { 0.1, 0.13 }, pitch = 4, area = { 0.11, 0.15, 0.03 } })
 
 -- The west side: a storeroom's roll shutter that rolls up and down again at a tap, and high under the eave a
 -- hatch that a button behind the drain pipe opens on a postcard.

@@ -177,3 +177,11 @@ pots {
 
 -- The steam that puffs out of the stall with its cat.
 plan.script.steam = effect("smoke", { at = stallAt:move(0, 0.16, 0), size = 0.05, colors = { 0xFFFFFF, 0xE8E4F0 } })
+
+-- Lanterns strung from the shop's eave to the tower, and a pole whose wires run to the tower's corner.
+scenery(tokyo.lanterns(vec(-0.17, 0.32, -0.34), vec(-0.1, 0.5, -0.01), 4, { radius = 0.014 }))
+local poleAt = at(0.46, 0, 0.56, 30)
+scenery(tokyo.utilityPole(0.62, {}):at(poleAt))
+for _, e in ipairs(tokyo.wireEnds(0.62)) do
+  scenery(tokyo.wire(poleAt:point(e.x, e.y, e.z), plan.TOWER:point(plan.TOWER_W / 2 - 0.02, 0.6, plan.TOWER_D / 2)))
+end
