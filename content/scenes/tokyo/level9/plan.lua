@@ -13,7 +13,7 @@ local plan = {
 plan.STOREY = plan.TOWER_H / plan.TOWER_FLOORS
 -- The hatch in the roof's front, and how deep the room under it goes.
 plan.HATCH = plan.TOWER:move(0.1, plan.TOWER_H + 0.002, -0.09)
-plan.HATCH_DEPTH = 0.12
+plan.HATCH_DEPTH = 0.105
 
 -- A frame on a face of the tower, `x` along it from its middle and `y` up, facing out of it.
 function plan.onTower(side, x, y)

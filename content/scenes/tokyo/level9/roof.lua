@@ -24,11 +24,11 @@ view("commercialZoom", "camCommercial", { at = boardAt, size = { 0.32, 0.14 }, p
 local hatchAt = plan.HATCH
 for i, name in ipairs { "topDoors_1", "topDoors_2" } do
   local sign = i == 1 and -1 or 1
-  door(name, { at = hatchAt:move(sign * 0.05, 0.003, 0), shape = block(0.05, 0.004, 0.08, 0.002):move(-sign * 0.025, 0, 0):paint(tokyo.STEEL),
+  door(name, { at = hatchAt:move(sign * 0.05, 0.001, 0), shape = block(0.05, 0.004, 0.08, 0.002):move(-sign * 0.025, 0, 0):paint(tokyo.STEEL),
                turn = { 0, 0, -sign * 110 }, sound = "mech/doorMetal" })
 end
-cat("alien_9", { at = hatchAt:move(0, 0.004 - plan.HATCH_DEPTH, 0) })
-view("topCatZoom", "camTopCat", { at = hatchAt:move(0, -0.05, 0), size = { 0.14, 0.14 }, pitch = 55, area = { 0.16, 0.06, 0.14 },
+cat("alien_9", { at = hatchAt:move(0, 0.004 - plan.HATCH_DEPTH, 0.006) })
+view("topCatZoom", "camTopCat", { at = hatchAt:move(0, -0.06, 0), size = { 0.14, 0.14 }, pitch = 75, area = { 0.16, 0.06, 0.14 },
                                      areaAt = hatchAt:move(0, 0.03, 0) })
 
 -- The drone sweeps to and fro before the tower's upper floors every ten seconds, slowly enough to be caught,

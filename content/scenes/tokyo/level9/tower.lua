@@ -21,7 +21,7 @@ scenery(tokyo.tower {
     plan.room(LASER_W, LASER_H, 0.12):at(laserAt:move(0, 0, -0.002)),
     plan.room(0.07, 0.085, 0.06):at(batteryAt:move(0, -0.092, -0.002)),
     plan.room(0.12, 0.11, 0.1):at(topWindowAt:move(0, 0, -0.002)),
-    plan.room(0.1, 0.08, plan.HATCH_DEPTH):at(plan.HATCH:move(0, 0.004, -0.04):turn(90, 0, 0)),
+    plan.room(0.09, 0.07, plan.HATCH_DEPTH):at(plan.HATCH:move(0, 0.004, -0.035):turn(90, 0, 0)),
   },
 })
 
