@@ -99,7 +99,9 @@ view("cardZoom", "camCard", { at = cardAt, size = { 0.12, 0.12 }, area = { 0.16,
 fix(doorFrame(LASER_W, LASER_H, { paint = 0x39414F }):at(laserAt), trimmings())
 local beams = {}
 for k = 1, 5 do beams[k] = rod({ -LASER_W / 2, 0.02 + 0.025 * k, 0 }, { LASER_W / 2, 0.02 + 0.025 * k, 0 }, 0.0016, 6) end
-node("laserBeams"):place(laserAt:move(0, 0, 0.004)):dress(group(beams):paint(tokyo.neonPaint(tokyo.NEON[1])))
+-- Behind the beams a glowing haze fills the doorway, so that nothing behind it shows until the beams fade.
+local haze = block(LASER_W - 0.004, LASER_H - 0.004, 0.003, 0):move(0, 0.002, 0.006):paint(0x5A2E5A)
+node("laserBeams"):place(laserAt:move(0, 0, 0.004)):dress(group { group(beams):paint(tokyo.neonPaint(tokyo.NEON[1])), haze })
   :animate { scale = { 0.02, 1, 1 }, time = 1 }
 button("laserButton", { at = laserAt:move(LASER_W / 2 + 0.03, 0.08, -0.002), radius = 0.011, stays = true })
 cat("alien_5", { at = laserAt:move(0, 0.002, 0.07) })
