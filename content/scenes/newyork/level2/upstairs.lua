@@ -110,11 +110,16 @@ fix(group { decal(rectangle(0.046, 0.046), 0.0003):paint(darker(ny.PAPER, 0.12))
 -- Between the grooves over them, an arrow each way, as for an exchange and not round, as for a turn.
 fix(group { symbol("arrow", 0.016):turn(0, 0, -90):move(0, 0.008, 0), symbol("arrow", 0.016):turn(0, 0, 90):move(0, -0.008, 0) }
       :paint(ny.CAST_IRON):at(bankAt:move(0, 0.012, -0.0246)), "snakeHolder")
-local function corner(path)
-  return group { plate(0.045, 0.045, 0.004):paint(ACCENT), grooves({ path }):move(0, 0, -0.004) }
+-- Each corner bears an upright sign in the quarter its groove leaves free, and the same sign stands on the board
+-- beside the bed where it belongs: a corner that only turned would tilt its sign.
+local function corner(path, sign, x)
+  return group { plate(0.045, 0.045, 0.004):paint(ACCENT), grooves({ path }):move(0, 0, -0.004),
+                 symbol(sign, 0.015):move(x, -0.011, -0.0042):paint(ny.CAST_IRON) }
 end
-node("snakeSwapper_1"):place(points[5]):dress(corner { vec(-0.0225, 0), vec(0, 0), vec(0, 0.0225) }):collide(0.002)
-node("snakeSwapper_2"):place(points[4]):dress(corner { vec(0, 0.0225), vec(0, 0), vec(0.0225, 0) }):collide(0.002)
+node("snakeSwapper_1"):place(points[5]):dress(corner({ vec(-0.0225, 0), vec(0, 0), vec(0, 0.0225) }, "moon", 0.011)):collide(0.002)
+node("snakeSwapper_2"):place(points[4]):dress(corner({ vec(0, 0.0225), vec(0, 0), vec(0.0225, 0) }, "sun", -0.011)):collide(0.002)
+fix(group { symbol("sun", 0.02):move(-0.072, -0.05, 0), symbol("moon", 0.02):move(0.072, -0.05, 0) }:paint(ny.CAST_IRON)
+      :at(bankAt:move(0, 0, -0.0246)), "snakeHolder")
 runner("snakeSlider", { at = points[1], radius = 0.012 })
 node("snakeSliderClick"):place(points[1]):collide({ 0.03, 0.03, 0.02 })
 -- The bank's front: stone pilasters each side of its window, under an entablature.
