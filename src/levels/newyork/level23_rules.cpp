@@ -5,44 +5,9 @@
 namespace tambrel::skyscraper {
 namespace {
 
-// By key, the segments lit.
-const std::array<std::vector<int>, DIGIT_KEYS> DIGIT_TABLE{{
-    {3, 9},
-    {1, 2, 3, 4, 5, 6, 7, 8},
-    {1, 2, 3, 4, 5, 7, 8, 9},
-    {0, 3, 4, 5, 9},
-    {0, 1, 2, 4, 5, 7, 8, 9},
-    {0, 1, 2, 4, 5, 6, 7, 8, 9},
-    {1, 2, 3, 9},
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-    {0, 1, 2, 3, 4, 5, 7, 8, 9},
-    {0, 1, 2, 3, 6, 7, 8, 9},
-}};
-
 constexpr int MIDDLE_POINT = 4;
 
 }  // namespace
-
-bool segmentLit(int key, int segment) {
-    if (key < 0 || key >= DIGIT_KEYS) return false;
-    return std::ranges::find(DIGIT_TABLE[key], segment) != DIGIT_TABLE[key].end();
-}
-
-int enterKey(Entry& entry, int key) {
-    const auto empty = std::ranges::find(entry, -1);
-    if (empty == entry.end()) return -1;
-    *empty = key;
-    return static_cast<int>(empty - entry.begin());
-}
-
-bool isFull(const Entry& entry) {
-    return std::ranges::find(entry, -1) == entry.end();
-}
-
-bool isValidEntry(std::span<const int> entry) {
-    return entry.size() == CODE_LENGTH &&
-           std::ranges::all_of(entry, [](int key) { return key >= -1 && key < DIGIT_KEYS; });
-}
 
 void PanelSelection::move(int step) {
     int& active = locked ? second : first;

@@ -5,33 +5,26 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "levels/keypad.h"
 
 // The rules of the skyscraper's boards that need no scene: the phone's keys and display, the roof panel's
 // selection, the eagle's order and the turntable track.
 namespace tambrel::skyscraper {
 
-/// A digit of the phone's display has ten segments: 0 upper left, 1 and 2 the top bar, 3 upper right, 4 and 5
-/// the middle bar, 6 lower left, 7 and 8 the bottom bar, 9 lower right.
-inline constexpr int DIGIT_SEGMENTS = 10;
-inline constexpr int CODE_LENGTH = 4;
-/// Keys 0 to 9 enter the digits 1 to 9 and 0; key 10 clears.
-inline constexpr int DIGIT_KEYS = 10;
-inline constexpr int CLEAR_KEY = 10;
+// The keypad is the shared one.
+using keypad::CLEAR_KEY;
+using keypad::CODE_LENGTH;
+using keypad::DIGIT_KEYS;
+using keypad::DIGIT_SEGMENTS;
+using keypad::EMPTY_ENTRY;
+using keypad::enterKey;
+using keypad::Entry;
+using keypad::isFull;
+using keypad::isValidEntry;
+using keypad::segmentLit;
+
 /// The keys of 2 0 8 7.
 inline constexpr std::array<int, CODE_LENGTH> PHONE_CODE{1, 9, 7, 6};
-
-using Entry = std::array<int, CODE_LENGTH>;
-/// -1 marks an empty place.
-inline constexpr Entry EMPTY_ENTRY{-1, -1, -1, -1};
-
-/// Whether key `key` lights segment `segment`; no key lights none.
-bool segmentLit(int key, int segment);
-
-/// Writes the key into the first empty place and returns that place, or -1 when the entry is full.
-int enterKey(Entry& entry, int key);
-bool isFull(const Entry& entry);
-/// Four places, each empty or a digit key; anything else no play could have typed.
-bool isValidEntry(std::span<const int> entry);
 
 inline constexpr int PANEL_SLOTS = 5;
 

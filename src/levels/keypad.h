@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+// The keypad of ten digit keys and a clear key that types a code of four digits onto a display of segment
+// digits, as the skyscraper's phone and the drone tower's door have it.
+namespace tambrel::keypad {
+
+/// A digit of the display has ten segments: 0 upper left, 1 and 2 the top bar, 3 upper right, 4 and 5 the
+/// middle bar, 6 lower left, 7 and 8 the bottom bar, 9 lower right.
+inline constexpr int DIGIT_SEGMENTS = 10;
+inline constexpr int CODE_LENGTH = 4;
+/// Keys 0 to 9 enter the digits 1 to 9 and 0; key 10 clears.
+inline constexpr int DIGIT_KEYS = 10;
+inline constexpr int CLEAR_KEY = 10;
+
+using Entry = std::array<int, CODE_LENGTH>;
+/// -1 marks an empty place.
+inline constexpr Entry EMPTY_ENTRY{-1, -1, -1, -1};
+
+/// Whether key `key` lights segment `segment`; no key lights none.
+bool segmentLit(int key, int segment);
+/// Writes the key into the first empty place and returns that place, or -1 when the entry is full.
+int enterKey(Entry& entry, int key);
+bool isFull(const Entry& entry);
+/// Four places, digit keys first and then empty ones: what typing can leave.
+bool isValidEntry(std::span<const int> entry);
+
+}  // namespace tambrel::keypad
