@@ -2,7 +2,7 @@
 local tokyo = require "kit.themes.tokyo"
 
 local plan = {
-  script = level { id = 9, theme = tokyo, yaw = 0, finestEdge = 0.2 },
+  script = level { id = 9, theme = tokyo, yaw = 0, finestEdge = 0.4 },
   -- The tower stands at the back, its south face to the lane.
   TOWER = at(0.12, 0, 0.2),
   TOWER_W = 0.44, TOWER_H = 1.08, TOWER_D = 0.38, TOWER_FLOORS = 9,
