@@ -21,7 +21,7 @@ for k = 0, 4 do
   if k < 4 then lattice[#lattice + 1] = rod({ x, -0.1, 0.03 }, { x + (BOARD_W - 0.02) / 4, 0, 0.02 }, 0.0011, 3) end
 end
 lattice[#lattice + 1] = rod({ -BOARD_W / 2, 0, 0.02 }, { BOARD_W / 2, 0, 0.02 }, 0.0014, 4)
-trim(group(lattice):paint(tokyo.STEEL):at(boardAt))
+scenery(group(lattice):paint(tokyo.STEEL):at(boardAt))
 local tankAt = roof:move(-0.14, 0, -0.09)
 scenery(group {
   cylinder(0.036, 0.05, 12):move(0, 0.03, 0):paint(0x8FA3B0),
@@ -30,7 +30,7 @@ scenery(group {
   rod({ -0.025, 0, -0.025 }, { -0.025, 0.03, -0.025 }, 0.002, 4):row(2, 0.05, 0, 0):paint(tokyo.STEEL),
   rod({ -0.025, 0, 0.025 }, { -0.025, 0.03, 0.025 }, 0.002, 4):row(2, 0.05, 0, 0):paint(tokyo.STEEL),
 }:at(tankAt))
-trim(group { rod({ 0, 0, 0 }, { 0, 0.16, 0 }, 0.0018, 4), rod({ -0.03, 0.12, 0 }, { 0.03, 0.12, 0 }, 0.0012, 3),
+scenery(group { rod({ 0, 0, 0 }, { 0, 0.16, 0 }, 0.0018, 4), rod({ -0.03, 0.12, 0 }, { 0.03, 0.12, 0 }, 0.0012, 3),
                 rod({ -0.02, 0.145, 0 }, { 0.02, 0.145, 0 }, 0.0012, 3) }:paint(tokyo.STEEL):at(roof:move(-0.19, 0.04, 0.15)))
 for i, name in ipairs { "commercialRotators_1", "commercialRotators_2", "commercialRotators_3" } do
   local faces = { symbol("star", 0.012) }

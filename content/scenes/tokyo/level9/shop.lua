@@ -43,7 +43,7 @@ view("numbers2Zoom", "camNumbers2", { at = doorway:move(0, DOOR_H / 2, 0), size 
 -- East of the keypad the shop's own front: lit sliding doors under a noren, a lantern either side.
 local shopDoor = front:move(0.125, 0, 0)
 fix(tokyo.slidingDoors(0.1, 0.13, { lit = true }):at(shopDoor), trimmings())
-trim(tokyo.noren(0.1, 0.045, { paint = tokyo.CLOTH[1] }):at(shopDoor:move(0, 0.15, 0)))
+scenery(tokyo.noren(0.1, 0.045, { paint = tokyo.CLOTH[1] }):at(shopDoor:move(0, 0.15, 0)))
 for _, x in ipairs { -0.066, 0.066 } do
   scenery(tokyo.lantern(0.013, { tall = true, paint = tokyo.PERSIMMON }):at(shopDoor:move(x, 0.17, -0.016)))
 end

@@ -37,10 +37,10 @@ for floor = 1, plan.TOWER_FLOORS do
     local parts = { tokyo.window(BAY * 0.6, STOREY * (balconied and 0.66 or 0.46), { kind = "glass", lit = (floor * 3 + bay) % 4 == 0 })
                       :move(x, y + STOREY * (balconied and 0.42 or 0.52), -0.001) }
     if balconied then
-      parts[#parts + 1] = tokyo.balcony(BAY - 0.008, 0.03, { solid = true, paint = tokyo.PLASTERS[4] }):move(x, y + 0.004, -0.002)
+      parts[#parts + 1] = tokyo.balcony(BAY - 0.008, 0.03, { solid = true, paint = tokyo.STEEL }):move(x, y + 0.004, -0.002)
       if (floor / 2 + bay) % 2 == 0 then parts[#parts + 1] = tokyo.airConditioner(0.03):move(x + BAY * 0.3, y + 0.004, -0.003) end
     end
-    trim(group(parts):at(south))
+    scenery(group(parts):at(south))
   end
 end
 
@@ -48,16 +48,16 @@ end
 -- tall neon sign hangs out over the lane.
 local function windowsOn(face, places)
   for _, p in ipairs(places) do
-    trim(tokyo.window(0.07, STOREY * 0.46, { kind = "glass", lit = p[3] }):at(face:move(p[1], (p[2] - 1) * STOREY + STOREY * 0.52, -0.001)))
+    scenery(tokyo.window(0.07, STOREY * 0.46, { kind = "glass", lit = p[3] }):at(face:move(p[1], (p[2] - 1) * STOREY + STOREY * 0.52, -0.001)))
   end
 end
-windowsOn(west, { { -0.1, 6 }, { -0.1, 7, true }, { -0.1, 8 }, { 0.05, 9, true }, { -0.1, 9 } })
-windowsOn(east, { { -0.12, 5, true }, { 0.12, 5 }, { -0.12, 6 }, { 0.12, 6, true }, { 0.12, 9 }, { -0.12, 9 } })
-for _, p in ipairs { { west, -0.02, 7 }, { east, 0.04, 5 }, { east, -0.04, 9 } } do
-  trim(tokyo.airConditioner(0.032):at(p[1]:move(p[2], (p[3] - 1) * STOREY + 0.01, -0.001)))
+windowsOn(west, { { -0.1, 3, true }, { -0.1, 4 }, { -0.1, 5 }, { 0.06, 6 }, { -0.1, 6 }, { -0.1, 7, true }, { -0.1, 8 }, { 0.05, 9, true }, { -0.1, 9 } })
+windowsOn(east, { { -0.12, 3 }, { -0.12, 4, true }, { 0.12, 4 }, { -0.12, 5, true }, { 0.12, 5 }, { -0.12, 6 }, { 0.12, 6, true }, { 0.12, 9 }, { -0.12, 9 } })
+for _, p in ipairs { { west, -0.02, 7 }, { west, -0.03, 4 }, { east, 0.04, 5 }, { east, -0.04, 9 } } do
+  scenery(tokyo.airConditioner(0.032):at(p[1]:move(p[2], (p[3] - 1) * STOREY + 0.01, -0.001)))
 end
-trim(tokyo.balcony(0.11, 0.03, { paint = tokyo.ALUMINIUM }):at(east:move(0.12, 5 * STOREY + 0.004, -0.002)))
-scenery(tokyo.verticalSign(0.32, { colors = { tokyo.NEON[2], tokyo.NEON[5] }, seed = 3 }):at(west:move(plan.TOWER_D / 2 - 0.03, 0.98, 0)))
+scenery(tokyo.balcony(0.11, 0.03, { paint = tokyo.ALUMINIUM }):at(east:move(0.12, 5 * STOREY + 0.004, -0.002)))
+scenery(tokyo.verticalSign(0.32, { width = 0.08, colors = { tokyo.NEON[2], tokyo.NEON[5] }, seed = 3 }):at(west:move(plan.TOWER_D / 2 - 0.03, 0.98, 0)))
 
 -- ---- The pipe panel: two doors that buttons open, and behind them six pieces of pipe that must join from the
 -- inlet on the left to the tap on the right. Pieces 1 and 4 look alike, and so do 2 and 6.
