@@ -40,12 +40,13 @@ fix(doorFrame(DOOR_W, DOOR_H, { paint = tokyo.TIMBER }):at(doorway), trimmings()
 view("numbers2Zoom", "camNumbers2", { at = doorway:move(0, DOOR_H / 2, 0), size = { 0.14, 0.2 }, pitch = 8,
                                       area = { 0.11, 0.18, 0.03 } })
 
--- East of the keypad the shop's own front: lit sliding doors under a noren, a lantern either side.
+-- East of the keypad the shop's own front: lit sliding doors under a noren, a lantern either side hung out
+-- clear of the eave.
 local shopDoor = front:move(0.125, 0, 0)
 fix(tokyo.slidingDoors(0.1, 0.13, { lit = true }):at(shopDoor), trimmings())
 scenery(tokyo.noren(0.1, 0.045, { paint = tokyo.CLOTH[1] }):at(shopDoor:move(0, 0.15, 0)))
 for _, x in ipairs { -0.066, 0.066 } do
-  scenery(tokyo.lantern(0.013, { tall = true, paint = tokyo.PERSIMMON }):at(shopDoor:move(x, 0.17, -0.016)))
+  scenery(tokyo.lantern(0.013, { tall = true, paint = tokyo.PERSIMMON }):at(shopDoor:move(x, 0.16, -0.04)))
 end
 
 -- The keypad: 1 to 9 row by row, then 0 and the clear key; over it a display of four digits and their lamps.
