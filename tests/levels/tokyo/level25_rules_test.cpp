@@ -67,6 +67,31 @@ TEST(Level25RulesTest, RotorPointsOnTheirBlockingDetentOpenOnlyToTheirFreeNeighb
     for (int point : {0, 2, 10, 13, 21, 24}) EXPECT_FALSE(isRotorPoint(point)) << point;
 }
 
+// The goal lies eight steps from the start, so six moves reach it only with a ride on the middle piece:
+// right, right, down onto 7, a quarter turn that carries the mover to 13, right, down, down.
+TEST(Level25RulesTest, SixSwipesAndOneRideReachTheGoal) {
+    int point = START_POINT;
+    int moves = 0;
+    const auto swipe = [&](Vec2 direction, int detent) {
+        const auto aimed = swipeFrom(point, direction);
+        ASSERT_TRUE(aimed.has_value()) << point;
+        ASSERT_FALSE(moveRefused(point, aimed->target, detent)) << point << " to " << aimed->target;
+        point = aimed->target;
+        ++moves;
+    };
+    swipe(RIGHT, 0);
+    swipe(RIGHT, 0);
+    swipe(DOWN, 0);
+    EXPECT_EQ(point, 7);
+    // The turn carries the point above the middle to the one on its right.
+    point = 13;
+    swipe(RIGHT, 1);
+    swipe(DOWN, 1);
+    swipe(DOWN, 1);
+    EXPECT_EQ(point, GOAL_POINT);
+    EXPECT_EQ(moves, BATTERY_LIGHTS);
+}
+
 TEST(Level25RulesTest, ASnapshotMayHoldNoMoreMovesThanLights) {
     for (int count : {0, 3, 6}) EXPECT_TRUE(isValidMoveCount(count)) << count;
     for (int count : {-1, 7, 1000}) EXPECT_FALSE(isValidMoveCount(count)) << count;
