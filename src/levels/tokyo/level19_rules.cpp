@@ -44,25 +44,6 @@ bool segmentLit(int key, int segment) {
     return SEGMENTS[key][segment];
 }
 
-int enterKey(Entry& entry, int key) {
-    const auto empty = std::ranges::find(entry, -1);
-    if (empty == entry.end()) return -1;
-    *empty = key;
-    return static_cast<int>(empty - entry.begin());
-}
-
-bool isFull(const Entry& entry) {
-    return std::ranges::find(entry, -1) == entry.end();
-}
-
-bool isValidEntry(std::span<const int> entry) {
-    if (entry.size() != CODE_LENGTH) return false;
-    const auto firstEmpty = std::ranges::find(entry, -1);
-    const bool digitsFirst =
-        std::all_of(entry.begin(), firstEmpty, [](int key) { return key >= 0 && key < DIGIT_KEYS; });
-    return digitsFirst && std::all_of(firstEmpty, entry.end(), [](int key) { return key == -1; });
-}
-
 RoomPath pathThrough(int point, int turntable) {
     const bool centre = point == PATH_A[2] || point == PATH_A[3];
     if (centre) return turntable == 0 ? RoomPath::A : RoomPath::B;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 
+#include "levels/keypad.h"
+
 // The rules of the tram district that need no scene: the keypad's keys and display, the room's two crossing
 // paths, the pipe board's solution, the tower's dials and lamps, the bridge's turning pieces, the vending
 // machine's codes, the lift's light chase, and what a restore may take back from a snapshot.
@@ -14,24 +16,21 @@ namespace tambrel::tramDistrict {
 /// A digit of the display has ten segments: 0 and 1 the top bar, 2 upper left, 3 upper right, 4 and 5 the
 /// middle bar, 6 lower left, 7 lower right, 8 and 9 the bottom bar.
 inline constexpr int DIGIT_SEGMENTS = 10;
-inline constexpr int CODE_LENGTH = 4;
-/// Keys 0 to 9 enter the digits 1 to 9 and 0; key 10 clears.
-inline constexpr int DIGIT_KEYS = 10;
-inline constexpr int CLEAR_KEY = 10;
+// The keys, the entry and its checks are the shared keypad's; the display draws its digits its own way.
+using keypad::CLEAR_KEY;
+using keypad::CODE_LENGTH;
+using keypad::DIGIT_KEYS;
+using keypad::EMPTY_ENTRY;
+using keypad::enterKey;
+using keypad::Entry;
+using keypad::isFull;
+using keypad::isValidEntry;
+
 /// The keys of 0 7 0 3.
 inline constexpr std::array<int, CODE_LENGTH> DOOR_CODE{9, 6, 9, 2};
 
-using Entry = std::array<int, CODE_LENGTH>;
-/// -1 marks an empty place.
-inline constexpr Entry EMPTY_ENTRY{-1, -1, -1, -1};
-
 /// Whether key `key` lights segment `segment`; no key (a negative one) lights none.
 bool segmentLit(int key, int segment);
-/// Writes the key into the first empty place and returns that place, or -1 when the entry is full.
-int enterKey(Entry& entry, int key);
-bool isFull(const Entry& entry);
-/// Four places, digit keys first and then empty ones: what typing can leave.
-bool isValidEntry(std::span<const int> entry);
 
 // ---- The room of four sliders
 
