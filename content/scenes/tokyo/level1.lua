@@ -10,5 +10,6 @@ require "middle"
 require "top"
 require "finds"
 
+-- Warm oatmeal plaster, with tiled pent roofs over the ground floor on the three sides the lane sees.
 scenery(tokyo.shopHouse { at = plan.HOUSE.at, size = plan.HOUSE.size, floors = 3, roof = "flat", shop = false,
-                          door = -0.17, eaves = { "south" }, hollows = plan.hollows })
+                          door = -0.17, paint = tokyo.PLASTERS[2], eaves = { "south", "west", "east" }, hollows = plan.hollows })

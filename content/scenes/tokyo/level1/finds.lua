@@ -9,17 +9,23 @@ postcard("post_tokyo3", { at = at(0.52, 0, 0.26, -70):turn(-12, 0, 0), size = 0.
 pots(each({ 10, 35, 70, 95, 130, 160, 190, 220, 330 }, function(yaw) return around(0.64, yaw, 0) end),
      { kind = "jar", paint = 0xB96A3E })
 
--- The neon sign on the south-east corner, with two rings that turn on it.
-local corner = plan.south(2, 0.38, 0.12):move(0, 0, -0.03)
-node("neon"):place(corner):dress(tokyo.verticalSign(0.2, { seed = 1 })):animate { turn = { 0, 0, 0 }, time = 2 }
+-- The tall neon sign at the south-east corner, hung from the east wall so that its faces look down the lane,
+-- with two rings threaded on a rod under it that turn.
+local SIGN_HEIGHT = 0.3
+local corner = plan.east(3, -0.2, 0.17)
+node("neon"):place(corner):dress(tokyo.verticalSign(SIGN_HEIGHT, { seed = 1, colors = { tokyo.NEON[1], tokyo.NEON[2] } }))
+  :animate { turn = { 0, 0, 0 }, time = 2 }
+local under = corner:move(0, -SIGN_HEIGHT, -0.016 - SIGN_HEIGHT * 0.15)
+trim(rod({ 0, 0, 0 }, { 0, -0.075, 0 }, 0.0012, 4):paint(0x3A3640):at(under))
 for i, ring in ipairs(nodes "rings_List") do
-  ring:place(corner:move(0, -0.05 - 0.06 * (i - 1), -0.04)):dress(_G.ring(0.012, 0.016, 0.003, 16):paint(glowing(tokyo.NEON[i], tokyo.NEON[i])))
+  ring:place(under:move(0, -0.022 - 0.036 * (i - 1), 0)):dress(_G.ring(0.012, 0.016, 0.003, 16):paint(glowing(tokyo.NEON[i + 2], tokyo.NEON[i + 2])))
     :animate { turn = { 0, 360, 0 }, time = 2 }
 end
 
--- Lanterns along the eave, swaying.
+-- Lanterns along the eave, swaying: persimmon ones at the door, paper ones at the corners.
 for i, lantern in ipairs(nodes "lanternList") do
-  lantern:place(plan.south(1, ({ -0.34, -0.26, 0.26, 0.34 })[i], 0.135):move(0, 0, -0.05)):dress(tokyo.lantern(0.012))
+  lantern:place(plan.south(1, ({ -0.34, -0.26, 0.26, 0.34 })[i], 0.135):move(0, 0, -0.05))
+    :dress(tokyo.lantern(0.014, { tall = true, paint = (i == 2 or i == 3) and tokyo.PERSIMMON or tokyo.PAPER }))
     :animate { turn = { 0, 0, 0 }, time = 2 }
 end
 
@@ -42,21 +48,28 @@ node("donut"):place(plan.south(3, -0.15, 0.1):move(0, 0, -0.01)):dress(_G.ring(0
 -- The lane's furniture: a utility pole whose wires run to the roof, a cherry tree at the west corner, a
 -- banner by the planks' crate, a curtain over the house's door and a sign over the shutter.
 local pole = at(0.64, 0, -0.44, 30)
-scenery {
+scenery(tokyo.cherryTree(0.3):at(at(-0.62, 0, -0.32)))
+-- Thin things gain nothing from baked shade.
+trim(group {
   tokyo.utilityPole(0.5, { transformer = true }):at(pole),
   tokyo.wire(pole:point(tokyo.wireEnds(0.5)[1]), vec(0.38, ROOF + 0.02, -0.15)),
   tokyo.wire(pole:point(tokyo.wireEnds(0.5)[3]), vec(0.38, ROOF + 0.02, 0.1)),
-  tokyo.cherryTree(0.3):at(at(-0.62, 0, -0.32)),
   tokyo.banner(0.14, { paint = tokyo.CLOTH[2], seed = 3 }):at(at(0.3, 0, -0.3)),
   tokyo.noren(0.07, 0.045, { paint = tokyo.CLOTH[1] }):at(plan.south(1, -0.17, 0.145):move(0, 0, -0.012)),
-  tokyo.signBoard(0.18, 0.03, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.16):move(0, 0, -0.006)),
-}
+  tokyo.signBoard(0.2, 0.034, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.158):move(0, 0, -0.006)),
+})
+-- A balcony with a rail along the third floor's front, and air conditioners on the second floor's corners.
+trim(group {
+  tokyo.balcony(0.66, 0.04):at(plan.south(3, 0, 0.004):move(0, 0, -0.002)),
+  tokyo.airConditioner(0.04):at(plan.south(2, -0.31, 0.01):move(0, 0, -0.002)),
+  tokyo.airConditioner(0.04):at(plan.south(2, 0.3, 0.01):move(0, 0, -0.002)),
+})
 
--- A lower neighbour of two floors under a tiled gable roof leans on the shop's back.
-scenery(tokyo.shopHouse { at = at(-0.08, 0, 0.42), size = { 0.42, 0.28, 0.2 }, floors = 2, roof = "tiles", shop = false,
+-- A lower neighbour of two floors under a tiled gable roof leans on the shop's back, its door on the lane behind.
+scenery(tokyo.shopHouse { at = at(-0.1, 0, 0.41, 180), size = { 0.34, 0.28, 0.18 }, floors = 2, roof = "tiles", shop = false,
                           door = 0.1, paint = tokyo.PLASTERS[3], windows = { west = 1, east = 1 }, eaves = {} })
 
 -- Lattice windows along the third floor's front, one of them lit.
 for i, x in ipairs { -0.27, 0.0, 0.27 } do
-  scenery(tokyo.window(0.09, 0.08, { lit = i == 2 }):at(plan.south(3, x, 0.11):move(0, 0, -0.001)))
+  trim(tokyo.window(0.09, 0.08, { lit = i == 2 }):at(plan.south(3, x, 0.11):move(0, 0, -0.001)))
 end

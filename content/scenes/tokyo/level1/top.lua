@@ -86,7 +86,9 @@ zoomArea("snake2Zoom", row:move(0.1, 0, -0.02), { 0.22, 0.12, 0.02 })
 
 -- The terrace hut behind the sign: a latch slides across, and the door can then be slid open on a cat.
 local hut = at(0.22, ROOF, 0.18)
-scenery(block(0.12, 0.1, 0.1, 0.003):paint(tokyo.PLASTERS and tokyo.PLASTERS[2] or 0xE0D6C0):cut(box(0.07, 0.08, 0.08, 0):move(0, 0.04, -0.02):paint(0x2E2A33)):at(hut))
+scenery(block(0.12, 0.1, 0.1, 0.003):paint(tokyo.PLASTERS[2]):cut(box(0.07, 0.08, 0.08, 0):move(0, 0.04, -0.02):paint(0x2E2A33)):at(hut))
+-- Its little gable roof of tiles breaks the flat roof's line.
+scenery(tokyo.tileRoof(0.12, 0.1, 0.035, { wall = tokyo.PLASTERS[2], overhang = 0.015 }):at(hut:move(0, 0.1, 0)))
 local hutDoor = hut:move(0, 0, -0.05)
 node("doorSliderTerrace"):place(hutDoor:move(0, 0, -0.003)):dress(plate(0.07, 0.08, 0.004):move(0, 0.04, 0):paint(tokyo.TIMBER))
   :collide(0.002):animate { move = { 0.06, 0, 0 }, time = 1, ease = ease.linear, loop = "loop/slideWood" }
