@@ -58,18 +58,36 @@ trim(group {
   tokyo.noren(0.07, 0.045, { paint = tokyo.CLOTH[1] }):at(plan.south(1, -0.17, 0.145):move(0, 0, -0.012)),
   tokyo.signBoard(0.2, 0.034, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.158):move(0, 0, -0.006)),
 })
--- A balcony with a rail along the third floor's front, and air conditioners on the second floor's corners.
+-- A balcony with a rail along the third floor's front, a lit board hung on it, and air conditioners on the
+-- second floor's corners.
 trim(group {
   tokyo.balcony(0.66, 0.04):at(plan.south(3, 0, 0.004):move(0, 0, -0.002)),
+  tokyo.signBoard(0.16, 0.03, { paint = tokyo.PANELS[1], seed = 4 }):at(plan.south(3, 0.17, 0.021):move(0, 0, -0.045)),
   tokyo.airConditioner(0.04):at(plan.south(2, -0.31, 0.01):move(0, 0, -0.002)),
   tokyo.airConditioner(0.04):at(plan.south(2, 0.3, 0.01):move(0, 0, -0.002)),
 })
 
 -- A lower neighbour of two floors under a tiled gable roof leans on the shop's back, its door on the lane behind.
-scenery(tokyo.shopHouse { at = at(-0.1, 0, 0.41, 180), size = { 0.34, 0.28, 0.18 }, floors = 2, roof = "tiles", shop = false,
-                          door = 0.1, paint = tokyo.PLASTERS[3], windows = { west = 1, east = 1 }, eaves = {} })
+-- Built lean, as only its roof and its back are seen.
+local NEIGHBOUR = { at = at(-0.1, 0, 0.41, 180), size = { 0.34, 0.28, 0.18 } }
+local back = NEIGHBOUR.at:move(0, 0, -NEIGHBOUR.size[3] / 2)
+scenery {
+  block(NEIGHBOUR.size[1], NEIGHBOUR.size[2], NEIGHBOUR.size[3], 0.002):paint(tokyo.PLASTERS[3]):at(NEIGHBOUR.at),
+  tokyo.tileRoof(NEIGHBOUR.size[1], NEIGHBOUR.size[3], 0.07, { wall = tokyo.PLASTERS[3] }):at(NEIGHBOUR.at:move(0, NEIGHBOUR.size[2], 0)),
+}
+trim(group {
+  block(0.01, NEIGHBOUR.size[2], 0.006, 0.001):move(0, 0, -0.002):row(2, NEIGHBOUR.size[1] - 0.008, 0, 0):paint(tokyo.TIMBER),
+  box(NEIGHBOUR.size[1], 0.007, 0.006, 0.001):move(0, NEIGHBOUR.size[2] / 2, -0.002):paint(tokyo.TIMBER),
+  tokyo.slidingDoors(0.06, 0.1, { lit = true }):move(0.1, 0, -0.002),
+  tokyo.eave(0.09, 0.024, { brackets = false }):move(0.1, 0.114, -0.001),
+  tokyo.window(0.07, 0.06, { lit = true }):move(-0.08, 0.07, -0.001),
+  tokyo.window(0.08, 0.07, {}):move(0, 0.21, -0.001),
+}:at(back))
 
--- Lattice windows along the third floor's front, one of them lit.
+-- Lattice windows along the third floor's front, one of them lit, and two on its back beside the fans.
 for i, x in ipairs { -0.27, 0.0, 0.27 } do
   trim(tokyo.window(0.09, 0.08, { lit = i == 2 }):at(plan.south(3, x, 0.11):move(0, 0, -0.001)))
+end
+for i, x in ipairs { -0.26, 0.26 } do
+  trim(tokyo.window(0.08, 0.07, { lit = i == 1 }):at(plan.north(3, x, 0.1):move(0, 0, -0.001)))
 end
