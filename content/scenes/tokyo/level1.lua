@@ -10,6 +10,8 @@ require "middle"
 require "top"
 require "finds"
 
--- Warm oatmeal plaster, with tiled pent roofs over the ground floor on the three sides the lane sees.
+-- Warm oatmeal plaster, with tiled pent roofs over the ground floor on the three sides the lane sees: the
+-- shop's front has a deeper one.
 scenery(tokyo.shopHouse { at = plan.HOUSE.at, size = plan.HOUSE.size, floors = 3, roof = "flat", shop = false,
-                          door = -0.17, paint = tokyo.PLASTERS[2], eaves = { "south", "west", "east" }, hollows = plan.hollows })
+                          door = -0.17, paint = tokyo.PLASTERS[2], eaves = { "west", "east" }, hollows = plan.hollows })
+scenery(tokyo.eave(plan.HOUSE.size[1] + 0.01, plan.SHOP_EAVE, { drop = 0.02 }):at(plan.south(1, 0, 0.192):move(0, 0, -0.001)))

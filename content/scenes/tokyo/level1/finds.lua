@@ -24,7 +24,7 @@ end
 
 -- Lanterns along the eave, swaying: persimmon ones at the door, paper ones at the corners.
 for i, lantern in ipairs(nodes "lanternList") do
-  lantern:place(plan.south(1, ({ -0.34, -0.26, 0.26, 0.34 })[i], 0.135):move(0, 0, -0.05))
+  lantern:place(plan.south(1, ({ -0.34, -0.26, 0.26, 0.34 })[i], 0.168):move(0, 0, -0.05))
     :dress(tokyo.lantern(0.014, { tall = true, paint = (i == 2 or i == 3) and tokyo.PERSIMMON or tokyo.PAPER }))
     :animate { turn = { 0, 0, 0 }, time = 2 }
 end
@@ -56,7 +56,7 @@ trim(group {
   tokyo.wire(pole:point(tokyo.wireEnds(0.5)[3]), vec(0.38, ROOF + 0.02, 0.1)),
   tokyo.banner(0.14, { paint = tokyo.CLOTH[2], seed = 3 }):at(at(0.3, 0, -0.3)),
   tokyo.noren(0.07, 0.045, { paint = tokyo.CLOTH[1] }):at(plan.south(1, -0.17, 0.145):move(0, 0, -0.012)),
-  tokyo.signBoard(0.2, 0.034, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.158):move(0, 0, -0.006)),
+  tokyo.signBoard(0.2, 0.03, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.154):move(0, 0, -0.006)),
 })
 -- A balcony with a rail along the third floor's front, a lit board hung on it, and air conditioners on the
 -- second floor's corners.

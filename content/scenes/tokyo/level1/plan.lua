@@ -5,6 +5,8 @@ local plan = {}
 plan.STOREY = 0.2
 plan.HOUSE = { at = at(0, 0, 0.08), size = { 0.76, 0.6, 0.46 } }
 plan.ROOF = plan.HOUSE.size[2]
+-- How far the tiled pent roof over the shop front reaches into the lane.
+plan.SHOP_EAVE = 0.075
 plan.hollows = {}
 
 local W, D = plan.HOUSE.size[1], plan.HOUSE.size[3]
