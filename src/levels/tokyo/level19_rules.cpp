@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/object.h"
+
 namespace tambrel::tramDistrict {
 namespace {
 
@@ -122,6 +124,12 @@ bool isValidVendSelection(int group, int button) {
 bool liftLampLit(int lamp, float seconds) {
     return LAMP_SECONDS * static_cast<float>(lamp) < seconds &&
            seconds < LAMP_SECONDS * static_cast<float>(lamp + 1);
+}
+
+void rideOn(Object& cradle, const Object& capsule) {
+    cradle.setPosition(capsule.position());
+    const Vec3 carrier = cradle.parent() ? cradle.parent()->lossyScale() : Vec3{1};
+    cradle.setLocalScale(capsule.lossyScale() / carrier);
 }
 
 }  // namespace tambrel::tramDistrict

@@ -6,9 +6,14 @@
 
 #include "levels/keypad.h"
 
-// The rules of the tram district that need no scene: the keypad's keys and display, the room's two crossing
+// The rules of the tram district that need no level: the keypad's keys and display, the room's two crossing
 // paths, the pipe board's solution, the tower's dials and lamps, the bridge's turning pieces, the vending
-// machine's codes, the lift's light chase, and what a restore may take back from a snapshot.
+// machine's codes, the lift's light chase, the train cat's cradle, and what a restore may take back from a
+// snapshot.
+namespace tambrel {
+class Object;
+}
+
 namespace tambrel::tramDistrict {
 
 // ---- The keypad
@@ -116,5 +121,11 @@ inline constexpr float LAMP_SECONDS = 0.7f;
 inline constexpr float CHASE_SECONDS = 4.2f;
 /// Whether lamp i is lit `seconds` after the battery went in.
 bool liftLampLit(int lamp, float seconds);
+
+// ---- The train cat's cradle
+
+/// Puts the cradle where the capsule is, at the capsule's size in the world. Its parent has unit scale in
+/// the model, but not in AR mode, where the whole diorama is scaled.
+void rideOn(Object& cradle, const Object& capsule);
 
 }  // namespace tambrel::tramDistrict

@@ -131,8 +131,7 @@ void Level19::batteryInteraction() {
 
 // The cradle rides on the capsule. The lever, dragged to the end of its path, opens it on the sixth cat.
 void Level19::trainInteraction() {
-    empKeljiOvo->object()->setPosition(kapsula->position());
-    empKeljiOvo->object()->setLocalScale(kapsula->object()->lossyScale());
+    tramDistrict::rideOn(*empKeljiOvo->object(), *kapsula->object());
     if (alien_6->usable || !isInView(cat17Zoom)) return;
 
     dragAlongPointList(leverTrain, empTrainSlide_List, leverTrain->object()->up());

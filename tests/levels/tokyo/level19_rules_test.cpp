@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "levels/tokyo/level19_rules.h"
 
 namespace tambrel::tramDistrict {
@@ -172,6 +173,28 @@ TEST(Level19RulesTest, TheLiftLightRunsUpItsLampsOneAtATime) {
     EXPECT_TRUE(liftLampLit(0, 0.3f));
     EXPECT_TRUE(liftLampLit(5, 4.0f));
     EXPECT_FALSE(liftLampLit(5, CHASE_SECONDS));
+}
+
+// The cradle's carrier has unit scale in the model; AR mode scales the whole diorama, carrier and capsule
+// alike, and the cradle must not shrink twice.
+TEST(Level19RulesTest, TheCradleTakesTheCapsulesPlaceAndSizeHoweverTheDioramaIsScaled) {
+    for (float diorama : {1.0f, 0.2f, 1.2f}) {
+        Scene scene;
+        Object* root = scene.create("Level19");
+        root->setLocalScale(Vec3{diorama});
+        Object* carrier = scene.create("Cube.006", root);
+        carrier->setLocalPosition({0.1f, 0.4f, 0});
+        Object* cradle = scene.create("empKeljiOvo", carrier);
+        Object* capsule = scene.create("kapsula", root);
+        capsule->setLocalPosition({0.3f, 1.1f, -0.2f});
+        capsule->setLocalScale(Vec3{1.5f});
+
+        rideOn(*cradle, *capsule);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(cradle->position()[axis], capsule->position()[axis], 1e-5f) << diorama;
+            EXPECT_NEAR(cradle->lossyScale()[axis], 1.5f * diorama, 1e-5f) << diorama;
+        }
+    }
 }
 
 }  // namespace
