@@ -113,7 +113,6 @@ void Level25::initSwappers() {
     doorSwap = SwapPuzzle(doorSwappers_List);
     doorSwap.customSolution = true;
     doorSwap.pushOutMultiplier = PUSH_OUT;
-    registerPuzzle(doorSwap);
     doorRotos->current = TURNED_HALF;
     registerHotspots(doorRotos, ROTOR_DETENTS, CIRCULAR, 1);
     alien_3->usable = false;
@@ -124,7 +123,6 @@ void Level25::initSwappers() {
                                swappersElectric_09, swappersElectric_10});
     swapElectric.pushOutMultiplier = PUSH_OUT;
     swapElectric.customSolution = true;
-    registerPuzzle(swapElectric);
     makeUnusable({alien_10, cat15Zoom});
 }
 
@@ -176,6 +174,10 @@ void Level25::saveProgress(LevelProgressNew& snapshot) {
 // A snapshot keeps no tween and no timer. A move that was under way when it was taken is undone or finished
 // here, since nothing would ever clear its flag; and both swappers count their last swap as done, so that an
 // arrangement restored in order is judged at once.
+//
+// A swapper still to be solved has its pieces put down on their nearest free slots, in case one was saved
+// lifted. The swappers are not left to the controller for this: they judge themselves, so their pieces stay
+// usable once solved, and an opened door has carried them away from the slots that they were made on.
 void Level25::loadProgress(const LevelProgressNew& snapshot) {
     swipeUsable = snapshot.swipeUsable25;
     if (factory::isValidMoveCount(snapshot.swipeMoveCount)) swipeMoveCount = snapshot.swipeMoveCount;
@@ -185,6 +187,8 @@ void Level25::loadProgress(const LevelProgressNew& snapshot) {
     moversMoving = snapshot.moversMoving;
     tonacMoving = snapshot.tonacMoving;
 
+    if (!alien_3->usable) bringToRest(doorSwap);
+    if (!alien_10->usable) bringToRest(swapElectric);
     doorSwap.timer = factory::SWAP_DONE;
     swapElectric.timer = factory::SWAP_DONE;
 

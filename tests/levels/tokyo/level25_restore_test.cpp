@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "bindgen/binding_list.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "levels/tokyo/level25.h"
+#include "zelm/autoplayer.h"
+
+// What a restore of the factory must put right that its element records cannot: moves that were under way,
+// and the swappers' state. The script runs here on a bare tree of its binding list, set up by `init` and
+// restored as the controller ends a restore.
+namespace tambrel {
+namespace {
+
+constexpr float STEP = 0.05f;
+
+class Level25Restore : public ::testing::Test {
+protected:
+    Level25Restore() {
+        Object* root = scene.create("Level25");
+        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase25.txt")) {
+            const Object* object = grow(root, entry.path);
+            if (!entry.animated) continue;
+            animation.names.push_back(object->name);
+            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
+        }
+        level = scene.create("Controller")->add<Level25>();
+        level->levelGO = root;
+        level->levelAnimation = animation;
+        level->save = &save;
+        level->sceneCamera = scene.create("Camera")->add<Camera>();
+        level->registerElements();
+        layOut();
+        level->init();
+    }
+
+    /// Each board's pieces and slots in a row of their own, a step apart.
+    void layOut() {
+        const auto row = [](const std::vector<Element*>& members, float height) {
+            for (int i = 0; i < std::ssize(members); ++i)
+                members[i]->object()->setPosition({STEP * static_cast<float>(i), height, 0});
+        };
+        row(numbered("doorSwappers_", 8), 0.5f);
+        row(electricPieces(), 0.6f);
+    }
+
+    /// In the battery swapper's order.
+    std::vector<Element*> electricPieces() const {
+        std::vector<Element*> pieces = numbered("swappersElectric_", 10, true);
+        pieces[3] = element("swapClick_1");
+        pieces[6] = element("swapClick_2");
+        return pieces;
+    }
+
+    static std::vector<Vec3> positionsOf(const std::vector<Element*>& elements) {
+        std::vector<Vec3> positions;
+        for (const Element* each : elements) positions.push_back(each->position());
+        return positions;
+    }
+
+    /// The last steps of a restore, after the element records were written back.
+    void restore(const LevelProgressNew& snapshot) {
+        level->bringPuzzlesToRest();
+        level->loadProgress(snapshot);
+    }
+
+    LevelProgressNew saved() {
+        LevelProgressNew snapshot;
+        level->saveProgress(snapshot);
+        return snapshot;
+    }
+
+    /// A frame without a touch, with the tweens that it ends.
+    void frame(float seconds = 1.0f / 60) {
+        Time::advance(seconds);
+        level->currentEvent = InteractionEvent::Update;
+        level->processEvent();
+        ZelmTween::autoplay(level->twPlayer, seconds);
+    }
+
+    Element* element(std::string_view name) const {
+        for (Element* each : level->elements) {
+            if (each->untaggedName() == name) return each;
+        }
+        ADD_FAILURE() << name << " is not bound";
+        return nullptr;
+    }
+
+    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
+
+    std::vector<Element*> numbered(const std::string& stem, int count, bool padded = false) const {
+        std::vector<Element*> found;
+        for (int number = 1; number <= count; ++number)
+            found.push_back(element(stem + (padded && number < 10 ? "0" : "") + std::to_string(number)));
+        return found;
+    }
+
+    Scene scene;
+    PlayerSave save;
+    AnimationFile animation;
+    Level25* level = nullptr;
+
+private:
+    Object* grow(Object* root, const std::string& path) {
+        if (Object* known = root->find(path)) return known;
+        const std::size_t slash = path.rfind('/');
+        return scene.create(path.substr(slash + 1),
+                            slash == path.npos ? root : grow(root, path.substr(0, slash)));
+    }
+};
+
+// A piece saved lifted comes down onto a free slot of its swapper, but a swapper whose door has opened keeps
+// its pieces where the door took them.
+TEST_F(Level25Restore, BringsUnsolvedSwappersToRestAndLeavesOpenedDoorsAlone) {
+    const std::vector<Element*> doorPieces = numbered("doorSwappers_", 8);
+    const std::vector<Vec3> doorSlots = positionsOf(doorPieces);
+    const std::vector<Element*> batteryPieces = electricPieces();
+    const std::vector<Vec3> batterySlots = positionsOf(batteryPieces);
+    // The row as `init` shuffled it.
+    const auto onSlots = [](const std::vector<Element*>& pieces, const std::vector<Vec3>& slots) {
+        for (const Element* piece : pieces) {
+            const bool rests = std::ranges::any_of(
+                slots, [&](Vec3 slot) { return glm::distance(piece->position(), slot) < 1e-5f; });
+            if (!rests) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(onSlots(doorPieces, doorSlots));
+
+    const Vec3 lift{0, 0, -0.02f};
+    doorPieces[2]->object()->setPosition(doorPieces[2]->position() + lift);
+    batteryPieces[3]->object()->setPosition(batteryPieces[3]->position() + lift);
+    restore(saved());
+    EXPECT_TRUE(onSlots(doorPieces, doorSlots));
+    EXPECT_TRUE(onSlots(batteryPieces, batterySlots));
+
+    // Solved, and the doors opened with their pieces.
+    element("alien_3")->usable = true;
+    element("alien_10")->usable = true;
+    for (const char* door : {"DoorsUp", "DoorsDown", "batteryDoor"})
+        element(door)->object()->setPosition({0, 0.2f, 0.1f});
+    const std::vector<Vec3> opened = positionsOf(doorPieces);
+    const std::vector<Vec3> openedBattery = positionsOf(batteryPieces);
+    restore(saved());
+    EXPECT_EQ(positionsOf(doorPieces), opened);
+    EXPECT_EQ(positionsOf(batteryPieces), openedBattery);
+}
+
+}  // namespace
+}  // namespace tambrel
