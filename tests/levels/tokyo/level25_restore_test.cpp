@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "level/menus/game_ui.h"
 #include "levels/tokyo/level25.h"
 #include "zelm/autoplayer.h"
 
@@ -14,6 +16,17 @@ namespace tambrel {
 namespace {
 
 constexpr float STEP = 0.05f;
+/// The height of each board's row.
+constexpr float DOORS = 0.5f;
+constexpr float BATTERY = 0.6f;
+constexpr float BIRDS = 0.7f;
+constexpr float TONAC = 0.8f;
+constexpr float CHIMNEY = 0.9f;
+
+/// Where `layOut` puts the i-th member of a row.
+Vec3 inRow(int i, float height) {
+    return {STEP * static_cast<float>(i), height, 0};
+}
 
 class Level25Restore : public ::testing::Test {
 protected:
@@ -30,6 +43,10 @@ protected:
         level->levelAnimation = animation;
         level->save = &save;
         level->sceneCamera = scene.create("Camera")->add<Camera>();
+        // What a flight into a view touches.
+        level->shared = scene.create("Shared")->add<LevelShared>();
+        level->gameUI = scene.create("Interface")->add<GameUI>();
+        level->gameUI->NormalMode_Back = scene.create("Back")->add<Button>();
         level->registerElements();
         layOut();
         level->init();
@@ -37,12 +54,18 @@ protected:
 
     /// Each board's pieces and slots in a row of their own, a step apart.
     void layOut() {
-        const auto row = [](const std::vector<Element*>& members, float height) {
-            for (int i = 0; i < std::ssize(members); ++i)
-                members[i]->object()->setPosition({STEP * static_cast<float>(i), height, 0});
-        };
-        row(numbered("doorSwappers_", 8), 0.5f);
-        row(electricPieces(), 0.6f);
+        row(numbered("doorSwappers_", 8), DOORS);
+        row(electricPieces(), BATTERY);
+        row(numbered("birdMovers_", 13, true), BIRDS);
+        row(numbered("empMoveLine_", 10, true), TONAC);
+        // The chimney's grid: five rows of five, the first at the top.
+        const std::vector<Element*> points = numbered("empjoPath_", 25, true);
+        for (int p = 0; p < std::ssize(points); ++p)
+            points[p]->object()->setPosition(inRow(p % 5, CHIMNEY - STEP * static_cast<float>(p / 5)));
+    }
+
+    static void row(const std::vector<Element*>& members, float height) {
+        for (int i = 0; i < std::ssize(members); ++i) members[i]->object()->setPosition(inRow(i, height));
     }
 
     /// In the battery swapper's order.
@@ -145,6 +168,65 @@ TEST_F(Level25Restore, BringsUnsolvedSwappersToRestAndLeavesOpenedDoorsAlone) {
     restore(saved());
     EXPECT_EQ(positionsOf(doorPieces), opened);
     EXPECT_EQ(positionsOf(batteryPieces), openedBattery);
+}
+
+// Restored in order, with the rotor and both door halves open, the lower doors open at once; the battery door
+// likewise once its two pieces are in. Before the first swap of a visit neither swapper is judged otherwise.
+TEST_F(Level25Restore, JudgesARestoredSwapperAtOnce) {
+    row(numbered("doorSwappers_", 8), DOORS);
+    row(electricPieces(), BATTERY);
+    part("doorRotos")->current = 0;
+    for (const char* name : {"DoorsPull_1", "DoorsPull_2", "leverno_1", "leverno_2"}) part(name)->current = 1;
+    restore(saved());
+    frame();
+    EXPECT_TRUE(element("alien_3")->usable);
+    EXPECT_FALSE(element("alien_10")->usable) << "Its two pieces are not in";
+
+    element("swappersElectric_04")->visible = true;
+    element("swappersElectric_07")->visible = true;
+    restore(saved());
+    frame();
+    EXPECT_TRUE(element("alien_10")->usable);
+}
+
+// A snapshot taken while a move was under way holds its flag, but no tween to clear it. The chimney starts
+// its six moves again; a bird or tonac piece on its way lands on its nearest free slot, and the board is
+// judged.
+TEST_F(Level25Restore, UndoesOrLandsTheMovesThatWereUnderWay) {
+    Element* mover = element("moverSolo");
+    const std::vector<Element*> lights = numbered("turnOnBat_", 6);
+    for (int i = 0; i < 4; ++i) lights[i]->visible = false;
+    mover->object()->setParent(part("rotosMid")->object());
+    mover->object()->setPosition(element("empjoPath_14")->position() + Vec3{STEP / 2, 0, 0});
+
+    const std::vector<Element*> birds = numbered("birdMovers_", 13, true);
+    const Vec3 birdFrom = birds[3]->position();
+    const Vec3 birdTo = birds[4]->position();
+    birds[3]->object()->setPosition(birdFrom + (birdTo - birdFrom) * 0.3f);
+    // The free slot is empMoveLine_08; piece 1 set off from empMoveLine_10.
+    Element* tonac = element("moveMeTonac_1");
+    const Vec3 free = element("empMoveLine_08")->position();
+    tonac->object()->setPosition(tonac->position() + (free - tonac->position()) * 0.7f);
+
+    LevelProgressNew snapshot = saved();
+    snapshot.swipeUsable25 = false;
+    snapshot.swipeMoveCount = 4;
+    snapshot.moversMoving = true;
+    snapshot.tonacMoving = true;
+    restore(snapshot);
+
+    EXPECT_EQ(mover->object()->parent(), element("sevenDoor")->object());
+    EXPECT_LT(glm::distance(mover->position(), element("empjoPath_01")->position()), 1e-5f);
+    EXPECT_TRUE(std::ranges::all_of(lights, &Element::visible));
+    EXPECT_LT(glm::distance(birds[3]->position(), birdFrom), 1e-5f);
+    EXPECT_LT(glm::distance(tonac->position(), free), 1e-5f);
+    const LevelProgressNew after = saved();
+    EXPECT_TRUE(after.swipeUsable25);
+    EXPECT_EQ(after.swipeMoveCount, 0);
+    EXPECT_FALSE(after.moversMoving);
+    EXPECT_FALSE(after.tonacMoving);
+    EXPECT_FALSE(part("openControl")->playing) << "The tonac pairs have not changed sides";
+    EXPECT_FALSE(part("birdieRiser")->playing);
 }
 
 }  // namespace
