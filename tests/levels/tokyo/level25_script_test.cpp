@@ -9,9 +9,9 @@
 #include "levels/tokyo/level25.h"
 #include "zelm/autoplayer.h"
 
-// What a restore of the factory must put right that its element records cannot: moves that were under way,
-// and the swappers' state. The script runs here on a bare tree of its binding list, set up by `init` and
-// restored as the controller ends a restore.
+// The factory's script on a bare tree of its binding list, set up by `init` and driven frame by frame: what a
+// restore must put right that the element records cannot, and the boards' tests once AR mode has placed the
+// model.
 namespace tambrel {
 namespace {
 
@@ -28,12 +28,12 @@ Vec3 inRow(int i, float height) {
     return {STEP * static_cast<float>(i), height, 0};
 }
 
-class Level25Restore : public ::testing::Test {
+class Level25ScriptTest : public ::testing::Test {
 protected:
-    Level25Restore() {
-        Object* root = scene.create("Level25");
+    Level25ScriptTest() {
+        root = scene.create("Level25");
         for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase25.txt")) {
-            const Object* object = grow(root, entry.path);
+            const Object* object = grow(entry.path);
             if (!entry.animated) continue;
             animation.names.push_back(object->name);
             animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
@@ -119,23 +119,29 @@ protected:
         return found;
     }
 
+    void TearDown() override {
+        Level::levelScale = 1;
+        Level::rotatorRotation = 0;
+        Level::levelContainerPose = {};
+    }
+
     Scene scene;
     PlayerSave save;
     AnimationFile animation;
+    Object* root = nullptr;
     Level25* level = nullptr;
 
 private:
-    Object* grow(Object* root, const std::string& path) {
+    Object* grow(const std::string& path) {
         if (Object* known = root->find(path)) return known;
         const std::size_t slash = path.rfind('/');
-        return scene.create(path.substr(slash + 1),
-                            slash == path.npos ? root : grow(root, path.substr(0, slash)));
+        return scene.create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
     }
 };
 
 // A piece saved lifted comes down onto a free slot of its swapper, but a swapper whose door has opened keeps
 // its pieces where the door took them.
-TEST_F(Level25Restore, BringsUnsolvedSwappersToRestAndLeavesOpenedDoorsAlone) {
+TEST_F(Level25ScriptTest, BringsUnsolvedSwappersToRestAndLeavesOpenedDoorsAlone) {
     const std::vector<Element*> doorPieces = numbered("doorSwappers_", 8);
     const std::vector<Vec3> doorSlots = positionsOf(doorPieces);
     const std::vector<Element*> batteryPieces = electricPieces();
@@ -172,7 +178,7 @@ TEST_F(Level25Restore, BringsUnsolvedSwappersToRestAndLeavesOpenedDoorsAlone) {
 
 // Restored in order, with the rotor and both door halves open, the lower doors open at once; the battery door
 // likewise once its two pieces are in. Before the first swap of a visit neither swapper is judged otherwise.
-TEST_F(Level25Restore, JudgesARestoredSwapperAtOnce) {
+TEST_F(Level25ScriptTest, JudgesARestoredSwapperAtOnce) {
     row(numbered("doorSwappers_", 8), DOORS);
     row(electricPieces(), BATTERY);
     part("doorRotos")->current = 0;
@@ -192,7 +198,7 @@ TEST_F(Level25Restore, JudgesARestoredSwapperAtOnce) {
 // A snapshot taken while a move was under way holds its flag, but no tween to clear it. The chimney starts
 // its six moves again; a bird or tonac piece on its way lands on its nearest free slot, and the board is
 // judged.
-TEST_F(Level25Restore, UndoesOrLandsTheMovesThatWereUnderWay) {
+TEST_F(Level25ScriptTest, UndoesOrLandsTheMovesThatWereUnderWay) {
     Element* mover = element("moverSolo");
     const std::vector<Element*> lights = numbered("turnOnBat_", 6);
     for (int i = 0; i < 4; ++i) lights[i]->visible = false;
@@ -227,6 +233,55 @@ TEST_F(Level25Restore, UndoesOrLandsTheMovesThatWereUnderWay) {
     EXPECT_FALSE(after.tonacMoving);
     EXPECT_FALSE(part("openControl")->playing) << "The tonac pairs have not changed sides";
     EXPECT_FALSE(part("birdieRiser")->playing);
+}
+
+// AR mode places the model scaled, turned and moved after the slots were noted. A swap that puts the lower
+// doors' swapper in order still opens them, the battery door's pairs are still found, and a step of the upper
+// bird ring that leaves each bird in its half raises the board.
+TEST_F(Level25ScriptTest, JudgesItsBoardsWhereARModePlacedTheModel) {
+    const std::vector<Element*> doorPieces = numbered("doorSwappers_", 8);
+    const std::vector<Element*> batteryPieces = electricPieces();
+    row(doorPieces, DOORS);
+    row(batteryPieces, BATTERY);
+    // One swap short of order: the first two pieces of each stand on each other's slots.
+    for (const auto* pieces : {&doorPieces, &batteryPieces}) {
+        const Vec3 first = (*pieces)[0]->position();
+        (*pieces)[0]->object()->setPosition((*pieces)[1]->position());
+        (*pieces)[1]->object()->setPosition(first);
+    }
+    part("doorRotos")->current = 0;
+    for (const char* name : {"DoorsPull_1", "DoorsPull_2", "leverno_1", "leverno_2"}) part(name)->current = 1;
+    element("swappersElectric_04")->visible = true;
+    element("swappersElectric_07")->visible = true;
+    row(numbered("birdMovers_", 13, true), BIRDS);
+
+    save.settings.gameMode = GameMode::AR;
+    Level::levelScale = 0.5f;
+    Level::rotatorRotation = 90;
+    Level::levelContainerPose.position = {1, 0, 2};
+    root->setLocalScale(Vec3{Level::levelScale});
+    root->setLocalRotation(angleAxis(Level::rotatorRotation, UP));
+    root->setPosition(Level::levelContainerPose.position);
+
+    const auto tap = [&](Element* piece) {
+        level->focused = piece;
+        level->currentEvent = InteractionEvent::Up;
+        level->processEvent();
+        level->focused = nullptr;
+        frame();
+    };
+    for (const auto* pieces : {&doorPieces, &batteryPieces}) {
+        tap((*pieces)[0]);
+        tap((*pieces)[1]);
+    }
+    AnimatedElement* upperRotor = part("rotos_2");
+    upperRotor->current = 0.26f;
+    frame();
+    upperRotor->currentPastFrame = upperRotor->current;
+    for (int i = 0; i < 90; ++i) frame();
+    EXPECT_TRUE(element("alien_3")->usable);
+    EXPECT_TRUE(element("alien_10")->usable);
+    EXPECT_TRUE(element("alien_4")->usable);
 }
 
 }  // namespace
