@@ -139,6 +139,17 @@ private:
     }
 };
 
+// Every cat but the first waits behind a puzzle, as do the views and items that puzzles reveal; only the view
+// of the upper doors is open from the start.
+TEST_F(Level25ScriptTest, StartsWithOnlyTheFirstCatFree) {
+    for (const Element* cat : numbered("alien_", 10))
+        EXPECT_EQ(cat->usable, cat->untaggedName() == "alien_1") << cat->untaggedName();
+    EXPECT_TRUE(element("cat25Zoom")->usable);
+    for (const char* view : {"cat8Zoom", "cat15Zoom", "cat20Zoom", "cat22Zoom", "cat24Zoom"})
+        EXPECT_FALSE(element(view)->usable) << view;
+    for (const char* item : {"recPickup3", "s2Pickup"}) EXPECT_FALSE(element(item)->usable) << item;
+}
+
 // A piece saved lifted comes down onto a free slot of its swapper, but a swapper whose door has opened keeps
 // its pieces where the door took them.
 TEST_F(Level25ScriptTest, BringsUnsolvedSwappersToRestAndLeavesOpenedDoorsAlone) {
