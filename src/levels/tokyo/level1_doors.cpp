@@ -134,9 +134,10 @@ void Level1::balconyKeyInteraction() {
 
 // The snapshot keeps neither the slider's mesh nor where it was drawn to, and the restore posed it from its
 // timeline in the frame of the point that it hangs on. It is shown once the tubes' doors have begun to open,
-// and put back on its point: on the turntable, that is the end of the first path.
+// even on the frame on which they were set going, and put back on its point: on the turntable, that is the
+// end of the first path.
 void Level1::restoreSnakeSlider() {
-    if (doorSlider1->current > 0) showMesh(snakeSlider, true);
+    if (doorSlider1->current > 0 || doorSlider1->playing) showMesh(snakeSlider, true);
 
     const Object* parent = snakeSlider->object()->parent();
     const Element* point = nullptr;

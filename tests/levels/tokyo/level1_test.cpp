@@ -41,6 +41,11 @@ TEST_F(CornerShop, PutsARestoredTubeSliderOnItsPoint) {
     EXPECT_FALSE(sliderDrawn());
     restore();
     EXPECT_FALSE(sliderDrawn());
+    // Saved on the frame on which the solved tubes set their doors going, before they had moved.
+    part("doorSlider1")->playing = true;
+    restore();
+    EXPECT_TRUE(sliderDrawn());
+    part("doorSlider1")->playing = false;
 
     part("doorSlider1")->current = 1;
     Element* point = element("empSnake_07");
