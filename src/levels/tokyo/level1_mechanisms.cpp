@@ -16,8 +16,8 @@ constexpr float PIPE_RADIUS = 0.1f;
 void Level1::trashDial() {
     if (!trashKeyPlckup->usable) rotateAbove(rotatorTrash, TRASH_DIAL_SPEED);
     if (focused == rotatorTrash || !cornershop::releasesTrashKey(rotatorTrash->current)) return;
-    // Played again once it rests there, a dial would take its own place for a target behind it and go
-    // round for ever.
+    // Played again once it rests there, the dial would count as playing on every frame, and start anew any
+    // sound of its play.
     if (rotatorTrash->current != cornershop::TRASH_KEY_DETENT)
         playLoop(rotatorTrash, stopDirection(rotatorTrash, cornershop::TRASH_KEY_DETENT),
                  cornershop::TRASH_KEY_DETENT);
