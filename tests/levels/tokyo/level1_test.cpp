@@ -41,11 +41,6 @@ TEST_F(CornerShop, PutsARestoredTubeSliderOnItsPoint) {
     EXPECT_FALSE(sliderDrawn());
     restore();
     EXPECT_FALSE(sliderDrawn());
-    // Saved on the frame on which the solved tubes set their doors going, before they had moved.
-    part("doorSlider1")->playing = true;
-    restore();
-    EXPECT_TRUE(sliderDrawn());
-    part("doorSlider1")->playing = false;
 
     part("doorSlider1")->current = 1;
     Element* point = element("empSnake_07");
@@ -150,6 +145,25 @@ TEST_F(CornerShop, EndsTheFirstPathInTheSecondViewEvenUnzoomed) {
         EXPECT_TRUE(part("autoRotator")->playing);
         EXPECT_TRUE(slider->usable);
     }
+}
+
+// Saved on the frame on which the solved tubes set their doors going, the slider is drawn once they open.
+TEST_F(CornerShop, DrawsTheTubeSliderOfAGameSavedAsTheTubesDoorsSetOff) {
+    // The start order put the third tube in the first's place, the first in the second's and the second in
+    // the third's.
+    Element* tubes[] = {element("snake1Clicker"), element("snake2Clicker"), element("snake3Clicker")};
+    const Vec3 places[] = {tubes[0]->position(), tubes[1]->position(), tubes[2]->position()};
+    for (int i = 0; i < 3; ++i) {
+        tubes[i]->object()->setPosition(places[(i + 2) % 3]);
+        tubes[i]->usable = false;
+    }
+    level().play(part("doorSlider1"));
+    ASSERT_TRUE(level().takeItem(element("trashKeyPlckup"), element("itemTrashKey")));
+    session.reopen();
+    session.wait(2);
+
+    EXPECT_EQ(part("doorSlider1")->current, 1);
+    EXPECT_TRUE(sliderDrawn());
 }
 
 }  // namespace
