@@ -33,6 +33,7 @@ local function setCrate()
     turn("boxRotator", detent(face - 1))
     local steps = CRATE_CODE[face] - 5
     for _ = 1, math.abs(steps) do tap(steps > 0 and "btnArrow_2" or "btnArrow_1") end
+    if face == 1 then shot "the star face's slider at the height the board draws under the star" end
     if face == 2 then shot "two of the crate's sliders set" end
   end
 end

@@ -55,18 +55,38 @@ for i, name in ipairs { "empBtnMover_1", "empBtnMover_2" } do
     :animate { move = { 0, -0.004, 0 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
   touch("btnClickers_" .. i, moverAt:move(0, 0.012, 0), { 0.03, 0.024, 0.024 })
 end
--- The chalk board on the shop's east end shows, under each face's sign, how high its slider stands.
-local chalk = { plate(0.13, 0.12, 0.006, 0.004):move(0, 0, 0.003):paint(0x2F3A36), border(rectangle(0.13, 0.12), 0.006, 0.008):paint(tokyo.TIMBER) }
+-- The chalk board behind the crate draws its four faces, each with its sign, its groove and the groove's eleven
+-- ticks as on the crate, and a bar across the groove at the step where that face's slider belongs.
 local CRATE_CODE = { 8, 3, 9, 1 }
-for i, steps in ipairs(CRATE_CODE) do
-  local x = (i - 2.5) * 0.028
-  chalk[#chalk + 1] = symbol(FACE_SIGNS[i], 0.016):move(x, 0.04, -0.001):paint(tokyo.PAPER)
-  chalk[#chalk + 1] = box(0.002, 0.07, 0.001, 0):move(x, -0.015, -0.001):paint(0x8C968E)
-  chalk[#chalk + 1] = disc(0.005, 0.001):move(x, -0.05 + 0.07 * steps / 10, -0.0015):paint(tokyo.PAPER)
+local CHALK, CHALK_DIM = 0xF1ECDF, 0x9FA89F
+local FACE = 0.06
+local function chalkFace(sign, steps)
+  local s = FACE / CRATE
+  local function y(crateY) return (crateY - CRATE / 2) * s end
+  local parts = {
+    border(rectangle(FACE, FACE), 0.0016, 0.0008):paint(CHALK),
+    symbol(sign, 0.022 * s):move(-0.02 * s, y(0.09), 0):paint(CHALK),
+    box(0.0014, SLIDER_TRAVEL * s, 0.0008, 0):move(0.03 * s, y(0.02 + SLIDER_TRAVEL / 2), 0):paint(CHALK_DIM),
+    box(0.011, 0.0034, 0.0012, 0):move(0.03 * s + 0.0015, y(0.02 + SLIDER_TRAVEL * steps / 10), -0.0004):paint(CHALK),
+  }
+  for step = 0, 10 do
+    parts[#parts + 1] = box(0.008 * s, 0.0011, 0.0008, 0):move(0.045 * s, y(0.02 + SLIDER_TRAVEL * step / 10), 0)
+      :paint(step % 5 == 0 and CHALK or CHALK_DIM)
+  end
+  return group(parts)
 end
-scenery(group { group(chalk), rod({ -0.05, -0.06, 0.004 }, { -0.05, -0.12, 0.004 }, 0.003, 6):paint(tokyo.TIMBER),
-                rod({ 0.05, -0.06, 0.004 }, { 0.05, -0.12, 0.004 }, 0.003, 6):paint(tokyo.TIMBER) }:at(at(0.2, 0.12, -0.5)))
-view("catBoxZoom", "camCatBox", { at = crateAt:move(0.04, 0.09, 0), size = { 0.24, 0.2 }, pitch = 14, area = { 0.2, 0.2, 0.16 } })
+local BOARD = 2 * FACE + 0.026
+local chalk = { plate(BOARD, BOARD, 0.006, 0.004):move(0, 0, 0.003):paint(0x2F3A36), border(rectangle(BOARD, BOARD), 0.006, 0.008):paint(tokyo.TIMBER) }
+for i, steps in ipairs(CRATE_CODE) do
+  local column, row = (i - 1) % 2, (i - 1) // 2
+  chalk[#chalk + 1] = chalkFace(FACE_SIGNS[i], steps):move((column - 0.5) * (FACE + 0.01), (0.5 - row) * (FACE + 0.01), -0.0036)
+end
+local legs = group {
+  rod({ -BOARD / 2 + 0.012, -BOARD / 2, 0.004 }, { -BOARD / 2 + 0.012, -BOARD / 2 - 0.145, 0.004 }, 0.003, 6),
+  rod({ BOARD / 2 - 0.012, -BOARD / 2, 0.004 }, { BOARD / 2 - 0.012, -BOARD / 2 - 0.145, 0.004 }, 0.003, 6),
+}:paint(tokyo.TIMBER)
+scenery(group { group(chalk), legs }:at(crateAt:move(-0.01, 0.145 + BOARD / 2, 0.1)))
+view("catBoxZoom", "camCatBox", { at = crateAt:move(0.04, 0.15, 0), size = { 0.24, 0.2 }, pitch = 14, area = { 0.2, 0.2, 0.16 } })
 
 -- ---- The bin by the shop: a button on its side opens its three flaps on the battery.
 local binAt = at(-0.05, 0, -0.5)
