@@ -67,10 +67,11 @@ fix(group { plan.panel(3 * CELL + 0.03, 2 * CELL + 0.02, 0x3F4A56),
             rod({ -1.5 * CELL - 0.03, CELL / 2, -0.004 }, { -1.5 * CELL - 0.012, CELL / 2, -0.004 }, 0.005, 8):paint(tokyo.STEEL),
             rod({ -1.5 * CELL - 0.03, -CELL / 2, -0.004 }, { -1.5 * CELL - 0.012, -CELL / 2, -0.004 }, 0.005, 8):paint(tokyo.STEEL) }
   :at(panelAt), trimmings())
--- Each piece is a tile with a run of pipe to the sides that it joins; a valve marks the fifth.
+-- Each piece is a tile, smaller than the pale bed it lies in, with a run of pipe out to the sides that it joins;
+-- a valve marks the fifth. A tapped piece lifts out of its bed and trades beds with the next one tapped.
 local function pipeTile(ends, valve)
-  local tile = { plate(CELL - 0.004, CELL - 0.004, 0.004, 0.003):paint(ACCENT) }
-  local sides = { left = vec(-CELL / 2 + 0.002, 0), right = vec(CELL / 2 - 0.002, 0), up = vec(0, CELL / 2 - 0.002), down = vec(0, -CELL / 2 + 0.002) }
+  local tile = { plate(CELL - 0.009, CELL - 0.009, 0.004, 0.003):paint(ACCENT) }
+  local sides = { left = vec(-CELL / 2 + 0.0005, 0), right = vec(CELL / 2 - 0.0005, 0), up = vec(0, CELL / 2 - 0.0005), down = vec(0, -CELL / 2 + 0.0005) }
   for _, side in ipairs(ends) do
     local e = sides[side]
     tile[#tile + 1] = rod({ 0, 0, -0.004 }, { e.x, e.y, -0.004 }, 0.0042, 8):paint(ACCENT_MARK)
@@ -80,12 +81,18 @@ local function pipeTile(ends, valve)
   return group(tile)
 end
 -- Slots 1 to 3 along the top row, 4 to 6 below. The water comes in on the top row's left, runs along it and
--- down the right column through a junction, and back along the bottom row to the drain at its left.
+-- down the right column through a tee, and back along the bottom row to the drain at its left.
 local PIECES = {
-  { "left", "right" }, { "left", "right", "up", "down" }, { "left", "down" },
-  { "left", "right" }, { "left", "right" }, { "left", "right", "up", "down" },
+  { "left", "right" }, { "left", "right", "up" }, { "left", "down" },
+  { "left", "right" }, { "left", "right" }, { "left", "right", "up" },
 }
 local slots = grid(3, 2, CELL)
+local beds = {}
+for i = 1, #PIECES do
+  beds[i] = group { decal(rectangle(CELL - 0.002, CELL - 0.002), 0.0003):paint(0xB4BEC8),
+                    decal(rectangle(CELL - 0.011, CELL - 0.011), 0.0004):paint(0x939EAA) }:move(slots[i].x, slots[i].y, -0.003)
+end
+fix(group(beds):at(panelAt), trimmings())
 for i, piece in ipairs(nodes "pipeSwaps_List") do
   piece:place(panelAt:move(slots[i]):move(0, 0, -0.006)):dress(pipeTile(PIECES[i], i == 5)):collide(0.001):sound("Play", "mech/tile")
 end
