@@ -126,6 +126,7 @@ quest("camCommercial", function() zoom "commercialZoom" end)
 quest("topRotation", function()
   zoom "commercialZoom"
   turnEach("commercialRotators_List", { 0, 0, 0 })
+  shot "the billboard's three stars under their pointers, and the starred hatch before it opening"
   waitFor "topDoors_1"
 end)
 cat "alien_9"

@@ -39,11 +39,14 @@ for i, name in ipairs { "commercialRotators_1", "commercialRotators_2", "commerc
 end
 view("commercialZoom", "camCommercial", { at = boardAt, size = { 0.32, 0.14 }, pitch = 4, area = { 0.32, 0.16, 0.08 } })
 
--- The hatch at the front of the roof, its two leaves over a little room where the ninth cat waits.
+-- The hatch at the front of the roof, its two leaves over a little room where the ninth cat waits. Each leaf
+-- bears the star of the billboard's dials, which open it.
 local hatchAt = plan.HATCH
 for i, name in ipairs { "topDoors_1", "topDoors_2" } do
   local sign = i == 1 and -1 or 1
-  door(name, { at = hatchAt:move(sign * 0.05, 0.001, 0), shape = block(0.05, 0.004, 0.08, 0.002):move(-sign * 0.025, 0, 0):paint(tokyo.STEEL),
+  local leaf = group { block(0.05, 0.004, 0.08, 0.002):paint(tokyo.STEEL),
+                       symbol("star", 0.034):turn(90, 0, 0):move(0, 0.0046, 0):paint(tokyo.PAPER) }
+  door(name, { at = hatchAt:move(sign * 0.05, 0.001, 0), shape = leaf:move(-sign * 0.025, 0, 0),
                turn = { 0, 0, -sign * 110 }, sound = "mech/doorMetal" })
 end
 cat("alien_9", { at = hatchAt:move(0, 0.004 - plan.HATCH_DEPTH, 0.006) })

@@ -169,7 +169,7 @@ for i, name in ipairs { "newCom_1", "newCom_2", "newCom_3", "newCom_4" } do
   node(name):place(signAt):dress(block(0.03, 0.03, 0.03, 0.004):move(0, 0.02, 0):paint(tokyo.PANELS[i]))
     :animate { turn = { 0, 360, 0 }, time = 1 }
 end
-local ringsAt = at(0.6, 0.3, -0.05)
+local ringsAt = at(0.66, 0.3, 0.08)
 scenery(rod({ 0, -0.3, 0 }, { 0, 0, 0 }, 0.005, 6):paint(tokyo.STEEL):at(ringsAt))
 node("rings_1"):place(ringsAt):dress(torus(0.03, 0.003, 16):paint(tokyo.neonPaint(tokyo.NEON[1]))):animate { turn = { 0, 360, 0 }, time = 1 }
 node("rings_2"):place(ringsAt:move(0, 0.04, 0)):dress(torus(0.022, 0.003, 16):paint(tokyo.neonPaint(tokyo.NEON[2]))):animate { turn = { 0, -360, 0 }, time = 1 }
