@@ -77,9 +77,10 @@ local function openPipePanel()
 end
 
 -- The card is held by its click area and drawn along the groove to its end.
-local function slideCard()
+local function slideCard(picture)
   hold "cardMover"
   moveTo("cardPath_2", 1)
+  if picture then shot "the card drawn along the groove to its end" end
   letGo()
 end
 
@@ -126,7 +127,9 @@ quest("camCommercial", function() zoom "commercialZoom" end)
 quest("topRotation", function()
   zoom "commercialZoom"
   turnEach("commercialRotators_List", { 0, 0, 0 })
-  shot "the billboard's three stars under their pointers, and the starred hatch before it opening"
+  shot "the billboard's three stars under their pointers"
+  wait(0.6)
+  shot "the view flies from the billboard down to the starred hatch before it, which opens"
   waitFor "topDoors_1"
 end)
 cat "alien_9"
@@ -136,19 +139,28 @@ quest("createCat", function()
   zoom "bigZoom"
   drag("doorMover", 1)
   waitFor "doorDevice"
+  shot "the knob slid along its groove lowers the stall's front, and its three buttons wake"
   hold "interiorButton_1"
   wait(1.7)
   letGo()
+  shot "the up button, held, lifts the stall's lid"
   hold "interiorButton_3"
   wait(1.7)
   letGo()
   waitFor "deviceTop"
   waitFor "deviceDown"
+  shot "the down button, held, lowers its plate: the stall stands open"
   waitUntil(function() return usable "chargeButton" end, 3)
   hold "chargeButton"
-  wait(3)
+  wait(1.2)
+  shot "the bolt button, held, fills the gauge on the orange tray behind the stall"
+  wait(1.8)
   letGo()
+  wait(0.8)
+  shot "charged, the stall draws the orange tray in between lid and plate"
   waitUntil(function() return visible "alien_7" end, 6)
+  wait(0.4)
+  shot "lid and plate shut on the tray, and open on a cat in a puff of steam"
 end)
 cat "alien_7"
 
@@ -185,9 +197,12 @@ quest("camCard", function() zoom "cardZoom" end)
 quest("cardDroneUse", function()
   zoom "cardZoom"
   cardIntoSlot()
+  shot "the drone's card stands in the slot across the dial"
   turn("cardRotator", detent(1))
-  slideCard()
+  shot "a quarter turn of the dial lays the card along the groove"
+  slideCard(true)
   waitFor "cardDoor"
+  shot "the card drawn to the groove's end opens the little door on a cat"
 end)
 cat "alien_6"
 

@@ -112,7 +112,7 @@ local stallAt = at(0.56, 0, -0.16, -60)
 scenery(group { block(0.16, 0.08, 0.12, 0.004):paint(tokyo.ENAMEL), box(0.168, 0.006, 0.128, 0.002):move(0, 0.08, 0):paint(tokyo.STEEL) }:at(stallAt))
 node("siders"):place(stallAt)
 node("deviceDown"):place(stallAt:move(0, 0.086, 0)):dress(block(0.14, 0.01, 0.1, 0.003):paint(metal(0x9AA3AD)))
-  :animate { move = { 0, -0.004, 0 }, time = 1 }
+  :animate { move = { 0, -0.012, 0 }, time = 1 }
 node("deviceTop"):place(stallAt:move(0, 0.098, 0)):dress(block(0.14, 0.03, 0.1, 0.006):paint(metal(0x9AA3AD)))
   :animate { move = { 0, 0.07, 0 }, time = 1, ease = ease.smooth, sound = "mech/rise" }
 node("insideCater"):place(stallAt:move(0, 0.096, 0.14)):dress(block(0.08, 0.004, 0.07, 0.001):paint(tokyo.PERSIMMON))
