@@ -219,10 +219,19 @@ postcard("post_tokyo4", function()
   zoom "cat3Zoom"
   tap "secretButton"
   waitFor "secretDoor"
+  shot "the button by the drain pipe opens the hatch under the eave on a postcard"
   take "post_tokyo4"
 end)
-postcard("post_tokyo5", "cat2Zoom")
-postcard("post_tokyo6", "cat4Zoom")
+postcard("post_tokyo5", function()
+  zoom "cat2Zoom"
+  shot "a postcard dropped behind the vending machine"
+  take "post_tokyo5"
+end)
+postcard("post_tokyo6", function()
+  zoom "cat4Zoom"
+  shot "a postcard left on a balcony of the tower"
+  take "post_tokyo6"
+end)
 once("toys and pots", function()
   back()
   for _, plank in ipairs(list "daskica_List") do tap(plank) end

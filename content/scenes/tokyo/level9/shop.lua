@@ -20,9 +20,16 @@ fix(group {
   block(DOOR_W - 0.004, 0.004, 0.03, 0):move(0, 0.05, ROOM_D - 0.016),
 }:paint(tokyo.WEATHERED):at(doorway), "interiorRoom")
 node("interiorRoom"):place(doorway)
+-- The shop's stock on the shelves: bottles of brown and green glass, and boxes of goods.
+local function bottles(glass)
+  local one = group { cylinder(0.0052, 0.02, 8), cylinder(0.0024, 0.008, 6):move(0, 0.02, 0) }:paint(glass)
+  return group { one:move(-0.006, 0, 0), one:move(0.006, 0, 0.002) }
+end
+local boxes = group { block(0.02, 0.012, 0.014, 0.001):paint(tokyo.PAPER), block(0.015, 0.01, 0.012, 0.001):move(0.001, 0.012, 0):paint(0xC9B48E) }
+local STOCK = { bottles(0x6B4A32), boxes, boxes, bottles(0x4E7A5C) }
 for i, name in ipairs { "stuffInside_1", "stuffInside_2", "stuffInside_3", "stuffInside_4" } do
   local x, y = (i % 2 == 1 and -0.025 or 0.022), i <= 2 and 0.054 or 0.104
-  node(name):place(doorway:move(x, y, ROOM_D - 0.018)):dress(block(0.016, 0.02 + 0.004 * i, 0.014, 0.002):paint(tokyo.PANELS[i]))
+  node(name):place(doorway:move(x, y, ROOM_D - 0.018)):dress(STOCK[i])
 end
 cat("alien_2", { at = doorway:move(0, 0.002, ROOM_D * 0.5) })
 
@@ -99,7 +106,8 @@ node("doorUpDown"):place(shutterAt):dress(group(slats):paint(0xC4C8CE))
 touch("doorClick", shutterAt:move(0, -0.075, -0.01), { 0.08, 0.15, 0.01 })
 
 local hatchAt = west:move(0.08, 0.27, 0)
-postcard("post_tokyo4", { at = hatchAt:move(0, -0.025, 0.02) })
+-- The postcard stands on the floor of the hole behind the hatch, leaning on its back.
+postcard("post_tokyo4", { at = hatchAt:move(0, -0.058, 0.012):turn(-10, 0, 0), size = 0.9 })
 door("secretDoor", { at = hatchAt:move(-0.035, 0, -0.004), shape = plate(0.07, 0.06, 0.004, 0.002):move(0.035, -0.03, 0):paint(tokyo.TIMBER),
                      turn = { 0, 110, 0 }, sound = "mech/doorWood" })
 button("secretButton", { at = west:move(0.13, 0.1, -0.004), radius = 0.008, stays = true })

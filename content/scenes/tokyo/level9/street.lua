@@ -162,12 +162,14 @@ for i, name in ipairs { "camAnim_1", "camAnim_2", "camAnim_3" } do
     :animate { turn = { 0, 35, 0 }, time = 1, ease = ease.swing }
 end
 
--- Signs that turn and sway: adverts on the shop's roof, rings and a bottle and a doughnut by the stall, and a
--- balloon over the lane.
+-- Signs that turn and sway: little lit adverts spinning on posts along the shop's roof, rings and a bottle and
+-- a doughnut by the stall, and a balloon over the lane.
 for i, name in ipairs { "newCom_1", "newCom_2", "newCom_3", "newCom_4" } do
   local signAt = plan.SHOP:move(-0.15 + 0.1 * (i - 1), plan.SHOP_H + 0.02, -plan.SHOP_D / 2 + 0.02)
-  node(name):place(signAt):dress(block(0.03, 0.03, 0.03, 0.004):move(0, 0.02, 0):paint(tokyo.PANELS[i]))
-    :animate { turn = { 0, 360, 0 }, time = 1 }
+  node(name):place(signAt):dress(group {
+    rod({ 0, 0, 0 }, { 0, 0.02, 0 }, 0.0025, 5):paint(tokyo.STEEL),
+    tokyo.signBoard(0.036, 0.026, { paint = tokyo.PAPER, seed = i, marks = 1 }):move(0, 0.033, 0),
+  }):animate { turn = { 0, 360, 0 }, time = 1 }
 end
 local ringsAt = at(0.66, 0.3, 0.08)
 scenery(rod({ 0, -0.3, 0 }, { 0, 0, 0 }, 0.005, 6):paint(tokyo.STEEL):at(ringsAt))
@@ -183,7 +185,7 @@ node("floater"):place(at(-0.3, 0.72, -0.4)):dress(group { sphere(0.03):paint(tok
 -- The vending machine against the shop's east end, and a postcard dropped behind it.
 local vendAt = at(-0.1, 0, -0.22, -90)
 scenery(tokyo.vendingMachine(0.2, {}):at(vendAt))
-postcard("post_tokyo5", { at = at(-0.035, 0.003, -0.3, 20):turn(-75, 0, 0) })
+postcard("post_tokyo5", { at = at(-0.035, 0.003, -0.3, 20):turn(75, 0, 0) })
 spot("cat2Zoom", "camCat2", { at = at(-0.035, 0.003, -0.3, 20), pitch = 35 })
 -- And one left on a balcony of the tower.
 local balconyAt = plan.TOWER:move(0.14, 3 * plan.STOREY + 0.01, -plan.TOWER_D / 2 - 0.02)
