@@ -55,8 +55,9 @@ for i, name in ipairs { "empBtnMover_1", "empBtnMover_2" } do
     :animate { move = { 0, -0.004, 0 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
   touch("btnClickers_" .. i, moverAt:move(0, 0.012, 0), { 0.03, 0.024, 0.024 })
 end
--- The chalk board behind the crate draws its four faces, each with its sign, its groove and the groove's eleven
--- ticks as on the crate, and a bar across the groove at the step where that face's slider belongs.
+-- The board behind the crate shows its four faces, painted as the crate's, each with its sign, its groove and
+-- the groove's eleven ticks as on the crate, and a chalk bar across the groove at the step where that face's
+-- slider belongs.
 local CRATE_CODE = { 8, 3, 9, 1 }
 local CHALK, CHALK_DIM = 0xF1ECDF, 0x9FA89F
 local FACE = 0.06
@@ -64,9 +65,9 @@ local function chalkFace(sign, steps)
   local s = FACE / CRATE
   local function y(crateY) return (crateY - CRATE / 2) * s end
   local parts = {
-    border(rectangle(FACE, FACE), 0.0016, 0.0008):paint(CHALK),
+    decal(rectangle(FACE, FACE), 0.0006):move(0, 0, 0.0004):paint(tokyo.WEATHERED),
     symbol(sign, 0.022 * s):move(-0.02 * s, y(0.09), 0):paint(CHALK),
-    box(0.0014, SLIDER_TRAVEL * s, 0.0008, 0):move(0.03 * s, y(0.02 + SLIDER_TRAVEL / 2), 0):paint(CHALK_DIM),
+    box(0.0026, SLIDER_TRAVEL * s + 0.002, 0.0008, 0):move(0.03 * s, y(0.02 + SLIDER_TRAVEL / 2), 0):paint(0x3A2A2A),
     box(0.011, 0.0034, 0.0012, 0):move(0.03 * s + 0.0015, y(0.02 + SLIDER_TRAVEL * steps / 10), -0.0004):paint(CHALK),
   }
   for step = 0, 10 do
