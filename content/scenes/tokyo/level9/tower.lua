@@ -144,6 +144,9 @@ for k = 1, 5 do beams[k] = rod({ -LASER_W / 2, 0.02 + 0.025 * k, 0 }, { LASER_W 
 local haze = block(LASER_W - 0.004, LASER_H - 0.004, 0.003, 0):move(0, 0.002, 0.006):paint(0x5A2E5A)
 node("laserBeams"):place(laserAt:move(0, 0, 0.004)):dress(group { group(beams):paint(tokyo.neonPaint(tokyo.NEON[1])), haze })
   :animate { scale = { 0.02, 1, 1 }, time = 1 }
+-- The doorway is the tower's back entrance: a tiled pent roof over it, and a drain pipe down the wall beside.
+scenery(tokyo.eave(LASER_W + 0.05, 0.04, {}):at(laserAt:move(0, LASER_H + 0.03, 0)))
+scenery(tokyo.pipe({ vec(0.172, 0.004, -0.008), vec(0.172, 0.62, -0.008), vec(0.172, 0.64, -0.02) }, 0.0045, {}):at(east))
 button("laserButton", { at = laserAt:move(LASER_W / 2 + 0.03, 0.08, -0.002), radius = 0.011, stays = true })
 cat("alien_5", { at = laserAt:move(0, 0.002, 0.07) })
 view("laserZoom", "camLaser", { at = laserAt:move(0.015, LASER_H / 2, 0), size = { 0.16, 0.18 }, area = { 0.18, 0.2, 0.08 } })
