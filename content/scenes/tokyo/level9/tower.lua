@@ -136,14 +136,15 @@ for i, name in ipairs { "moreStatic_1", "moreStatic_2" } do node(name):place(car
 cat("alien_6", { at = cardAt:move(0, -0.035, 0.03), size = 0.75 })
 view("cardZoom", "camCard", { at = cardAt, size = { 0.12, 0.12 }, area = { 0.16, 0.16, 0.08 } })
 
--- ---- The laser doorway: beams across it fade while the button beside it is held, and the fifth cat is behind.
+-- ---- The laser doorway: beams across it sink to the sill while the button beside it is held, and the fifth cat
+-- is behind.
 fix(doorFrame(LASER_W, LASER_H, { paint = 0x39414F }):at(laserAt), trimmings())
 local beams = {}
 for k = 1, 5 do beams[k] = rod({ -LASER_W / 2, 0.02 + 0.025 * k, 0 }, { LASER_W / 2, 0.02 + 0.025 * k, 0 }, 0.0016, 6) end
 -- Behind the beams a glowing haze fills the doorway, so that nothing behind it shows until the beams fade.
 local haze = block(LASER_W - 0.004, LASER_H - 0.004, 0.003, 0):move(0, 0.002, 0.006):paint(0x5A2E5A)
 node("laserBeams"):place(laserAt:move(0, 0, 0.004)):dress(group { group(beams):paint(tokyo.neonPaint(tokyo.NEON[1])), haze })
-  :animate { scale = { 0.02, 1, 1 }, time = 1 }
+  :animate { scale = { 1, 0.01, 1 }, time = 1 }
 -- The doorway is the tower's back entrance: a tiled pent roof over it, and a drain pipe down the wall beside.
 scenery(tokyo.eave(LASER_W + 0.05, 0.04, {}):at(laserAt:move(0, LASER_H + 0.03, 0)))
 scenery(tokyo.pipe({ vec(0.172, 0.004, -0.008), vec(0.172, 0.62, -0.008), vec(0.172, 0.64, -0.02) }, 0.0045, {}):at(east))
