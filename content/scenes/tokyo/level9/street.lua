@@ -188,9 +188,10 @@ local vendAt = at(-0.1, 0, -0.22, -90)
 scenery(tokyo.vendingMachine(0.2, {}):at(vendAt))
 postcard("post_tokyo5", { at = at(-0.035, 0.003, -0.3, 20):turn(75, 0, 0) })
 spot("cat2Zoom", "camCat2", { at = at(-0.035, 0.003, -0.3, 20), pitch = 35 })
--- And one left on a balcony of the tower.
+-- And one left on a balcony of the tower, propped on a box so that it shows over the balcony's front.
 local balconyAt = plan.TOWER:move(0.14, 3 * plan.STOREY + 0.01, -plan.TOWER_D / 2 - 0.02)
-postcard("post_tokyo6", { at = balconyAt:turn(-20, 0, 0) })
+scenery(block(0.07, 0.022, 0.014, 0.002):paint(tokyo.WEATHERED):at(balconyAt:move(0, -0.006, 0.004)))
+postcard("post_tokyo6", { at = balconyAt:move(0, 0.016, 0):turn(-20, 0, 0) })
 spot("cat4Zoom", "camCat4", { at = balconyAt, pitch = 10 })
 
 pots {
