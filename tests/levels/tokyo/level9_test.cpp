@@ -18,6 +18,32 @@ protected:
                                  std::to_string(segment + 1);
         return dev::elementNamed(level(), name).visible;
     }
+
+    bool blank() {
+        for (int place = 0; place < droneTower::CODE_LENGTH; ++place) {
+            for (int segment = 0; segment < droneTower::DIGIT_SEGMENTS; ++segment) {
+                if (lit(place, segment)) return false;
+            }
+        }
+        return true;
+    }
+
+    AnimatedElement* key(int index) {
+        return part("numberpad_" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1));
+    }
+
+    /// The release of a touch that grabbed the element, as the frame would run it.
+    void release(Element* grabbed) {
+        level().focused = grabbed;
+        level().currentEvent = InteractionEvent::Up;
+        level().processEvent();
+        level().focused = nullptr;
+        level().currentEvent = InteractionEvent::Update;
+    }
+
+    void type(std::initializer_list<int> keys) {
+        for (int index : keys) release(key(index));
+    }
 };
 
 // The entry is four places of keys then gaps, the locks one flag a dial and the crate four steps of 0 to
@@ -115,6 +141,30 @@ TEST_F(Level9Test, RestoredLocksPoseTheirButtonsAndBlocks) {
             EXPECT_FALSE(shown->playing) << stem << dial + 1;
         }
     }
+}
+
+// A wrong code holds the keys for the 0.9 s of its warning lamps, press and all; the clear key empties the
+// entry without judging it, so the code typed after it opens the door.
+TEST_F(Level9Test, TheKeypadWaitsOutItsWarningAndClearsWithoutJudging) {
+    type({0, 1, 9, 7});
+    EXPECT_TRUE(element("wrongNumbers_1")->visible);
+    EXPECT_TRUE(blank());
+
+    release(key(2));
+    EXPECT_TRUE(blank());
+    EXPECT_FALSE(key(2)->playing);
+    session.wait(1);
+    EXPECT_FALSE(element("wrongNumbers_1")->visible);
+
+    type({0, 1, 9, droneTower::CLEAR_KEY});
+    EXPECT_TRUE(blank());
+    EXPECT_FALSE(element("wrongNumbers_1")->visible);
+    EXPECT_FALSE(element("okAnswer_1")->visible);
+
+    type({0, 1, 9, 6});
+    session.wait(0.6f);
+    EXPECT_TRUE(element("alien_2")->usable);
+    EXPECT_EQ(part("door1")->stopTarget, 1);
 }
 
 // The card's dial locks at a quarter turn only once it is let go: held, it may still be turned on, and
