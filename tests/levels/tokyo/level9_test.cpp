@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "../started_level.h"
+#include "engine/core/time.h"
 #include "levels/tokyo/level9_rules.h"
 
 namespace tambrel {
@@ -43,6 +45,13 @@ protected:
 
     void type(std::initializer_list<int> keys) {
         for (int index : keys) release(key(index));
+    }
+
+    /// Frames of that length with the finger on `held`, or on nothing.
+    void hold(Element* held, float seconds) {
+        level().focused = held;
+        for (int frame = std::lround(seconds / Time::deltaTime()); frame > 0; --frame) level().processEvent();
+        level().focused = nullptr;
     }
 };
 
@@ -165,6 +174,37 @@ TEST_F(Level9Test, TheKeypadWaitsOutItsWarningAndClearsWithoutJudging) {
     session.wait(0.6f);
     EXPECT_TRUE(element("alien_2")->usable);
     EXPECT_EQ(part("door1")->stopTarget, 1);
+}
+
+// The laser wall fades only while its button is held and comes back while it is not, 4.5 s of holding in
+// all; a half of the cooking device keeps the height that its button gave it, and opens by itself past half
+// way.
+TEST_F(Level9Test, HeldButtonsFadeTheLasersBackButRaiseTheDeviceForGood) {
+    AnimatedElement* beams = part("laserBeams");
+    Element* button = element("laserButton");
+    hold(button, 3);
+    EXPECT_NEAR(beams->current, 0.6f, 1e-3f);
+    EXPECT_EQ(part("laserButton")->current, 0.5f);
+    hold(nullptr, 1);
+    EXPECT_NEAR(beams->current, 0.4f, 1e-3f);
+    EXPECT_EQ(part("laserButton")->current, 0);
+    hold(button, 2.4f);
+    EXPECT_FALSE(element("alien_5")->usable);
+    hold(button, 0.2f);
+    EXPECT_TRUE(element("alien_5")->usable);
+    EXPECT_TRUE(beams->playing);
+
+    AnimatedElement* top = part("deviceTop");
+    AnimatedElement* raiser = part("interiorButton_1");
+    raiser->usable = true;
+    hold(raiser, 1);
+    hold(nullptr, 1);
+    EXPECT_NEAR(top->current, 1 / 3.0f, 1e-3f);
+    EXPECT_FALSE(top->playing);
+    hold(raiser, 0.6f);
+    EXPECT_TRUE(top->playing);
+    EXPECT_EQ(top->stopTarget, 1);
+    EXPECT_FALSE(raiser->usable);
 }
 
 // The card's dial locks at a quarter turn only once it is let go: held, it may still be turned on, and
