@@ -47,6 +47,17 @@ protected:
         for (int index : keys) release(key(index));
     }
 
+    /// One frame of a finger that circles the dial a little, anticlockwise on the screen.
+    void turn(Element* dial) {
+        level().focused = dial;
+        level().currentEvent = InteractionEvent::Drag;
+        level().pointerPosition = level().screenPointOf(dial->position()) + Vec2{100, 0};
+        level().changeInPixels = {0, -20};
+        level().processEvent();
+        level().focused = nullptr;
+        level().currentEvent = InteractionEvent::Update;
+    }
+
     /// Frames of that length with the finger on `held`, or on nothing.
     void hold(Element* held, float seconds) {
         level().focused = held;
@@ -174,6 +185,52 @@ TEST_F(Level9Test, TheKeypadWaitsOutItsWarningAndClearsWithoutJudging) {
     session.wait(0.6f);
     EXPECT_TRUE(element("alien_2")->usable);
     EXPECT_EQ(part("door1")->stopTarget, 1);
+}
+
+// Turning a window dial turns every other dial that is not locked by as much, and a locked dial neither
+// turns nor is turned; its button and block go with the lock.
+TEST_F(Level9Test, WindowDialsTurnTogetherExceptTheLockedOnes) {
+    using Poses = std::array<float, droneTower::WINDOW_DIALS>;
+    std::array<AnimatedElement*, droneTower::WINDOW_DIALS> dials{};
+    for (int dial = 0; dial < droneTower::WINDOW_DIALS; ++dial)
+        dials[dial] = part("windowRotators_" + std::to_string(dial + 1));
+    const auto poses = [&] { return Poses{dials[0]->current, dials[1]->current, dials[2]->current}; };
+    // The way round that is shorter, as the dials wrap.
+    const auto turnedSince = [&](const Poses& before) {
+        Poses turned{};
+        for (int dial = 0; dial < droneTower::WINDOW_DIALS; ++dial)
+            turned[dial] = std::remainder(dials[dial]->current - before[dial], 1.0f);
+        return turned;
+    };
+
+    release(element("buttonsWindow_3"));
+    EXPECT_EQ(saved().locked, (OptionalList<bool>{false, false, true}));
+    for (const char* shown : {"buttonsWindow_3", "windowBlocks_3"}) {
+        EXPECT_EQ(part(shown)->stopTarget, 1) << shown;
+        EXPECT_GT(part(shown)->playSpeed, 0) << shown;
+    }
+
+    Poses before = poses();
+    turn(dials[0]);
+    Poses turned = turnedSince(before);
+    EXPECT_GT(std::abs(turned[0]), 0.01f);
+    EXPECT_NEAR(turned[1], turned[0], 1e-5f);
+    EXPECT_EQ(turned[2], 0);
+    EXPECT_EQ(dials[1]->snapSpeed, 0);
+
+    before = poses();
+    turn(dials[2]);
+    EXPECT_EQ(poses(), before);
+
+    release(element("buttonsWindow_3"));
+    EXPECT_EQ(saved().locked, (OptionalList<bool>{false, false, false}));
+    EXPECT_LT(part("windowBlocks_3")->playSpeed, 0);
+    before = poses();
+    turn(dials[2]);
+    turned = turnedSince(before);
+    EXPECT_GT(std::abs(turned[2]), 0.01f);
+    EXPECT_NEAR(turned[0], turned[2], 1e-5f);
+    EXPECT_NEAR(turned[1], turned[2], 1e-5f);
 }
 
 // The laser wall fades only while its button is held and comes back while it is not, 4.5 s of holding in
