@@ -57,9 +57,35 @@ quest("farawayPuzzle", function()
 end)
 cat "alien_2"
 
+-- Lifts a tile that is off its place and trades it with the tile on that place, for the pictures.
+local function pictureOneSwap(pieces)
+  local tiles = list(pieces)
+  local slots = {}
+  for i, tile in ipairs(tiles) do slots[i] = home(tile) end
+  for i, tile in ipairs(tiles) do
+    if nearest(tile, slots) ~= i then
+      for _, other in ipairs(tiles) do
+        if nearest(other, slots) == i then
+          tap(tile)
+          wait(0.3)
+          shot "a tapped tile lifts out of its bed"
+          tap(other)
+          wait(0.12)
+          shot "the two tapped tiles trade places"
+          wait(1)
+          return
+        end
+      end
+    end
+  end
+end
+
 visit "chimneyZoom"
 quest("swapperPuzzle", function()
   zoom "chimneyZoom"
+  look()
+  shot "the chimney's tiles over the plaque of the whole picture"
+  pictureOneSwap "puzzleSwapperChimney_List"
   solveSwaps "puzzleSwapperChimney_List"
   waitFor "empSwappersMover"
 end)

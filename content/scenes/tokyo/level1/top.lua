@@ -96,13 +96,37 @@ slider("doorSlider", { at = hutDoor:move(0.02, 0.05, -0.008), travel = { -0.03, 
 cat("alien_7", { at = hut:move(0, 0.002, 0.01):turn(0, 180, 0), size = 0.7 })
 view("door2Zoom", "camDoor2", { at = hutDoor:move(0, 0.04, 0), size = { 0.14, 0.12 }, pitch = 10 })
 
--- The chimney: nine tiles that make a fish; in order, they rise on the cat behind them.
+-- The chimney: nine tiles of a seaside picture; in order, they rise on the cat behind them. Each tile holds a
+-- shape of its own, so that the picture can be put together tile by tile: a sun, a bird and a boat over the
+-- sea, a fish across the middle, and weed, a wave and a shell on the bottom.
 local stack = at(-0.24, ROOF, 0.16)
 local face = stack:move(0, 0.12, -0.05)
+local CELL = 0.026
+local function seaside()
+  local function at(column, row, shape) return shape:move((column - 2) * CELL, (2 - row) * CELL, 0) end
+  return group {
+    at(1, 1, symbol("sun", 0.02)), at(2, 1, symbol("bird", 0.02)), at(3, 1, symbol("boat", 0.022)),
+    at(2, 2, symbol("fish", 0.068)),
+    at(1, 3, symbol("leaf", 0.02)), at(2, 3, symbol("wave", 0.02)), at(3, 3, symbol("spiral", 0.018)),
+  }:paint(tokyo.TIMBER)
+end
 scenery(tokyo.chimney(0.3, 0.05):at(stack):cut(box(0.07, 0.08, 0.06, 0):paint(0x2E2A33):at(face:move(0, 0, 0.02))))
 node("Cylinder"):place(stack)
 node("empSwappersMover"):place(face):animate { move = { 0, 0.09, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
-tiles("puzzleSwapperChimney_List", { at = face:move(0, 0, -0.01), columns = 3, rows = 3, spacing = 0.026,
-                                     picture = symbol("fish", 0.07):paint(tokyo.TIMBER) })
+-- The tiles lie in a pale bed, ruled into its nine cells, which shows as a tile lifts out to trade places and
+-- rises with them.
+fix(group {
+  plate(3 * CELL + 0.006, 3 * CELL + 0.006, 0.003):paint(darker(tokyo.PAPER, 0.1)),
+  border(rectangle(3 * CELL + 0.006, 3 * CELL + 0.006), 0.003, 0.002):move(0, 0, -0.003):paint(tokyo.TIMBER),
+  box(0.0012, 3 * CELL, 0.0008, 0):row(2, CELL, 0, 0):move(0, 0, -0.0034):paint(tokyo.TIMBER),
+  box(3 * CELL, 0.0012, 0.0008, 0):row(2, 0, CELL, 0):move(0, 0, -0.0034):paint(tokyo.TIMBER),
+}:at(face:move(0, 0, -0.003)), "empSwappersMover")
+tiles("puzzleSwapperChimney_List", { at = face:move(0, 0, -0.01), columns = 3, rows = 3, spacing = CELL, picture = seaside() })
+-- The picture whole, on a framed paper plaque on the stack under the tiles.
+scenery(group {
+  plate(0.052, 0.052, 0.003):paint(tokyo.PAPER),
+  border(rectangle(0.052, 0.052), 0.004, 0.003):paint(tokyo.TIMBER),
+  seaside():scale(0.6):move(0, 0, -0.003),
+}:at(face:move(0, -0.078, -0.006)))
 cat("alien_9", { at = face:move(0, -0.035, 0.004):turn(0, 180, 0), size = 0.55 })
 view("chimneyZoom", "camChimneyPuzzle", { at = face, size = { 0.12, 0.12 }, pitch = 8 })
