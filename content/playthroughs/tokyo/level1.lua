@@ -45,14 +45,18 @@ once("the blocks", function()
   for i = 1, 5 do tap("pauza_" .. i) end
 end)
 
+visit "kuglaZoom"
 visit "puzzle1Zoom"
 quest("farawayPuzzle", function()
-  -- The lattice window round the west corner shows the buttons to light.
-  back()
-  orbit(90)
+  -- The lattice window beside the round lantern round the west corner shows the buttons to light.
+  zoom "kuglaZoom"
   look()
+  shot "the lattice window's sixteen panes, lit where the buttons go on"
   zoom "puzzle1Zoom"
-  pressPattern(DOOR_PATTERN)
+  pressPattern { table.unpack(DOOR_PATTERN, 1, 4) }
+  wait(0.4)
+  shot "the top two rows lit as the window shows them, the bottom two still dark"
+  pressPattern { table.unpack(DOOR_PATTERN, 5) }
   waitFor "smallDoor1"
 end)
 cat "alien_2"
@@ -116,7 +120,6 @@ quest("trashKeyPlckup", function()
   waitUntil(function() return usable "trashKeyPlckup" and not playing "rotatorTrash" end)
   take "trashKeyPlckup"
 end)
-visit "kuglaZoom"
 quest("useTrashKey", function()
   zoom "kuglaZoom"
   use("itemTrashKey", "placeKugla")

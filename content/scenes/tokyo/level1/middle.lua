@@ -14,11 +14,11 @@ local function cellOf(face, number)
   return face:move((column - 1.5) * STEP, (1.5 - row) * STEP, 0)
 end
 
--- The buttons: each glows once it is on.
+-- The buttons: each glows once it is on, pressed in but still standing proud of the board.
 local panel = plan.south(2, -0.12, 0.075)
 scenery(plate(0.12, 0.12, 0.006):paint(tokyo.TIMBER):at(panel:move(0, 0, -0.003)))
 for number, button in ipairs(nodes "doorBtn_List") do
-  button:place(cellOf(panel, number):move(0, 0, -0.008))
+  button:place(cellOf(panel, number):move(0, 0, -0.013))
     :dress(group { box(0.02, 0.02, 0.004, 0.001):paint(ACCENT), box(0.012, 0.012, 0.002, 0):move(0, 0, -0.003):paint(glowing(0x503040, 0xFFE08A)) })
     :collide(0.002):animate { move = { 0, 0, 0.003 }, time = 0.3, sound = "mech/button" }
 end
@@ -28,14 +28,22 @@ door("smallDoor1", { at = nook:move(-0.03, 0, -0.003), shape = plate(0.06, 0.08,
 cat("alien_2", { at = nook:move(0, -0.04, 0.03):turn(0, 180, 0), size = 0.7 })
 view("puzzle1Zoom", "camPuzzle1", { at = panel:move(0.06, 0, 0), size = { 0.24, 0.14 }, pitch = 8 })
 
--- The clue: a lattice window of sixteen panes, lit where the buttons must be on.
-local clue = plan.west(2, 0.08, 0.08)
+-- The clue: a lattice window of sixteen panes beside the round lantern round the west corner, lit where the
+-- buttons must be on, in the buttons' own glow, and dark where they must stay off in their own dark.
+local CLUE_STEP, PANE = 0.024, 0.019
+local clue = plan.west(2, 0.035, 0.08)
 local panes = {}
 for number = 1, 16 do
-  panes[#panes + 1] = plate(0.016, 0.016, 0.002):paint(LIT[number] and glowing(0xFFE2A6, 0xE8A850) or 0x3A3442)
-    :at(cellOf(clue, number):move(0, 0, -0.008))
+  local column, row = (number - 1) % 4, (number - 1) // 4
+  panes[#panes + 1] = plate(PANE, PANE, 0.002):paint(LIT[number] and glowing(0xFFE08A, 0xFFD060) or 0x503040)
+    :move((column - 1.5) * CLUE_STEP, (1.5 - row) * CLUE_STEP, -0.004)
 end
-scenery(group { plate(0.11, 0.11, 0.004):paint(tokyo.TIMBER):at(clue:move(0, 0, -0.001)), group(panes) })
+local FRAME = 4 * CLUE_STEP + 0.01
+scenery(group {
+  plate(FRAME, FRAME, 0.004):paint(tokyo.TIMBER),
+  border(rectangle(FRAME, FRAME), 0.005, 0.004):move(0, 0, -0.004):paint(darker(tokyo.TIMBER, 0.25)),
+  group(panes),
+}:at(clue:move(0, 0, -0.001)))
 
 -- The drawer: slid far enough it runs open by itself on the cat inside.
 local drawer = plan.south(2, 0.16, 0.07)
@@ -62,7 +70,9 @@ touch("placeKugla", ball:move(0, -0.042, -0.036), { 0.022, 0.014, 0.01 })
 node("trashKeyPlaced"):place(ball:move(0, -0.042, -0.06)):dress(symbol("key", 0.02, 0.003):paint(metal(0xC9CCD2)))
   :animate { move = { 0, 0, 0.02 }, time = 0.6, sound = "mech/latch" }
 cat("alien_3", { at = ball:move(0, -0.022, -0.01):turn(0, 180, 0), size = 0.5 })
-view("kuglaZoom", "camKugla", { at = ball, size = { 0.14, 0.14 }, pitch = 10 })
+-- Its view takes in the lit window beside it as well, square on.
+view("kuglaZoom", "camKugla", { at = plan.west(2, -0.02, 0.08):move(0, 0, -0.035), size = { 0.25, 0.16 }, pitch = 4,
+                                areaAt = ball, area = { 0.14, 0.14, 0.1 } })
 
 -- The pipes: five rollers, each with a stripe that climbs round it; turned alike, the stripes make one pipe.
 local pipesAt = plan.east(2, -0.1, 0.075)
