@@ -18,9 +18,21 @@ local function pressPattern(numbers)
   for _, number in ipairs(numbers) do tap(button(number)) end
 end
 
+-- Each pipe's band at the front, in line with the bands on the fixed ends; any one detent for all five would do.
 local function lineUpPipes()
-  local first = detentOf "rotatorPipe_1"
-  turnEach("rotatorPipe_List", { first, first, first, first, first })
+  for i = 1, 4 do
+    turn("rotatorPipe_" .. i, detent(0))
+    if i == 3 then
+      wait(0.3)
+      shot "three pipes turned with their bands in line with the fixed ends, two still to turn"
+    end
+  end
+  -- The row opens as the last pipe is let go, so it is pictured while held.
+  turn("rotatorPipe_5", detent(0), { hold = true })
+  wait(0.3)
+  shot "all five bands in one line from end to end"
+  -- A turn in several strokes may end with the finger already up, and the row open.
+  if usable "rotatorPipe_5" then letGo() end
 end
 
 local function bringSliderOut()
@@ -139,6 +151,8 @@ cat "alien_7"
 visit "pipesZoom"
 quest("pipesPuzzle", function()
   zoom "pipesZoom"
+  look()
+  shot "five pipes between two banded fixed ends"
   lineUpPipes()
   waitFor "klimaDoor1"
 end)

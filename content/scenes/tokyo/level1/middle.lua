@@ -74,14 +74,24 @@ cat("alien_3", { at = ball:move(0, -0.022, -0.01):turn(0, 180, 0), size = 0.5 })
 view("kuglaZoom", "camKugla", { at = plan.west(2, -0.02, 0.08):move(0, 0, -0.035), size = { 0.25, 0.16 }, pitch = 4,
                                 areaAt = ball, area = { 0.14, 0.14, 0.1 } })
 
--- The pipes: five rollers, each with a stripe that climbs round it; turned alike, the stripes make one pipe.
+-- The pipes: five rollers between two fixed pipe ends, each with a cream band round a third of it, full on its
+-- middle face and thinner either side; turned alike, the bands run in one straight line from end to end, and
+-- a roller stands right when its band is even either side of the front.
 local pipesAt = plan.east(2, -0.1, 0.075)
+local PIPE_RADIUS, PIPE_STEP, BAND = 0.011, 0.025, 0.006
 node("emp_rotatorPipe"):place(pipesAt)
 for i, pipe in ipairs(nodes "rotatorPipe_List") do
-  drum(pipe, { at = pipesAt:move(-0.05 + 0.025 * (i - 1), 0, -0.02), speed = 1, radius = 0.011, height = 0.04,
-               faces = times(10, function(k) return box(0.01, 0.005, 0.002, 0):move(0, -0.015 + 0.0033 * (k - 1), 0) end) })
+  drum(pipe, { at = pipesAt:move(-2 * PIPE_STEP + PIPE_STEP * (i - 1), 0, -0.02), speed = 1, radius = PIPE_RADIUS, height = 0.04,
+               faces = times(10, function(k) return (k == 1 or k == 2 or k == 10) and box(0.0072, k == 1 and BAND or BAND / 2, 0.002, 0) or group {} end) })
 end
-view("pipesZoom", "camPipes", { at = pipesAt:move(0, 0, -0.02), size = { 0.16, 0.1 }, pitch = 6 })
+-- The fixed ends: steel blocks on the wall, banded where the pipes' bands must stand.
+for _, side in ipairs { -1, 1 } do
+  scenery(group {
+    block(0.016, 0.036, 0.022, 0.002):move(0, -0.018, -0.011):paint(tokyo.STEEL),
+    box(0.016, BAND, 0.002, 0):move(0, 0, -0.0225):paint(ACCENT_MARK),
+  }:at(pipesAt:move(side * (2 * PIPE_STEP + 0.022), 0, -0.009)))
+end
+view("pipesZoom", "camPipes", { at = pipesAt:move(0, 0, -0.02), size = { 0.19, 0.1 }, pitch = 6, area = { 0.16, 0.1, 0.1 } })
 
 -- The air conditioner beside them opens its grille on a cat.
 local unit = plan.east(2, 0.06, 0.04)
