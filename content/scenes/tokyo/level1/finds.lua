@@ -10,11 +10,33 @@ pots(each({ 10, 35, 70, 95, 130, 160, 190, 220, 330 }, function(yaw) return arou
      { kind = "jar", paint = 0xB96A3E })
 
 -- The tall neon sign at the south-east corner, hung from the east wall so that its faces look down the lane,
--- with two rings threaded on a rod under it that turn.
+-- with two rings threaded on a rod under it that turn. It draws a steaming bowl with chopsticks over it in place
+-- of marks, the shop's own sign, which no puzzle could be read from.
 local SIGN_HEIGHT = 0.3
+local SIGN_WIDTH = SIGN_HEIGHT * 0.3
+local function bowlSign()
+  local w, h = SIGN_WIDTH, SIGN_HEIGHT
+  local function lit(path, color, radius)
+    return tokyo.neon(each(path, function(p) return vec(p[1] * w, -h / 2 + p[2] * h) end), tokyo.neonPaint(color), { lift = 0.009, radius = radius })
+  end
+  local rim = rectangle(w * 0.82, h * 0.93, w * 0.12)
+  rim[#rim + 1] = rim[1]
+  local bowl = { { -0.36, -0.02 }, { 0.36, -0.02 }, { 0.3, -0.1 }, { 0.18, -0.16 }, { -0.18, -0.16 }, { -0.3, -0.1 }, { -0.36, -0.02 } }
+  local function steam(x) return { { x, 0.02 }, { x + 0.06, 0.07 }, { x - 0.04, 0.12 }, { x + 0.05, 0.18 }, { x - 0.02, 0.24 } } end
+  local face = group {
+    tokyo.neon(each(rim, function(p) return vec(p[1], p[2] - h / 2) end), tokyo.neonPaint(tokyo.NEON[1]), { lift = 0.009 }),
+    lit(bowl, tokyo.NEON[5], 0.0024),
+    lit({ { -0.3, 0.36 }, { 0.36, 0.06 } }, tokyo.NEON[2], 0.0016), lit({ { -0.18, 0.4 }, { 0.4, 0.12 } }, tokyo.NEON[2], 0.0016),
+    lit(steam(-0.16), tokyo.NEON[2], 0.0014), lit(steam(0.12), tokyo.NEON[2], 0.0014),
+  }
+  local board = box(w, h, 0.008, 0.002):move(0, -h / 2, 0):paint(0x26222E)
+  return group {
+    (board + face + face:turn(0, 180, 0)):turn(0, 90, 0):move(0, 0, -w / 2 - 0.016),
+    rod({ 0, 0, 0 }, { 0, 0, -0.02 }, 0.0018, 4):row(2, 0, h - 0.02, 0):move(0, -h / 2, 0):paint(0x3A3640),
+  }
+end
 local corner = plan.east(3, -0.2, 0.17)
-node("neon"):place(corner):dress(tokyo.verticalSign(SIGN_HEIGHT, { seed = 1, colors = { tokyo.NEON[1], tokyo.NEON[2] } }))
-  :animate { turn = { 0, 0, 0 }, time = 2 }
+node("neon"):place(corner):dress(bowlSign()):animate { turn = { 0, 0, 0 }, time = 2 }
 local under = corner:move(0, -SIGN_HEIGHT, -0.016 - SIGN_HEIGHT * 0.15)
 trim(rod({ 0, 0, 0 }, { 0, -0.075, 0 }, 0.0012, 4):paint(0x3A3640):at(under))
 for i, ring in ipairs(nodes "rings_List") do
@@ -30,10 +52,12 @@ for i, lantern in ipairs(nodes "lanternList") do
 end
 
 -- The air conditioners' fans, and the fans on the roof and at the shop's door.
+-- Each fan turns in the round grille of an outdoor unit, so that it reads as a machine and not a tile.
+local UNIT = 0.05
 for i, fan in ipairs(nodes "klimaSmallList") do
-  local mount = i <= 2 and plan.north(3, -0.1 + 0.2 * (i - 1), 0.08) or plan.west(3, -0.12 + 0.06 * (i - 3), 0.05)
-  scenery(block(0.04, 0.03, 0.03, 0.003):paint(0xC8C8C0):at(mount:move(0, -0.015, -0.015)))
-  fan:place(mount:move(0, 0, -0.031)):dress(group { box(0.024, 0.003, 0.002, 0), box(0.003, 0.024, 0.002, 0) }:paint(0x555555))
+  local mount = i <= 2 and plan.north(3, -0.1 + 0.2 * (i - 1), 0.08) or plan.west(3, -0.12 + 0.062 * (i - 3), 0.05)
+  trim(tokyo.airConditioner(UNIT):at(mount:move(-UNIT * 0.14, -UNIT * 0.36, 0)))
+  fan:place(mount:move(0, 0, -UNIT * 0.36 - 0.0015)):dress(box(0.004, 0.008, 0.0015, 0):move(0, 0.0045, 0):rosette(3):paint(0xA8A8B2))
     :animate { turn = { 0, 0, 360 }, time = 1 }
 end
 for _, spinner in ipairs { { "fanTop", at(0.0, ROOF + 0.03, 0.25) }, { "fanDown", plan.south(1, -0.17, 0.12):move(0, 0, -0.03) },
@@ -46,7 +70,8 @@ node("bottle"):place(plan.south(1, -0.05, 0.02):move(0, 0, -0.03)):dress(cylinde
 node("donut"):place(plan.south(3, -0.15, 0.1):move(0, 0, -0.01)):dress(_G.ring(0.006, 0.014, 0.004, 12):paint(tokyo.PERSIMMON)):animate { turn = { 0, 0, 360 }, time = 3 }
 
 -- The lane's furniture: a utility pole whose wires run to the roof, a cherry tree at the west corner, a
--- banner by the planks' crate, a curtain over the house's door and a sign over the shutter.
+-- banner by the planks' crate, a curtain over the house's door and a sign over the shutter, whose four marks
+-- answer to none of the shutter's six tiles.
 local pole = at(0.64, 0, -0.44, 30)
 scenery(tokyo.cherryTree(0.3):at(at(-0.62, 0, -0.32)))
 -- Thin things gain nothing from baked shade.
@@ -56,7 +81,7 @@ trim(group {
   tokyo.wire(pole:point(tokyo.wireEnds(0.5)[3]), vec(0.38, ROOF + 0.02, 0.1)),
   tokyo.banner(0.14, { paint = tokyo.CLOTH[2], seed = 3 }):at(at(0.3, 0, -0.3)),
   tokyo.noren(0.07, 0.045, { paint = tokyo.CLOTH[1] }):at(plan.south(1, -0.17, 0.145):move(0, 0, -0.012)),
-  tokyo.signBoard(0.2, 0.03, { paint = tokyo.PAPER, seed = 2 }):at(plan.south(1, 0.1, 0.154):move(0, 0, -0.006)),
+  tokyo.signBoard(0.2, 0.03, { paint = tokyo.PAPER, seed = 2, marks = 4 }):at(plan.south(1, 0.1, 0.154):move(0, 0, -0.006)),
 })
 -- A balcony with a rail along the third floor's front, a lit board hung on it, and air conditioners on the
 -- second floor's corners.

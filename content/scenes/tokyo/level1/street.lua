@@ -48,8 +48,9 @@ node("taxiCar"):place(at(-0.45, 0, -0.45, 90)):dress(group {
   cylinder(0.012, 0.086, 8, 0.002):turn(0, 0, 90):move(0, 0.012, -0.045):paint(0x2A2A30),
 }):animate { move = { 0, 0, 0.8 }, time = 2, sound = "mech/slide" }
 
--- Two cats out in the lane: one by the vending machine, one on the bench round the east corner.
-scenery(tokyo.vendingMachine(0.1):at(plan.west(1, -0.08, 0):move(0, 0, -0.001)))
+-- Two cats out in the lane: one on the west side, one on the bench round the east corner.
+-- The vending machine stands toward the front corner, out of the close-ups, as it opens nothing.
+scenery(tokyo.vendingMachine(0.1):at(plan.west(1, -0.175, 0):move(0, 0, -0.001)))
 cat("alien_1", { at = plan.west(1, 0.04, 0):move(0, 0, -0.04), view = { "alienDownZoom", "camAlienDown" } })
 scenery(box(0.08, 0.006, 0.03, 0.002):move(0, 0.03, 0):paint(tokyo.TIMBER):at(plan.east(1, 0.08, 0):move(0, 0, -0.04)))
 cat("alien_10", { at = plan.east(1, 0.08, 0.033):move(0, 0, -0.04), view = { "downAlienFreeZoom", "camFreeAlien" } })
