@@ -109,6 +109,20 @@ trim(group {
   tokyo.window(0.08, 0.07, {}):move(0, 0.21, -0.001),
 }:at(back))
 
+-- A slim neighbour of four floors stands up behind the shop's north-east corner, above its roof, so that the
+-- corner reads as two houses of different heights. Only its south and north faces and roof are seen.
+local TALL = { at = at(0.27, 0, 0.41), size = { 0.17, 0.8, 0.17 } }
+scenery(block(TALL.size[1], TALL.size[2], TALL.size[3], 0.002):paint(tokyo.PLASTERS[4]):at(TALL.at))
+trim(group {
+  box(TALL.size[1] + 0.006, 0.006, TALL.size[3] + 0.006, 0.001):move(0, 0.6, 0):paint(tokyo.TIMBER),
+  box(TALL.size[1] + 0.008, 0.014, TALL.size[3] + 0.008, 0.002):move(0, TALL.size[2] - 0.004, 0):paint(tokyo.CONCRETE),
+  cylinder(0.02, 0.04, 8, 0.002):move(0.03, TALL.size[2] + 0.02, 0.02):paint(tokyo.STEEL),
+}:at(TALL.at))
+for i, y in ipairs { 0.63, 0.72 } do
+  trim(tokyo.window(0.07, 0.055, { lit = i == 1, kind = "glass" }):at(TALL.at:move(0, y, -TALL.size[3] / 2 - 0.001)))
+  trim(tokyo.window(0.07, 0.055, { lit = i == 2, kind = "glass" }):at(TALL.at:turn(0, 180, 0):move(0, y, -TALL.size[3] / 2 - 0.001)))
+end
+
 -- Lattice windows along the third floor's front, one of them lit, and two on its back beside the fans.
 for i, x in ipairs { -0.27, 0.0, 0.27 } do
   trim(tokyo.window(0.09, 0.08, { lit = i == 2 }):at(plan.south(3, x, 0.11):move(0, 0, -0.001)))
