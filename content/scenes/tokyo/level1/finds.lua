@@ -52,12 +52,20 @@ for i, lantern in ipairs(nodes "lanternList") do
 end
 
 -- The air conditioners' fans, and the fans on the roof and at the shop's door.
--- Each fan turns in the round grille of an outdoor unit, so that it reads as a machine and not a tile.
-local UNIT = 0.05
+-- Each fan turns in the round grille of an outdoor unit, so that it reads as a machine and not a tile: a lean
+-- unit, as these are seen only from afar or at the edge of a view.
+local UNIT = { 0.05, 0.036, 0.018 }
+local function outdoorUnit()
+  return group {
+    block(UNIT[1], UNIT[2], UNIT[3], 0.002):move(-0.007, -UNIT[2] / 2, -UNIT[3] / 2):paint(0xE6E4DC),
+    decal(circle(0.0115, 12), 0.0006):move(0, 0, -UNIT[3]):paint(0x4E4A54),
+    decal(rectangle(0.01, UNIT[2] * 0.7), 0.0006):move(-0.022, 0, -UNIT[3]):paint(0xF4F2EC),
+  }
+end
 for i, fan in ipairs(nodes "klimaSmallList") do
   local mount = i <= 2 and plan.north(3, -0.1 + 0.2 * (i - 1), 0.08) or plan.west(3, -0.12 + 0.062 * (i - 3), 0.05)
-  trim(tokyo.airConditioner(UNIT):at(mount:move(-UNIT * 0.14, -UNIT * 0.36, 0)))
-  fan:place(mount:move(0, 0, -UNIT * 0.36 - 0.0015)):dress(box(0.004, 0.008, 0.0015, 0):move(0, 0.0045, 0):rosette(3):paint(0xA8A8B2))
+  trim(outdoorUnit():at(mount))
+  fan:place(mount:move(0, 0, -UNIT[3] - 0.0015)):dress(box(0.004, 0.008, 0.0015, 0):move(0, 0.0045, 0):rosette(3):paint(0xA8A8B2))
     :animate { turn = { 0, 0, 360 }, time = 1 }
 end
 for _, spinner in ipairs { { "fanTop", at(0.0, ROOF + 0.03, 0.25) }, { "fanDown", plan.south(1, -0.17, 0.12):move(0, 0, -0.03) },

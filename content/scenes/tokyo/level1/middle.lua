@@ -16,7 +16,7 @@ end
 
 -- The buttons: each glows once it is on, pressed in but still standing proud of the board.
 local panel = plan.south(2, -0.12, 0.075)
-scenery(plate(0.12, 0.12, 0.006):paint(tokyo.TIMBER):at(panel:move(0, 0, -0.003)))
+trim(plate(0.12, 0.12, 0.006):paint(tokyo.TIMBER):at(panel:move(0, 0, -0.003)))
 for number, button in ipairs(nodes "doorBtn_List") do
   button:place(cellOf(panel, number):move(0, 0, -0.013))
     :dress(group { box(0.02, 0.02, 0.004, 0.001):paint(ACCENT), box(0.012, 0.012, 0.002, 0):move(0, 0, -0.003):paint(glowing(0x503040, 0xFFE08A)) })
@@ -39,7 +39,7 @@ for number = 1, 16 do
     :move((column - 1.5) * CLUE_STEP, (1.5 - row) * CLUE_STEP, -0.004)
 end
 local FRAME = 4 * CLUE_STEP + 0.01
-scenery(group {
+trim(group {
   plate(FRAME, FRAME, 0.004):paint(tokyo.TIMBER),
   border(rectangle(FRAME, FRAME), 0.005, 0.004):move(0, 0, -0.004):paint(darker(tokyo.TIMBER, 0.25)),
   group(panes),
@@ -86,7 +86,7 @@ for i, pipe in ipairs(nodes "rotatorPipe_List") do
 end
 -- The fixed ends: steel blocks on the wall, banded where the pipes' bands must stand.
 for _, side in ipairs { -1, 1 } do
-  scenery(group {
+  trim(group {
     block(0.016, 0.036, 0.022, 0.002):move(0, -0.018, -0.011):paint(tokyo.STEEL),
     box(0.016, BAND, 0.002, 0):move(0, 0, -0.0225):paint(ACCENT_MARK),
   }:at(pipesAt:move(side * (2 * PIPE_STEP + 0.022), 0, -0.009)))

@@ -31,7 +31,7 @@ postcard("post_tokyo1", { at = store:move(0, -0.03, 0.015):turn(-10, 0, 0), size
 local sign = at(-0.02, ROOF + 0.09, -0.04)
 node("signPuzzleHolder2"):place(sign)
 node("signPuzzleHolder"):place(sign)
-scenery(group {
+trim(group {
   plate(0.36, 0.12, 0.008):paint(tokyo.PAPER),
   box(0.008, 0.09, 0.008, 0.002):move(0, -0.105, 0.004):row(2, 0.3, 0, 0):paint(tokyo.STEEL),
 }:at(sign:move(0, 0, 0.004)))
@@ -123,7 +123,7 @@ fix(group {
 }:at(face:move(0, 0, -0.003)), "empSwappersMover")
 tiles("puzzleSwapperChimney_List", { at = face:move(0, 0, -0.01), columns = 3, rows = 3, spacing = CELL, picture = seaside() })
 -- The picture whole, on a framed paper plaque on the stack under the tiles.
-scenery(group {
+trim(group {
   plate(0.052, 0.052, 0.003):paint(tokyo.PAPER),
   border(rectangle(0.052, 0.052), 0.004, 0.003):paint(tokyo.TIMBER),
   seaside():scale(0.6):move(0, 0, -0.003),
