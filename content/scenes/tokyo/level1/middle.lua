@@ -87,11 +87,11 @@ end
 -- The fixed ends: steel blocks on the wall, banded where the pipes' bands must stand.
 for _, side in ipairs { -1, 1 } do
   trim(group {
-    block(0.016, 0.036, 0.022, 0.002):move(0, -0.018, -0.011):paint(tokyo.STEEL),
-    box(0.016, BAND, 0.002, 0):move(0, 0, -0.0225):paint(ACCENT_MARK),
-  }:at(pipesAt:move(side * (2 * PIPE_STEP + 0.022), 0, -0.009)))
+    block(0.01, 0.036, 0.022, 0.002):move(0, -0.018, -0.011):paint(tokyo.STEEL),
+    box(0.01, BAND, 0.002, 0):move(0, 0, -0.0225):paint(ACCENT_MARK),
+  }:at(pipesAt:move(side * (2 * PIPE_STEP + 0.018), 0, -0.009)))
 end
-view("pipesZoom", "camPipes", { at = pipesAt:move(0, 0, -0.02), size = { 0.19, 0.1 }, pitch = 6, area = { 0.16, 0.1, 0.1 } })
+view("pipesZoom", "camPipes", { at = pipesAt:move(0, 0, -0.02), size = { 0.162, 0.1 }, pitch = 6, area = { 0.16, 0.1, 0.1 } })
 
 -- The air conditioner beside them opens its grille on a cat.
 local unit = plan.east(2, 0.06, 0.04)
