@@ -25,7 +25,7 @@ end
 local nook = plan.south(2, 0.0, 0.06)
 plan.room(nook, 0.06, 0.08, 0.08)
 door("smallDoor1", { at = nook:move(-0.03, 0, -0.003), shape = plate(0.06, 0.08, 0.004):move(0.03, 0, 0):paint(tokyo.LACQUER), turn = { 0, 100, 0 } })
-cat("alien_2", { at = nook:move(0, -0.04, 0.03):turn(0, 180, 0), size = 0.7 })
+cat("alien_2", { at = nook:move(0, -0.04, 0.03), size = 0.7 })
 view("puzzle1Zoom", "camPuzzle1", { at = panel:move(0.06, 0, 0), size = { 0.24, 0.14 }, pitch = 8 })
 
 -- The clue: a lattice window of sixteen panes beside the round lantern round the west corner, lit where the
@@ -50,7 +50,7 @@ local drawer = plan.south(2, 0.16, 0.07)
 plan.room(drawer, 0.08, 0.06, 0.07)
 slider("keySlider", { at = drawer:move(-0.02, 0, -0.008), travel = { 0.06, 0 }, radius = 0.012 })
 node("keyBox"):place(drawer)
-cat("alien_6", { at = drawer:move(0, -0.03, 0.03):turn(0, 180, 0), size = 0.6 })
+cat("alien_6", { at = drawer:move(0, -0.03, 0.03), size = 0.6 })
 view("safeKeyZoom", "camSafeKey", { at = drawer, size = { 0.14, 0.1 }, pitch = 8 })
 
 -- The round lantern on the west wall: the trash key turns in its keyhole, it lifts, and four doors open on
@@ -69,7 +69,7 @@ end
 touch("placeKugla", ball:move(0, -0.042, -0.036), { 0.022, 0.014, 0.01 })
 node("trashKeyPlaced"):place(ball:move(0, -0.042, -0.06)):dress(symbol("key", 0.02, 0.003):paint(metal(0xC9CCD2)))
   :animate { move = { 0, 0, 0.02 }, time = 0.6, sound = "mech/latch" }
-cat("alien_3", { at = ball:move(0, -0.022, -0.01):turn(0, 180, 0), size = 0.5 })
+cat("alien_3", { at = ball:move(0, -0.022, -0.01), size = 0.5 })
 -- Its view takes in the lit window beside it as well, square on.
 view("kuglaZoom", "camKugla", { at = plan.west(2, -0.02, 0.08):move(0, 0, -0.035), size = { 0.25, 0.16 }, pitch = 4,
                                 areaAt = ball, area = { 0.14, 0.14, 0.1 } })
@@ -97,5 +97,5 @@ view("pipesZoom", "camPipes", { at = pipesAt:move(0, 0, -0.02), size = { 0.162, 
 local unit = plan.east(2, 0.06, 0.04)
 scenery(block(0.07, 0.06, 0.05, 0.003):paint(tokyo.ENAMEL or 0xE8E6E0):cut(box(0.06, 0.05, 0.04, 0):move(0, 0.03, -0.01):paint(0x2E2A33)):at(unit))
 door("klimaDoor1", { at = unit:move(-0.03, 0.03, -0.026), shape = plate(0.06, 0.05, 0.003):move(0.03, 0, 0):paint(0xC8C8C0), turn = { 0, 110, 0 } })
-cat("alien_8", { at = unit:move(0, 0.008, -0.005):turn(0, 180, 0), size = 0.55 })
+cat("alien_8", { at = unit:move(0, 0.008, -0.005), size = 0.55 })
 view("pipes2Zoom", "camPushPipes", { at = unit:move(0, 0.03, 0), size = { 0.12, 0.1 }, pitch = 8 })

@@ -19,7 +19,7 @@ tiles("storeSwapper_List", { at = shutterAt:move(0, 0, -0.01), columns = 3, rows
 touch("doorDownClicker", shutterAt:move(-0.05, 0.025, -0.016), { 0.05, 0.05, 0.01 })
 scenery(box(0.2, 0.016, 0.02, 0.002):paint(tokyo.TIMBER):at(shutterAt:move(0, 0.068, -0.01)))
 view("swapperZoom", "camSwapperDown", { at = shutterAt, size = { 0.2, 0.14 }, pitch = 8 })
-cat("alien_4", { at = shutterAt:move(0, -0.06, 0.04):turn(0, 180, 0), size = 0.8 })
+cat("alien_4", { at = shutterAt:move(0, -0.06, 0.04), size = 0.8 })
 
 -- The trash can at the corner: its lid turns; at half a turn its pointer is on the key mark and the key shows
 -- through the gap in the hood.

@@ -16,7 +16,7 @@ dial("balkonKeyPlaced", { at = lock:move(0, 0, -0.02), speed = 1, radius = 0.008
                           shape = group { symbol("key", 0.016, 0.003):turn(0, 0, 90), disc(0.006, 0.003, 10) }:paint(metal(0xC9CCD2)):move(0, 0, -0.006) })
 view("windowLockZoom", "camLock", { at = lock, size = { 0.1, 0.08 }, pitch = 8 })
 view("windowZoom", "camWindowBig", { at = doorAt:move(0, 0.05, 0), size = { 0.16, 0.13 }, pitch = 8 })
-cat("alien_5", { at = doorAt:move(-0.02, 0.002, 0.04):turn(0, 180, 0), size = 0.7 })
+cat("alien_5", { at = doorAt:move(-0.02, 0.002, 0.04), size = 0.7 })
 
 -- The store room on the west wall: a panel that swings open once on the first postcard.
 local store = plan.west(3, 0.06, 0.06)
@@ -93,7 +93,7 @@ local hutDoor = hut:move(0, 0, -0.05)
 node("doorSliderTerrace"):place(hutDoor:move(0, 0, -0.003)):dress(plate(0.07, 0.08, 0.004):move(0, 0.04, 0):paint(tokyo.TIMBER))
   :collide(0.002):animate { move = { 0.06, 0, 0 }, time = 1, ease = ease.linear, loop = "loop/slideWood" }
 slider("doorSlider", { at = hutDoor:move(0.02, 0.05, -0.008), travel = { -0.03, 0 }, radius = 0.006, on = "doorSliderTerrace" })
-cat("alien_7", { at = hut:move(0, 0.002, 0.01):turn(0, 180, 0), size = 0.7 })
+cat("alien_7", { at = hut:move(0, 0.002, 0.01), size = 0.7 })
 view("door2Zoom", "camDoor2", { at = hutDoor:move(0, 0.04, 0), size = { 0.14, 0.12 }, pitch = 10 })
 
 -- The chimney: nine tiles of a seaside picture; in order, they rise on the cat behind them. Each tile holds a
@@ -128,5 +128,6 @@ trim(group {
   border(rectangle(0.052, 0.052), 0.004, 0.003):paint(tokyo.TIMBER),
   seaside():scale(0.6):move(0, 0, -0.003),
 }:at(face:move(0, -0.078, -0.006)))
-cat("alien_9", { at = face:move(0, -0.035, 0.004):turn(0, 180, 0), size = 0.55 })
+-- The cat sits well back in the stack, clear of the bed.
+cat("alien_9", { at = face:move(0, -0.035, 0.016), size = 0.55 })
 view("chimneyZoom", "camChimneyPuzzle", { at = face, size = { 0.12, 0.12 }, pitch = 8 })
