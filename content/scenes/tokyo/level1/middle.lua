@@ -45,10 +45,13 @@ trim(group {
   group(panes),
 }:at(clue:move(0, 0, -0.001)))
 
--- The drawer: slid far enough it runs open by itself on the cat inside.
+-- The drawer: slid far enough it runs open by itself on the cat inside. The slider carries a paper panel that
+-- hides the cat until it has run open.
 local drawer = plan.south(2, 0.16, 0.07)
 plan.room(drawer, 0.08, 0.06, 0.07)
 slider("keySlider", { at = drawer:move(-0.02, 0, -0.008), travel = { 0.06, 0 }, radius = 0.012 })
+fix(group { plate(0.066, 0.062, 0.003):paint(tokyo.TIMBER), plate(0.054, 0.05, 0.001):move(0, 0, -0.003):paint(tokyo.PAPER) }
+      :at(drawer:move(0, 0, -0.002)), "keySlider")
 node("keyBox"):place(drawer)
 cat("alien_6", { at = drawer:move(0, -0.03, 0.03), size = 0.6 })
 view("safeKeyZoom", "camSafeKey", { at = drawer, size = { 0.14, 0.1 }, pitch = 8 })
