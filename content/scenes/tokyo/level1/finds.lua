@@ -126,9 +126,16 @@ trim(group {
   box(TALL.size[1] + 0.008, 0.014, TALL.size[3] + 0.008, 0.002):move(0, TALL.size[2] - 0.004, 0):paint(tokyo.CONCRETE),
   cylinder(0.02, 0.04, 8, 0.002):move(0.03, TALL.size[2] + 0.02, 0.02):paint(tokyo.STEEL),
 }:at(TALL.at))
+-- Its windows are painted panes in frames, as it is only seen from afar.
+local function pane(lit)
+  return group {
+    decal(rectangle(0.07, 0.055), 0.0006):paint(tokyo.ALUMINIUM),
+    decal(rectangle(0.06, 0.045), 0.0012):paint(lit and glowing(0xFFE2A6, 0xE8A850) or tokyo.SHADE),
+  }
+end
 for i, y in ipairs { 0.63, 0.72 } do
-  trim(tokyo.window(0.07, 0.055, { lit = i == 1, kind = "glass" }):at(TALL.at:move(0, y, -TALL.size[3] / 2 - 0.001)))
-  trim(tokyo.window(0.07, 0.055, { lit = i == 2, kind = "glass" }):at(TALL.at:turn(0, 180, 0):move(0, y, -TALL.size[3] / 2 - 0.001)))
+  trim(pane(i == 1):at(TALL.at:move(0, y + 0.0275, -TALL.size[3] / 2)))
+  trim(pane(i == 2):at(TALL.at:turn(0, 180, 0):move(0, y + 0.0275, -TALL.size[3] / 2)))
 end
 
 -- Lattice windows along the third floor's front, one of them lit, and two on its back beside the fans.
