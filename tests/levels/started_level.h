@@ -34,6 +34,15 @@ protected:
 
     AnimatedElement* part(std::string_view name) { return dynamic_cast<AnimatedElement*>(element(name)); }
 
+    /// The release of a touch that grabbed the element, as the frame would run it.
+    void release(Element* grabbed) {
+        level().focused = grabbed;
+        level().currentEvent = InteractionEvent::Up;
+        level().processEvent();
+        level().focused = nullptr;
+        level().currentEvent = InteractionEvent::Update;
+    }
+
     dev::Session session;
 };
 

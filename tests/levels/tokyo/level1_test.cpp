@@ -20,15 +20,6 @@ protected:
 
     bool sliderDrawn() { return element("snakeSlider")->object()->get<MeshRenderer>()->enabled; }
 
-    /// The release of a touch that grabbed the element, as the frame would run it.
-    void release(Element* grabbed) {
-        level().focused = grabbed;
-        level().currentEvent = InteractionEvent::Up;
-        level().processEvent();
-        level().focused = nullptr;
-        level().currentEvent = InteractionEvent::Update;
-    }
-
     AnimatedElement* button(int number) {
         return part((number < 10 ? "doorBtn_0" : "doorBtn_") + std::to_string(number));
     }

@@ -34,15 +34,6 @@ protected:
         return part("numberpad_" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1));
     }
 
-    /// The release of a touch that grabbed the element, as the frame would run it.
-    void release(Element* grabbed) {
-        level().focused = grabbed;
-        level().currentEvent = InteractionEvent::Up;
-        level().processEvent();
-        level().focused = nullptr;
-        level().currentEvent = InteractionEvent::Update;
-    }
-
     void type(std::initializer_list<int> keys) {
         for (int index : keys) release(key(index));
     }
