@@ -61,15 +61,28 @@ end
 
 -- Trades the first piece of a swap board that is off its own slot with the piece on that slot: one move, to be
 -- pictured before the board is sorted.
-function solvers.swapOne(pieces)
+--   alike    for a piece, the slot of its look-alike, where it counts as home already
+--   lifted, trading   pictures of the first piece lifted and of the two part way through the trade
+function solvers.swapOne(pieces, options)
   hand.ready()
-  pieces = read.list(pieces)
+  pieces, options = read.list(pieces), options or {}
+  local alike = options.alike or {}
   local slots = {}
   for i, piece in ipairs(pieces) do slots[i] = read.home(piece) end
+  local function trade(piece, other)
+    if not options.lifted then return solvers.swap(piece, other) end
+    verbs.tap(piece)
+    verbs.wait(0.4)
+    verbs.shot(options.lifted)
+    verbs.tap(other)
+    verbs.wait(0.12)
+    verbs.shot(options.trading)
+    verbs.wait(1)
+  end
   for i, piece in ipairs(pieces) do
-    if read.nearest(piece, slots) ~= i then
-      for _, other in ipairs(pieces) do
-        if read.nearest(other, slots) == i then return solvers.swap(piece, other) end
+    if read.nearest(piece, slots) ~= i and alike[i] ~= read.nearest(piece, slots) then
+      for k, other in ipairs(pieces) do
+        if read.nearest(other, slots) == i and alike[i] ~= k then return trade(piece, other) end
       end
     end
   end

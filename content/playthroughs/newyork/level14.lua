@@ -81,31 +81,8 @@ local function workRoundDoor(steps)
   end
 end
 
--- One move of the picture board, pictured: a tile off its place lifted, then trading places with the tile on
--- that place. The second and fifth tiles are alike, so a trade between them shows nothing.
+-- The picture board's second and fifth tiles are alike, so a trade between them shows nothing.
 local ALIKE = { [2] = 5, [5] = 2 }
-local function pictureOneSwap(pieces)
-  local tiles = list(pieces)
-  local slots = {}
-  for i, tile in ipairs(tiles) do slots[i] = home(tile) end
-  for i, tile in ipairs(tiles) do
-    local on = nearest(tile, slots)
-    if on ~= i and ALIKE[i] ~= on then
-      for k, other in ipairs(tiles) do
-        if nearest(other, slots) == i and ALIKE[i] ~= k then
-          tap(tile)
-          wait(0.3)
-          shot "a tapped tile stands out from the board"
-          tap(other)
-          wait(0.1)
-          shot "the two tapped tiles trade places"
-          wait(1)
-          return
-        end
-      end
-    end
-  end
-end
 
 -- Turns a searchlight until its lamp points at the target.
 local function aim(base, head, target)
@@ -186,7 +163,8 @@ visit "mondoZoom"
 quest("starTakeHere", function()
   zoom "mondoZoom"
   look "mondoLetters_1"
-  pictureOneSwap "mondoLetters_List"
+  swapOne("mondoLetters_List", { alike = ALIKE, lifted = "a tapped tile stands out from the board",
+                                trading = "the two tapped tiles trade places" })
   solveSwaps("mondoLetters_List")
   waitFor "starMondo"
   take "starTakeHere"
