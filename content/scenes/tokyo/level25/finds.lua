@@ -1,0 +1,73 @@
+-- The first cat on the big tank, the battery pieces, the postcards, the pots, the planks that fall at a tap,
+-- the fans, the live screens, and the yard's crates, pipes and blocks.
+local tokyo, plan = require "kit.themes.tokyo", require "plan"
+
+-- The first cat, sunning itself on the big tank behind the shed.
+cat("alien_1", { at = at(0.36, 0.272, 0.47, 180), view = { "cat1Zoom", "camCat1" }, size = 0.95 })
+
+-- The battery pieces: one on the crates by the cart's rail, one in the loft over the wire box.
+node("boxes"):place(at(0.5, 0, -0.52, 20)):dress(group {
+  block(0.07, 0.05, 0.06, 0.004):paint(tokyo.WEATHERED), block(0.05, 0.04, 0.05, 0.004):move(0.005, 0.05, 0):paint(0xC8A878),
+})
+item("s1Pickup", "itemS1", { at = at(0.505, 0.09, -0.52, 20), shape = plan.cellShape(4), icon = { -10, 20, 0 } })
+spot("cat27Zoom", "camCat27", { at = at(0.5, 0.06, -0.52, 20), pitch = 24 })
+item("s2Pickup", "itemS2", { at = plan.LOFT:move(0.044, 0.016, 0.03), shape = plan.cellShape(7), icon = { -10, 20, 0 } })
+
+-- The postcards: on the chimney's base, behind the kiosk, and on the hopper's rim.
+postcard("post_tokyo10", { at = at(-0.52, 0.0, 0.2, 110):turn(-12, 0, 0), size = 0.8, view = { "cat29Zoom", "camCat29" } })
+postcard("post_tokyo11", { at = at(-0.02, 0.0, 0.66, 180):turn(-14, 0, 0), size = 0.8, view = { "cat30Zoom", "camCat30" } })
+postcard("post_tokyo12", { at = at(0.66, 0.0, -0.06, -80):turn(-12, 0, 0), size = 0.8, view = { "cat28Zoom", "camCat28" } })
+
+pots(each({ 200, 235, 290, 330, 60, 150 }, function(yaw) return around(0.7, yaw, 0) end), { kind = "jar", paint = 0x7A8C9C })
+
+-- The planks leaning on the shed's west wall and the boiler house, each of which falls once at a tap.
+for i, plank in ipairs(nodes "daskica_List") do
+  local leanAt = i <= 2 and plan.onShed("west", -0.16 + 0.05 * (i - 1), 0) or plan.onBoiler("east", -0.1 + 0.04 * (i - 3), 0)
+  plank:place(leanAt:move(0, 0, -0.012):turn(-8, 0, 0)):dress(block(0.03, 0.14, 0.006, 0.002):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
+    :collide(0.002):animate { turn = { -80, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
+end
+
+-- The fans of the shed's vents, on its east and west gables, and of the boiler house.
+for i, fan in ipairs(nodes "fanList") do
+  local mount = ({ plan.onShed("west", -0.1, 0.21), plan.onShed("north", 0.16, 0.2), plan.onBoiler("north", -0.05, 0.27) })[i]
+  scenery(group { ring(0.016, 0.02, 0.006, 14):paint(plan.DARK), decal(circle(0.016, 14), 0.0005):paint(RECESS) }:at(mount))
+  fan:place(mount:move(0, 0, -0.003)):dress(group { box(0.028, 0.005, 0.002, 0), box(0.005, 0.028, 0.002, 0) }:paint(tokyo.STEEL))
+    :animate { turn = { 0, 0, 360 }, time = 1 }
+end
+
+-- The live screens on the boiler house's south face and the shed's east end, lit.
+for i, screen in ipairs(nodes "liveCommercials_List") do
+  local mount = i == 1 and plan.onBoiler("south", -0.05, 0.19) or plan.onShed("north", -0.14, 0.15)
+  screen:place(mount):dress(group {
+    plate(0.08, 0.05, 0.004, 0.003):paint(plan.DARK),
+    decal(rectangle(0.072, 0.042), 0.0006):move(0, 0, -0.004):paint(glowing(tokyo.NEON[2], tokyo.NEON[2])),
+    symbol("cat", 0.03, 0.001):move(0, 0, -0.0048):paint(plan.DARK),
+  })
+end
+
+-- The yard's pipe rack by the west wall, a bundle of pipes on the boiler's roof, crates by the belt and the
+-- concrete blocks that stop the cart.
+node("pipes"):place(at(-0.3, 0, -0.3)):dress(group {
+  tokyo.pipe({ { -0.08, 0.1, 0.0 }, { 0.08, 0.1, 0.0 } }, 0.008, {}), tokyo.pipe({ { -0.08, 0.08, 0.0 }, { 0.08, 0.08, 0.0 } }, 0.006, {}),
+  block(0.008, 0.1, 0.03, 0.002):move(-0.07, 0, 0):row(2, 0.14, 0, 0):paint(plan.DARK),
+})
+node("pipess"):place(plan.BOILER:move(0.05, plan.BOILER_H + 0.004, -0.09)):dress(group {
+  tokyo.pipe({ { -0.04, 0.01, 0 }, { 0.05, 0.01, 0 } }, 0.006, {}), tokyo.pipe({ { -0.04, 0.024, 0 }, { 0.05, 0.024, 0 } }, 0.006, {}),
+})
+node("boxess"):place(at(0.12, 0, -0.15, 10)):dress(group {
+  block(0.05, 0.04, 0.05, 0.003):paint(0xC8A878), block(0.04, 0.035, 0.04, 0.003):move(0.06, 0, 0.01):paint(tokyo.WEATHERED),
+})
+for i, block_ in ipairs(nodes "blokosPod_List") do
+  block_:place(at(0.6 + (i % 2 == 0 and 0.05 or -0.05), 0, -0.3 + (i <= 2 and -0.05 or 0.05))):dress(block(0.022, 0.016, 0.018, 0.003):paint(tokyo.CONCRETE))
+end
+
+-- A utility pole at the shed's south-west corner, whose wires run to the boiler house.
+local poleAt = at(-0.34, 0, -0.14, 0)
+trim(group {
+  tokyo.utilityPole(0.5, { transformer = true }):at(poleAt),
+  tokyo.wire(poleAt:point(tokyo.wireEnds(0.5)[1]), plan.onBoiler("south", -0.08, 0.32).position),
+  tokyo.wire(poleAt:point(tokyo.wireEnds(0.5)[3]), plan.onBoiler("south", 0.0, 0.33).position),
+})
+
+-- What the game knows by name but nobody sees: the level's outer objects, and the camera without a view.
+node("camCat9"):place(at(0, 0.9, -1.2))

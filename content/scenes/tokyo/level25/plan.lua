@@ -1,0 +1,52 @@
+-- What the parts of the factory share: the script, the masses and the frames on their faces.
+local tokyo = require "kit.themes.tokyo"
+
+local plan = {
+  script = level { id = 25, theme = tokyo, yaw = 15 },
+  -- The shed stands in the middle, its door side to the south; the boiler house leans on its east end and the
+  -- chimney stands off its north-west corner.
+  SHED = at(0.04, 0, 0.12),
+  SHED_W = 0.56, SHED_H = 0.27, SHED_D = 0.4,
+  BOILER = at(0.44, 0, 0.16),
+  BOILER_W = 0.2, BOILER_H = 0.36, BOILER_D = 0.26,
+  -- A painted steel for machines, apart from the walls.
+  MACHINE = 0x5E8C86,
+  DARK = 0x39414F,
+}
+plan.ROOF = plan.SHED_H
+
+local TURNS = { south = 0, west = 90, north = 180, east = -90 }
+
+local function onBlock(centre, w, d)
+  return function(side, x, y)
+    local half = (side == "south" or side == "north") and d / 2 or w / 2
+    return centre:turn(0, TURNS[side], 0):move(x, y, -half - 0.001)
+  end
+end
+
+-- A frame on a face of the shed or the boiler house, `x` along it from its middle and `y` up, facing out.
+plan.onShed = onBlock(plan.SHED, plan.SHED_W, plan.SHED_D)
+plan.onBoiler = onBlock(plan.BOILER, plan.BOILER_W, plan.BOILER_D)
+
+-- A hollow room carved into a wall at z = 0: its floor at y = 0.
+function plan.room(width, height, depth, paint)
+  return hollow(rectangle(width, height), depth, paint or tokyo.SHADE):move(0, height / 2, 0)
+end
+
+-- A panel of painted steel on a wall at z = 0, centred.
+function plan.panel(width, height, paint)
+  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
+end
+
+-- Places on the south face, from its middle.
+plan.LOWER_DOOR = plan.onShed("south", -0.17, 0)
+plan.LOWER_W, plan.LOWER_H = 0.15, 0.2
+plan.WIRE_BOX = plan.onShed("south", 0.03, 0.1)
+plan.LOFT = plan.onShed("south", 0.03, 0.19)
+plan.LOFT_W, plan.LOFT_H = 0.14, 0.06
+plan.GOODS_DOOR = plan.onShed("south", 0.19, 0)
+plan.GOODS_W, plan.GOODS_H = 0.12, 0.15
+-- The battery cabinet on the west face.
+plan.BATTERY = plan.onShed("west", -0.07, 0.05)
+
+return plan

@@ -1,0 +1,269 @@
+-- The shed's south face: the lower doors, whose rotor, eight tiles and two pull levers open them on the third
+-- cat; the wire box, whose lock rotor raises twelve pins and whose five levers light five lamps; the loft over
+-- it with three shutters on the ninth cat and a battery piece; and the goods door that the crane's boxes come
+-- out of. On the roof, the bird board.
+local tokyo, plan = require "kit.themes.tokyo", require "plan"
+
+local DOOR, DOOR_W, DOOR_H = plan.LOWER_DOOR, plan.LOWER_W, plan.LOWER_H
+local LEAF_H = DOOR_H / 2
+local ROOM_D = 0.14
+
+scenery(tokyo.factoryShed {
+  at = plan.SHED, size = { plan.SHED_W, plan.SHED_H, plan.SHED_D }, teeth = 3, door = false, lit = true,
+  hollows = {
+    plan.room(DOOR_W, DOOR_H, ROOM_D):at(DOOR:move(0, 0, -0.002)),
+    plan.room(plan.LOFT_W, plan.LOFT_H, 0.06):at(plan.LOFT:move(0, 0, -0.002)),
+    plan.room(plan.GOODS_W, plan.GOODS_H, 0.2):at(plan.GOODS_DOOR:move(0, 0, -0.002)),
+  },
+})
+-- Frames of dark steel round the three openings, and a lit sign board over the goods door.
+trim(group {
+  doorFrame(DOOR_W, DOOR_H, { paint = plan.DARK, post = 0.06 }):at(DOOR),
+  doorFrame(plan.GOODS_W, plan.GOODS_H, { paint = plan.DARK, post = 0.06 }):at(plan.GOODS_DOOR),
+  border(rectangle(plan.LOFT_W, plan.LOFT_H), 0.006, 0.008):move(0, plan.LOFT_H / 2, 0):paint(plan.DARK):at(plan.LOFT),
+  tokyo.signBoard(0.14, 0.03, { paint = tokyo.PANELS[3], seed = 25 }):at(plan.GOODS_DOOR:move(0, plan.GOODS_H + 0.035, -0.006)),
+})
+
+-- ---- The lower doors. The upper leaf slides up and the lower one falls open as a ramp. Each carries four
+-- tiles of a picture, a bay under the mountain, which a poster beside the door shows whole; the upper leaf
+-- carries the rotor, whose groove must point down into the latch line; the lower one the two bolts, which the
+-- levers on the left hold back while they stand raised.
+local SPACING = 0.031
+local COLUMNS = { -1.5, -0.5, 0.5, 1.5 }
+local UPPER_ROW, LOWER_ROW = LEAF_H + 0.03, LEAF_H - 0.035
+local SKY, SEA = 0xBFD8E8, 0x3E6E9C
+-- The picture, drawn about the middle of the eight tiles.
+local function bay()
+  local mountain = group {
+    decal(trapezium(0.09, 0.0, 0.05), 0.0006):move(0, 0.009, 0):paint(0x6C7C9C),
+    decal(trapezium(0.036, 0.0, 0.02), 0.0009):move(0, 0.039, 0):paint(0xFFFFFF),
+  }
+  return group {
+    decal(rectangle(4 * SPACING, SPACING), 0.0003):move(0, 0.0325, 0):paint(SKY),
+    decal(rectangle(4 * SPACING, SPACING), 0.0003):move(0, -0.0325, 0):paint(SEA),
+    mountain:move(0.005, 0.003, 0),
+    symbol("sun", 0.018, 0.0008):move(1.5 * SPACING, 0.035, 0):paint(tokyo.PERSIMMON),
+    symbol("bird", 0.016, 0.0008):move(-1.5 * SPACING, 0.038, 0):paint(plan.DARK),
+    symbol("boat", 0.02, 0.0008):move(-1.5 * SPACING, -0.03, 0):paint(tokyo.PAPER),
+    symbol("wave", 0.02, 0.0008):move(-0.5 * SPACING, -0.032, 0):paint(0xE8F2F8),
+    symbol("wave", 0.02, 0.0008):move(0.5 * SPACING, -0.032, 0):paint(0xE8F2F8),
+    symbol("fish", 0.018, 0.0008):move(1.5 * SPACING, -0.03, 0):paint(tokyo.PERSIMMON),
+  }
+end
+-- Tile k is cut from the picture at its cell, the upper row 2 to 5, the lower 1, 6, 7, 8.
+local CELLS = { { 1, LOWER_ROW }, { 1, UPPER_ROW }, { 2, UPPER_ROW }, { 3, UPPER_ROW }, { 4, UPPER_ROW },
+                { 2, LOWER_ROW }, { 3, LOWER_ROW }, { 4, LOWER_ROW } }
+local MIDDLE = (UPPER_ROW + LOWER_ROW) / 2
+local TILE = SPACING - 0.003
+for i, tile in ipairs(nodes "doorSwappers_List") do
+  local column, row = CELLS[i][1], CELLS[i][2]
+  local cell = vec(COLUMNS[column] * SPACING, row - MIDDLE)
+  local face = bay():move(-cell.x, -cell.y, 0):clip(box(TILE - 0.003, TILE - 0.003, 0.1, 0))
+  tile:place(DOOR:move(cell.x, row, -0.006)):dress {
+    plate(TILE, TILE, 0.006):paint(ACCENT), decal(rectangle(TILE - 0.003, TILE - 0.003), 0.0004):paint(ACCENT_MARK):move(0, 0, -0.006),
+    face:move(0, 0, -0.0066),
+  }:collide():sound("Play", "mech/tile")
+end
+-- The poster of the whole picture, on the wall beside the door.
+scenery(group {
+  plate(0.1, 0.085, 0.003, 0.002):paint(tokyo.PAPER),
+  bay():scale(0.75):move(0, 0, -0.0032),
+  border(rectangle(0.1, 0.085), 0.004, 0.005):paint(tokyo.TIMBER),
+}:at(DOOR:move(-DOOR_W / 2 - 0.08, 0.17, -0.003)))
+
+local upper = node("DoorsUp"):place(DOOR:move(0, LEAF_H, -0.003)):dress(group {
+  block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE),
+  decal(rectangle(DOOR_W - 0.02, 0.002), 0.0004):move(0, LEAF_H - 0.01, -0.003):paint(darker(plan.MACHINE, 0.3)),
+}:move(0, 0.001, 0))
+upper:animate { move = { 0, LEAF_H - 0.02, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
+local lower = node("DoorsDown"):place(DOOR:move(0, 0, -0.003)):dress(block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE))
+lower:animate { turn = { -92, 0, 0 }, time = 1.4, ease = ease.bounce, sound = "mech/thud" }
+-- Rivets at the corners of both leaves, and the hinges of the lower one.
+for i, name in ipairs { "staters_1", "staters_2", "staters_3", "staters_4" } do
+  local leafY = i <= 2 and LEAF_H or 0
+  node(name):place(DOOR:move((i % 2 == 1 and -1 or 1) * (DOOR_W / 2 - 0.01), leafY + LEAF_H - 0.01, -0.0065))
+    :dress(disc(0.003, 0.002, 8):paint(tokyo.STEEL))
+end
+for i, name in ipairs { "sttt_1", "sttt_2", "sttt_3", "sttt_4" } do
+  local leafY = i <= 2 and 0.004 or LEAF_H + 0.01
+  node(name):place(DOOR:move((i % 2 == 1 and -1 or 1) * (DOOR_W / 2 - 0.02), leafY, -0.0062))
+    :dress(box(0.016, 0.006, 0.003, 0.001):paint(plan.DARK))
+end
+
+-- The rotor on the upper leaf; its groove points down at 0, into the line that runs to the bolts.
+local ROTOR_AT = DOOR:move(0, LEAF_H + 0.075, -0.009)
+local rotor = group {
+  disc(0.014, 0.008, 18):paint(ACCENT),
+  painted({ vec(0, 0), vec(0, -0.012) }, 0.004, 0.0006):move(0, 0, -0.008):paint(RECESS),
+  decal(circle(0.003, 8), 0.0009):move(0, 0, -0.008):paint(ACCENT_MARK),
+}
+dial("doorRotos", { at = ROTOR_AT, speed = -1, shape = rotor, radius = 0.014, on = "DoorsUp" })
+fix(grooves({ { vec(0, -0.016), vec(0, -0.028) } }, 0.004):at(ROTOR_AT:move(0, 0, 0.003)), "DoorsUp")
+fix(grooves({ { vec(0.045, 0.004), vec(0.045, LEAF_H - 0.012) }, { vec(-0.045, 0.004), vec(-0.045, LEAF_H - 0.012) } }, 0.004)
+  :at(DOOR:move(0, 0, -0.0062)), "DoorsDown")
+
+-- The bolts slide down out of the upper leaf while their levers hold them.
+for i, name in ipairs { "DoorsPull_1", "DoorsPull_2" } do
+  local x = (i == 1 and -1 or 1) * 0.045
+  node(name):place(DOOR:move(x, LEAF_H - 0.012, -0.0075))
+    :dress(group { box(0.006, 0.026, 0.004, 0.001):paint(metal(0xC8CCD2)), box(0.01, 0.004, 0.005, 0.001):move(0, -0.012, 0):paint(plan.DARK) })
+    :animate { move = { 0, -0.02, 0 }, time = 1 }
+end
+
+-- The pull levers on the wall left of the door, one over the other, each on its bracket. A lever hangs down
+-- and is swung up and out by a finger drawn upward.
+for i, bracket in ipairs { "aa", "bb" } do
+  local pivot = DOOR:move(-DOOR_W / 2 - 0.035, 0.05 + 0.085 * (i - 1), -0.004)
+  node(bracket):place(pivot):dress(group { plate(0.03, 0.05, 0.004, 0.003):move(0, -0.012, 0.002):paint(plan.DARK),
+                                          cylinder(0.006, 0.022, 10):turn(0, 0, 90):move(0, 0, -0.006):paint(tokyo.STEEL) })
+  local arm = group {
+    rod({ 0, 0, -0.006 }, { 0, -0.04, -0.006 }, 0.003, 6):paint(metal(0xD9D4CC)),
+    sphere(0.008, 10):move(0, -0.044, -0.006):paint(ACCENT),
+  }
+  node(({ "leverno_1", "leverno_2" })[i]):place(pivot):dress(arm):collide({ 0.022, 0.056, 0.022 }, { 0, -0.026, -0.006 })
+    :animate { turn = { 95, 0, 0 }, time = 0.6, loop = "loop/turn" }
+  -- A painted arrow shows the way up.
+  trim(symbol("arrow", 0.012, 0.0008):turn(0, 0, 0):paint(tokyo.PAPER):at(pivot:move(0.022, -0.02, -0.0005)))
+end
+
+-- The room behind the doors, where the third cat waits.
+cat("alien_3", { at = DOOR:move(0.02, 0.002, ROOM_D * 0.55), size = 0.95 })
+trim(group { decal(rectangle(DOOR_W - 0.01, 0.004), 0.0006):move(0, 0.002, 0):paint(tokyo.CONCRETE) }:at(DOOR:move(0, 0.001, 0.02):turn(90, 0, 0)))
+
+-- The views: the lintel leads to the whole door, the tiles and the levers to their own, and the room behind to
+-- the cat's.
+view("cat13Zoom", "camCat13", { at = DOOR:move(-0.04, DOOR_H / 2, 0), size = { 0.28, 0.24 }, pitch = 8,
+                                areaAt = DOOR:move(0, DOOR_H + 0.025, -0.01), area = { DOOR_W + 0.03, 0.04, 0.03 } })
+view("cat11Zoom", "camCat11", { at = DOOR:move(0, MIDDLE, 0), size = { 0.17, 0.2 }, pitch = 6,
+                                areaAt = DOOR:move(0, DOOR_H / 2 + 0.005, -0.022), area = { 0.13, DOOR_H - 0.02, 0.024 } })
+view("cat10Zoom", "camCat10", { at = DOOR:move(-0.05, 0.08, 0), size = { 0.2, 0.2 }, pitch = 10, yaw = -14,
+                                areaAt = DOOR:move(-DOOR_W / 2 - 0.035, 0.065, -0.03), area = { 0.04, 0.14, 0.05 } })
+view("cat12Zoom", "camCat12", { at = DOOR:move(0, 0.06, 0.05), size = { 0.16, 0.16 }, pitch = 18,
+                                areaAt = DOOR:move(0, DOOR_H / 2, 0.05), area = { DOOR_W - 0.01, DOOR_H - 0.01, 0.08 } })
+
+-- ---- The wire box: a cabinet whose lid has the lock rotor and its ring of pins, and inside five levers under
+-- ten lamps, with a painted wire from each lever to each lamp it changes.
+local BOX = plan.WIRE_BOX
+local BOX_W, BOX_H, BOX_D = 0.12, 0.11, 0.03
+node("Cube.024"):place(BOX):dress(group {
+  block(BOX_W, BOX_H, BOX_D, 0.003):move(0, -BOX_H / 2, -BOX_D / 2):paint(0x8A949C),
+  plate(BOX_W - 0.012, BOX_H - 0.012, 0.002):move(0, 0, -BOX_D - 0.0005):paint(tokyo.SHADE),
+})
+local inner = BOX:move(0, 0, -BOX_D - 0.002)
+local LEVER_X = { -0.04, -0.02, 0, 0.02, 0.04 }
+local WIRING = { { 1, 2 }, { 3, 2 }, { 3, 5 }, { 4 }, { 4, 5 } }
+local wires = {}
+for k, lamps in ipairs(WIRING) do
+  local y = -0.016 + 0.005 * k
+  for _, lamp in ipairs(lamps) do
+    wires[#wires + 1] = painted({ vec(LEVER_X[k], -0.026), vec(LEVER_X[k], y), vec(LEVER_X[lamp], y), vec(LEVER_X[lamp], 0.02) }, 0.0016, 0.0005)
+  end
+end
+fix(group(wires):paint(tokyo.PERSIMMON):at(inner), "Cube.024")
+for k, name in ipairs(nodes "leverSmall_List") do
+  local at = inner:move(LEVER_X[k], -0.034, 0)
+  fix(group { box(0.012, 0.018, 0.004, 0.001):paint(plan.DARK) }:at(at:move(0, 0, 0.001)), "Cube.024")
+  node(name):place(at:turn(0, 0, 32)):dress(group {
+    rod({ 0, 0, -0.002 }, { 0, 0.016, -0.004 }, 0.0018, 6):paint(metal(0xD9D4CC)), sphere(0.0045, 8):move(0, 0.017, -0.004):paint(ACCENT),
+  }):collide({ 0.016, 0.024, 0.012 }, { 0, 0.01, -0.004 }):animate { turn = { 0, 0, -64 }, time = 0.3, sound = "mech/lever" }
+end
+for j = 1, 5 do
+  local at = inner:move(LEVER_X[j], 0.028, -0.001)
+  fix(ring(0.0058, 0.0075, 0.002, 12):paint(plan.DARK):at(at:move(0, 0, 0.001)), "Cube.024")
+  node("trueLever_" .. j):place(at):dress(dome(0.0058, 12):turn(-90, 0, 0):paint(glowing(0x9CF07A, 0x7EE060)))
+  node("wrongLever_" .. j):place(at):dress(dome(0.0056, 12):turn(-90, 0, 0):paint(0x5A4A5A))
+end
+-- The lid, hinged on its left, with the rotor and the pins in a clock's ring round it.
+local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - 0.002)
+node("openWireBox"):place(lidAt):dress(group {
+  plate(BOX_W, BOX_H, 0.004, 0.003):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),
+  symbol("bolt", 0.02, 0.0006):move(BOX_W / 2 + 0.04, 0.035, -0.002):paint(tokyo.PANELS[3]),
+}):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorMetal" }
+local lockAt = BOX:move(0, -0.004, -BOX_D - 0.006)
+dial("lockosRotos", { at = lockAt, speed = 1, radius = 0.02, on = "openWireBox" })
+for i, pin in ipairs(nodes "lockos_List") do
+  -- Pin 12 stands a twelfth of a turn on from the top, pin 1 at the top: each rises as the pointer passes.
+  local angle = 90 + 30 * (13 - i)
+  local pinAt = lockAt:move(polar(0.038, angle)):move(0, 0, 0.002)
+  fix(disc(0.0042, 0.002, 8):paint(RECESS):at(pinAt:move(0, 0, -0.001)), "openWireBox")
+  pin:place(pinAt):dress(cylinder(0.003, 0.006, 8):turn(-90, 0, 0):move(0, 0, 0.001):paint(glowing(0x9CF07A, 0x7EE060)))
+    :animate { move = { 0, 0, -0.005 }, time = 1 }
+end
+view("cat19Zoom", "camCat19", { at = BOX:move(0, -0.005, 0), size = { 0.16, 0.15 }, pitch = 6,
+                                area = { 0.14, 0.14, 0.07 }, areaAt = BOX:move(0, -BOX_H / 2, -0.03) })
+
+-- ---- The loft over the wire box: three shutters, each of two leaves that roll up, over the ninth cat and the
+-- second battery piece.
+local LOFT = plan.LOFT
+for i, pair in ipairs { { "doorSecond_1", "doorSecond_6" }, { "doorSecond_2", "doorSecond_5" }, { "doorSecond_3", "doorSecond_4" } } do
+  local x = (i - 2) * plan.LOFT_W / 3
+  local w = plan.LOFT_W / 3 - 0.004
+  local half = plan.LOFT_H / 2
+  node(pair[1]):place(LOFT:move(x, half, -0.004)):dress(block(w, half - 0.001, 0.003, 0.001):paint(tokyo.PANELS[i]))
+    :animate { move = { 0, half, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
+  node(pair[2]):place(LOFT:move(x, 0, -0.007)):dress(block(w, half - 0.001, 0.003, 0.001):paint(darker(tokyo.PANELS[i], 0.15)))
+    :animate { move = { 0, plan.LOFT_H - 0.004, 0 }, time = 1, ease = ease.smooth }
+end
+cat("alien_9", { at = LOFT:move(-0.028, 0.001, 0.032), size = 0.6 })
+view("cat25Zoom", "camCat25", { at = LOFT:move(0, plan.LOFT_H / 2, 0), size = { 0.17, 0.12 }, pitch = 10,
+                                area = { 0.16, 0.08, 0.04 }, areaAt = LOFT:move(0, plan.LOFT_H / 2, -0.02) })
+
+-- ---- The goods door: a roller shutter that the crane's line opens as its boxes come out.
+node("doorFront"):place(plan.GOODS_DOOR:move(0, 0, -0.004))
+  :dress(tokyo.shutter(plan.GOODS_W - 0.004, plan.GOODS_H - 0.002, { open = 0, paint = 0x9CA6AE }))
+  :animate { time = 10, samples = 40, pose = function(t)
+    -- Up while a box passes, from 0.5 to 0.8 of the line's turn.
+    local open = clamp((t - 0.48) / 0.06, 0, 1) * clamp((0.84 - t) / 0.06, 0, 1)
+    return ORIGIN:move(0, open * (plan.GOODS_H - 0.02), 0)
+  end }
+
+-- ---- The bird board, on the roof over the doors: thirteen birds in rows of three and two, on two rings that
+-- share their middle row, each turned a step by its rotor. The eight round birds belong on the round marks, the
+-- five square ones on the square. Solved, the board rises out of its housing with the fourth cat.
+local ROOF = plan.onShed("south", -0.06, plan.ROOF):move(0, 0, 0.012)
+-- The housing is open at the top, so that the board and its shelf can rise out of it.
+scenery(group {
+  block(0.16, 0.12, 0.008, 0.002):move(0, 0, 0.106), block(0.16, 0.12, 0.008, 0.002):move(0, 0, 0.004),
+  block(0.008, 0.12, 0.11, 0.002):move(-0.076, 0, 0.055), block(0.008, 0.12, 0.11, 0.002):move(0.076, 0, 0.055),
+  block(0.15, 0.004, 0.1, 0.001):move(0, 0.001, 0.055),
+}:paint(tokyo.CONCRETE):at(ROOF))
+local BOARD = ROOF:move(0, 0.125, -0.006)
+local STEP = 0.04
+local SLOT_PLACES = {}
+for row, count in ipairs { 3, 2, 3, 2, 3 } do
+  for c = 1, count do
+    local x = count == 3 and (c - 2) * STEP or (c == 1 and -STEP or STEP)
+    SLOT_PLACES[#SLOT_PLACES + 1] = vec(x, (3 - row) * STEP)
+  end
+end
+local riser = node("birdieRiser"):place(BOARD)
+local boardFace = { plate(0.15, 0.24, 0.008, 0.01):move(0, 0, 0.004):paint(0x2F4E6E), border(rectangle(0.15, 0.24, 0.01), 0.006, 0.01):paint(plan.DARK),
+                    -- The cat's shelf behind the board, deep in the housing, and the posts it rises on.
+                    block(0.13, 0.004, 0.09, 0.001):move(0, -0.122, 0.058):paint(tokyo.STEEL),
+                    block(0.008, 0.13, 0.006, 0.001):move(-0.06, -0.25, 0.01):row(2, 0.12, 0, 0):paint(tokyo.STEEL) }
+local function ringPath(slots)
+  return each(slots, function(s) return SLOT_PLACES[s + 1] end)
+end
+local upperRing, lowerRing = ringPath { 0, 1, 2, 4, 7, 6, 5, 3, 0 }, ringPath { 5, 6, 7, 9, 12, 11, 10, 8, 5 }
+boardFace[#boardFace + 1] = grooves({ upperRing, lowerRing }, 0.006):move(0, 0, -0.0002)
+for i, p in ipairs(SLOT_PLACES) do
+  local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 16) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
+  boardFace[#boardFace + 1] = mark:paint(tokyo.PAPER):move(p.x, p.y, -0.0016)
+end
+riser:dress(group(boardFace)):animate { move = { 0, 0.13, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/rise" }
+for i, piece in ipairs(nodes "birdMovers_List") do
+  local p = SLOT_PLACES[i]
+  local body = i <= 8 and disc(0.011, 0.006, 14):paint(tokyo.ENAMEL) or plate(0.021, 0.021, 0.006, 0.003):paint(tokyo.PERSIMMON)
+  piece:place(BOARD:move(p.x, p.y, -0.002)):dress(group { body, symbol("bird", 0.014, 0.0008):move(0, 0, -0.006):paint(plan.DARK) })
+end
+-- Each rotor sits in the middle of its ring: the upper ring's in the second row, the lower's in the fourth.
+for i, name in ipairs { "rotos_1", "rotos_2" } do
+  local y = i == 1 and -STEP or STEP
+  local bar = group { disc(0.014, 0.008, 16):paint(ACCENT), box(0.024, 0.005, 0.002, 0.001):move(0, 0, -0.008):paint(ACCENT_MARK),
+                      symbol("triangle", 0.006, 0.001):move(0.009, 0, -0.008):paint(ACCENT_MARK), symbol("triangle", 0.006, 0.001):turn(0, 0, 180):move(-0.009, 0, -0.008):paint(ACCENT_MARK) }
+  dial(name, { at = BOARD:move(0, y, -0.003), speed = 1, radius = 0.014, shape = bar, on = "birdieRiser" })
+end
+cat("alien_4", { at = BOARD:move(0, -0.118, 0.058):turn(0, 180, 0), size = 0.85 })
+view("cat14Zoom", "camCat14", { at = BOARD, size = { 0.17, 0.26 }, pitch = 8, area = { 0.16, 0.25, 0.04 }, areaAt = BOARD:move(0, 0, -0.02) })
+view("cat15Zoom", "camCat15", { at = BOARD:move(0, 0.05, 0.058):turn(0, 180, 0), size = { 0.16, 0.14 }, pitch = 35,
+                                area = { 0.14, 0.1, 0.1 }, areaAt = BOARD:move(0, 0.05, 0.06) })
