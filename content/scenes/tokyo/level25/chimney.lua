@@ -4,10 +4,11 @@
 -- battery lights for six moves and the joystick that steers the mover. Behind the board waits the seventh cat.
 local tokyo, plan = require "kit.themes.tokyo", require "plan"
 
-local BASE = at(-0.42, 0, 0.3, 20)
+local BASE = at(-0.46, 0, 0.36, 25)
 local BASE_W, BASE_H, WALL = 0.2, 0.32, 0.01
 local RISER_W, RISER_H, RISE = 0.16, 0.27, 0.27
 local BRICK = 0x9A5A48
+plan.CHIMNEY, plan.CHIMNEY_W = BASE, BASE_W
 
 -- The base is a hollow of four brick walls, so that the riser fits inside it.
 local walls = {}

@@ -13,17 +13,22 @@ item("s1Pickup", "itemS1", { at = at(0.505, 0.09, -0.52, 20), shape = plan.cellS
 spot("cat27Zoom", "camCat27", { at = at(0.5, 0.06, -0.52, 20), pitch = 24 })
 item("s2Pickup", "itemS2", { at = plan.LOFT:move(0.044, 0.016, 0.03), shape = plan.cellShape(7), icon = { -10, 20, 0 } })
 
--- The postcards: on the chimney's base, behind the kiosk, and on the hopper's rim.
-postcard("post_tokyo10", { at = at(-0.52, 0.0, 0.2, 110):turn(-12, 0, 0), size = 0.8, view = { "cat29Zoom", "camCat29" } })
-postcard("post_tokyo11", { at = at(-0.02, 0.0, 0.66, 180):turn(-14, 0, 0), size = 0.8, view = { "cat30Zoom", "camCat30" } })
-postcard("post_tokyo12", { at = at(0.66, 0.0, -0.06, -80):turn(-12, 0, 0), size = 0.8, view = { "cat28Zoom", "camCat28" } })
+-- The postcards: by the boiler house, behind the chimney, and by the end of the belt.
+postcard("post_tokyo10", { at = at(0.7, 0.0, -0.05, -90):turn(-12, 0, 0), size = 0.8, view = { "cat29Zoom", "camCat29" } })
+postcard("post_tokyo11", { at = at(-0.56, 0.0, 0.43, 135):turn(-14, 0, 0), size = 0.8, view = { "cat30Zoom", "camCat30" } })
+postcard("post_tokyo12", { at = at(-0.14, 0.0, -0.66, -10):turn(-12, 0, 0), size = 0.8, view = { "cat28Zoom", "camCat28" } })
 
 pots(each({ 200, 235, 290, 330, 60, 150 }, function(yaw) return around(0.7, yaw, 0) end), { kind = "jar", paint = 0x7A8C9C })
 
--- The planks leaning on the shed's west wall and the boiler house, each of which falls once at a tap.
+-- The planks leaning on the chimney's base and the boiler house, each of which falls once at a tap.
+local chimneyWest = plan.CHIMNEY:turn(0, 90, 0):move(0, 0, -plan.CHIMNEY_W / 2 - 0.001)
 for i, plank in ipairs(nodes "daskica_List") do
-  local leanAt = i <= 2 and plan.onShed("west", -0.16 + 0.05 * (i - 1), 0) or plan.onBoiler("east", -0.1 + 0.04 * (i - 3), 0)
-  plank:place(leanAt:move(0, 0, -0.012):turn(-8, 0, 0)):dress(block(0.03, 0.14, 0.006, 0.002):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
+  local onChimney = i <= 2
+  local leanAt = onChimney and chimneyWest:move(-0.045 + 0.09 * (i - 1), 0, 0) or plan.onBoiler("east", -0.095 + 0.065 * (i - 3), 0)
+  local w, h = onChimney and 0.07 or 0.06, onChimney and 0.13 or 0.09
+  local boards = group(times(3, function(k) return block(w / 3 - 0.002, h - 0.006 * k, 0.006, 0.002):move((k - 2) * w / 3, 0, 0) end))
+  plank:place(leanAt:move(0, 0, -0.012):turn(-8, 0, 0)):dress(group { boards:paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER),
+                                                                      box(w, 0.008, 0.004, 0.001):move(0, h * 0.7, -0.004):paint(tokyo.TIMBER) })
     :collide(0.002):animate { turn = { -80, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
 end
 

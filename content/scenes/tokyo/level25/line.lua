@@ -1,6 +1,6 @@
 -- The yard's line, on one ten-second round: a cart brings a crate up its rail, the crane takes the crate off it
 -- and drops it into the hopper, and a box rides out of the goods door on the conveyor, past the control desk,
--- and down the chute at its end. The desk's lid is the tonac board: its two round pieces and two square ones
+-- and down the chute at its end. The control desk's lid is the tonac board: its two round pieces and two square ones
 -- must change sides. Under the lid, the lever stops the line with the box open on the eighth cat. Over the town
 -- behind, the blimp with its camera glides on once the line has stopped.
 local tokyo, plan = require "kit.themes.tokyo", require "plan"
@@ -155,9 +155,9 @@ node("hookPlay"):place(MAST:move(0, JIB_Y + 0.0, 0.07)):dress(group {
 -- The helper that tells the crate on the cart from the crate on the hook.
 node("empHelper"):place(MAST):animate { time = ROUND }
 
--- ---- The control desk beside the belt: a console whose slanted lid is the tonac board, and under it the
+-- ---- The control desk in the south yard: a console whose slanted lid is the tonac board, and under it the
 -- lever that stops the line.
-local DESK = at(0.05, 0, -0.4, -12)
+local DESK = at(0.04, 0, -0.58, 0)
 scenery(group {
   block(0.16, 0.055, 0.1, 0.004):paint(0x8C969E),
   block(0.16, 0.12, 0.02, 0.003):move(0, 0, 0.04):paint(0x8C969E),

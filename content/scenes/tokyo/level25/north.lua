@@ -98,8 +98,8 @@ view("cat7Zoom", "camCat7", { at = top, size = { 0.2, 0.2 }, pitch = 55, area = 
 view("cat8Zoom", "camCat8", { at = top:move(0, -0.02, 0), size = { 0.18, 0.16 }, pitch = 25, area = { 0.14, 0.06, 0.14 }, areaAt = top:move(0, -0.03, 0.05) })
 
 -- The first two things to recycle lie about the yard.
-item("recPickup1", "itemRecycle_1", { at = at(0.52, 0, -0.44, 30), shape = THINGS[1] })
-spot("cat5Zoom", "camCat5", { at = at(0.52, 0, -0.44, 30), pitch = 22 })
+item("recPickup1", "itemRecycle_1", { at = at(0.6, 0, 0.24, -100), shape = THINGS[1] })
+spot("cat5Zoom", "camCat5", { at = at(0.6, 0, 0.24, -100), pitch = 22 })
 item("recPickup2", "itemRecycle_2", { at = at(-0.62, 0, 0.16, 100):turn(0, 0, 90):move(0, 0.0085, 0), shape = THINGS[2], icon = { 0, 20, 70 } })
 spot("cat6Zoom", "camCat6", { at = at(-0.62, 0, 0.16, 100), pitch = 22 })
 

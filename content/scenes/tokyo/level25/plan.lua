@@ -39,7 +39,7 @@ function plan.panel(width, height, paint)
 end
 
 -- Places on the south face, from its middle.
-plan.LOWER_DOOR = plan.onShed("south", -0.17, 0)
+plan.LOWER_DOOR = plan.onShed("south", -0.16, 0)
 plan.LOWER_W, plan.LOWER_H = 0.15, 0.2
 plan.WIRE_BOX = plan.onShed("south", 0.03, 0.1)
 plan.LOFT = plan.onShed("south", 0.03, 0.19)
@@ -47,6 +47,6 @@ plan.LOFT_W, plan.LOFT_H = 0.14, 0.06
 plan.GOODS_DOOR = plan.onShed("south", 0.19, 0)
 plan.GOODS_W, plan.GOODS_H = 0.12, 0.15
 -- The battery cabinet on the west face.
-plan.BATTERY = plan.onShed("west", -0.07, 0.05)
+plan.BATTERY = plan.onShed("west", 0.11, 0.0)
 
 return plan

@@ -64,12 +64,12 @@ for i, tile in ipairs(nodes "doorSwappers_List") do
     face:move(0, 0, -0.0066),
   }:collide():sound("Play", "mech/tile")
 end
--- The poster of the whole picture, on the wall beside the door.
+-- The poster of the whole picture, on the wall between the wire box and the goods door.
 scenery(group {
   plate(0.1, 0.085, 0.003, 0.002):paint(tokyo.PAPER),
   bay():scale(0.75):move(0, 0, -0.0032),
   border(rectangle(0.1, 0.085), 0.004, 0.005):paint(tokyo.TIMBER),
-}:at(DOOR:move(-DOOR_W / 2 - 0.08, 0.17, -0.003)))
+}:scale(0.68):at(plan.onShed("south", 0.092, 0.13):move(0, 0, -0.002)))
 
 local upper = node("DoorsUp"):place(DOOR:move(0, LEAF_H, -0.003)):dress(group {
   block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE),
@@ -113,7 +113,7 @@ end
 -- The pull levers on the wall left of the door, one over the other, each on its bracket. A lever hangs down
 -- and is swung up and out by a finger drawn upward.
 for i, bracket in ipairs { "aa", "bb" } do
-  local pivot = DOOR:move(-DOOR_W / 2 - 0.035, 0.05 + 0.085 * (i - 1), -0.004)
+  local pivot = DOOR:move(-DOOR_W / 2 - 0.028, 0.05 + 0.085 * (i - 1), -0.004)
   node(bracket):place(pivot):dress(group { plate(0.03, 0.05, 0.004, 0.003):move(0, -0.012, 0.002):paint(plan.DARK),
                                           cylinder(0.006, 0.022, 10):turn(0, 0, 90):move(0, 0, -0.006):paint(tokyo.STEEL) })
   local arm = group {
@@ -130,14 +130,14 @@ end
 cat("alien_3", { at = DOOR:move(0.02, 0.002, ROOM_D * 0.55), size = 0.95 })
 trim(group { decal(rectangle(DOOR_W - 0.01, 0.004), 0.0006):move(0, 0.002, 0):paint(tokyo.CONCRETE) }:at(DOOR:move(0, 0.001, 0.02):turn(90, 0, 0)))
 
--- The views: the lintel leads to the whole door, the tiles and the levers to their own, and the room behind to
--- the cat's.
+-- The views: the lintel leads to the whole door, the upper leaf and the levers to their own, and the room
+-- behind to the cat's. The upper leaf's area leaves the room's floor clear, where the cat is seen from its view.
 view("cat13Zoom", "camCat13", { at = DOOR:move(-0.04, DOOR_H / 2, 0), size = { 0.28, 0.24 }, pitch = 8,
                                 areaAt = DOOR:move(0, DOOR_H + 0.025, -0.01), area = { DOOR_W + 0.03, 0.04, 0.03 } })
 view("cat11Zoom", "camCat11", { at = DOOR:move(0, MIDDLE, 0), size = { 0.17, 0.2 }, pitch = 6,
-                                areaAt = DOOR:move(0, DOOR_H / 2 + 0.005, -0.022), area = { 0.13, DOOR_H - 0.02, 0.024 } })
+                                areaAt = DOOR:move(0, LEAF_H + 0.05, -0.022), area = { 0.13, 0.1, 0.024 } })
 view("cat10Zoom", "camCat10", { at = DOOR:move(-0.05, 0.08, 0), size = { 0.2, 0.2 }, pitch = 10, yaw = -14,
-                                areaAt = DOOR:move(-DOOR_W / 2 - 0.035, 0.065, -0.03), area = { 0.04, 0.14, 0.05 } })
+                                areaAt = DOOR:move(-0.117, 0.07, -0.03), area = { 0.115, 0.15, 0.05 } })
 view("cat12Zoom", "camCat12", { at = DOOR:move(0, 0.06, 0.05), size = { 0.16, 0.16 }, pitch = 18,
                                 areaAt = DOOR:move(0, DOOR_H / 2, 0.05), area = { DOOR_W - 0.01, DOOR_H - 0.01, 0.08 } })
 

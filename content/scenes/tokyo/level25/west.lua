@@ -76,9 +76,11 @@ view("cat26Zoom", "camCat26", { at = cabinetAt:move(0, CAB_H / 2, 0), size = { 0
 -- ---- The laser frame in the yard, turned toward the south-west. Beams 1 and 2 shine down from the top bar,
 -- 3 to 5 up from the bottom; four of them pass a cam on its spindle, which cuts the beam unless it is turned
 -- right. The small cams cut theirs when they face it, the big ones unless their flat side does.
-local FRAME = at(-0.56, 0, -0.22, 60)
-local FRAME_W, TOP, MIDDLE = 0.3, 0.24, 0.11
-local X = { -0.11, -0.04, 0.04, 0.11 }
+local FRAME = at(-0.5, 0, -0.36, 50)
+local FRAME_W, TOP, MIDDLE = 0.26, 0.24, 0.11
+local X = { -0.09, -0.03, 0.03, 0.09 }
+-- Neighbours stand at different heights, so that their cams pass each other.
+local LIFT = { 0.02, -0.02, 0.02, -0.02 }
 local OFF = 0.018
 node("Cylinder.002"):place(FRAME):dress(group {
   block(FRAME_W + 0.04, 0.02, 0.09, 0.004):paint(plan.DARK),
@@ -96,16 +98,16 @@ stopBottom:collide({ FRAME_W + 0.04, 0.016, 0.09 }, { 0, 0, 0 })
 -- Each cam, modelled at detent 0; its collider is its disc.
 local CAMS = { { small = true }, { small = false }, { small = false }, { small = true } }
 for i, rotor in ipairs(nodes "catRotos_List") do
-  local axis = FRAME:move(X[i], MIDDLE, 0)
+  local axis = FRAME:move(X[i], MIDDLE + LIFT[i], 0)
   local radius = CAMS[i].small and 0.018 or 0.026
   -- Toward the beam for a small cam, away from it for a big one.
   local offset = CAMS[i].small and 0.012 or -0.012
   local cam = group {
-    cylinder(radius, 0.012, 18, 0.002):move(offset, -0.006, 0):paint(ACCENT),
-    symbol("triangle", 0.008, 0.001):turn(90, 0, 0):turn(0, 0, 0):move(offset, 0.0062, 0):paint(ACCENT_MARK),
+    cylinder(radius, 0.026, 18, 0.003):move(offset, -0.013, 0):paint(ACCENT),
+    symbol("triangle", 0.008, 0.001):turn(90, 0, 0):move(offset, 0.0132, 0):paint(ACCENT_MARK),
   }
-  scenery(group { rod({ 0, -0.026, 0 }, { 0, 0.03, 0 }, 0.003, 6), cylinder(0.008, 0.004, 10):move(0, 0.03, 0) }:paint(metal(0xC8CCD2)):at(axis))
-  rotor:place(axis):dress(cam):collideConvex(cylinder(radius, 0.012, 18, 0):move(offset, -0.006, 0))
+  scenery(group { rod({ 0, -0.026, 0 }, { 0, 0.036, 0 }, 0.003, 6), cylinder(0.008, 0.004, 10):move(0, 0.036, 0) }:paint(metal(0xC8CCD2)):at(axis))
+  rotor:place(axis):dress(cam):collideConvex(cylinder(radius, 0.026, 18, 0):move(offset, -0.013, 0))
     :animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 end
 -- The emitters: over cams 1 and 2, under cams 3 and 4, and one more under the middle of the frame.
@@ -125,5 +127,5 @@ for k, emitter in ipairs(nodes "empLineLaser_List") do
 end
 plan.script.lasers = beams
 cat("alien_6", { at = FRAME:move(0, 0.02, 0.066), size = 0.8 })
-view("cat18Zoom", "camCat18", { at = FRAME:move(0, 0.13, 0), size = { 0.3, 0.26 }, pitch = 12,
+view("cat18Zoom", "camCat18", { at = FRAME:move(0, 0.12, 0), size = { 0.3, 0.24 }, pitch = 12,
                                 area = { 0.28, 0.22, 0.05 }, areaAt = FRAME:move(0, 0.12, -0.08) })
