@@ -18,18 +18,29 @@ postcard("post_tokyo10", { at = at(0.7, 0.0, -0.05, -90):turn(-12, 0, 0), size =
 postcard("post_tokyo11", { at = at(-0.56, 0.0, 0.43, 135):turn(-14, 0, 0), size = 0.8, view = { "cat30Zoom", "camCat30" } })
 postcard("post_tokyo12", { at = at(-0.14, 0.0, -0.66, -10):turn(-12, 0, 0), size = 0.8, view = { "cat28Zoom", "camCat28" } })
 
-pots(each({ 200, 235, 290, 330, 60, 150 }, function(yaw) return around(0.7, yaw, 0) end), { kind = "jar", paint = 0x7A8C9C })
+pots({ at(0.3, 0, 0.62), at(0.64, 0, 0.3), at(0.47, 0, -0.43), at(-0.3, 0, -0.62), at(-0.68, 0, 0.0), at(-0.1, 0, 0.68) },
+     { kind = "jar", paint = 0x7A8C9C })
 
--- The planks leaning on the chimney's base and the boiler house, each of which falls once at a tap.
+-- Two planks leaning on the chimney's base and two loose panels on the shed's roof, each of which falls once at
+-- a tap.
 local chimneyWest = plan.CHIMNEY:turn(0, 90, 0):move(0, 0, -plan.CHIMNEY_W / 2 - 0.001)
+local TOOTH = plan.SHED_D / 3
+local function onRoof(x, tooth)
+  local slope = math.deg(math.atan(0.62))
+  return at(x, plan.ROOF + TOOTH * 0.62 * 0.12, plan.SHED.position.z - plan.SHED_D / 2 + TOOTH * (tooth - 0.88)):turn(90 - slope, 0, 0)
+end
 for i, plank in ipairs(nodes "daskica_List") do
-  local onChimney = i <= 2
-  local leanAt = onChimney and chimneyWest:move(-0.045 + 0.09 * (i - 1), 0, 0) or plan.onBoiler("east", -0.095 + 0.065 * (i - 3), 0)
-  local w, h = onChimney and 0.07 or 0.06, onChimney and 0.13 or 0.09
-  local boards = group(times(3, function(k) return block(w / 3 - 0.002, h - 0.006 * k, 0.006, 0.002):move((k - 2) * w / 3, 0, 0) end))
-  plank:place(leanAt:move(0, 0, -0.012):turn(-8, 0, 0)):dress(group { boards:paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER),
-                                                                      box(w, 0.008, 0.004, 0.001):move(0, h * 0.7, -0.004):paint(tokyo.TIMBER) })
-    :collide(0.002):animate { turn = { -80, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
+  local boards = group(times(3, function(k) return block(0.07 / 3 - 0.002, 0.13 - 0.006 * k, 0.006, 0.002):move((k - 2) * 0.07 / 3, 0, 0) end))
+  local shape = group { boards:paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER), box(0.07, 0.008, 0.004, 0.001):move(0, 0.09, -0.004):paint(tokyo.TIMBER) }
+  if i <= 2 then
+    plank:place(chimneyWest:move(-0.045 + 0.09 * (i - 1), 0, -0.012):turn(-8, 0, 0)):dress(shape)
+      :collide(0.002):animate { turn = { -80, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
+  else
+    local panel = group { plate(0.13, 0.11, 0.005, 0.002):move(0, 0.055, 0):paint(i == 3 and 0x8C969E or 0x9CA6AE),
+                          decal(rectangle(0.002, 0.1), 0.0004):row(8, 0.015, 0, 0):move(0, 0.055, -0.003):paint(plan.DARK) }
+    plank:place(onRoof(i == 3 and 0.18 or -0.15, i == 3 and 2 or 3):move(0, 0, -0.003)):dress(panel)
+      :collide(0.002):animate { turn = { -110, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
+  end
 end
 
 -- The fans of the shed's vents, on its east and west gables, and of the boiler house.
