@@ -30,7 +30,7 @@ for i, name in ipairs(nodes "stopWater_List") do
   local x = -0.05 + 0.045 * (i - 1)
   local at = face:move(x, 0.1, -0.012)
   scenery(group { rod({ 0, 0, 0.012 }, { 0, -0.04, 0.012 }, 0.004, 6):paint(tokyo.STEEL) }:at(at))
-  dial(name, { at = at, speed = 1, radius = 0.016, marks = times(8, function(k) return decal(circle(k == 1 and 0.0022 or 0.0014, 6)) end) })
+  dial(name, { at = at, speed = 1, radius = 0.016, shape = plan.wheel(0.016), marks = times(8, function(k) return decal(circle(k == 1 and 0.0022 or 0.0014, 6)) end) })
   -- The chart's pictures: a ring of eight dots and a pointer at the setting.
   local angle = 90 + 45 * VALVE_CODE[i]
   local picture = { ring(0.011, 0.0125, 0.001, 16):paint(plan.DARK) }
@@ -69,7 +69,7 @@ node("goTop"):place(ventAt:move(0, 0.06, 0)):dress(group { dome(0.026, 12):paint
 local hatchAt = roofAt:move(-0.04, 0, -0.04)
 local HATCH_H = 0.085
 local hatchWalls = {}
-for i = 0, 3 do hatchWalls[#hatchWalls + 1] = block(0.1, HATCH_H, 0.008, 0.002):move(0, 0, -0.046):turn(0, 90 * i, 0) end
+for i = 0, 3 do hatchWalls[#hatchWalls + 1] = block(0.1, HATCH_H, 0.008, 0):move(0, 0, -0.046):turn(0, 90 * i, 0) end
 node("OpenTopLift"):place(hatchAt):dress(group(hatchWalls):paint(0x6E7C8C))
 cat("alien_5", { at = hatchAt:move(0, 0.0, 0.005), size = 0.8 })
 local lidAt = hatchAt:move(0, HATCH_H, 0.047)
@@ -78,6 +78,6 @@ node("OpenTopDoors"):place(lidAt):dress(group {
   symbol("spiral", 0.02, 0.0008):turn(90, 0, 0):move(0.03, 0.0062, -0.07):paint(tokyo.PAPER),
 }):animate { turn = { 105, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
 -- The crank lies on the lid; it answers once the ventilator's cap has lifted.
-dial("openTop", { at = lidAt:move(0, 0.006, -0.047):turn(90, 0, 0), speed = 1, radius = 0.018, on = "OpenTopDoors" })
+dial("openTop", { at = lidAt:move(0, 0.006, -0.047):turn(90, 0, 0), speed = 1, radius = 0.018, shape = plan.wheel(0.018), on = "OpenTopDoors" })
 view("cat17Zoom", "camCat17", { at = hatchAt:move(0.02, 0.06, 0.01), size = { 0.17, 0.15 }, pitch = 45,
                                 area = { 0.16, 0.12, 0.16 }, areaAt = hatchAt:move(0.02, 0.06, 0.01) })

@@ -41,7 +41,7 @@ local nicheUp = niche:move(0, RISE, 0)
 
 -- The small door slides down over the niche, between the riser and the base's front wall once it is open.
 node("chimneyDoorSmall"):place(niche:move(0, NICHE_H / 2, -0.004)):dress(group {
-  plate(NICHE_W + 0.012, NICHE_H + 0.01, 0.004, 0.003):paint(0x7C8690),
+  plate(NICHE_W + 0.012, NICHE_H + 0.01, 0.004):paint(0x7C8690),
   decal(rectangle(NICHE_W - 0.01, 0.003), 0.0004):move(0, 0.03, -0.002):row(5, 0, -0.035, 0):paint(0x5E666E),
   knob(0.009):move(0, NICHE_H / 2 - 0.02, -0.002),
   symbol("chevron", 0.014, 0.0008):turn(0, 0, 180):move(0, NICHE_H / 2 - 0.045, -0.002):paint(tokyo.PAPER),
@@ -64,7 +64,7 @@ end
 local onBoard = {}
 for p = 0, 24 do
   node(("empjoPath_%02d"):format(p + 1)):place(point(p):move(0, 0.006, 0))
-  onBoard[#onBoard + 1] = decal(circle(0.0045, 10), 0.0006):paint(RECESS):at(point(p):turn(90, 0, 0))
+  onBoard[#onBoard + 1] = decal(circle(0.0045, 6), 0.0006):paint(RECESS):at(point(p):turn(90, 0, 0))
 end
 -- Grooves between neighbours, except through the four walls: between 11 and 12, above 11 and below 7.
 local WALLS = { ["11-12"] = true, ["6-11"] = true, ["7-12"] = true }
@@ -76,13 +76,14 @@ for p = 0, 24 do
 end
 for _, pair in ipairs(lines) do
   local a, b = point(pair[1]).position, point(pair[2]).position
-  onBoard[#onBoard + 1] = rod(a + (b - a):unit() * 0.005, b - (b - a):unit() * 0.005, 0.0011, 4):move(0, 0, 0):paint(tokyo.ENAMEL)
+  local from, to = F:inverse():point(a + (b - a):unit() * 0.005), F:inverse():point(b - (b - a):unit() * 0.005)
+  onBoard[#onBoard + 1] = painted({ vec(from.x, from.z), vec(to.x, to.z) }, 0.0022, 0.0005):paint(tokyo.ENAMEL):at(F:turn(90, 0, 0))
 end
 -- The walls stand as raised bars; the square round the grid is its fifth.
 local function wallBetween(p, q)
   local a, b = point(p).position, point(q).position
   local middle, across = (a + b) / 2, F:direction(0, 1, 0):cross(b - a):unit() * (S * 0.45)
-  return rod(middle - across, middle + across, 0.0024, 6):move(0, 0, 0) + rod(middle - across, middle + across, 0.0024, 6):move(F:direction(0, 0.004, 0))
+  return rod(middle - across, middle + across, 0.0028, 4) + rod(middle - across, middle + across, 0.0028, 4):move(F:direction(0, 0.004, 0))
 end
 onBoard[#onBoard + 1] = group { wallBetween(11, 12), wallBetween(6, 11), wallBetween(7, 12) }:paint(tokyo.PERSIMMON)
 onBoard[#onBoard + 1] = border(rectangle(5 * S, 5 * S, 0.004), 0.004, 0.006):paint(tokyo.PERSIMMON):at(F:turn(90, 0, 0))
@@ -110,19 +111,19 @@ node("moverSolo"):place(point(0):move(0, 0.006, 0)):dress(group {
 -- The six lights in a row over the grid.
 for i, light in ipairs(nodes "turnOnBat_List") do
   local lampAt = F:move(-0.035 + (i - 1) * 0.015, 0, 0.085)
-  fix(cylinder(0.0055, 0.002, 10):paint(plan.DARK):at(lampAt), "sevenDoor")
-  light:place(lampAt:move(0, 0.002, 0)):dress(cylinder(0.0042, 0.003, 10):move(0, 0.0015, 0):paint(glowing(0x9CF07A, 0x7EE060)))
+  fix(cylinder(0.0055, 0.002, 6, 0):paint(plan.DARK):at(lampAt), "sevenDoor")
+  light:place(lampAt:move(0, 0.002, 0)):dress(cylinder(0.0042, 0.003, 8, 0):move(0, 0.0015, 0):paint(glowing(0x9CF07A, 0x7EE060)))
 end
 
 -- The joystick under the grid on the left, and the white rotor on the right.
 local stickAt = F:move(-0.03, 0, -0.084)
-fix(group { cylinder(0.012, 0.003, 14):paint(plan.DARK), dome(0.008, 12):paint(0x505A66) }:at(stickAt), "sevenDoor")
+fix(group { cylinder(0.012, 0.003, 10, 0):paint(plan.DARK), dome(0.008, 8):paint(0x505A66) }:at(stickAt), "sevenDoor")
 node("joyStick"):place(stickAt):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.022, 0 }, 0.0022, 6):paint(metal(0xD9D4CC)), sphere(0.0075, 12):move(0, 0.024, 0):paint(ACCENT),
 }):collide({ 0.03, 0.036, 0.03 }, { 0, 0.016, 0 })
 local dialAt = F:turn(90, 0, 0):move(0.032, -0.084, 0)
 node("Cube.030"):place(dialAt):dress(disc(0.019, 0.003, 16):paint(plan.DARK))
-dial("rotosWhite", { at = dialAt:move(0, 0, -0.003), speed = 1, radius = 0.014, on = "Cube.030",
+dial("rotosWhite", { at = dialAt:move(0, 0, -0.003), speed = 1, radius = 0.014, shape = plan.wheel(0.014), on = "Cube.030",
                      marks = times(4, function() return decal(circle(0.0016, 6)) end) })
 -- Behind the board, the seventh cat.
 cat("alien_7", { at = niche:move(0, 0, 0.08), size = 0.9 })

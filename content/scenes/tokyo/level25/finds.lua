@@ -30,8 +30,8 @@ local function onRoof(x, tooth)
   return at(x, plan.ROOF + TOOTH * 0.62 * 0.12, plan.SHED.position.z - plan.SHED_D / 2 + TOOTH * (tooth - 0.88)):turn(90 - slope, 0, 0)
 end
 for i, plank in ipairs(nodes "daskica_List") do
-  local boards = group(times(3, function(k) return block(0.07 / 3 - 0.002, 0.13 - 0.006 * k, 0.006, 0.002):move((k - 2) * 0.07 / 3, 0, 0) end))
-  local shape = group { boards:paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER), box(0.07, 0.008, 0.004, 0.001):move(0, 0.09, -0.004):paint(tokyo.TIMBER) }
+  local boards = group(times(3, function(k) return block(0.07 / 3 - 0.002, 0.13 - 0.006 * k, 0.006, 0):move((k - 2) * 0.07 / 3, 0, 0) end))
+  local shape = group { boards:paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER), box(0.07, 0.008, 0.004, 0):move(0, 0.09, -0.004):paint(tokyo.TIMBER) }
   if i <= 2 then
     plank:place(chimneyWest:move(-0.045 + 0.09 * (i - 1), 0, -0.012):turn(-8, 0, 0)):dress(shape)
       :collide(0.002):animate { turn = { -80, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }

@@ -170,8 +170,8 @@ lid:animate { turn = { 95, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech
 -- The board's face: x along the row, y up the lid, facing up and toward the viewer.
 local face = hingeAt:move(0, 0, -0.05):turn(90, 0, 0):move(0, 0, -0.006)
 node("Cube"):place(face):dress(group {
-  plate(0.17, 0.1, 0.006, 0.005):move(0, 0, 0.003):paint(0x5E7E96),
-  border(rectangle(0.17, 0.1, 0.005), 0.004, 0.006):paint(plan.DARK),
+  plate(0.17, 0.1, 0.006):move(0, 0, 0.003):paint(0x5E7E96),
+  border(rectangle(0.17, 0.1), 0.004, 0.006):paint(plan.DARK),
 })
 local SLOT_STEP = 0.032
 local function slotAt(j) return face:move((j - 8) * SLOT_STEP, 0.012, -0.001) end
@@ -179,7 +179,7 @@ local slotMarks = { painted({ vec(-2 * SLOT_STEP, 0.012), vec(2 * SLOT_STEP, 0.0
 for j = 6, 10 do
   local s = (j - 8) * SLOT_STEP
   if j <= 7 then
-    slotMarks[#slotMarks + 1] = ring(0.011, 0.0135, 0.001, 16):move(s, 0.012, 0):paint(tokyo.PANELS[1])
+    slotMarks[#slotMarks + 1] = ring(0.011, 0.0135, 0.001, 10):move(s, 0.012, 0):paint(tokyo.PANELS[1])
   elseif j >= 9 then
     slotMarks[#slotMarks + 1] = border(rectangle(0.021, 0.021), 0.0025, 0.001):move(s, 0.012, 0):paint(tokyo.PANELS[3])
   end
@@ -191,9 +191,9 @@ end
 -- A piece's right points out of the board, so that it hops out, across and in.
 local START_SLOTS = { 10, 9, 7, 6 }
 for i, piece in ipairs(nodes "moveMeTonac_List") do
-  local shape = i <= 2 and group { disc(0.0105, 0.008, 16):paint(tokyo.PANELS[1]), decal(circle(0.005, 12), 0.0006):move(0, 0, -0.008):paint(ACCENT_MARK) }
-    or group { plate(0.02, 0.02, 0.008, 0.003):paint(tokyo.PANELS[3]), decal(rectangle(0.009, 0.009), 0.0006):move(0, 0, -0.008):paint(ACCENT_MARK) }
-  local rim = i <= 2 and ring(0.0105, 0.0125, 0.008, 16) or border(rectangle(0.02, 0.02), 0.002, 0.008)
+  local shape = i <= 2 and group { disc(0.0105, 0.008, 10):paint(tokyo.PANELS[1]), decal(circle(0.005, 8), 0.0006):move(0, 0, -0.008):paint(ACCENT_MARK) }
+    or group { plate(0.02, 0.02, 0.008):paint(tokyo.PANELS[3]), decal(rectangle(0.009, 0.009), 0.0006):move(0, 0, -0.008):paint(ACCENT_MARK) }
+  local rim = i <= 2 and ring(0.0105, 0.0125, 0.008, 10) or border(rectangle(0.02, 0.02), 0.002, 0.008)
   piece:place(slotAt(START_SLOTS[i]):turn(0, 90, 0)):dress(group { shape, rim:paint(ACCENT) }:turn(0, -90, 0))
     :collide(0.002):sound("Play", "mech/tile")
 end

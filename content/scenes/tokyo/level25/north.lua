@@ -107,13 +107,15 @@ spot("cat6Zoom", "camCat6", { at = at(-0.62, 0, 0.16, 100), pitch = 22 })
 for i, t in ipairs { { at(0.36, 0, 0.47, 180), 0.075, 0.24 }, { at(0.54, 0, 0.38, 200), 0.06, 0.2 } } do
   local tankAt, r, h = t[1], t[2], t[3]
   scenery(group {
-    cylinder(r, h, 18, 0.004):move(0, 0.02, 0):paint(i == 1 and 0xC8CCD2 or 0x9CB4C4),
-    dome(r, 18):scale(1, 0.35, 1):move(0, h + 0.02, 0):paint(i == 1 and 0xB8BEC6 or 0x8CA4B4),
-    cylinder(r + 0.004, 0.02, 18, 0.002):paint(tokyo.CONCRETE),
-    cylinder(r + 0.002, 0.004, 18, 0.001):move(0, 0.02 + h * 0.35, 0):paint(tokyo.STEEL),
-    cylinder(r + 0.002, 0.004, 18, 0.001):move(0, 0.02 + h * 0.7, 0):paint(tokyo.STEEL),
+    cylinder(r, h, 14, 0):move(0, 0.02, 0):paint(i == 1 and 0xC8CCD2 or 0x9CB4C4),
+    dome(r, 14):scale(1, 0.35, 1):move(0, h + 0.02, 0):paint(i == 1 and 0xB8BEC6 or 0x8CA4B4),
+    cylinder(r + 0.004, 0.02, 14, 0):paint(tokyo.CONCRETE),
   }:at(tankAt))
-  trim(ladder(h, 0.018, 0):at(tankAt:move(0, 0.02, -r - 0.006)))
+  trim(group {
+    ladder(h, 0.018, 0):at(tankAt:move(0, 0.02, -r - 0.006)),
+    cylinder(r + 0.002, 0.004, 14, 0):move(0, 0.02 + h * 0.35, 0):paint(tokyo.STEEL):at(tankAt),
+    cylinder(r + 0.002, 0.004, 14, 0):move(0, 0.02 + h * 0.7, 0):paint(tokyo.STEEL):at(tankAt),
+  })
 end
 trim(group {
   tokyo.pipe({ { 0.36, 0.2, 0.395 }, { 0.3, 0.2, 0.395 }, { 0.3, 0.2, 0.32 } }, 0.008, {}),

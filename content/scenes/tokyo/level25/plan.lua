@@ -2,7 +2,7 @@
 local tokyo = require "kit.themes.tokyo"
 
 local plan = {
-  script = level { id = 25, theme = tokyo, yaw = 15 },
+  script = level { id = 25, theme = tokyo, yaw = 15, finestEdge = 0.4 },
   -- The shed stands in the middle, its door side to the south; the boiler house leans on its east end and the
   -- chimney stands off its north-west corner.
   SHED = at(0.04, 0, 0.12),
@@ -31,6 +31,11 @@ plan.onBoiler = onBlock(plan.BOILER, plan.BOILER_W, plan.BOILER_D)
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
 function plan.room(width, height, depth, paint)
   return hollow(rectangle(width, height), depth, paint or tokyo.SHADE):move(0, height / 2, 0)
+end
+
+-- A plain wheel with a pointer, for a dial: lighter than the toothed one.
+function plan.wheel(radius)
+  return group { disc(radius, 0.01, 12):paint(ACCENT), symbol("arrow", radius * 1.3, 0.0008):move(0, 0, -0.01):paint(ACCENT_MARK) }
 end
 
 -- A panel of painted steel on a wall at z = 0, centred.

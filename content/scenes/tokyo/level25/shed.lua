@@ -146,7 +146,7 @@ view("cat12Zoom", "camCat12", { at = DOOR:move(0, 0.06, 0.05), size = { 0.16, 0.
 local BOX = plan.WIRE_BOX
 local BOX_W, BOX_H, BOX_D = 0.12, 0.11, 0.03
 node("Cube.024"):place(BOX):dress(group {
-  block(BOX_W, BOX_H, BOX_D, 0.003):move(0, -BOX_H / 2, -BOX_D / 2):paint(0x8A949C),
+  block(BOX_W, BOX_H, BOX_D, 0):move(0, -BOX_H / 2, -BOX_D / 2):paint(0x8A949C),
   plate(BOX_W - 0.012, BOX_H - 0.012, 0.002):move(0, 0, -BOX_D - 0.0005):paint(tokyo.SHADE),
 })
 local inner = BOX:move(0, 0, -BOX_D - 0.002)
@@ -169,24 +169,24 @@ for k, name in ipairs(nodes "leverSmall_List") do
 end
 for j = 1, 5 do
   local at = inner:move(LEVER_X[j], 0.028, -0.001)
-  fix(ring(0.0058, 0.0075, 0.002, 12):paint(plan.DARK):at(at:move(0, 0, 0.001)), "Cube.024")
+  fix(ring(0.0058, 0.0075, 0.002, 8):paint(plan.DARK):at(at:move(0, 0, 0.001)), "Cube.024")
   node("trueLever_" .. j):place(at):dress(dome(0.0058, 12):turn(-90, 0, 0):paint(glowing(0x9CF07A, 0x7EE060)))
   node("wrongLever_" .. j):place(at):dress(dome(0.0056, 12):turn(-90, 0, 0):paint(0x5A4A5A))
 end
 -- The lid, hinged on its left, with the rotor and the pins in a clock's ring round it.
 local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - 0.002)
 node("openWireBox"):place(lidAt):dress(group {
-  plate(BOX_W, BOX_H, 0.004, 0.003):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),
+  plate(BOX_W, BOX_H, 0.004):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),
   symbol("bolt", 0.02, 0.0006):move(BOX_W / 2 + 0.04, 0.035, -0.002):paint(tokyo.PANELS[3]),
 }):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorMetal" }
 local lockAt = BOX:move(0, -0.004, -BOX_D - 0.006)
-dial("lockosRotos", { at = lockAt, speed = 1, radius = 0.02, on = "openWireBox" })
+dial("lockosRotos", { at = lockAt, speed = 1, radius = 0.02, shape = plan.wheel(0.02), on = "openWireBox" })
 for i, pin in ipairs(nodes "lockos_List") do
   -- Pin 12 stands a twelfth of a turn on from the top, pin 1 at the top: each rises as the pointer passes.
   local angle = 90 + 30 * (13 - i)
   local pinAt = lockAt:move(polar(0.038, angle)):move(0, 0, 0.002)
-  fix(disc(0.0042, 0.002, 8):paint(RECESS):at(pinAt:move(0, 0, -0.001)), "openWireBox")
-  pin:place(pinAt):dress(cylinder(0.003, 0.006, 8):turn(-90, 0, 0):move(0, 0, 0.001):paint(glowing(0x9CF07A, 0x7EE060)))
+  fix(decal(circle(0.0042, 6), 0.0008):paint(RECESS):at(pinAt:move(0, 0, -0.001)), "openWireBox")
+  pin:place(pinAt):dress(cylinder(0.003, 0.006, 6, 0):turn(-90, 0, 0):move(0, 0, 0.001):paint(glowing(0x9CF07A, 0x7EE060)))
     :animate { move = { 0, 0, -0.005 }, time = 1 }
 end
 view("cat19Zoom", "camCat19", { at = BOX:move(0, -0.005, 0), size = { 0.16, 0.15 }, pitch = 6,
@@ -237,7 +237,7 @@ for row, count in ipairs { 3, 2, 3, 2, 3 } do
   end
 end
 local riser = node("birdieRiser"):place(BOARD)
-local boardFace = { plate(0.15, 0.24, 0.008, 0.01):move(0, 0, 0.004):paint(0x2F4E6E), border(rectangle(0.15, 0.24, 0.01), 0.006, 0.01):paint(plan.DARK),
+local boardFace = { plate(0.15, 0.24, 0.008):move(0, 0, 0.004):paint(0x2F4E6E), border(rectangle(0.15, 0.24), 0.006, 0.01):paint(plan.DARK),
                     -- The cat's shelf behind the board, deep in the housing, and the posts it rises on.
                     block(0.13, 0.004, 0.09, 0.001):move(0, -0.122, 0.058):paint(tokyo.STEEL),
                     block(0.008, 0.13, 0.006, 0.001):move(-0.06, -0.25, 0.01):row(2, 0.12, 0, 0):paint(tokyo.STEEL) }
@@ -245,15 +245,15 @@ local function ringPath(slots)
   return each(slots, function(s) return SLOT_PLACES[s + 1] end)
 end
 local upperRing, lowerRing = ringPath { 0, 1, 2, 4, 7, 6, 5, 3, 0 }, ringPath { 5, 6, 7, 9, 12, 11, 10, 8, 5 }
-boardFace[#boardFace + 1] = grooves({ upperRing, lowerRing }, 0.006):move(0, 0, -0.0002)
+boardFace[#boardFace + 1] = group { painted(upperRing, 0.006, 0.0007), painted(lowerRing, 0.006, 0.0007) }:paint(RECESS)
 for i, p in ipairs(SLOT_PLACES) do
-  local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 16) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
+  local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 10) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
   boardFace[#boardFace + 1] = mark:paint(tokyo.PAPER):move(p.x, p.y, -0.0016)
 end
 riser:dress(group(boardFace)):animate { move = { 0, 0.13, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/rise" }
 for i, piece in ipairs(nodes "birdMovers_List") do
   local p = SLOT_PLACES[i]
-  local body = i <= 8 and disc(0.011, 0.006, 14):paint(tokyo.ENAMEL) or plate(0.021, 0.021, 0.006, 0.003):paint(tokyo.PERSIMMON)
+  local body = i <= 8 and disc(0.011, 0.006, 10):paint(tokyo.ENAMEL) or plate(0.021, 0.021, 0.006):paint(tokyo.PERSIMMON)
   piece:place(BOARD:move(p.x, p.y, -0.002)):dress(group { body, symbol("bird", 0.014, 0.0008):move(0, 0, -0.006):paint(plan.DARK) })
 end
 -- Each rotor sits in the middle of its ring: the upper ring's in the second row, the lower's in the fourth.
