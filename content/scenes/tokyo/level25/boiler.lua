@@ -25,7 +25,7 @@ node("Cylinder.034"):place(face):dress(group {
   tokyo.pipe({ { pipeX, ROOF + 0.02, -0.012 }, { pipeX, 0.06, -0.012 }, { 0.06, 0.06, -0.012 }, { 0.06, 0.02, -0.03 } }, 0.007, {}),
 })
 local VALVE_CODE = { 4, 1, 5 }
-local chart = { plate(0.15, 0.05, 0.003, 0.003):paint(tokyo.PAPER), border(rectangle(0.15, 0.05), 0.003, 0.004):paint(tokyo.TIMBER) }
+local chart = { plate(0.15, 0.06, 0.003, 0.003):paint(tokyo.PAPER), border(rectangle(0.15, 0.06), 0.003, 0.004):paint(tokyo.TIMBER) }
 for i, name in ipairs(nodes "stopWater_List") do
   local x = -0.05 + 0.045 * (i - 1)
   local at = face:move(x, 0.1, -0.012)
@@ -35,8 +35,9 @@ for i, name in ipairs(nodes "stopWater_List") do
   local angle = 90 + 45 * VALVE_CODE[i]
   local picture = { ring(0.011, 0.0125, 0.001, 16):paint(plan.DARK) }
   for k = 0, 7 do picture[#picture + 1] = decal(circle(k == 0 and 0.0016 or 0.001, 6)):move(polar(0.0155, 90 + 45 * k)):paint(plan.DARK) end
-  picture[#picture + 1] = painted({ vec(0, 0), polar(0.0095, angle) }, 0.0022, 0.0006):paint(ACCENT)
-  chart[#chart + 1] = group(picture):move(x, 0, -0.002)
+  picture[#picture + 1] = painted({ vec(0, 0), polar(0.0095, angle) }, 0.003, 0.0006):paint(plan.DARK)
+  picture[#picture + 1] = symbol("triangle", 0.006, 0.0007):turn(0, 0, angle - 90):move(polar(0.0095, angle)):paint(plan.DARK)
+  chart[#chart + 1] = group(picture):scale(1.5):move(x, 0, -0.0032)
 end
 scenery(group(chart):at(face:move(0, 0.185, -0.002)))
 -- The pressure gauge, whose needle falls when the water stops.

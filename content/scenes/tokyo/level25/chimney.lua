@@ -42,9 +42,9 @@ local nicheUp = niche:move(0, RISE, 0)
 -- The small door slides down over the niche, between the riser and the base's front wall once it is open.
 node("chimneyDoorSmall"):place(niche:move(0, NICHE_H / 2, -0.004)):dress(group {
   plate(NICHE_W + 0.012, NICHE_H + 0.01, 0.004):paint(0x7C8690),
-  decal(rectangle(NICHE_W - 0.01, 0.003), 0.0004):move(0, 0.03, -0.002):row(5, 0, -0.035, 0):paint(0x5E666E),
-  knob(0.009):move(0, NICHE_H / 2 - 0.02, -0.002),
-  symbol("chevron", 0.014, 0.0008):turn(0, 0, 180):move(0, NICHE_H / 2 - 0.045, -0.002):paint(tokyo.PAPER),
+  decal(rectangle(NICHE_W - 0.01, 0.003), 0.0004):move(0, 0.03, -0.004):row(5, 0, -0.035, 0):paint(0x5E666E),
+  knob(0.009):move(0, NICHE_H / 2 - 0.02, -0.004),
+  symbol("chevron", 0.014, 0.0008):turn(0, 0, 180):move(0, NICHE_H / 2 - 0.045, -0.004):paint(tokyo.PAPER),
 }):collide(0.002):animate { move = { 0, -(NICHE_H + 0.02), 0 }, time = 0.8, loop = "loop/slideMetal" }
 
 -- The board swings open on its left edge at the end. Its frame has x to the right, y out of the board and z
@@ -54,7 +54,7 @@ local boardAt = niche:move(-NICHE_W / 2 + 0.002, 0.008, BOARD_DEPTH)
 local F = niche:move(0, 0.105, BOARD_DEPTH):turn(-90, 0, 0)
 local S = 0.027
 node("sevenDoor"):place(boardAt:turn(-90, 0, 0)):dress(group {
-  plate(NICHE_W - 0.006, 0.198, 0.006, 0.004):move(NICHE_W / 2 - 0.001, 0.097, 0.003):paint(0x2E3A44),
+  plate(NICHE_W - 0.006, 0.198, 0.006, 0.004):move(NICHE_W / 2 - 0.001, 0.097, 0.006):paint(0x2E3A44),
 }:turn(90, 0, 0)):animate { turn = { 0, 0, 100 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
 
 local function point(p)
@@ -64,7 +64,7 @@ end
 local onBoard = {}
 for p = 0, 24 do
   node(("empjoPath_%02d"):format(p + 1)):place(point(p):move(0, 0.006, 0))
-  onBoard[#onBoard + 1] = decal(circle(0.0045, 6), 0.0006):paint(RECESS):at(point(p):turn(90, 0, 0))
+  onBoard[#onBoard + 1] = decal(circle(0.0045, 6), 0.0006):paint(0x161C22):at(point(p):turn(90, 0, 0))
 end
 -- Grooves between neighbours, except through the four walls: between 11 and 12, above 11 and below 7.
 local WALLS = { ["11-12"] = true, ["6-11"] = true, ["7-12"] = true }
@@ -99,7 +99,7 @@ fix(group(onBoard), "sevenDoor")
 local middle = point(12)
 local armShape = group {
   box(S * 0.8, 0.003, S * 2.8, 0.001):move(0, 0.0015, 0),
-  box(S * 1.4, 0.003, S * 0.8, 0.001):move(-S * 0.6, 0.0015, 0),
+  box(S * 1.3, 0.0026, S * 0.8, 0.001):move(-S * 0.65, 0.0013, 0),
 }:paint(tokyo.PANELS[1])
 node("rotosMid"):place(middle):dress(armShape):animate { turn = { 0, -360, 0 }, time = 2 }
 

@@ -37,7 +37,7 @@ for i, plank in ipairs(nodes "daskica_List") do
       :collide(0.002):animate { turn = { -80, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
   else
     local panel = group { plate(0.13, 0.11, 0.005, 0.002):move(0, 0.055, 0):paint(i == 3 and 0x8C969E or 0x9CA6AE),
-                          decal(rectangle(0.002, 0.1), 0.0004):row(8, 0.015, 0, 0):move(0, 0.055, -0.003):paint(plan.DARK) }
+                          decal(rectangle(0.002, 0.1), 0.0004):row(8, 0.015, 0, 0):move(0, 0.055, -0.005):paint(plan.DARK) }
     plank:place(onRoof(i == 3 and 0.18 or -0.15, i == 3 and 2 or 3):move(0, 0, -0.003)):dress(panel)
       :collide(0.002):animate { turn = { -110, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
   end

@@ -170,7 +170,7 @@ lid:animate { turn = { 95, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech
 -- The board's face: x along the row, y up the lid, facing up and toward the viewer.
 local face = hingeAt:move(0, 0, -0.05):turn(90, 0, 0):move(0, 0, -0.006)
 node("Cube"):place(face):dress(group {
-  plate(0.17, 0.1, 0.006):move(0, 0, 0.003):paint(0x5E7E96),
+  plate(0.17, 0.1, 0.006):move(0, 0, 0.006):paint(0x5E7E96),
   border(rectangle(0.17, 0.1), 0.004, 0.006):paint(plan.DARK),
 })
 local SLOT_STEP = 0.032

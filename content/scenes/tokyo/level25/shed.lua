@@ -147,17 +147,24 @@ local BOX = plan.WIRE_BOX
 local BOX_W, BOX_H, BOX_D = 0.12, 0.11, 0.03
 node("Cube.024"):place(BOX):dress(group {
   block(BOX_W, BOX_H, BOX_D, 0):move(0, -BOX_H / 2, -BOX_D / 2):paint(0x8A949C),
-  plate(BOX_W - 0.012, BOX_H - 0.012, 0.002):move(0, 0, -BOX_D - 0.0005):paint(tokyo.SHADE),
+  plate(BOX_W - 0.012, BOX_H - 0.012, 0.002):move(0, 0, -BOX_D + 0.0015):paint(tokyo.SHADE),
 })
 local inner = BOX:move(0, 0, -BOX_D - 0.002)
 local LEVER_X = { -0.04, -0.02, 0, 0.02, 0.04 }
 local WIRING = { { 1, 2 }, { 3, 2 }, { 3, 5 }, { 4 }, { 4, 5 } }
 local wires = {}
+-- Each lever's wire rises to a height of its own, runs along and rises again to each of its lamps, beside the
+-- other lever's wire to that lamp.
 for k, lamps in ipairs(WIRING) do
-  local y = -0.016 + 0.005 * k
+  local y = -0.016 + 0.006 * k
+  local reach = { LEVER_X[k] }
   for _, lamp in ipairs(lamps) do
-    wires[#wires + 1] = painted({ vec(LEVER_X[k], -0.026), vec(LEVER_X[k], y), vec(LEVER_X[lamp], y), vec(LEVER_X[lamp], 0.02) }, 0.0016, 0.0005)
+    local x = LEVER_X[lamp] + (k - 3) * 0.0022
+    reach[#reach + 1] = x
+    wires[#wires + 1] = painted({ vec(x, y), vec(x, 0.021) }, 0.0016, 0.0005)
   end
+  wires[#wires + 1] = painted({ vec(LEVER_X[k], -0.026), vec(LEVER_X[k], y) }, 0.0016, 0.0005)
+  wires[#wires + 1] = painted({ vec(math.min(table.unpack(reach)) - 0.0008, y), vec(math.max(table.unpack(reach)) + 0.0008, y) }, 0.0016, 0.0005)
 end
 fix(group(wires):paint(tokyo.PERSIMMON):at(inner), "Cube.024")
 for k, name in ipairs(nodes "leverSmall_List") do
@@ -177,7 +184,7 @@ end
 local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - 0.002)
 node("openWireBox"):place(lidAt):dress(group {
   plate(BOX_W, BOX_H, 0.004):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),
-  symbol("bolt", 0.02, 0.0006):move(BOX_W / 2 + 0.04, 0.035, -0.002):paint(tokyo.PANELS[3]),
+  symbol("bolt", 0.02, 0.0006):move(BOX_W / 2 + 0.04, 0.035, -0.004):paint(tokyo.PANELS[3]),
 }):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorMetal" }
 local lockAt = BOX:move(0, -0.004, -BOX_D - 0.006)
 dial("lockosRotos", { at = lockAt, speed = 1, radius = 0.02, shape = plan.wheel(0.02), on = "openWireBox" })
@@ -237,7 +244,7 @@ for row, count in ipairs { 3, 2, 3, 2, 3 } do
   end
 end
 local riser = node("birdieRiser"):place(BOARD)
-local boardFace = { plate(0.15, 0.24, 0.008):move(0, 0, 0.004):paint(0x2F4E6E), border(rectangle(0.15, 0.24), 0.006, 0.01):paint(plan.DARK),
+local boardFace = { plate(0.15, 0.24, 0.008):move(0, 0, 0.008):paint(0x2F4E6E), border(rectangle(0.15, 0.24), 0.006, 0.01):paint(plan.DARK),
                     -- The cat's shelf behind the board, deep in the housing, and the posts it rises on.
                     block(0.13, 0.004, 0.09, 0.001):move(0, -0.122, 0.058):paint(tokyo.STEEL),
                     block(0.008, 0.13, 0.006, 0.001):move(-0.06, -0.25, 0.01):row(2, 0.12, 0, 0):paint(tokyo.STEEL) }

@@ -18,26 +18,26 @@ local DOOR_W, DOOR_H = CAB_W - 0.02, CAB_H - 0.02
 local hinge = cabinetAt:move(-DOOR_W / 2, 0.01, -0.003)
 local door = node("batteryDoor"):place(hinge):dress(group {
   plate(DOOR_W, DOOR_H, 0.006, 0.004):move(DOOR_W / 2, DOOR_H / 2, 0):paint(0x5E7E96),
-  symbol("bolt", 0.022, 0.0008):move(DOOR_W - 0.02, DOOR_H - 0.02, -0.003):paint(tokyo.PANELS[3]),
+  symbol("bolt", 0.022, 0.0008):move(DOOR_W - 0.02, DOOR_H - 0.016, -0.006):paint(tokyo.PANELS[3]),
 })
 door:animate { turn = { 0, 105, 0 }, time = 1.3, ease = ease.smooth, sound = "mech/doorMetal" }
 
 -- The slots: five columns of two, each column one pair. Slot k is where piece k rests.
-local faceAt = hinge:move(DOOR_W / 2, DOOR_H / 2 - 0.004, -0.003)
+local faceAt = hinge:move(DOOR_W / 2, DOOR_H / 2 - 0.004, -0.006)
 local COLUMN_OF = { 1, 2, 3, 5, 5, 2, 4, 4, 1, 3 }
 local ROW_OF = { 1, 1, 1, 1, 2, 2, 1, 2, 2, 2 }
 local SIGNS = { "star", "moon", "drop", "heart", "sun" }
 local PAINTS = { tokyo.PANELS[1], tokyo.PANELS[2], tokyo.PANELS[4], tokyo.PERSIMMON, tokyo.PANELS[3] }
 local STEP = 0.032
 local function slot(k)
-  return faceAt:move((COLUMN_OF[k] - 3) * STEP, ROW_OF[k] == 1 and 0.02 or -0.02, 0)
+  return faceAt:move((COLUMN_OF[k] - 3) * STEP, ROW_OF[k] == 1 and 0.026 or -0.026, 0)
 end
 local bars = {}
 for c = 1, 5 do
   local x = (c - 3) * STEP
-  bars[#bars + 1] = painted({ vec(x, 0.02), vec(x, -0.02) }, 0.006, 0.0006):paint(0xE9B43C)
-  bars[#bars + 1] = decal(circle(0.014, 14), 0.0004):move(x, 0.02, 0):paint(RECESS)
-  bars[#bars + 1] = decal(circle(0.014, 14), 0.0004):move(x, -0.02, 0):paint(RECESS)
+  bars[#bars + 1] = painted({ vec(x, 0.026), vec(x, -0.026) }, 0.007, 0.0008):paint(0xE9B43C)
+  bars[#bars + 1] = decal(circle(0.015, 12), 0.0004):move(x, 0.026, 0):paint(RECESS)
+  bars[#bars + 1] = decal(circle(0.015, 12), 0.0004):move(x, -0.026, 0):paint(RECESS)
 end
 fix(group(bars):at(faceAt), "batteryDoor")
 -- A piece: a battery cell in its pair's colour, with its pair's sign.
