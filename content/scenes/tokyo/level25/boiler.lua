@@ -70,12 +70,14 @@ node("goTop"):place(ventAt:move(0, 0.06, 0)):dress(group { dome(0.026, 12):paint
 local hatchAt = roofAt:move(-0.04, 0, -0.04)
 local HATCH_H = 0.085
 local hatchWalls = {}
-for i = 0, 3 do hatchWalls[#hatchWalls + 1] = block(0.1, HATCH_H, 0.008, 0):move(0, 0, -0.046):turn(0, 90 * i, 0) end
+-- The back and the sides stand; the front rises with the lid.
+for i = 1, 3 do hatchWalls[#hatchWalls + 1] = block(0.1, HATCH_H, 0.008, 0):move(0, 0, -0.046):turn(0, 90 * i, 0) end
 node("OpenTopLift"):place(hatchAt):dress(group(hatchWalls):paint(0x6E7C8C))
 cat("alien_5", { at = hatchAt:move(0, 0.0, 0.005), size = 0.8 })
 local lidAt = hatchAt:move(0, HATCH_H, 0.047)
 node("OpenTopDoors"):place(lidAt):dress(group {
   box(0.096, 0.006, 0.094, 0.002):move(0, 0.003, -0.047):paint(0x8C969E),
+  block(0.1, HATCH_H, 0.008, 0):move(0, -HATCH_H, -0.092):paint(0x6E7C8C),
   symbol("spiral", 0.02, 0.0008):turn(90, 0, 0):move(0.03, 0.0062, -0.07):paint(tokyo.PAPER),
 }):animate { turn = { 105, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
 -- The crank lies on the lid; it answers once the ventilator's cap has lifted.

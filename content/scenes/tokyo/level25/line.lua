@@ -38,25 +38,25 @@ scenery(group(beltParts):at(DOOR))
 
 -- The box that rides it, with its lid and the eighth cat inside: out of the door, to the stop before the
 -- desk, on to the chute, down it, and back under the yard.
-local BOX_SIZE = 0.075
+local BOX_SIZE, WALL_H = 0.075, 0.068
 local boxAt = START
 node("boxSmaller"):place(boxAt):dress(group {
   block(BOX_SIZE, 0.004, BOX_SIZE, 0.001):paint(tokyo.WEATHERED),
-  block(BOX_SIZE, BOX_SIZE - 0.006, 0.005, 0.001):move(0, 0, -BOX_SIZE / 2 + 0.0025):row(2, 0, 0, BOX_SIZE - 0.005):turn(0, 0, 0):paint(tokyo.WEATHERED),
-  block(0.005, BOX_SIZE - 0.006, BOX_SIZE - 0.01, 0.001):move(-BOX_SIZE / 2 + 0.0025, 0, 0):row(2, BOX_SIZE - 0.005, 0, 0):paint(darker(tokyo.WEATHERED, 0.1)),
-  symbol("paw", 0.03, 0.001):move(0, 0.035, -BOX_SIZE / 2 - 0.0005):paint(tokyo.PAPER),
+  block(BOX_SIZE, WALL_H, 0.005, 0.001):row(2, 0, 0, BOX_SIZE - 0.005):paint(tokyo.WEATHERED),
+  block(0.005, WALL_H, BOX_SIZE - 0.01, 0.001):row(2, BOX_SIZE - 0.005, 0, 0):paint(darker(tokyo.WEATHERED, 0.1)),
+  symbol("paw", 0.026, 0.001):move(0, 0.026, -BOX_SIZE / 2 - 0.0005):paint(tokyo.PAPER),
 }):animate { time = ROUND, samples = 60, pose = function(t)
   local along = track({ { 0, 0.0 }, { 0.55, 0.0 }, { 0.73, 0.30 }, { 0.8, 0.30 }, { 0.88, 0.49 }, { 0.93, 0.49 }, { 1, 0.0 } }, t)
   local down = track({ { 0, -0.0 }, { 0.5, 0 }, { 0.88, 0 }, { 0.92, -0.11 }, { 0.96, -0.11 }, { 1, 0 } }, t)
   return ORIGIN:move(0, down, -along)
 end }
-cat("alien_8", { at = boxAt:move(0, 0.004, 0), size = 0.65 })
-node("boxGlassOpen"):place(boxAt:move(-BOX_SIZE / 2, BOX_SIZE - 0.006, 0)):dress(
+cat("alien_8", { at = boxAt:move(0, 0.004, 0), size = 0.58 })
+node("boxGlassOpen"):place(boxAt:move(-BOX_SIZE / 2, WALL_H, 0)):dress(
   block(BOX_SIZE, 0.005, BOX_SIZE, 0.001):move(BOX_SIZE / 2, 0, 0):paint(darker(tokyo.WEATHERED, 0.05)))
   :animate { turn = { 0, 0, 115 }, time = 1, ease = ease.smooth, sound = "mech/doorWood" }
 -- At 0.73 of the round the box stands at the stop; that is where its view looks.
 local stopAt = STOP
-view("cat24Zoom", "camCat24", { at = stopAt:move(0, 0.05, 0), size = { 0.17, 0.15 }, pitch = 30, yaw = -30,
+view("cat24Zoom", "camCat24", { at = stopAt:move(0, 0.04, 0), size = { 0.17, 0.15 }, pitch = 48, yaw = -30,
                                 area = { 0.12, 0.1, 0.12 }, areaAt = stopAt:move(0, 0.05, 0) })
 
 -- ---- The cart and its rail, east of the belt.
