@@ -87,3 +87,6 @@ trim(group {
 
 -- What the game knows by name but nobody sees: the level's outer objects, and the camera without a view.
 node("camCat9"):place(at(0, 0.9, -1.2))
+
+-- A tall neon sign down the boiler house's south-east corner.
+scenery(tokyo.verticalSign(0.2, { seed = 25, colors = { tokyo.NEON[3], tokyo.NEON[5] } }):at(plan.onBoiler("east", -0.112, 0.34)))
