@@ -90,3 +90,24 @@ node("camCat9"):place(at(0, 0.9, -1.2))
 
 -- A tall neon sign down the boiler house's south-east corner.
 scenery(tokyo.verticalSign(0.2, { seed = 25, colors = { tokyo.NEON[3], tokyo.NEON[5] } }):at(plan.onBoiler("east", -0.112, 0.34)))
+
+-- The yard's markings: a yellow walkway along the shed's south face, and hatched lines round the crane's reach.
+local YELLOW = 0xE8C23A
+local marks = {
+  groundLine({ -0.22, -0.12 }, { 0.16, -0.12 }, 0.006, 0.0009),
+  groundLine({ 0.3, -0.12 }, { 0.3, -0.5 }, 0.006, 0.0009),
+  groundLine({ 0.16, -0.12 }, { 0.16, -0.5 }, 0.006, 0.0009),
+  groundLine({ 0.42, -0.2 }, { 0.7, -0.2 }, 0.006, 0.0009),
+  groundLine({ 0.42, -0.4 }, { 0.66, -0.4 }, 0.006, 0.0009),
+}
+for k = 0, 5 do marks[#marks + 1] = groundLine({ 0.44 + 0.04 * k, -0.2 }, { 0.46 + 0.04 * k, -0.4 }, 0.004, 0.0009) end
+trim(group(marks):paint(YELLOW))
+-- Oil drums by the tanks, and a stack of pallets by the cart's rail.
+local drums = {}
+for k, place in ipairs { { 0.2, 0.36 }, { 0.245, 0.37 }, { 0.222, 0.405 } } do
+  drums[#drums + 1] = group { cylinder(0.02, 0.05, 10, 0):paint(({ tokyo.PANELS[1], 0x3F6E5A, tokyo.PANELS[1] })[k]),
+                             cylinder(0.0205, 0.004, 10, 0):move(0, 0.03, 0):paint(plan.DARK) }:move(place[1], 0, place[2])
+end
+scenery(group(drums))
+scenery(group(times(4, function(k) return group { block(0.07, 0.004, 0.06, 0), block(0.07, 0.006, 0.01, 0):move(0, 0.004, -0.022):row(3, 0, 0, 0.022) }:move(0, 0.01 * (k - 1), 0) end))
+  :paint(tokyo.WEATHERED):at(at(0.44, 0, -0.6, 15)))
