@@ -8,7 +8,7 @@ local BASE = at(-0.46, 0, 0.36, 25)
 local BASE_W, BASE_H, WALL = 0.2, 0.32, 0.01
 local RISER_W, RISER_H, RISE = 0.16, 0.27, 0.27
 local BRICK = 0x9A5A48
-plan.CHIMNEY, plan.CHIMNEY_W = BASE, BASE_W
+plan.CHIMNEY, plan.CHIMNEY_W, plan.CHIMNEY_H = BASE, BASE_W, BASE_H
 
 -- The base is a hollow of four brick walls, so that the riser fits inside it.
 local walls = {}
@@ -138,7 +138,7 @@ node("leverPlaced"):place(leverAt:move(0, 0, -0.005)):dress(group {
 view("cat21Zoom", "camCat21", { at = leverAt:move(0, -0.02, 0), size = { 0.2, 0.2 }, pitch = 14,
                                 area = { 0.14, 0.14, 0.06 }, areaAt = leverAt:move(0, -0.03, -0.03) })
 -- The board, once risen; and the chimney's top from the side, which no area leads to.
-view("cat22Zoom", "camCat22", { at = nicheUp:move(0, NICHE_H / 2, 0), size = { 0.16, 0.24 }, pitch = 4,
+view("cat22Zoom", "camCat22", { at = nicheUp:move(0, NICHE_H / 2 - 0.03, 0), size = { 0.16, 0.27 }, pitch = 4,
                                 area = { 0.16, 0.22, 0.04 }, areaAt = nicheUp:move(0, NICHE_H / 2, -0.03) })
 view("cat20Zoom", "camCat20", { at = nicheUp:move(0, NICHE_H / 2, 0), size = { 0.24, 0.3 }, pitch = 20, yaw = 25,
                                 area = { 0.06, 0.06, 0.06 }, areaAt = BASE:move(0, BASE_H + 0.05, 0.05) })

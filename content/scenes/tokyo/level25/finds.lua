@@ -13,10 +13,15 @@ item("s1Pickup", "itemS1", { at = at(0.505, 0.09, -0.52, 20), shape = plan.cellS
 spot("cat27Zoom", "camCat27", { at = at(0.5, 0.06, -0.52, 20), pitch = 24 })
 item("s2Pickup", "itemS2", { at = plan.LOFT:move(0.044, 0.016, 0.03), shape = plan.cellShape(7), icon = { -10, 20, 0 } })
 
--- The postcards: by the boiler house, behind the chimney, and by the end of the belt.
-postcard("post_tokyo10", { at = at(0.7, 0.0, -0.05, -90):turn(-12, 0, 0), size = 0.8, view = { "cat29Zoom", "camCat29" } })
-postcard("post_tokyo11", { at = at(-0.56, 0.0, 0.43, 135):turn(-14, 0, 0), size = 0.8, view = { "cat30Zoom", "camCat30" } })
-postcard("post_tokyo12", { at = at(-0.14, 0.0, -0.66, -10):turn(-12, 0, 0), size = 0.8, view = { "cat28Zoom", "camCat28" } })
+-- The postcards, each in sight of a board: leaning on the control desk, on the roof beside the bird board, and
+-- on the chimney base's rim under the mover board. Their own views' areas stand beside them, clear of the
+-- boards' parts and of the cards as the boards' views see them.
+postcard("post_tokyo10", { at = plan.DESK:move(0.045, 0, -0.058):turn(-10, 0, 0), size = 0.8,
+                           view = { "cat29Zoom", "camCat29", pitch = 20, areaAt = plan.DESK:move(-0.22, 0.06, 0), area = { 0.12, 0.12, 0.12 } } })
+postcard("post_tokyo11", { at = plan.BIRD_ROOF:move(0.11, 0.006, -0.012):turn(-15, 0, 0), size = 0.8,
+                           view = { "cat30Zoom", "camCat30", pitch = 20, areaAt = plan.BIRD_ROOF:move(0.12, 0.05, 0.06), area = { 0.12, 0.1, 0.1 } } })
+postcard("post_tokyo12", { at = plan.CHIMNEY:move(-0.07, plan.CHIMNEY_H + 0.006, -0.098):turn(-8, 0, 0), size = 0.8,
+                           view = { "cat28Zoom", "camCat28", pitch = 20, areaAt = plan.CHIMNEY:move(0, 0.255, -0.125), area = { 0.15, 0.11, 0.05 } } })
 
 pots({ at(0.3, 0, 0.62), at(0.64, 0, 0.3), at(0.47, 0, -0.43), at(-0.3, 0, -0.62), at(-0.68, 0, 0.0), at(-0.1, 0, 0.68) },
      { kind = "jar", paint = 0x7A8C9C })

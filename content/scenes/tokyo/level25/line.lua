@@ -203,7 +203,8 @@ node("Cube.011"):place(leverAt):dress(box(0.05, 0.004, 0.04, 0.001):paint(plan.D
 node("joyStick2"):place(leverAt:move(0, 0.002, 0)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.026, -0.008 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.008, 10):move(0, 0.028, -0.009):paint(ACCENT),
 }):collide({ 0.022, 0.038, 0.026 }, { 0, 0.018, -0.006 }):animate { turn = { 50, 0, 0 }, time = 0.5, ease = ease.smooth, sound = "mech/lever" }
-view("cat23Zoom", "camCat23", { at = DESK:move(0, 0.1, 0), size = { 0.2, 0.18 }, pitch = 38,
+plan.DESK = DESK
+view("cat23Zoom", "camCat23", { at = DESK:move(0, 0.085, -0.01), size = { 0.2, 0.2 }, pitch = 38,
                                 area = { 0.18, 0.12, 0.12 }, areaAt = DESK:move(0, 0.1, -0.02) })
 
 -- ---- The blimp over the town behind, with a sign along its side, its camera and its propeller. The sign's

@@ -271,6 +271,7 @@ for i, name in ipairs { "rotos_1", "rotos_2" } do
   dial(name, { at = BOARD:move(0, y, -0.003), speed = 1, radius = 0.014, shape = bar, on = "birdieRiser" })
 end
 cat("alien_4", { at = BOARD:move(0, -0.118, 0.058):turn(0, 180, 0), size = 0.85 })
-view("cat14Zoom", "camCat14", { at = BOARD, size = { 0.17, 0.26 }, pitch = 8, area = { 0.16, 0.25, 0.04 }, areaAt = BOARD:move(0, 0, -0.02) })
+view("cat14Zoom", "camCat14", { at = BOARD:move(0.03, -0.02, 0), size = { 0.24, 0.3 }, pitch = 8, area = { 0.16, 0.25, 0.04 }, areaAt = BOARD:move(0, 0, -0.02) })
+plan.BIRD_ROOF = ROOF
 view("cat15Zoom", "camCat15", { at = BOARD:move(0, 0.05, 0.058):turn(0, 180, 0), size = { 0.16, 0.14 }, pitch = 35,
                                 area = { 0.14, 0.1, 0.1 }, areaAt = BOARD:move(0, 0.05, 0.06) })
