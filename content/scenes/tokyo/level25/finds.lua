@@ -116,3 +116,6 @@ end
 scenery(group(drums))
 scenery(group(times(4, function(k) return group { block(0.07, 0.004, 0.06, 0), block(0.07, 0.006, 0.01, 0):move(0, 0.004, -0.022):row(3, 0, 0, 0.022) }:move(0, 0.01 * (k - 1), 0) end))
   :paint(tokyo.WEATHERED):at(at(0.44, 0, -0.6, 15)))
+-- A lit sign on a steel frame over the back of the shed's roof, and a vending machine beside the kiosk.
+scenery(tokyo.signFrame(0.2, 0.05, 0.04, { paint = tokyo.PANELS[2], seed = 26 }):at(plan.onShed("north", -0.12, plan.ROOF + 0.06):turn(0, 180, 0):move(0, 0, -0.03)))
+scenery(tokyo.vendingMachine(0.1, { panel = tokyo.PANELS[4] }):at(at(-0.13, 0, 0.56, 180)))
