@@ -85,14 +85,13 @@ local OFF = 0.018
 node("Cylinder.002"):place(FRAME):dress(group {
   block(FRAME_W + 0.04, 0.02, 0.09, 0.004):paint(plan.DARK),
   block(0.012, TOP, 0.012, 0.002):move(-FRAME_W / 2 - 0.008, 0, 0):row(2, FRAME_W + 0.016, 0, 0):paint(tokyo.STEEL),
-  box(FRAME_W + 0.03, 0.016, 0.05, 0.003):move(0, TOP, 0):paint(tokyo.STEEL),
-  box(FRAME_W, 0.008, 0.05, 0.002):move(0, MIDDLE - 0.026, 0):paint(0x505A66),
+  box(FRAME_W + 0.03, 0.016, 0.08, 0.003):move(0, TOP, 0.01):paint(tokyo.STEEL),
   -- The cage of the sixth cat at the back.
   border(rectangle(0.1, 0.1), 0.004, 0.004):move(0.0, 0.07, 0.036):paint(tokyo.STEEL),
 })
 -- What stops a beam that passes its cam: the bars' faces. They are no elements, so they take no touches.
 local stopTop = ornament("beamStopTop", FRAME:move(0, TOP - 0.004, 0), {})
-stopTop:collide({ FRAME_W + 0.03, 0.008, 0.05 }, { 0, 0, 0 })
+stopTop:collide({ FRAME_W + 0.03, 0.008, 0.08 }, { 0, 0, 0.01 })
 local stopBottom = ornament("beamStopBottom", FRAME:move(0, 0.012, 0), {})
 stopBottom:collide({ FRAME_W + 0.04, 0.016, 0.09 }, { 0, 0, 0 })
 -- Each cam, modelled at detent 0; its collider is its disc.
@@ -126,6 +125,15 @@ for k, emitter in ipairs(nodes "empLineLaser_List") do
   beams[k] = beam
 end
 plan.script.lasers = beams
+-- Where each beam should arrive: a ringed target on the far bar.
+local targets = {}
+for k, emitter in ipairs(EMITTERS) do
+  local down = k <= 2
+  local y = down and 0.0205 or TOP - 0.0085
+  local target = group { ring(0.005, 0.008, 0.001, 10):paint(glowing(BEAM_PAINTS[k])), decal(circle(0.005, 10), 0.0006):paint(plan.DARK) }
+  targets[#targets + 1] = target:turn(down and 90 or -90, 0, 0):move(emitter[1], y, emitter[3] or 0)
+end
+trim(group(targets):at(FRAME))
 cat("alien_6", { at = FRAME:move(0, 0.02, 0.066), size = 0.8 })
 view("cat18Zoom", "camCat18", { at = FRAME:move(0, 0.12, 0), size = { 0.3, 0.24 }, pitch = 12,
                                 area = { 0.28, 0.22, 0.05 }, areaAt = FRAME:move(0, 0.12, -0.08) })
