@@ -66,9 +66,9 @@ for i, screen in ipairs(nodes "liveCommercials_List") do
   })
 end
 
--- The yard's pipe rack by the west wall, a bundle of pipes on the boiler's roof, crates by the belt and the
+-- The pipe rack behind the shed, a bundle of pipes on the boiler's roof, crates by the belt and the
 -- concrete blocks that stop the cart.
-node("pipes"):place(at(-0.3, 0, -0.3)):dress(group {
+node("pipes"):place(at(-0.05, 0, 0.39, 180)):dress(group {
   tokyo.pipe({ { -0.08, 0.1, 0.0 }, { 0.08, 0.1, 0.0 } }, 0.008, {}), tokyo.pipe({ { -0.08, 0.08, 0.0 }, { 0.08, 0.08, 0.0 } }, 0.006, {}),
   block(0.008, 0.1, 0.03, 0.002):move(-0.07, 0, 0):row(2, 0.14, 0, 0):paint(plan.DARK),
 })
