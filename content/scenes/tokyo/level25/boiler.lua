@@ -78,7 +78,7 @@ local lidAt = hatchAt:move(0, HATCH_H, 0.047)
 node("OpenTopDoors"):place(lidAt):dress(group {
   box(0.096, 0.006, 0.094, 0.002):move(0, 0.003, -0.047):paint(0x8C969E),
   block(0.1, HATCH_H, 0.008, 0):move(0, -HATCH_H, -0.092):paint(0x6E7C8C),
-  symbol("spiral", 0.02, 0.0008):turn(90, 0, 0):move(0.03, 0.0062, -0.07):paint(tokyo.PAPER),
+  symbol("arrow", 0.016, 0.0008):turn(90, 0, 0):move(0.03, 0.0062, -0.07):paint(tokyo.PAPER),
 }):animate { turn = { 105, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
 -- The crank lies on the lid; it answers once the ventilator's cap has lifted.
 dial("openTop", { at = lidAt:move(0, 0.006, -0.047):turn(90, 0, 0), speed = 1, radius = 0.018, shape = plan.wheel(0.018), on = "OpenTopDoors" })

@@ -42,8 +42,8 @@ local BOX_SIZE, WALL_H = 0.075, 0.068
 local boxAt = START
 node("boxSmaller"):place(boxAt):dress(group {
   block(BOX_SIZE, 0.004, BOX_SIZE, 0.001):paint(tokyo.WEATHERED),
-  block(BOX_SIZE, WALL_H, 0.005, 0.001):row(2, 0, 0, BOX_SIZE - 0.005):paint(tokyo.WEATHERED),
-  block(0.005, WALL_H, BOX_SIZE - 0.01, 0.001):row(2, BOX_SIZE - 0.005, 0, 0):paint(darker(tokyo.WEATHERED, 0.1)),
+  block(BOX_SIZE, WALL_H, 0.005, 0):row(2, 0, 0, BOX_SIZE - 0.005):paint(tokyo.WEATHERED),
+  block(0.005, WALL_H, BOX_SIZE - 0.01, 0):row(2, BOX_SIZE - 0.005, 0, 0):paint(darker(tokyo.WEATHERED, 0.1)),
   symbol("paw", 0.026, 0.001):move(0, 0.026, -BOX_SIZE / 2 - 0.0005):paint(tokyo.PAPER),
 }):animate { time = ROUND, samples = 60, pose = function(t)
   local along = track({ { 0, 0.0 }, { 0.55, 0.0 }, { 0.73, 0.30 }, { 0.8, 0.30 }, { 0.88, 0.49 }, { 0.93, 0.49 }, { 1, 0.0 } }, t)

@@ -79,12 +79,12 @@ local P = { vec(-0.045, 0.03), vec(0.035, 0.03), vec(0.035, -0.04), vec(-0.045, 
 local RADIUS = 0.02
 local track = { { P[1] + vec(RADIUS, 0), P[2] - vec(RADIUS, 0) }, { P[2] - vec(0, RADIUS), P[3] + vec(0, RADIUS) },
                 { P[3] - vec(RADIUS, 0), P[4] + vec(0.01, 0) } }
-fix(group { grooves(track, 0.01), goalMark(0.011):move(P[4].x, P[4].y, 0) }:at(board), "boxRiser")
+fix(group { group(each(track, function(stretch) return painted(stretch, 0.01, 0.0008) end)):paint(RECESS), goalMark(0.011):move(P[4].x, P[4].y, 0) }:at(board), "boxRiser")
 for i, name in ipairs(nodes "empSnakePath_List") do name:place(board:move(P[i].x, P[i].y, -0.008)) end
 -- Every turntable's groove points left at rest.
 for i, name in ipairs(nodes "snakeRoters_List") do
   local shape = group {
-    disc(RADIUS, 0.006, 20):paint(ACCENT),
+    disc(RADIUS, 0.006, 14):paint(ACCENT),
     painted({ vec(0, 0), vec(-RADIUS + 0.001, 0) }, 0.01, 0.0006):move(0, 0, -0.006):paint(RECESS),
     decal(circle(0.0055, 10), 0.0007):move(0, 0, -0.006):paint(RECESS),
   }

@@ -204,14 +204,14 @@ view("cat19Zoom", "camCat19", { at = BOX:move(0, -0.005, 0), size = { 0.16, 0.15
 local LOFT = plan.LOFT
 for i, pair in ipairs { { "doorSecond_1", "doorSecond_6" }, { "doorSecond_2", "doorSecond_5" }, { "doorSecond_3", "doorSecond_4" } } do
   local x = (i - 2) * plan.LOFT_W / 3
-  local w = plan.LOFT_W / 3 - 0.004
+  local w = plan.LOFT_W / 3 - 0.0015
   local half = plan.LOFT_H / 2
   node(pair[1]):place(LOFT:move(x, half, -0.004)):dress(block(w, half - 0.001, 0.003, 0.001):paint(tokyo.PANELS[i]))
     :animate { move = { 0, half, 0 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
   node(pair[2]):place(LOFT:move(x, 0, -0.007)):dress(block(w, half - 0.001, 0.003, 0.001):paint(darker(tokyo.PANELS[i], 0.15)))
     :animate { move = { 0, plan.LOFT_H - 0.004, 0 }, time = 1, ease = ease.smooth }
 end
-cat("alien_9", { at = LOFT:move(-0.028, 0.001, 0.032), size = 0.6 })
+cat("alien_9", { at = LOFT:move(-0.047, 0.001, 0.032), size = 0.6 })
 view("cat25Zoom", "camCat25", { at = LOFT:move(0, plan.LOFT_H / 2, 0), size = { 0.17, 0.12 }, pitch = 10,
                                 area = { 0.16, 0.08, 0.04 }, areaAt = LOFT:move(0, plan.LOFT_H / 2, -0.02) })
 
@@ -251,11 +251,15 @@ local boardFace = { plate(0.15, 0.24, 0.008):move(0, 0, 0.008):paint(0x2F4E6E), 
 local function ringPath(slots)
   return each(slots, function(s) return SLOT_PLACES[s + 1] end)
 end
-local upperRing, lowerRing = ringPath { 0, 1, 2, 4, 7, 6, 5, 3, 0 }, ringPath { 5, 6, 7, 9, 12, 11, 10, 8, 5 }
-boardFace[#boardFace + 1] = group { painted(upperRing, 0.006, 0.0007), painted(lowerRing, 0.006, 0.0007) }:paint(RECESS)
+-- Each ring's groove, as an open path and the stretch that closes it.
+local function groove(slots)
+  local path = ringPath(slots)
+  return group { painted(path, 0.006, 0.0007), painted({ path[#path], path[1] }, 0.006, 0.0007) }
+end
+boardFace[#boardFace + 1] = group { groove { 0, 1, 2, 4, 7, 6, 5, 3 }, groove { 5, 6, 7, 9, 12, 11, 10, 8 } }:paint(0x1E3248)
 for i, p in ipairs(SLOT_PLACES) do
-  local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 10) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
-  boardFace[#boardFace + 1] = mark:paint(tokyo.PAPER):move(p.x, p.y, -0.0016)
+  local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 8) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
+  boardFace[#boardFace + 1] = mark:paint(tokyo.PAPER):move(p.x, p.y, -0.0002)
 end
 riser:dress(group(boardFace)):animate { move = { 0, 0.13, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/rise" }
 for i, piece in ipairs(nodes "birdMovers_List") do
