@@ -210,6 +210,7 @@ quest("camCatBox", function() zoom "catBoxZoom" end)
 quest("boxOpen", function()
   zoom "catBoxZoom"
   raiseArrows()
+  shot "the lever raised, two arrows rise out of the box beside the crate's slider"
   setCrate()
   waitFor "catBoxLid"
 end)

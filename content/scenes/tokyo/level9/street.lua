@@ -26,7 +26,7 @@ end
 walls[#walls + 1] = block(CRATE, WALL, CRATE, 0.002):paint(tokyo.WEATHERED)
 node("boxRotator"):place(crateAt:move(0, 0.01, 0)):dress(group(walls)):collide { CRATE, CRATE, CRATE }
   :animate { turn = { 0, 360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
-scenery(cylinder(0.09, 0.01, 20):paint(0x6A6870):at(crateAt))
+scenery(cylinder(0.102, 0.01, 20):paint(0x6A6870):at(crateAt))
 -- The lid rides inside: a platform for the cat, under a top of boards on four posts, with the sliders on arms.
 local lid = { block(CRATE - 0.004, 0.008, CRATE - 0.004, 0.002):move(0, CRATE - 0.002, 0):paint(tokyo.TIMBER),
               block(CRATE - 2 * WALL - 0.004, 0.004, CRATE - 2 * WALL - 0.004, 0):move(0, WALL, 0):paint(tokyo.SHADE) }
@@ -41,20 +41,38 @@ for i, name in ipairs { "crateSliders_1", "crateSliders_2", "crateSliders_3", "c
 end
 cat("alien_3", { at = crateAt:move(0, 0.01 + WALL + 0.004, 0), size = 0.85 })
 
--- The lever on a post beside the crate, and the arrows that it raises out of the post's head.
+-- The lever on a post beside the crate, and the box before the crate's right edge out of which it raises the two
+-- arrows, beside the slider in front: a rod runs from the post's foot to the box, whose lid slides back as the
+-- lever rises, and both wear the sign of the two arrows.
 local postAt = crateAt:move(0.13, 0, -0.02)
-scenery(block(0.07, 0.14, 0.03, 0.004):paint(tokyo.STEEL):at(postAt))
-slider("crateLever", { at = postAt:move(0, 0.03, -0.016), travel = { 0, 0.07 }, radius = 0.01 })
-node("buttonRisers"):place(postAt:move(0, 0.14, 0)):dress(box(0.066, 0.004, 0.026, 0.001):paint(0x39414F))
-  :animate { move = { 0, 0.003, 0 }, time = 0.5 }
-for i, name in ipairs { "empBtnMover_1", "empBtnMover_2" } do
-  local moverAt = postAt:move((i - 1.5) * 0.034, 0.12, -0.004)
-  node(name):place(moverAt):animate { move = { 0, 0.035, 0 }, time = 0.6, ease = ease.smooth, sound = "mech/rise" }
-  local arrow = symbol("chevron", 0.012):turn(0, 0, i == 1 and 180 or 0)
-  node("btnArrow_" .. i):place(moverAt:move(0, 0.01, 0)):dress(knob(0.009, arrow):turn(-60, 0, 0))
-    :animate { move = { 0, -0.004, 0 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
-  touch("btnClickers_" .. i, moverAt:move(0, 0.012, 0), { 0.03, 0.024, 0.024 })
+local arrowsAt = crateAt:move(0.084, 0, -0.074)
+local ARROWS_BOX = { 0.028, 0.062, 0.022 }
+local function upAndDown(size)
+  return group { symbol("arrow", size):move(-size * 0.28, 0, 0), symbol("arrow", size):turn(0, 0, 180):move(size * 0.28, 0, 0) }
 end
+scenery(group {
+  block(0.07, 0.14, 0.03, 0.004):paint(tokyo.STEEL):at(postAt),
+  upAndDown(0.018):paint(tokyo.PAPER):at(postAt:move(0, 0.12, -0.0155)),
+  block(ARROWS_BOX[1], ARROWS_BOX[2], ARROWS_BOX[3], 0.003):paint(tokyo.STEEL):at(arrowsAt),
+  upAndDown(0.014):paint(tokyo.PAPER):at(arrowsAt:move(0, 0.026, -ARROWS_BOX[3] / 2 - 0.0005)),
+  rod(postAt:point(-0.035, 0.008, -0.006), arrowsAt:point(ARROWS_BOX[1] / 2, 0.008, 0.004), 0.003, 6):paint(tokyo.STEEL),
+})
+slider("crateLever", { at = postAt:move(0, 0.03, -0.016), travel = { 0, 0.07 }, radius = 0.01 })
+node("buttonRisers"):place(arrowsAt:move(0, ARROWS_BOX[2], 0)):dress(box(ARROWS_BOX[1] - 0.004, 0.003, ARROWS_BOX[3] - 0.004, 0.001):move(0, 0.0015, 0):paint(0x39414F))
+  :animate { move = { 0, 0, ARROWS_BOX[3] - 0.002 }, time = 0.5 }
+for i, name in ipairs { "empBtnMover_1", "empBtnMover_2" } do
+  local moverAt = arrowsAt:move(0, 0.012 + (i - 1) * 0.026, 0)
+  local stalk = rod({ 0, 0.01, 0.004 }, { 0, -0.04, 0.004 }, 0.0022, 6):paint(tokyo.STEEL)
+  node(name):place(moverAt):dress(stalk):animate { move = { 0, 0.05, 0 }, time = 0.6, ease = ease.smooth, sound = "mech/rise" }
+  local arrow = symbol("arrow", 0.012):turn(0, 0, i == 1 and 180 or 0)
+  node("btnArrow_" .. i):place(moverAt:move(0, 0.01, 0)):dress(knob(0.009, arrow))
+    :animate { move = { 0, 0, 0.004 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
+  touch("btnClickers_" .. i, moverAt:move(0, 0.01, -0.004), { 0.028, 0.024, 0.02 })
+end
+-- Painted on the crate's stand, arrows round it say that the crate itself turns.
+scenery(group {
+  turnArrow(0.094, 250, 205, 0.006), turnArrow(0.094, 290, 335, 0.006),
+}:paint(tokyo.PAPER):turn(90, 0, 0):at(crateAt:move(0, 0.0102, 0)))
 -- The board behind the crate shows its four faces, painted as the crate's, each with its sign, its groove and
 -- the groove's eleven ticks as on the crate, and a chalk bar across the groove at the step where that face's
 -- slider belongs.
