@@ -142,18 +142,18 @@ quest("createCat", function()
   shot "the knob slid along its groove lowers the stall's front, and its three buttons wake"
   hold "interiorButton_1"
   wait(1.7)
+  shot "the up button held in lifts the lid that wears its arrow"
   letGo()
-  shot "the up button, held, lifts the stall's lid"
   hold "interiorButton_3"
   wait(1.7)
+  shot "the down button held in lowers the plate that wears its arrow"
   letGo()
   waitFor "deviceTop"
   waitFor "deviceDown"
-  shot "the down button, held, lowers its plate: the stall stands open"
   waitUntil(function() return usable "chargeButton" end, 3)
   hold "chargeButton"
   wait(1.2)
-  shot "the bolt button, held, fills the gauge on the orange tray behind the stall"
+  shot "the bolt button held in fills the gauge on the tray that wears the bolt"
   wait(1.8)
   letGo()
   wait(0.8)

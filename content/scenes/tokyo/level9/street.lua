@@ -130,11 +130,23 @@ view("trashZoom", "camTrash", { at = binAt:move(0, 0.08, 0), size = { 0.14, 0.14
 local stallAt = at(0.56, 0, -0.16, -60)
 scenery(group { block(0.16, 0.08, 0.12, 0.004):paint(tokyo.ENAMEL), box(0.168, 0.006, 0.128, 0.002):move(0, 0.08, 0):paint(tokyo.STEEL) }:at(stallAt))
 node("siders"):place(stallAt)
-node("deviceDown"):place(stallAt:move(0, 0.086, 0)):dress(block(0.14, 0.01, 0.1, 0.003):paint(metal(0x9AA3AD)))
+local MARK_INK = 0x39414F
+node("deviceDown"):place(stallAt:move(0, 0.086, 0)):dress(group {
+  block(0.14, 0.01, 0.1, 0.003):paint(metal(0x9AA3AD)),
+  symbol("arrow", 0.03):scale(1, 1.5, 1):turn(0, 0, 180):turn(90, 0, 0):turn(0, -45, 0):move(0.045, 0.0102, 0):paint(MARK_INK),
+})
   :animate { move = { 0, -0.012, 0 }, time = 1 }
-node("deviceTop"):place(stallAt:move(0, 0.098, 0)):dress(block(0.14, 0.03, 0.1, 0.006):paint(metal(0x9AA3AD)))
+node("deviceTop"):place(stallAt:move(0, 0.098, 0)):dress(group {
+  block(0.14, 0.03, 0.1, 0.006):paint(metal(0x9AA3AD)),
+  symbol("arrow", 0.022):move(0, 0.015, -0.0502):paint(MARK_INK),
+  symbol("arrow", 0.022):turn(0, -90, 0):move(0.0702, 0.015, 0):paint(MARK_INK),
+})
   :animate { move = { 0, 0.07, 0 }, time = 1, ease = ease.smooth, sound = "mech/rise" }
-node("insideCater"):place(stallAt:move(0, 0.096, 0.14)):dress(block(0.08, 0.004, 0.07, 0.001):paint(tokyo.PERSIMMON))
+node("insideCater"):place(stallAt:move(0, 0.096, 0.14)):dress(group {
+  block(0.08, 0.004, 0.07, 0.001):paint(tokyo.PERSIMMON),
+  group { plate(0.02, 0.024, 0.003, 0.001):move(0, 0.012, 0.0015):paint(tokyo.ENAMEL),
+          symbol("bolt", 0.012):move(0, 0.017, -0.0018):paint(MARK_INK) }:turn(0, -40, 0):move(0.03, 0.004, -0.028),
+})
   :animate { move = { 0, 0, -0.14 }, time = 1.5, ease = ease.smooth, sound = "mech/slide" }
 local charge = node("charger"):place(stallAt:move(0.03, 0.1, 0.14 - 0.035)):dress(box(0.004, 0.02, 0.004, 0):move(0, 0.01, 0):paint(tokyo.neonPaint(tokyo.NEON[4])))
 charge.scale = { 1, 0.05, 1 }
@@ -149,9 +161,16 @@ touch("sliderClick", doorAt:move(-0.03, 0.02, -0.008), { 0.022, 0.022, 0.01 })
 local panelAt = stallAt:move(0.09, 0.05, 0):turn(0, -90, 0)
 node("borderButtons"):place(panelAt)
 fix(plan.panel(0.1, 0.05, 0x39414F):at(panelAt:move(0, 0, -0.002)), trimmings())
-button("interiorButton_1", { at = panelAt:move(-0.03, 0.01, -0.006), radius = 0.008, stays = true, sign = symbol("chevron", 0.008) })
-button("interiorButton_3", { at = panelAt:move(0, 0.01, -0.006), radius = 0.008, stays = true, sign = symbol("chevron", 0.008):turn(0, 0, 180) })
-button("chargeButton", { at = panelAt:move(0.03, 0.01, -0.006), radius = 0.008, stays = true, sign = symbol("bolt", 0.008) })
+-- Each button goes all the way in while it is held, and wears the arrow or the bolt that the part it moves wears.
+local function heldButton(name, at, sign)
+  local radius = 0.009
+  fix((ring(radius * 1.05, radius * 1.3, 0.005, 16):paint(BRASS) + decal(circle(radius * 1.1)):paint(RECESS)):at(at))
+  return node(name):place(at):dress(knob(radius, sign)):collide(0.002):animate {
+    move = { 0, 0, radius * 0.75 }, time = 0.4, sound = "mech/button", ease = function(t) return ease.smooth(math.min(1, 2 * t)) end }
+end
+heldButton("interiorButton_1", panelAt:move(-0.03, 0.01, -0.006), symbol("arrow", 0.012))
+heldButton("interiorButton_3", panelAt:move(0, 0.01, -0.006), symbol("arrow", 0.012):turn(0, 0, 180))
+heldButton("chargeButton", panelAt:move(0.03, 0.01, -0.006), symbol("bolt", 0.012))
 node("openerPower"):place(panelAt:move(0.03, -0.014, -0.006)):dress(disc(0.004, 0.003):paint(tokyo.neonPaint(tokyo.NEON[4], true)))
   :animate { scale = { 1.3, 1.3, 1.3 }, time = 0.4 }
 view("bigZoom", "camBig", { at = stallAt:move(0.03, 0.09, 0), size = { 0.24, 0.2 }, pitch = 18, yaw = -45, area = { 0.2, 0.18, 0.14 } })
