@@ -179,7 +179,7 @@ view("bigZoom", "camBig", { at = stallAt:move(0.03, 0.09, 0), size = { 0.24, 0.2
 for i, plank in ipairs(nodes "daskica_List") do
   local bearing = -100 + 170 * (i - 1) / 12
   local boardAt = at(0.72 * sin(bearing), 0, 0.72 * cos(bearing), bearing + 180)
-  plank:place(boardAt):dress(block(0.085, 0.11, 0.008, 0.003):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
+  plank:place(boardAt):dress(block(0.085, 0.11, 0.008, 0):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
     :collide(0.002):animate { turn = { -85, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
 end
 
@@ -187,10 +187,14 @@ end
 node("emptier"):place(at(-0.42, 0, 0.56))
 node("treeGo"):place(at(-0.42, 0, 0.56)):dress(tokyo.cherryTree(0.42, {})):animate { turn = { 0, 0, 3 }, time = 1, ease = ease.swing }
 
--- The tower's air conditioners on its back, their fans turning, and its cameras watching the lane.
+-- The tower's plain air conditioners on its back, their fans turning, and its cameras watching the lane.
 for i, name in ipairs { "klimaSmall1", "klimaSmall2", "klimaSmall3", "klimaSmall4" } do
   local unitAt = plan.onTower("north", (i - 2.5) * 0.09, 0.2 + 0.24 * (i % 2))
-  scenery(tokyo.airConditioner(0.05):at(unitAt))
+  scenery(group {
+    block(0.05, 0.036, 0.018, 0):move(0, 0, -0.009):paint(0xE6E4DC),
+    decal(circle(0.012, 10), 0.0006):move(-0.008, 0.018, -0.018):paint(0x4E4A54),
+    rod({ 0.02, 0.03, -0.003 }, { 0.02, 0.07, -0.003 }, 0.0022, 4):paint(0xEAE8E2),
+  }:at(unitAt))
   node(name):place(unitAt:move(-0.008, 0.018, -0.024)):dress(box(0.022, 0.004, 0.002, 0):paint(0x6A6870)):animate { turn = { 0, 0, 360 }, time = 1 }
 end
 for i, name in ipairs { "camAnim_1", "camAnim_2", "camAnim_3" } do
@@ -239,10 +243,10 @@ pots {
 -- The steam that puffs out of the stall with its cat.
 plan.script.steam = effect("smoke", { at = stallAt:move(0, 0.16, 0), size = 0.05, colors = { 0xFFFFFF, 0xE8E4F0 } })
 
--- Lanterns strung from the shop's eave to the tower, and a pole whose wires run to the tower's corner.
+-- Lanterns strung from the shop's eave to the tower, and a pole whose top arm's wires run to the tower's corner.
 scenery(tokyo.lanterns(vec(-0.17, 0.32, -0.34), vec(-0.1, 0.5, -0.01), 4, { radius = 0.014 }))
 local poleAt = at(0.46, 0, 0.56, 30)
 scenery(tokyo.utilityPole(0.62, {}):at(poleAt))
-for _, e in ipairs(tokyo.wireEnds(0.62)) do
+for _, e in ipairs { table.unpack(tokyo.wireEnds(0.62), 1, 3) } do
   scenery(tokyo.wire(poleAt:point(e.x, e.y, e.z), plan.TOWER:point(plan.TOWER_W / 2 - 0.02, 0.6, plan.TOWER_D / 2)))
 end

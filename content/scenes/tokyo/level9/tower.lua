@@ -26,7 +26,7 @@ scenery(tokyo.tower {
 })
 
 -- The south face: a glass door in each of three bays on every floor, and every other floor a row of balconies with
--- an air conditioner on every other one; the fourth floor's east balcony holds a postcard.
+-- an air conditioner on a few; the fourth floor's east balcony holds a postcard.
 local south = plan.onTower("south", 0, 0)
 local BAY = plan.TOWER_W / 3
 for floor = 1, plan.TOWER_FLOORS do
@@ -38,7 +38,7 @@ for floor = 1, plan.TOWER_FLOORS do
                       :move(x, y + STOREY * (balconied and 0.42 or 0.52), -0.001) }
     if balconied then
       parts[#parts + 1] = tokyo.balcony(BAY - 0.008, 0.03, { solid = true, paint = tokyo.STEEL }):move(x, y + 0.004, -0.002)
-      if (floor / 2 + bay) % 2 == 0 then parts[#parts + 1] = tokyo.airConditioner(0.03):move(x + BAY * 0.3, y + 0.004, -0.003) end
+      if (floor / 2 + bay) % 4 == 0 then parts[#parts + 1] = tokyo.airConditioner(0.03):move(x + BAY * 0.3, y + 0.004, -0.003) end
     end
     scenery(group(parts):at(south))
   end
@@ -53,7 +53,7 @@ local function windowsOn(face, places)
 end
 windowsOn(west, { { -0.1, 3, true }, { -0.1, 4 }, { -0.1, 5 }, { 0.06, 6 }, { -0.1, 6 }, { -0.1, 7, true }, { -0.1, 8 }, { 0.05, 9, true }, { -0.1, 9 } })
 windowsOn(east, { { -0.12, 3 }, { -0.12, 4, true }, { 0.12, 4 }, { -0.12, 5, true }, { 0.12, 5 }, { -0.12, 6 }, { 0.12, 6, true }, { 0.12, 9 }, { -0.12, 9 } })
-for _, p in ipairs { { west, -0.02, 7 }, { west, -0.03, 4 }, { east, 0.04, 5 }, { east, -0.04, 9 } } do
+for _, p in ipairs { { west, -0.02, 7 }, { east, -0.04, 9 } } do
   scenery(tokyo.airConditioner(0.032):at(p[1]:move(p[2], (p[3] - 1) * STOREY + 0.01, -0.001)))
 end
 scenery(tokyo.balcony(0.11, 0.03, { paint = tokyo.ALUMINIUM }):at(east:move(0.12, 5 * STOREY + 0.004, -0.002)))
