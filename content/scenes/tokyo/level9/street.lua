@@ -162,9 +162,12 @@ local panelAt = stallAt:move(0.09, 0.05, 0):turn(0, -90, 0)
 node("borderButtons"):place(panelAt)
 fix(plan.panel(0.1, 0.05, 0x39414F):at(panelAt:move(0, 0, -0.002)), trimmings())
 -- Each button goes all the way in while it is held, and wears the arrow or the bolt that the part it moves wears.
+-- A ring of light stands inside its cap, which shows only once the cap has gone in behind it.
 local function heldButton(name, at, sign)
   local radius = 0.009
   fix((ring(radius * 1.05, radius * 1.3, 0.005, 16):paint(BRASS) + decal(circle(radius * 1.1)):paint(RECESS)):at(at))
+  local glow = group { painted(arc(radius * 0.76, 0, 180, 8), radius * 0.14), painted(arc(radius * 0.76, 180, 360, 8), radius * 0.14) }
+  fix(glow:move(0, 0, -radius * 0.2):paint(tokyo.neonPaint(tokyo.NEON[4])):at(at), trimmings())
   return node(name):place(at):dress(knob(radius, sign)):collide(0.002):animate {
     move = { 0, 0, radius * 0.75 }, time = 0.4, sound = "mech/button", ease = function(t) return ease.smooth(math.min(1, 2 * t)) end }
 end
