@@ -43,31 +43,8 @@ local function raiseArrows()
   waitFor "empBtnMover_1"
 end
 
--- Pictures one trade of two pipe pieces that belong in each other's beds: the first lifts out of its bed, then
--- the two pass each other. Pieces 1 and 4 are alike, and so are 2 and 6, so a trade between them shows nothing.
+-- Pipe pieces 1 and 4 are alike, and so are 2 and 6, so a trade between them shows nothing.
 local ALIKE_PIPES = { [1] = 4, [4] = 1, [2] = 6, [6] = 2 }
-local function pictureOnePipeTrade()
-  local pieces = list "pipeSwaps_List"
-  local beds = {}
-  for i, piece in ipairs(pieces) do beds[i] = home(piece) end
-  for i, piece in ipairs(pieces) do
-    local on = nearest(piece, beds)
-    if on ~= i and ALIKE_PIPES[i] ~= on then
-      for k, other in ipairs(pieces) do
-        if nearest(other, beds) == i and ALIKE_PIPES[i] ~= k then
-          tap(piece)
-          wait(0.4)
-          shot "a tapped piece of pipe lifts out of its bed"
-          tap(other)
-          wait(0.12)
-          shot "the two tapped pieces trade beds"
-          wait(1)
-          return
-        end
-      end
-    end
-  end
-end
 
 local function openPipePanel()
   tap "pipeBUtton_1"
@@ -105,7 +82,8 @@ quest("pipesSolve", function()
   zoom "pipesZoom"
   openPipePanel()
   shot "the panel open on six pieces of pipe, each in a pale bed"
-  pictureOnePipeTrade()
+  swapOne("pipeSwaps_List", { alike = ALIKE_PIPES, lifted = "a tapped piece of pipe lifts out of its bed",
+                              trading = "the two tapped pieces trade beds" })
   solveSwaps "pipeSwaps_List"
   shot "the pipes joined from the inlet, round the panel and back to the drain"
   waitFor "windowCat"
