@@ -13,7 +13,7 @@ class Level25Test : public StartedLevel {
 protected:
     Level25Test() : StartedLevel(25) {}
 
-    /// Each piece on its own slot: where the scene has it, or that place carried to where AR mode put the model.
+    /// Each piece on its own slot: where the scene has it, or carried to where AR mode put the model.
     void seat(const std::vector<std::string>& pieces, bool carried) {
         for (const std::string& name : pieces) {
             Element* piece = element(name);
@@ -23,8 +23,8 @@ protected:
     }
 };
 
-// In AR mode the model is placed after the swappers noted their slots, so both are judged on the slots carried
-// to where it stands: scaled, turned with the turntable and moved with the container.
+// In AR mode the model is placed after the swappers noted their slots, so both are judged on the slots
+// carried to where it stands: scaled, turned with the turntable and moved with the container.
 TEST_F(Level25Test, InArModeBothSwappersAreJudgedWhereTheModelStands) {
     level().save->settings.gameMode = GameMode::AR;
     ArState::levelScale = 0.5f;
