@@ -101,6 +101,7 @@ local function pullLevers()
   zoom(DOORS.levers)
   turn("leverno_1", 0.95)
   turn("leverno_2", 0.95)
+  shot "both levers of the lower doors raised"
   waitUntil(function() return current "DoorsPull_1" > 0.9 and current "DoorsPull_2" > 0.9 end, 4)
 end
 
