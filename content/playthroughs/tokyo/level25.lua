@@ -403,3 +403,72 @@ case("a swapper sorted before the last take is judged after a restore", function
   take "alien_10"
   openLowerDoors()
 end)
+
+-- Taken the moment the finger leaves the last move, so that the game is saved with that move under way.
+local function takeAtOnce(prize)
+  hold(prize)
+  letGo(0)
+  expect(taken(prize), prize .. " to be taken")
+end
+
+-- Each move of the chimney, the bird rings and the tonac board waits for its pieces to arrive, which a
+-- snapshot does not keep. A postcard in sight of each board is taken a few frames after the move starts; at 20
+-- frames a second the short moves may have ended by then, and the case shows that the board can still be
+-- finished.
+local function underWay(flag) return flag or game().frameTime > 0.03 end
+
+-- Six moves that miss the goal send the mover home; a game saved on that way home starts the board afresh.
+case("a game saved while the mover goes back to the start lets the chimney be finished", function()
+  upTo "solveChimney"
+  zoom "cat22Zoom"
+  openChimneyBoard()
+  moveMover { { "right", 1 }, { "left", 0 }, { "right", 1 }, { "left", 0 }, { "right", 1 } }
+  hold "joyStick"
+  moveBy(-100, 0, 0.15)
+  letGo(0)
+  wait(0.25)
+  takeAtOnce "post_tokyo12"
+  reopen()
+  expectEqual(distance("moverSolo", point(0)), 0)
+  zoom "cat22Zoom"
+  moveMover(TO_THE_RIDE)
+  rideTheRotor()
+  moveMover(FROM_THE_RIDE)
+  waitFor "sevenDoor"
+  take "alien_7"
+end)
+
+case("a game saved while the birds move lets the rings be sorted", function()
+  upTo "solveTop"
+  zoom "cat14Zoom"
+  turn("rotos_1", by(RING_TURN), { hold = true, till = function() return not seated "birdMovers_List" end })
+  letGo(0)
+  takeAtOnce "post_tokyo11"
+  expect(underWay(not seated "birdMovers_List"), "the birds still on their way when the game is saved")
+  reopen()
+  expect(seated "birdMovers_List", "every bird on a slot")
+  zoom "cat14Zoom"
+  sortBirds()
+  waitFor "birdieRiser"
+  take "alien_4"
+end)
+
+case("a game saved while a tonac piece hops lets the board be finished", function()
+  upTo "openCamera"
+  zoom "cat23Zoom"
+  hopTonac { TONAC_HOPS[1] }
+  hold "moveMeTonac_1"
+  letGo(0)
+  takeAtOnce "post_tokyo10"
+  expect(underWay(distance("moveMeTonac_1", "empMoveLine_07") > 0.001), "the piece still hopping when the game is saved")
+  reopen()
+  zoom "cat23Zoom"
+  expect(distance("moveMeTonac_1", "empMoveLine_07") < 0.0001 or distance("moveMeTonac_1", "empMoveLine_10") < 0.0001,
+         "the piece on a slot")
+  if distance("moveMeTonac_1", "empMoveLine_10") < 0.0001 then hopTonac { 1 } end
+  hopTonac { table.unpack(TONAC_HOPS, 3) }
+  waitFor "openControl"
+  tap "joyStick2"
+  zoom "cat24Zoom"
+  take "alien_8"
+end)
