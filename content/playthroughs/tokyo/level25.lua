@@ -341,8 +341,9 @@ case("a wrong lever or valve opens nothing, and the right ones do", function()
   openWireBox()
   switchLevers { 2, 5 }
   wait(1)
-  expect(not usable "alien_9", "the upper doors to stay shut")
   expectEqual(current "doorSecond_1", 0)
+  expectOutOfReach "alien_9"
+  expectOutOfReach "s2Pickup"
   switchLevers { 2, 5 }
   switchLevers(TRUE_LEVERS)
   waitUntil(function() return usable "alien_9" end, 4)
@@ -350,6 +351,7 @@ case("a wrong lever or valve opens nothing, and the right ones do", function()
   turnEach("stopWater_List", { VALVES[1], VALVES[2], VALVES[3] + 1 })
   wait(1)
   expectEqual(current "goTop", 0)
+  expectOutOfReach "alien_5"
   turn("stopWater_3", detent(VALVES[3]))
   waitFor "goTop"
 end)
