@@ -334,7 +334,8 @@ case("nothing behind a puzzle is within reach", function()
   end
 end)
 
--- Lever 2 lights two lamps and puts none right; with it switched back, the true levers open the doors.
+-- Levers 2 and 5 light four lamps but not the first, and a valve one detent off keeps the water running; put
+-- right, each opens its doors.
 case("a wrong lever or valve opens nothing, and the right ones do", function()
   upTo "openTopDoor"
   zoom "cat19Zoom"
