@@ -22,6 +22,8 @@ local FROM_THE_RIDE = { { "right", 14 }, { "down", 19 }, { "down", 24 } }
 local RIDE_DETENT = 3
 -- The lower doors' views: the leaves with their rotor and tiles, and the levers beside them.
 local DOORS = { rotor = "cat11Zoom", swapper = "cat11Zoom", levers = "cat10Zoom" }
+-- The sixth and seventh tiles look alike, and either may stand in the other's place.
+local DOOR_ALIKE = { [6] = 7, [7] = 6 }
 -- The bird rings, by slot counted from 0, in ring order; a rotor's forward quarter turn steps its ring back.
 local UPPER_RING = { 0, 1, 2, 4, 7, 6, 5, 3 }
 local LOWER_RING = { 5, 6, 7, 9, 12, 11, 10, 8 }
@@ -262,8 +264,8 @@ quest("downDoor", function()
   turn("doorRotos", detent(0))
   zoom(DOORS.swapper)
   look()
-  swapOne "doorSwappers_List"
-  shot "two of the door's pieces traded"
+  swapOne("doorSwappers_List", { alike = DOOR_ALIKE, lifted = "a tile of the lower doors lifted",
+                                 trading = "two tiles of the lower doors trading" })
   solveSwaps "doorSwappers_List"
   pullLevers()
   waitUntil(function() return usable "alien_3" end, 3)
