@@ -1,0 +1,123 @@
+-- The tower: concrete floors under a turning crown. Round the crown's drum four dials; on its top a ring of
+-- eight lamps with a pointer, which two arrows turn a quarter at a time: at rest the lamp that lights shows,
+-- counted from the pointer, the mark for the dial the pointer faces. With all four set, the crown rises on its
+-- pillars over the ninth cat. Up the tower's south face runs the lift, whose lamps a battery lights one by one
+-- before its gate opens on the tenth cat; the first cat sits on the bench beside it.
+local tokyo, plan = require "kit.themes.tokyo", require "plan"
+local H, TW = plan.TOWER_H, plan.TOWER_W
+local top = plan.TOWER:move(0, H, 0)
+
+-- ---- The crown. It rests on the roof and turns slowly; the lifted part carries it on four pillars.
+local RISE = 0.16
+node("riseTower"):place(top):dress(group {
+  block(0.012, RISE + 0.004, 0.012, 0.002):move(TW / 2 - 0.03, -RISE, TW / 2 - 0.03):paint(tokyo.STEEL),
+  block(0.012, RISE + 0.004, 0.012, 0.002):move(-TW / 2 + 0.03, -RISE, TW / 2 - 0.03):paint(tokyo.STEEL),
+  block(0.012, RISE + 0.004, 0.012, 0.002):move(TW / 2 - 0.03, -RISE, -TW / 2 + 0.03):paint(tokyo.STEEL),
+  block(0.012, RISE + 0.004, 0.012, 0.002):move(-TW / 2 + 0.03, -RISE, -TW / 2 + 0.03):paint(tokyo.STEEL),
+}):animate { move = { 0, RISE, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/rise" }
+-- Under the crown, the ninth cat's platform, whose beams fold out as it rises.
+node("Cylinder.046"):place(top)
+local low = top:move(0, -RISE, 0)
+node("liver"):place(low):dress(cylinder(0.05, 0.01, 16, 0.002):move(0, -0.006, 0):paint(tokyo.LACQUER))
+for _, name in ipairs { "riseBeams" } do
+  node(name):place(low):dress(group(times(4, function(k)
+    return box(0.006, 0.004, 0.05, 0.001):move(0, 0, 0.045):turn(0, 90 * k + 45, 0)
+  end)):paint(tokyo.PERSIMMON)):animate { scale = { 1.6, 1, 1.6 }, time = 2.4, ease = ease.smooth }
+end
+cat("alien_9", { at = low:move(0, 0.004, 0), size = 0.8 })
+local TURN_TIME = 10
+node("empToranj"):place(top):animate { turn = { 0, 360, 0 }, time = TURN_TIME }
+node("rotatorTop_1"):place(top):animate { turn = { 0, 360, 0 }, time = TURN_TIME }
+local DRUM_R, DRUM_H = 0.1, 0.09
+local drumAt = top:move(0, 0.004, 0)
+node("topCupola_2"):place(drumAt):dress(group {
+  cylinder(DRUM_R, DRUM_H, 16, 0.003):paint(tokyo.PLASTERS[4]),
+  cylinder(DRUM_R + 0.006, 0.008, 16, 0.002):paint(tokyo.LACQUER),
+  cylinder(DRUM_R + 0.008, 0.01, 16, 0.003):move(0, DRUM_H - 0.004, 0):paint(tokyo.KAWARA),
+})
+node("topCupola_1"):place(drumAt:move(0, DRUM_H + 0.006, 0)):dress(group {
+  cone(DRUM_R + 0.004, 0.07, 16, 0.02):paint(tokyo.KAWARA):move(0, 0.01, 0), cylinder(0.012, 0.05, 8, 0.002):move(0, 0.07, 0):paint(tokyo.RIDGE),
+})
+node("topCupola_3"):place(drumAt:move(0, DRUM_H + 0.13, 0)):dress(group { rod({ 0, 0, 0 }, { 0, 0.1, 0 }, 0.003, 6):paint(tokyo.STEEL), sphere(0.008, 8):move(0, 0.1, 0):paint(glowing(0xFF5060, 0xFF3040)) })
+node("topCupola_4")
+node("topCupola_5")
+-- The dials, one on each quarter of the drum: dial d faces where the pointer points with the ring in its
+-- position 4 - d. Each shows a paw for its first mark and a dot for each other; its pointer turns
+-- counterclockwise with the detents.
+local DIAL_R = 0.022
+local dialViews = { "cat24Zoom", "cat25Zoom", "cat26Zoom", "cat27Zoom" }
+local dialCams = { "camCat24", "camCat25", "camCat26", "camCat27" }
+for d = 1, 4 do
+  local face = drumAt:turn(0, 90 * (4 - d), 0):move(0, DRUM_H / 2, -DRUM_R - 0.002)
+  local marks = { symbol("paw", 0.01) }
+  for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
+  fix(plate(0.07, 0.07, 0.004, 0.01):move(0, 0, 0.002):paint(tokyo.PAPER):at(face), "topCupola_2")
+  dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = 1, marks = marks, on = "topCupola_2", turn = 360,
+                                shape = group { disc(DIAL_R, 0.008, 16):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
+  view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 10, area = { 0.08, 0.08, 0.05 } })
+end
+-- The ring on the drum's top: eight lamps, the pointer at the third, and the two arrows in the middle.
+local ringAt = drumAt:move(0, DRUM_H + 0.002, 0)
+node("rotateMeTop"):place(ringAt):dress(group {
+  cylinder(DRUM_R - 0.006, 0.006, 16, 0.002):paint(0x39414F),
+  symbol("triangle", 0.018, 0.003):turn(90, 0, 0):turn(0, 0, 0):move(0, 0.0065, -DRUM_R + 0.022):paint(tokyo.PAPER),
+}):animate { turn = { 0, 360, 0 }, time = 4, ease = nil }:sound("Hotspot", "mech/detent")
+local LAMP_R = DRUM_R - 0.03
+for k, lamp in ipairs(nodes "circleHints_List") do
+  -- Lamp k sits (k - 3) eighths of a turn counterclockwise from the pointer, seen from above.
+  local lampAt = ringAt:turn(0, -45 * (k - 3), 0):move(0, 0.006, -LAMP_R)
+  lamp:place(lampAt):dress(sphere(0.0065, 10):paint(tokyo.neonPaint(tokyo.NEON[5], true))):animate { time = 0.5 }
+  fix(cylinder(0.008, 0.003, 10, 0):paint(0x2A2630):at(lampAt:move(0, -0.002, 0)), "rotateMeTop")
+end
+local arrowsAt = ringAt:move(0, 0.006, 0.006)
+node("Cube.043"):place(arrowsAt):dress(cylinder(0.024, 0.004, 14, 0.001):paint(0x2A2630))
+for i, name in ipairs { "smjernice_1", "smjernice_2" } do
+  local s = i == 1 and -1 or 1
+  node(name):place(arrowsAt:move(s * 0.011, 0.004, 0)):dress(group {
+    cylinder(0.009, 0.004, 12, 0.001):paint(ACCENT),
+    turnArrow(0.0055, s > 0 and 200 or -20, s > 0 and -20 or 200):turn(90, 0, 0):move(0, 0.0045, 0):paint(ACCENT_MARK),
+  }):collide(0.002):animate { move = { 0, -0.003, 0 }, time = 0.3, ease = ease.thereAndBack, sound = "mech/button" }
+end
+view("cat23Zoom", "camCat23", { at = ringAt:move(0, 0, 0.01), size = { 0.2, 0.2 }, pitch = 62, yaw = 180, area = { 0.16, 0.04, 0.16 } })
+-- The ninth cat, seen from the crown once it has risen.
+view("cat28Zoom", "camCat28", { at = low:move(0, 0.04, 0), size = { 0.16, 0.14 }, pitch = 18, area = { 0.1, 0.1, 0.1 },
+                                areaAt = low:move(0, 0.06, -0.06) })
+
+-- ---- The lift up the south face: a glass shaft with a lamp at each floor, the cab at its foot behind a gate of
+-- eight slats, and the battery's socket on a post beside it.
+local liftAt = plan.onTower("south", -0.05, 0)
+local SHAFT_W, SHAFT_D = 0.09, 0.06
+scenery(group {
+  block(0.008, H * 0.8, 0.008, 0.001):move(-SHAFT_W / 2, 0, -SHAFT_D + 0.004), block(0.008, H * 0.8, 0.008, 0.001):move(SHAFT_W / 2, 0, -SHAFT_D + 0.004),
+  box(SHAFT_W + 0.01, 0.008, SHAFT_D, 0.001):move(0, H * 0.8, -SHAFT_D / 2),
+  box(SHAFT_W + 0.01, 0.006, SHAFT_D, 0.001):move(0, 0.1, -SHAFT_D / 2),
+}:paint(tokyo.ALUMINIUM):at(liftAt))
+trim(box(SHAFT_W - 0.006, H * 0.8 - 0.1, 0.002, 0):move(0, 0.1 + (H * 0.8 - 0.1) / 2, -SHAFT_D + 0.004):paint(glass(0xA8D0E0)):at(liftAt))
+node("lifter"):place(liftAt):dress(group {
+  block(SHAFT_W - 0.006, 0.096, SHAFT_D - 0.006, 0.002):move(0, 0.002, -SHAFT_D / 2):paint(0xD8D2C4):cut(box(0.07, 0.08, 0.06, 0):move(0, 0.048, -SHAFT_D)),
+  decal(rectangle(0.07, 0.08), 0.0005):move(0, 0.048, -0.01):paint(tokyo.WARM_LIGHT),
+})
+for i, lamp in ipairs(nodes "liftLight_List") do
+  local y = 0.14 + (H * 0.8 - 0.2) * (i - 1) / 5
+  -- The lowest lamp doubles as the view of the light's run: it has no collider, so only the battery opens it.
+  lamp:place(liftAt:move(SHAFT_W / 2 + 0.008, y, -SHAFT_D + 0.004)):dress(sphere(0.007, 10):paint(tokyo.neonPaint(tokyo.NEON[4], true))):animate { time = 0.5 }
+end
+node("camSwitchCat"):place(framing { at = liftAt:move(0, 0.36, -SHAFT_D), size = { 0.3, 0.64 }, pitch = 6 })
+local gateAt = liftAt:move(0, 0.002, -SHAFT_D - 0.001)
+for i, slat in ipairs(nodes "eleOpeners_List") do
+  local s = i <= 4 and -1 or 1
+  local k = i <= 4 and i or i - 4
+  slat:place(gateAt:move(s * (0.0045 + 0.009 * (4 - k)), 0, 0)):dress(block(0.008, 0.09, 0.003, 0.001):paint(tokyo.STEEL))
+    :animate { move = { s * (0.006 + 0.0085 * k), 0, 0 }, time = 1, ease = ease.smooth, sound = i == 1 and "mech/slide" or nil }
+end
+cat("alien_10", { at = liftAt:move(0, 0.004, -SHAFT_D / 2 - 0.004), size = 0.7 })
+local socketAt = liftAt:move(SHAFT_W / 2 + 0.04, 0, -SHAFT_D - 0.01)
+scenery(group { block(0.03, 0.08, 0.03, 0.003):paint(tokyo.STEEL), block(0.024, 0.004, 0.024, 0.001):move(0, 0.08, 0):paint(0x2A2630) }:at(socketAt))
+node("batteryPlaced"):place(socketAt:move(0, 0.12, 0)):dress(plan.BATTERY):animate { move = { 0, -0.04, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/latch" }
+touch("placeBatteryHere", socketAt:move(0, 0.09, 0), { 0.05, 0.05, 0.05 })
+view("cat29Zoom", "camCat29", { at = liftAt:move(0.02, 0.06, -SHAFT_D), size = { 0.17, 0.15 }, pitch = 12, area = { 0.16, 0.14, 0.1 } })
+-- The first cat on the bench west of the lift.
+local benchAt = liftAt:move(-0.1, 0, -0.04)
+scenery(group { block(0.08, 0.024, 0.03, 0.003):paint(tokyo.TIMBER), block(0.006, 0.022, 0.026, 0.001):move(-0.034, 0, 0):row(2, 0.068, 0, 0):paint(0x34323A) }:at(benchAt))
+cat("alien_1", { at = benchAt:move(0, 0.026, 0), size = 0.8 })
+spot("cat1Zoom", "camCat1", { at = benchAt:move(0, 0.026, 0), pitch = 14 })
