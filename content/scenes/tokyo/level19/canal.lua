@@ -135,15 +135,15 @@ markers("empTrainSlide_List", each(ZIGZAG, function(p) return gateAt:move(p.x, 0
 node("leverTrain"):place(gateAt:move(ZIGZAG[1].x, 0, -ZIGZAG[1].y)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.022, 0 }, 0.0022, 6):paint(metal(0xD9D4CC)), sphere(0.0075, 10):move(0, 0.024, 0):paint(ACCENT),
 }):collide { 0.022, 0.034, 0.022 }
--- The station: a platform north of the line under a tiled roof, with a gate at each end that opens for the
+-- The station: a platform south of the line under a tiled roof, with a gate at each end that opens for the
 -- capsule while it stands there.
-local platform = STATION:move(0, -RAIL_Y, 0.07)
+local platform = STATION:move(0, -RAIL_Y, -0.07)
 scenery(group {
-  block(0.24, 0.026, 0.06, 0.003):paint(0x9C968C), box(0.24, 0.004, 0.004, 0):move(0, 0.026, -0.028):paint(0xE8D35A),
-  block(0.006, 0.13, 0.006, 0.001):move(-0.09, 0.026, 0.015):row(2, 0.18, 0, 0):paint(tokyo.TIMBER),
+  block(0.24, 0.026, 0.06, 0.003):paint(0x9C968C), box(0.24, 0.004, 0.004, 0):move(0, 0.026, 0.028):paint(0xE8D35A),
+  block(0.006, 0.13, 0.006, 0.001):move(-0.09, 0.026, -0.015):row(2, 0.18, 0, 0):paint(tokyo.TIMBER),
 }:at(platform))
 scenery(tokyo.tileRoof(0.24, 0.09, 0.03, { wall = tokyo.TIMBER }):at(platform:move(0, 0.156, 0.0)))
-scenery(tokyo.signBoard(0.08, 0.022, { paint = tokyo.PANELS[2], seed = 19 }):at(platform:move(0, 0.12, -0.02)))
+scenery(tokyo.signBoard(0.08, 0.022, { paint = tokyo.PANELS[2], seed = 19 }):at(platform:move(0, 0.12, 0.02):turn(0, 180, 0)))
 local function gateOpen(t)
   if t < 0.2 or t > 0.5 then return 0 end
   return math.min(1, (t - 0.2) / 0.03, (0.5 - t) / 0.03)
@@ -157,7 +157,7 @@ for i, gate in ipairs(nodes "trainDoorList") do
   gate:place(post:move(0, 0.032, 0):turn(0, (swing > 0) and 0 or 180, 0)):dress(arm)
     :animate { time = 5, samples = 60, pose = function(t) return ORIGIN:turn(-80 * gateOpen(t), 0, 0) end }
 end
-view("cat17Zoom", "camCat17", { at = cradle:move(0, 0.05, 0), size = { 0.2, 0.16 }, pitch = 42, area = { 0.2, 0.12, 0.12 } })
+view("cat17Zoom", "camCat17", { at = cradle:move(0, 0.05, 0):turn(0, 180, 0), size = { 0.2, 0.16 }, pitch = 42, area = { 0.2, 0.12, 0.12 } })
 node("camWatchBridge"):place(framing { at = at(X + 0.02, 0.06, LINE_Z), size = { 0.34, 0.26 }, pitch = 18, yaw = -30 })
 zoomArea("bridgeWatchZoom", at(X, 0.04, LINE_Z), { 0.06, 0.04, 0.04 })
 
@@ -187,7 +187,8 @@ node("shipConstant"):place(ship):dress(group {
 }):animate { time = 2, samples = 24, pose = function(t) return ORIGIN:move(0, 0.0025 * sin(360 * t), 0):turn(0, 0, 2 * sin(360 * t)) end }
 node("motoric2"):place(ship:move(0, 0.006, -0.072)):dress(group { box(0.026, 0.005, 0.002, 0), box(0.005, 0.026, 0.002, 0) }:paint(0x34323A))
   :animate { turn = { 0, 0, 360 }, time = 0.5 }
-local cabin = ship:move(0, 0.018, 0.01)
+-- The cabin faces the bow, toward the berth's view.
+local cabin = ship:move(0, 0.018, -0.005):turn(0, 180, 0)
 node("Cylinder.010"):place(cabin):dress(group {
   block(0.05, 0.04, 0.06, 0.004):paint(0xF2EEE4), box(0.056, 0.006, 0.066, 0.002):move(0, 0.043, 0):paint(tokyo.LACQUER),
   decal(rectangle(0.04, 0.012), 0.001):move(0, 0.03, -0.0305):paint(tokyo.PANE),
@@ -199,15 +200,15 @@ for i, name in ipairs { "openF1", "openF2" } do
   door(name, { at = cabin:move(s * 0.025, 0.002, -0.031), shape = plate(0.025, 0.036, 0.003, 0.001):move(-s * 0.0125, 0.018, 0):paint(tokyo.LACQUER),
                turn = { 0, -s * 100, 0 }, time = 1, sound = i == 1 and "mech/doorWood" or nil })
 end
-button("shipButton", { at = ship:move(0, 0.02, -0.052):turn(80, 0, 0), radius = 0.009, sign = symbol("cat", 0.009) })
-view("cat19Zoom", "camCat19", { at = at(X, 0.04, SHIP_TO), size = { 0.16, 0.14 }, pitch = 30, yaw = 0, area = { 0.16, 0.1, 0.2 } })
+button("shipButton", { at = ship:move(0, 0.019, 0.058):turn(90, 0, 0), radius = 0.009, sign = symbol("cat", 0.009) })
+view("cat19Zoom", "camCat19", { at = at(X, 0.04, SHIP_TO, 180), size = { 0.16, 0.14 }, pitch = 30, yaw = 0, area = { 0.16, 0.1, 0.2 } })
 
--- ---- The gate's control post on the east quay: the card's slot under two little doors, and the crank that
+-- ---- The gate's control post on the far bank: the card's slot under two little doors, and the crank that
 -- must be held turned while the flaps rise. The card's code is painted above its slot.
-node("tramStopss"):place(at(X + W / 2 + 0.07, 0, GATE_Z - 0.1))
-local postFace = at(X + W / 2 + 0.07, 0.1, GATE_Z - 0.1 - 0.026)
-scenery(group { block(0.07, 0.16, 0.05, 0.004):paint(0x4E6A5A), box(0.078, 0.008, 0.058, 0.003):move(0, 0.16, 0):paint(tokyo.STEEL) }
-  :at(at(X + W / 2 + 0.07, 0, GATE_Z - 0.1)))
+node("tramStopss"):place(at(-0.64, 0, -0.36))
+local postAt = at(-0.64, 0, -0.36)
+local postFace = postAt:move(0, 0.1, -0.026)
+scenery(group { block(0.07, 0.16, 0.05, 0.004):paint(0x4E6A5A), box(0.078, 0.008, 0.058, 0.003):move(0, 0.16, 0):paint(tokyo.STEEL) }:at(postAt))
 plan.cardSlot(3, postFace:move(0, 0.02, 0), { place = "placeCardFloat", placed = "card3Placed", doors = { "cardDoor5", "cardDoor6" }, doorsOut = 0.018 })
 dial("pulley3", { at = postFace:move(0, -0.035, -0.002), radius = 0.016, speed = -2.5, turn = followingTurn(-2.5) })
 view("cat18Zoom", "camCat18", { at = postFace, size = { 0.12, 0.13 }, pitch = 12, area = { 0.1, 0.16, 0.08 } })

@@ -4,9 +4,13 @@ local tokyo, plan = require "kit.themes.tokyo", require "plan"
 local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
 local westRoof, middleRoof, northRoof = W.size[2], M.size[2], N.size[2]
 
--- ---- Postcards: one under the cherry tree on the far bank, one on the station's bench, one on the drum sign.
-postcard("post_tokyo7", { at = at(-0.66, 0.003, -0.12, 70):turn(-80, 0, 0), size = 0.8, view = { "cat30Zoom", "camCat30", pitch = 40 } })
-postcard("post_tokyo8", { at = at(-0.13, 0.03, plan.LINE_Z + 0.075, 0):turn(-15, 0, 0), size = 0.7, view = { "cat31Zoom", "camCat31", pitch = 25 } })
+-- ---- Postcards: one on the far bank, one on the west house's roof, one on the drum sign.
+local bank = at(-0.65, 0.003, 0.02, -100)
+postcard("post_tokyo7", { at = bank:turn(-80, 0, 0), size = 0.8 })
+spot("cat30Zoom", "camCat30", { at = bank, pitch = 40 })
+local roofCorner = W.at:move(0.055, westRoof + 0.012, -0.085)
+postcard("post_tokyo8", { at = roofCorner:turn(-20, 0, 0), size = 0.8 })
+spot("cat31Zoom", "camCat31", { at = roofCorner, pitch = 35 })
 local drumAt = W.at:move(-0.06, westRoof, 0.04)
 node("stop"):place(drumAt):dress(group {
   cylinder(0.035, 0.06, 12, 0.003):move(0, 0.05, 0):paint(tokyo.PANELS[3]),
@@ -18,28 +22,28 @@ postcard("post_tokyo9", { at = drumAt:move(0, 0.113, 0):turn(-90, 0, 0):move(0, 
 spot("cat32Zoom", "camCat32", { at = drumAt:move(0, 0.11, 0), pitch = 40 })
 
 -- ---- The pots round the lane.
-pots({ at(-0.3, 0, -0.62), at(0.06, 0, -0.64), at(0.5, 0, -0.5), at(0.7, 0, -0.12), at(0.64, 0, 0.28), at(0.32, 0, 0.55),
+pots({ at(-0.3, 0, -0.62), at(0.06, 0, -0.66), at(-0.1, 0, -0.66), at(-0.62, 0, 0.42), at(0.42, 0, 0.43), at(0.3, 0, 0.5),
        at(-0.1, 0, 0.5), at(-0.66, 0, 0.1), at(-0.34, 0, 0.05) }, { kind = "jar", paint = 0x4E6A8C })
 
 -- ---- A low fence of boards round the north-east rim, each of which falls at a tap.
 node("ograda"):place(at(0, 0, 0))
 for i, plank in ipairs(nodes "daskica_List") do
-  local bearing = 15 + 70 * (i - 1) / 8
-  plank:place(at(0.72 * sin(bearing), 0, 0.72 * cos(bearing), bearing + 180)):dress(block(0.07, 0.09, 0.007, 0.002):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
-    :collide(0.002):animate { turn = { -85, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
+  local bearing = 15 + 65 * (i - 1) / 8
+  plank:place(at(0.71 * sin(bearing), 0, 0.71 * cos(bearing), bearing + 180)):dress(block(0.08, 0.11, 0.008, 0.002):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
+    :collide(0.012):animate { turn = { -85, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
 end
 
 -- ---- Three bins in the lane whose lids flap at a tap.
 for i, name in ipairs { "topHat1", "topHat2", "topHat3" } do
-  local binAt = at(0.44 + 0.055 * (i - 1), 0, -0.58, 0)
+  local binAt = ({ at(0.5, 0, -0.55, -30), at(0.6, 0, -0.44, -45), at(0.68, 0, -0.3, -60) })[i]
   scenery(group { cylinder(0.022, 0.05, 12, 0.002):paint(({ 0x3C8A5A, 0x4A7AB0, 0xE8B040 })[i]), cylinder(0.024, 0.004, 12, 0.001):move(0, 0.046, 0):paint(0x34323A) }:at(binAt))
   node(name):place(binAt:move(0, 0.05, 0.022)):dress(cylinder(0.024, 0.006, 12, 0.002):move(0, 0, -0.022):paint(0x34323A))
     :animate { turn = { -60, 0, 0 }, time = 0.8, ease = ease.thereAndBack, sound = "mech/latch" }
-  touch("clickSmece" .. i, binAt:move(0, 0.03, 0), { 0.05, 0.07, 0.05 })
+  touch("clickSmece" .. i, binAt:move(0, 0.04, 0), { 0.1, 0.1, 0.1 })
 end
 
--- ---- Two lanterns on a bracket at the west house's corner, which swing at a tap.
-local bracket = plan.on(W, "south", -0.13, 0.2)
+-- ---- Two lanterns on a bracket on the west house's north wall, which swing at a tap.
+local bracket = plan.on(W, "north", 0.08, 0.22)
 trim(rod({ 0, 0, 0 }, { 0, 0, -0.06 }, 0.002, 4):paint(tokyo.TIMBER):at(bracket))
 local function swing(t) return ORIGIN:turn(0, 0, 18 * sin(720 * t) * (1 - t)) end
 for i, name in ipairs { "l1", "l2" } do
@@ -47,7 +51,7 @@ for i, name in ipairs { "l1", "l2" } do
                                                                              tokyo.lantern(0.012, { paint = i == 1 and tokyo.PERSIMMON or tokyo.PAPER }):move(0, -0.012, 0) })
     :animate { time = 2, samples = 32, pose = swing }
 end
-touch("lClick", bracket:move(0, -0.03, -0.035), { 0.03, 0.06, 0.07 })
+touch("lClick", bracket:move(0, -0.03, -0.045), { 0.1, 0.1, 0.1 })
 
 -- ---- Fans, cameras and spinners.
 local fanPlaces = { plan.on(W, "west", 0.04, 0.16), plan.on(W, "west", -0.06, 0.05), plan.on(M, "east", 0.05, 0.2),
@@ -68,7 +72,7 @@ for i, name in ipairs { "engines_1", "engines_2", "engines_3", "engines_4" } do
   node(name):place(ventAt:move(0, 0.032, 0)):dress(group { box(0.034, 0.003, 0.006, 0), box(0.006, 0.003, 0.034, 0) }:paint(0x34323A)):animate { turn = { 0, 360, 0 }, time = 1 }
 end
 for _, s in ipairs { { "okretac", M.at:move(0.1, middleRoof, 0.1) }, { "okretac2", N.at:move(0.12, northRoof, -0.06) }, { "fanTop", W.at:move(0.08, westRoof, 0.08) },
-                     { "motoric", at(plan.STATION_X + 0.1, 0.19, plan.LINE_Z + 0.07) } } do
+                     { "motoric", at(plan.STATION_X + 0.1, 0.19, plan.LINE_Z - 0.07) } } do
   scenery(rod({ 0, 0, 0 }, { 0, 0.05, 0 }, 0.003, 6):paint(tokyo.STEEL):at(s[2]))
   node(s[1]):place(s[2]:move(0, 0.05, 0)):dress(group { box(0.04, 0.004, 0.008, 0.001):paint(tokyo.PERSIMMON), box(0.008, 0.004, 0.04, 0.001):paint(tokyo.PAPER) })
     :animate { turn = { 0, 360, 0 }, time = 1 }
@@ -92,7 +96,7 @@ end
 -- Chase lamps along the station's eave.
 for i, lamp in ipairs(nodes "lightUp_List") do
   local x = plan.STATION_X - 0.11 + 0.0244 * (i - 1)
-  lamp:place(at(x, 0.15, plan.LINE_Z + 0.026)):dress(sphere(0.005, 8):paint(glowing(0xFFE6A0, 0xFFD070)))
+  lamp:place(at(x, 0.15, plan.LINE_Z - 0.026)):dress(sphere(0.005, 8):paint(glowing(0xFFE6A0, 0xFFD070)))
     :animate { time = 1, samples = 20, pose = function(t) local from = 0.05 + 0.075 * (i - 1); return ORIGIN, (t > from and t < from + 0.12) and 1.6 or 1 end }
 end
 -- The west house's sign that swings, the tower's rings, the balloon, the giant bottle and doughnut.
@@ -113,7 +117,7 @@ scenery(rod({ 0, 0, 0 }, { 0, 0.025, 0 }, 0.003, 6):paint(tokyo.STEEL):at(M.at:m
 local swaying = function(t) return ORIGIN:turn(0, 0, 4 * sin(360 * t)) end
 node("empZelmki"):place(plan.on(M, "south", 0.13, 0.29)):dress(tokyo.lanterns(vec(0, 0, -0.01), vec(0.16, 0.08, -0.02), 4, { radius = 0.011 }))
   :animate { time = 3, samples = 24, pose = swaying }
-node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z + 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 5, { radius = 0.01, sag = 0.01 }))
+node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 5, { radius = 0.01, sag = 0.01 }))
   :animate { time = 3, samples = 24, pose = swaying }
 
 -- ---- The triangle, left among crates on the north house's roof.

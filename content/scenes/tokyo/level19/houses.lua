@@ -98,10 +98,12 @@ fix(group { goalMark(0.011):move(SNAKE[8].x, SNAKE[8].y, 0), symbol("star", 0.00
 markers("empSnake_List", each(SNAKE, function(p) return DOOR_FACE:move(p.x, p.y, -0.001) end))
 for i, name in ipairs { "sliderSnake1", "sliderSnake2" } do
   local p = SNAKE[i == 1 and 1 or 8]
-  node(name):place(DOOR_FACE:move(p.x, p.y, -0.001)):dress(knob(0.0095, symbol(i == 1 and "star" or "moon", 0.01))):collide { 0.018, 0.018, 0.012 }
+  node(name):place(DOOR_FACE:move(p.x, p.y, -0.001)):dress(knob(0.012, symbol(i == 1 and "star" or "moon", 0.012))):collide { 0.028, 0.028, 0.014 }
     :sound("Animate", "loop/slideWood")
 end
-view("cat6Zoom", "camCat6", { at = DOOR_FACE, size = { 0.25, 0.19 }, pitch = 6, area = { 0.25, 0.19, 0.12 } })
+-- The view shows the little window over the doorway too; the area reaches into the doorway only as far as the
+-- board's face.
+view("cat6Zoom", "camCat6", { at = DOOR_FACE:move(0, 0.04, 0), size = { 0.24, 0.26 }, pitch = 14, area = { 0.25, 0.19, 0.07 }, areaAt = DOOR_FACE:move(0, 0, -0.04) })
 
 -- ---- The pipe board behind it: seven pieces slide from cell to cell; the drawer on the right rises by whole
 -- rows with two cells. Water comes in over the first cell and leaves by the four taps once the pieces join.
@@ -155,11 +157,15 @@ for i, pipe in ipairs(nodes "pipes_List") do
   pipe:place(cellsAt[start]:turn(0, 0, 90)):dress(pipeTile(RUNS[i]):turn(0, 0, -90)):collide({ CELL - 0.006, CELL - 0.006, 0.01 }, { 0, 0, -0.005 })
     :sound("Play", "mech/tile")
 end
--- The third cat sits behind the board and rises once the pieces join.
-local catAt = boardFace:move(0.01, -0.09, 0.03)
-node("cat3Lift"):place(catAt):animate { move = { 0, 0.062, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
+-- The third cat waits in the wall behind the board, and once the pieces join it rises to the little window
+-- over the doorway.
+local windowAt = doorAt:move(0, BOARD_H + 0.02, 0)
+plan.room("middle", windowAt, 0.075, 0.07, 0.13, 0x4A4450)
+fix(doorFrame(0.075, 0.07, { paint = tokyo.TIMBER, depth = 0.005, head = 1.5 }):at(windowAt), trimmings())
+local catAt = windowAt:move(0, -0.085, 0.09)
+node("cat3Lift"):place(catAt):animate { move = { 0, 0.086, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
 cat("alien_3", { at = catAt, size = 0.7 })
-spot("cat3Zoom", "camCat3", { at = catAt:move(0, 0.062, 0), pitch = 8 })
+spot("cat3Zoom", "camCat3", { at = windowAt:move(0, 0.001, 0.05), pitch = 12, area = { 0.14, 0.11, 0.04 }, areaAt = windowAt:move(0, 0.035, -0.02) })
 
 -- ---- The room on the middle house's roof: a square well under two leaves. The ring that locks them turns a
 -- quarter and leaves a bar on each; in the well, two pairs of sliders change places along two crossing paths

@@ -73,7 +73,7 @@ onTram("cat15Zoom", "camCat15", { at = side:move(DOOR_X[2], 0.05, 0), size = { 0
 local vendAt = plan.on(plan.WEST, "south", 0.085, 0):move(0, 0, -0.036)
 local VW, VH, VD = 0.1, 0.2, 0.07
 scenery(group {
-  block(VW, VH, VD, 0.005):paint(tokyo.PANELS[1]),
+  block(VW, VH, VD, 0.005):paint(tokyo.PANELS[1]):cut(box(0.06, 0.032, 0.032, 0):move(0, 0.03, -VD / 2):paint(0x141018)),
   box(VW + 0.004, 0.01, VD + 0.004, 0.003):move(0, VH, 0):paint(lighter(tokyo.PANELS[1], 0.2)),
   decal(rectangle(VW - 0.02, 0.064, 0.003), 0.001):move(0, 0.148, -VD / 2):paint(glowing(0xC8E4F0, 0xA0D0E8)),
   box(0.086, 0.0025, 0.008, 0):move(0, 0.122, -VD / 2 - 0.004):row(3, 0, 0.019, 0):paint(tokyo.ALUMINIUM),
@@ -98,13 +98,13 @@ fix(grooves({ { vec(0, 0), vec(0, -0.04) } }, 0.007):at(sliderAt:move(0, 0, 0.00
 node("sliderTickets"):place(sliderAt):dress(knob(0.007)):collide(0.003):animate { move = { 0, -0.04, 0 }, time = 0.5, loop = "loop/slideMetal" }
 -- The tray at the foot: two flaps, and the carrier behind them that takes a card up inside and brings it down.
 local trayAt = front:move(0, 0.03, 0)
-scenery(group { decal(rectangle(0.06, 0.032, 0.003), 0.0008):paint(0x141018), box(0.064, 0.004, 0.012, 0.001):move(0, -0.018, -0.004):paint(tokyo.STEEL) }:at(trayAt))
+scenery(box(0.064, 0.004, 0.012, 0.001):move(0, -0.018, -0.004):paint(tokyo.STEEL):at(trayAt))
 for i, flap in ipairs(nodes "tickDoorList") do
   local s = i == 1 and -1 or 1
   flap:place(trayAt:move(s * 0.03, 0, -0.003)):dress(plate(0.03, 0.03, 0.002, 0.002):move(-s * 0.015, 0, 0):paint(lighter(tokyo.PANELS[1], 0.15)))
     :animate { turn = { 0, -s * 100, 0 }, time = 0.5, ease = ease.smooth, sound = s < 0 and "mech/latch" or nil }
 end
-local carrier = trayAt:move(0, -0.012, 0.016)
+local carrier = trayAt:move(0, -0.014, 0.009)
 node("cardMaker"):place(carrier)
   :animate { time = 2, samples = 24, sound = "mech/chime", pose = function(t) return ORIGIN:move(0, 0.07 * sin(180 * t) ^ 2, 0) end }
 for i, name in ipairs { "card1Pickup", "card2Pickup", "card3Pickup" } do

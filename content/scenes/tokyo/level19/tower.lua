@@ -35,10 +35,11 @@ node("topCupola_2"):place(drumAt):dress(group {
   cylinder(DRUM_R + 0.006, 0.008, 16, 0.002):paint(tokyo.LACQUER),
   cylinder(DRUM_R + 0.008, 0.01, 16, 0.003):move(0, DRUM_H - 0.004, 0):paint(tokyo.KAWARA),
 })
+-- The drum's top is an open deck under a tiled rim, with a mast on its north edge.
 node("topCupola_1"):place(drumAt:move(0, DRUM_H + 0.006, 0)):dress(group {
-  cone(DRUM_R + 0.004, 0.07, 16, 0.02):paint(tokyo.KAWARA):move(0, 0.01, 0), cylinder(0.012, 0.05, 8, 0.002):move(0, 0.07, 0):paint(tokyo.RIDGE),
+  lathe({ { DRUM_R + 0.016, 0 }, { DRUM_R - 0.004, 0.022 }, { DRUM_R - 0.01, 0.022 }, { DRUM_R - 0.01, 0 } }, 16, { closed = true, crease = 40 }):paint(tokyo.KAWARA),
 })
-node("topCupola_3"):place(drumAt:move(0, DRUM_H + 0.13, 0)):dress(group { rod({ 0, 0, 0 }, { 0, 0.1, 0 }, 0.003, 6):paint(tokyo.STEEL), sphere(0.008, 8):move(0, 0.1, 0):paint(glowing(0xFF5060, 0xFF3040)) })
+node("topCupola_3"):place(drumAt:move(0, DRUM_H + 0.02, DRUM_R - 0.012)):dress(group { rod({ 0, 0, 0 }, { 0, 0.16, 0 }, 0.003, 6):paint(tokyo.STEEL), sphere(0.008, 8):move(0, 0.16, 0):paint(glowing(0xFF5060, 0xFF3040)) })
 node("topCupola_4")
 node("topCupola_5")
 -- The dials, one on each quarter of the drum: dial d faces where the pointer points with the ring in its
@@ -54,7 +55,7 @@ for d = 1, 4 do
   fix(plate(0.07, 0.07, 0.004, 0.01):move(0, 0, 0.002):paint(tokyo.PAPER):at(face), "topCupola_2")
   dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = 1, marks = marks, on = "topCupola_2", turn = 360,
                                 shape = group { disc(DIAL_R, 0.008, 16):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
-  view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 10, area = { 0.08, 0.08, 0.05 } })
+  view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 10, area = { 0.12, 0.12, 0.05 } })
 end
 -- The ring on the drum's top: eight lamps, the pointer at the third, and the two arrows in the middle.
 local ringAt = drumAt:move(0, DRUM_H + 0.002, 0)
@@ -78,7 +79,8 @@ for i, name in ipairs { "smjernice_1", "smjernice_2" } do
     turnArrow(0.0055, s > 0 and 200 or -20, s > 0 and -20 or 200):turn(90, 0, 0):move(0, 0.0045, 0):paint(ACCENT_MARK),
   }):collide(0.002):animate { move = { 0, -0.003, 0 }, time = 0.3, ease = ease.thereAndBack, sound = "mech/button" }
 end
-view("cat23Zoom", "camCat23", { at = ringAt:move(0, 0, 0.01), size = { 0.2, 0.2 }, pitch = 62, yaw = 180, area = { 0.16, 0.04, 0.16 } })
+view("cat23Zoom", "camCat23", { at = ringAt:move(0, 0, 0.01), size = { 0.2, 0.2 }, pitch = 62, yaw = 180, area = { 0.15, 0.09, 0.15 },
+                                areaAt = ringAt:move(0, 0.045, 0) })
 -- The ninth cat, seen from the crown once it has risen.
 view("cat28Zoom", "camCat28", { at = low:move(0, 0.04, 0), size = { 0.16, 0.14 }, pitch = 18, area = { 0.1, 0.1, 0.1 },
                                 areaAt = low:move(0, 0.06, -0.06) })

@@ -1,14 +1,15 @@
--- The yard before the tower: a crate in two halves on a trolley. A button on each half lifts its latch; with
+-- The yard east of the tower: a crate in two halves on a trolley. A button on each half lifts its latch; with
 -- both latches up the halves slide apart on a little cabinet with a triangular socket. The triangle, found on
 -- the north house's roof, joins its two halves in the socket, and the cabinet's doors open on the drill.
 -- Behind the north house the drill takes out the two screws of a panel over the fourth cat.
 local tokyo, plan = require "kit.themes.tokyo", require "plan"
 
-local yardAt = at(0.56, 0, -0.16)
+local yardAt = at(0.62, 0, -0.1, -90)
+local HALF = 0.115
 node("Empty.001"):place(yardAt)
-scenery(group { block(0.2, 0.02, 0.1, 0.004):move(0, 0.01, 0):paint(tokyo.TIMBER),
-                cylinder(0.012, 0.008, 10, 0):turn(0, 0, 90):move(-0.08, 0.012, -0.04):row(2, 0.16, 0, 0):paint(0x34323A),
-                cylinder(0.012, 0.008, 10, 0):turn(0, 0, 90):move(-0.08, 0.012, 0.04):row(2, 0.16, 0, 0):paint(0x34323A) }:at(yardAt))
+scenery(group { block(0.26, 0.02, 0.1, 0.004):move(0, 0.01, 0):paint(tokyo.TIMBER),
+                cylinder(0.012, 0.008, 10, 0):turn(0, 0, 90):move(-0.1, 0.012, -0.04):row(2, 0.2, 0, 0):paint(0x34323A),
+                cylinder(0.012, 0.008, 10, 0):turn(0, 0, 90):move(-0.1, 0.012, 0.04):row(2, 0.2, 0, 0):paint(0x34323A) }:at(yardAt))
 local deck = yardAt:move(0, 0.03, 0)
 -- The little cabinet in the middle: the socket on its front, its two doors over the drill's shelf.
 local cabinetAt = deck
@@ -27,25 +28,25 @@ for i, name in ipairs { "doorko1", "doorko2" } do
     :animate { move = { -s * 0.03, 0, 0 }, time = 0.8, ease = ease.smooth, sound = i == 1 and "mech/latch" or nil }
 end
 fix(decal(chain({ vec(-0.016, -0.0145), vec(0.016, -0.0145), vec(0, 0.0145) }), 0.0008):move(0, 0.004, -0.0035):paint(0x141018):at(doorsFace), "doorko1")
-touch("placeTriHere", doorsFace:move(0, 0.004, -0.01), { 0.05, 0.04, 0.02 })
+touch("placeTriHere", doorsFace:move(0, 0.004, -0.012), { 0.07, 0.06, 0.02 })
 -- The halves of the crate, each with its button and its latch on top.
 for i, name in ipairs { "box1", "box2" } do
   local s = i == 1 and -1 or 1
-  local halfAt = deck:move(s * 0.036, 0, 0)
+  local halfAt = deck:move(s * HALF / 2, 0, 0)
   node(name):place(halfAt):dress(group {
-    block(0.072, 0.1, 0.08, 0.004):paint(tokyo.WEATHERED), box(0.074, 0.006, 0.082, 0.002):move(0, 0.1, 0):paint(tokyo.TIMBER),
-    box(0.006, 0.1, 0.082, 0.001):move(s * 0.034, 0.05, 0):paint(tokyo.TIMBER),
-  }):animate { move = { s * 0.07, 0, 0 }, time = 1.2, ease = ease.smooth, sound = i == 1 and "mech/slide" or nil }
-  node(i == 1 and "doorRight" or "doorLeft"):place(halfAt:move(0, 0.05, -0.041)):dress(plate(0.05, 0.06, 0.003, 0.003):paint(tokyo.TIMBER)):collide(0.001)
+    block(HALF, 0.1, 0.08, 0.004):paint(tokyo.WEATHERED), box(HALF + 0.002, 0.006, 0.082, 0.002):move(0, 0.1, 0):paint(tokyo.TIMBER),
+    box(0.006, 0.1, 0.082, 0.001):move(s * (HALF / 2 - 0.002), 0.05, 0):paint(tokyo.TIMBER),
+  }):animate { move = { s * 0.075, 0, 0 }, time = 1.2, ease = ease.smooth, sound = i == 1 and "mech/slide" or nil }
+  node(i == 1 and "doorRight" or "doorLeft"):place(halfAt:move(0, 0.05, -0.041)):dress(plate(0.07, 0.07, 0.003, 0.003):paint(tokyo.TIMBER)):collide(0.001)
   local latchAt = halfAt:move(0, 0.103, 0.01)
   node("inner" .. i):place(latchAt):dress(group { box(0.03, 0.004, 0.03, 0.001):move(0, 0.002, -0.015):paint(tokyo.STEEL),
                                                    symbol(i == 1 and "sun" or "moon", 0.014):turn(90, 0, 0):move(0, 0.0045, -0.015):paint(tokyo.PAPER) })
     :animate { turn = { -110, 0, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/latch" }
   button("buttons_" .. i, { at = halfAt:move(0, 0.05, -0.0435), radius = 0.011, sign = symbol(i == 1 and "sun" or "moon", 0.012), stays = true })
   local views = { { "cat7Zoom", "camCat7" }, { "cat8Zoom", "camCat8" } }
-  view(views[i][1], views[i][2], { at = halfAt:move(0, 0.07, -0.04), size = { 0.12, 0.13 }, pitch = 20, area = { 0.07, 0.11, 0.09 } })
+  view(views[i][1], views[i][2], { at = halfAt:move(0, 0.07, -0.04), size = { 0.13, 0.13 }, pitch = 20, area = { HALF, 0.12, 0.09 } })
 end
-view("cat9Zoom", "camCat9", { at = doorsFace, size = { 0.14, 0.12 }, pitch = 14, area = { 0.1, 0.08, 0.06 } })
+view("cat9Zoom", "camCat9", { at = doorsFace, size = { 0.12, 0.1 }, pitch = 14, area = { 0.1, 0.08, 0.06 } })
 
 -- ---- The panel of two screws on the north house's back wall, with the fourth cat behind it.
 local panelAt = plan.on(plan.NORTH, "north", 0.04, 0.05)
@@ -67,6 +68,6 @@ for i = 1, 2 do
   }):animate { move = { 0, 0, -0.03 }, time = 1, sound = nil }
   node("placedDrillTop" .. i):place(screwAt:move(0, 0, -0.006)):dress(cylinder(0.0025, 0.01, 6, 0):turn(-90, 0, 0):paint(metal(0xD9D4CC)))
     :animate { turn = { 0, 0, 1440 }, time = 1, loop = "loop/gears" }
-  button("drillButon_" .. i, { at = screwAt:move(0, 0.0085, -0.042):turn(90, 0, 0), radius = 0.0065, on = "placedDrill" .. i })
+  button("drillButon_" .. i, { at = screwAt:move(0, 0.0085, -0.042):turn(90, 0, 0), radius = 0.009, on = "placedDrill" .. i })
 end
-view("cat11Zoom", "camCat11", { at = plateFace, size = { 0.14, 0.13 }, pitch = 8, area = { 0.12, 0.12, 0.1 } })
+view("cat11Zoom", "camCat11", { at = plateFace, size = { 0.12, 0.11 }, pitch = 8, area = { 0.12, 0.12, 0.1 } })
