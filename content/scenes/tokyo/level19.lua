@@ -4,7 +4,7 @@
 -- cards; on the canal a ship behind a flood gate, and a capsule that crosses the bridge to its station.
 local tokyo = require "kit.themes.tokyo"
 local plan = require "plan"
-for _, part in ipairs { "canal", "lane", "houses", "tower", "yard", "finds", "pending" } do require(part) end
+for _, part in ipairs { "canal", "lane", "houses", "tower", "yard", "finds" } do require(part) end
 
 -- The houses last, once every part has carved its rooms into them.
 local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
@@ -13,8 +13,8 @@ local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
 scenery(tokyo.shopHouse { at = W.at:turn(0, 180, 0), size = W.size, floors = W.floors, roof = "flat", shop = false, door = 0.05,
                           paint = tokyo.PLASTERS[2], windows = { north = 2, east = 1 }, eaves = { "south", "north" }, hollows = plan.hollows.west })
 scenery(tokyo.shopHouse { at = M.at:turn(0, 180, 0), size = M.size, floors = M.floors, roof = "flat", shop = false, door = 0.06,
-                          paint = tokyo.PLASTERS[3], windows = { north = 2, west = 1 }, eaves = {}, hollows = plan.hollows.middle })
+                          paint = tokyo.PLASTERS[3], windows = { north = 1, west = 1 }, eaves = {}, hollows = plan.hollows.middle })
 scenery(tokyo.shopHouse { at = N.at, size = N.size, floors = N.floors, roof = "flat", shop = { door = "right", noren = tokyo.CLOTH[1] },
                           paint = tokyo.PLASTERS[1], windows = { south = 2, north = 1 }, eaves = { "south" }, hollows = plan.hollows.north })
 scenery(tokyo.tower { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 6, sign = false, balconies = false,
-                      windows = { west = 2, north = 1, east = 2 }, hollows = plan.hollows.tower })
+                      windows = { west = 1, north = 1, east = 1 }, hollows = plan.hollows.tower })

@@ -75,8 +75,9 @@ local bridgePicture = group {
 local cells = grid(4, 2, TILE)
 for i, holder in ipairs(nodes "empBridgeRots_List") do
   local cellAt = face:move(cells[i]):move(0, 0, -0.006)
-  -- The holders share one local x on "Cube.178", whose -x points out of the panel.
-  holder:place(cellAt:turn(0, -90, 0))
+  -- The holders share one local x on "Cube.178", whose -x points out of the panel; the script slides them,
+  -- and their timelines stand still.
+  holder:place(cellAt:turn(0, -90, 0)):animate()
   local window = box(TILE - 0.006, TILE - 0.006, 0.1, 0)
   local tile = group { plate(TILE - 0.003, TILE - 0.003, 0.005, 0.002):paint(ACCENT),
                        decal(rectangle(TILE - 0.006, TILE - 0.006), 0.0005):move(0, 0, -0.005):paint(0xDDE6EE),
@@ -142,7 +143,7 @@ scenery(group {
   block(0.24, 0.026, 0.06, 0.003):paint(0x9C968C), box(0.24, 0.004, 0.004, 0):move(0, 0.026, 0.028):paint(0xE8D35A),
   block(0.006, 0.13, 0.006, 0.001):move(-0.09, 0.026, -0.015):row(2, 0.18, 0, 0):paint(tokyo.TIMBER),
 }:at(platform))
-scenery(tokyo.tileRoof(0.24, 0.09, 0.03, { wall = tokyo.TIMBER }):at(platform:move(0, 0.156, 0.0)))
+scenery(group { box(0.26, 0.008, 0.1, 0.002):move(0, 0.16, 0):turn(-8, 0, 0):paint(tokyo.KAWARA), box(0.262, 0.006, 0.012, 0.001):move(0, 0.162, 0.05):paint(tokyo.RIDGE) }:at(platform))
 scenery(tokyo.signBoard(0.08, 0.022, { paint = tokyo.PANELS[2], seed = 19 }):at(platform:move(0, 0.12, 0.02):turn(0, 180, 0)))
 local function gateOpen(t)
   if t < 0.2 or t > 0.5 then return 0 end
@@ -190,14 +191,14 @@ node("motoric2"):place(ship:move(0, 0.006, -0.072)):dress(group { box(0.026, 0.0
 -- The cabin faces the bow, toward the berth's view.
 local cabin = ship:move(0, 0.018, -0.005):turn(0, 180, 0)
 node("Cylinder.010"):place(cabin):dress(group {
-  block(0.05, 0.04, 0.06, 0.004):paint(0xF2EEE4), box(0.056, 0.006, 0.066, 0.002):move(0, 0.043, 0):paint(tokyo.LACQUER),
-  decal(rectangle(0.04, 0.012), 0.001):move(0, 0.03, -0.0305):paint(tokyo.PANE),
-  cylinder(0.006, 0.02, 8, 0):move(0.012, 0.046, 0.018):paint(0x34323A),
+  block(0.05, 0.058, 0.06, 0.004):paint(0xF2EEE4):cut(box(0.042, 0.052, 0.05, 0):move(0, 0.027, -0.02)),
+  box(0.056, 0.006, 0.066, 0.002):move(0, 0.061, 0):paint(tokyo.LACQUER),
+  cylinder(0.006, 0.02, 8, 0):move(0.012, 0.064, 0.018):paint(0x34323A),
 })
 cat("alien_7", { at = cabin:move(0, 0.001, -0.005), size = 0.55 })
 for i, name in ipairs { "openF1", "openF2" } do
   local s = i == 1 and -1 or 1
-  door(name, { at = cabin:move(s * 0.025, 0.002, -0.031), shape = plate(0.025, 0.036, 0.003, 0.001):move(-s * 0.0125, 0.018, 0):paint(tokyo.LACQUER),
+  door(name, { at = cabin:move(s * 0.025, 0.002, -0.031), shape = plate(0.025, 0.054, 0.003, 0.001):move(-s * 0.0125, 0.027, 0):paint(tokyo.LACQUER),
                turn = { 0, -s * 100, 0 }, time = 1, sound = i == 1 and "mech/doorWood" or nil })
 end
 button("shipButton", { at = ship:move(0, 0.019, 0.058):turn(90, 0, 0), radius = 0.009, sign = symbol("cat", 0.009) })

@@ -4,13 +4,15 @@ local tokyo, plan = require "kit.themes.tokyo", require "plan"
 local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
 local westRoof, middleRoof, northRoof = W.size[2], M.size[2], N.size[2]
 
--- ---- Postcards: one on the far bank, one on the west house's roof, one on the drum sign.
+-- ---- Postcards: one on the far bank, one under the pipe board, one on the drum sign.
 local bank = at(-0.65, 0.003, 0.02, -100)
 postcard("post_tokyo7", { at = bank:turn(-80, 0, 0), size = 0.8 })
 spot("cat30Zoom", "camCat30", { at = bank, pitch = 40 })
-local roofCorner = W.at:move(0.055, westRoof + 0.012, -0.085)
-postcard("post_tokyo8", { at = roofCorner:turn(-20, 0, 0), size = 0.8 })
-spot("cat31Zoom", "camCat31", { at = roofCorner, pitch = 35 })
+-- The second leans in the twin sliders' doorway under the pipe board: it shows when the door sinks and is
+-- taken from the board's view, in front of which its own small area hides.
+local underBoard = plan.on(M, "south", -0.07, 0.021):move(0, 0, 0.009)
+postcard("post_tokyo8", { at = underBoard:turn(-6, 0, 0), size = 0.65 })
+spot("cat31Zoom", "camCat31", { at = underBoard, pitch = 20, area = { 0.06, 0.04, 0.01 }, areaAt = underBoard:move(0, 0.02, 0.004) })
 local drumAt = W.at:move(-0.06, westRoof, 0.04)
 node("stop"):place(drumAt):dress(group {
   cylinder(0.035, 0.06, 12, 0.003):move(0, 0.05, 0):paint(tokyo.PANELS[3]),
@@ -29,7 +31,7 @@ pots({ at(-0.3, 0, -0.62), at(0.06, 0, -0.66), at(-0.1, 0, -0.66), at(-0.62, 0, 
 node("ograda"):place(at(0, 0, 0))
 for i, plank in ipairs(nodes "daskica_List") do
   local bearing = 15 + 65 * (i - 1) / 8
-  plank:place(at(0.71 * sin(bearing), 0, 0.71 * cos(bearing), bearing + 180)):dress(block(0.08, 0.11, 0.008, 0.002):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
+  plank:place(at(0.71 * sin(bearing), 0, 0.71 * cos(bearing), bearing + 180)):dress(block(0.08, 0.11, 0.008, 0):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
     :collide(0.012):animate { turn = { -85, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
 end
 
@@ -58,7 +60,7 @@ local fanPlaces = { plan.on(W, "west", 0.04, 0.16), plan.on(W, "west", -0.06, 0.
                     plan.on(M, "east", -0.05, 0.36), plan.on(N, "west", 0, 0.15), plan.onTower("east", 0.02, 0.4) }
 for i, fan in ipairs(nodes "klimaSmallList") do
   local unitAt = fanPlaces[i]
-  scenery(tokyo.airConditioner(0.04):at(unitAt))
+  scenery(group { block(0.042, 0.034, 0.02, 0.003):move(0, 0.004, -0.01):paint(0xD8D4CC), disc(0.012, 0.002, 10):move(-0.008, 0.021, -0.02):paint(0x6A6870) }:at(unitAt))
   fan:place(unitAt:move(-0.009, 0.02, -0.03)):dress(box(0.024, 0.004, 0.002, 0):paint(0x6A6870)):animate { turn = { 0, 0, 360 }, time = 1 }
 end
 for i, name in ipairs { "camAnim_1", "camAnim_2", "camAnim_3" } do
@@ -89,14 +91,14 @@ for side, list in pairs { [-1] = "letters_List", [1] = "lettersBottom_List" } do
   trim(group { box(0.03, 0.3, 0.008, 0.002):move(0, -0.15, 0):paint(0x2A2630), rod({ 0, 0, 0.03 }, { 0, 0, 0 }, 0.002, 4):paint(tokyo.STEEL):row(2, 0, -0.26, 0) }:at(column))
   for i, mark in ipairs(nodes(list)) do
     local shape = tokyo.MARKS[(i + (side > 0 and 3 or 0)) % #tokyo.MARKS + 1]
-    mark:place(column:move(0, -0.014 - 0.0215 * (i - 1), -0.005)):dress(group { box(0.018, 0.016, 0.002, 0.001):paint(tokyo.neonPaint(tokyo.NEON[side > 0 and 1 or 2])) })
+    mark:place(column:move(0, -0.014 - 0.0215 * (i - 1), -0.005)):dress(group { box(0.018, 0.016, 0.002, 0):paint(tokyo.neonPaint(tokyo.NEON[side > 0 and 1 or 2])) })
       :animate { time = 1, samples = 20, pose = blink(i / 13) }
   end
 end
 -- Chase lamps along the station's eave.
 for i, lamp in ipairs(nodes "lightUp_List") do
   local x = plan.STATION_X - 0.11 + 0.0244 * (i - 1)
-  lamp:place(at(x, 0.15, plan.LINE_Z - 0.026)):dress(sphere(0.005, 8):paint(glowing(0xFFE6A0, 0xFFD070)))
+  lamp:place(at(x, 0.15, plan.LINE_Z - 0.026)):dress(sphere(0.005, 6):paint(glowing(0xFFE6A0, 0xFFD070)))
     :animate { time = 1, samples = 20, pose = function(t) local from = 0.05 + 0.075 * (i - 1); return ORIGIN, (t > from and t < from + 0.12) and 1.6 or 1 end }
 end
 -- The west house's sign that swings, the tower's rings, the balloon, the giant bottle and doughnut.
@@ -115,9 +117,9 @@ node("donut"):place(M.at:move(-0.09, middleRoof + 0.05, 0.09)):dress(torus(0.025
 scenery(rod({ 0, 0, 0 }, { 0, 0.025, 0 }, 0.003, 6):paint(tokyo.STEEL):at(M.at:move(-0.09, middleRoof, 0.09)))
 -- Lanterns on strings that sway: from the middle house to the tower, and over the station.
 local swaying = function(t) return ORIGIN:turn(0, 0, 4 * sin(360 * t)) end
-node("empZelmki"):place(plan.on(M, "south", 0.13, 0.29)):dress(tokyo.lanterns(vec(0, 0, -0.01), vec(0.16, 0.08, -0.02), 4, { radius = 0.011 }))
+node("empZelmki"):place(plan.on(M, "south", 0.13, 0.29)):dress(tokyo.lanterns(vec(0, 0, -0.01), vec(0.16, 0.08, -0.02), 3, { radius = 0.011 }))
   :animate { time = 3, samples = 24, pose = swaying }
-node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 5, { radius = 0.01, sag = 0.01 }))
+node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 4, { radius = 0.01, sag = 0.01 }))
   :animate { time = 3, samples = 24, pose = swaying }
 
 -- ---- The triangle, left among crates on the north house's roof.

@@ -16,7 +16,7 @@ node("openCabinet"):place(pivot):dress(box(PANEL_W, PANEL_H, PANEL_D, 0.003):pai
 local frontFace = pivot:move(0, 0, -PANEL_D / 2)
 for i, name in ipairs { "rotatorsFront_1", "rotatorsFront_2", "rotatorsFront_3" } do
   local dialAt = frontFace:move((i - 2) * 0.052, -0.004, -0.001)
-  local marks = { symbol("paw", 0.011) }
+  local marks = { decal(circle(0.0045, 10), 0.0008) }
   for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
   dial(name, { at = dialAt, radius = 0.016, speed = 1, marks = marks, on = "openCabinet",
                shape = group { disc(0.016, 0.008, 16):paint(ACCENT), symbol("arrow", 0.02, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
@@ -63,7 +63,7 @@ for i, key in ipairs(nodes "numberpad_List") do
   local row, column = (i - 1) // 3, (i - 1) % 3
   local keyAt = keyFace:move(-0.024 + 0.024 * column, 0.014 - 0.019 * row, -0.004)
   local sign = i <= 9 and plan.sevenSegments(i, 0.0045) or i == 10 and plan.sevenSegments(0, 0.0045) or symbol("cross", 0.008):turn(0, 0, 45)
-  key:place(keyAt):dress(group { box(0.018, 0.014, 0.004, 0.0015):paint(ACCENT), sign:move(0, 0, -0.002):paint(ACCENT_MARK) }):collide(0.001)
+  key:place(keyAt):dress(group { box(0.018, 0.014, 0.004, 0):paint(ACCENT), sign:move(0, 0, -0.002):paint(ACCENT_MARK) }):collide(0.001)
     :animate { move = { 0, 0, 0.002 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
 end
 local cupboard = back:move(0.052, -0.02, 0)
@@ -86,7 +86,10 @@ local BOARD_W, BOARD_H = 0.23, 0.17
 plan.room("middle", doorAt:move(0, -0.004, 0), BOARD_W, BOARD_H + 0.004, 0.07, 0x2E2A33)
 fix(doorFrame(BOARD_W, BOARD_H, { paint = tokyo.TIMBER, depth = 0.007 }):at(doorAt), trimmings())
 local DOOR_FACE = doorAt:move(0, BOARD_H / 2, -0.004)
+-- Its collider fills the doorway behind it, so that what lies there is out of reach from every side until it
+-- sinks; the sliders' casts start inside it and pass.
 node("snakeDoor"):place(DOOR_FACE):dress(plate(BOARD_W - 0.004, BOARD_H - 0.002, 0.006, 0.004):move(0, 0, 0.003):paint(tokyo.WEATHERED))
+  :collide({ BOARD_W, BOARD_H, 0.07 }, { 0, 0, 0.035 })
   :animate { move = { 0, -BOARD_H - 0.01, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/slide" }
 local SNAKE = { vec(-0.085, 0.045), vec(-0.055, -0.005), vec(-0.025, -0.02), vec(0, -0.02), vec(0, 0.05), vec(0.03, -0.02), vec(0.06, -0.02), vec(0.09, 0.03) }
 local function track(a, b) return { SNAKE[a], SNAKE[b] } end
@@ -146,9 +149,9 @@ local function pipeTile(ends)
   local tile = { plate(CELL - 0.004, CELL - 0.004, 0.005, 0.003):paint(ACCENT) }
   local sides = { left = vec(-CELL / 2 + 0.002, 0), right = vec(CELL / 2 - 0.002, 0), up = vec(0, CELL / 2 - 0.002), down = vec(0, -CELL / 2 + 0.002) }
   for _, side in ipairs(ends) do
-    tile[#tile + 1] = rod({ 0, 0, -0.005 }, { sides[side].x, sides[side].y, -0.005 }, 0.0045, 8):paint(ACCENT_MARK)
+    tile[#tile + 1] = rod({ 0, 0, -0.005 }, { sides[side].x, sides[side].y, -0.005 }, 0.0045, 6):paint(ACCENT_MARK)
   end
-  tile[#tile + 1] = sphere(0.005, 8):move(0, 0, -0.005):paint(ACCENT_MARK)
+  tile[#tile + 1] = sphere(0.005, 6):move(0, 0, -0.005):paint(ACCENT_MARK)
   return group(tile)
 end
 for i, pipe in ipairs(nodes "pipes_List") do
@@ -216,7 +219,9 @@ local catCorner = centre:move(0.055, -0.05, 0.055)
 node("cat8Comer"):place(catCorner):animate { move = { 0, 0.052, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
 cat("alien_8", { at = catCorner, size = 0.6 })
 table.insert(plan.hollows.middle, box(0.04, 0.06, 0.04, 0):at(catCorner:move(0, 0.02, 0)))
-view("cat22Zoom", "camCat22", { at = catCorner:move(0, 0.06, 0), size = { 0.14, 0.12 }, pitch = 40, area = { 0.1, 0.1, 0.1 } })
+-- Its area stands on the roof's front edge, clear of the ring's click area and the open leaves.
+view("cat22Zoom", "camCat22", { at = catCorner:move(0, 0.06, 0), size = { 0.14, 0.12 }, pitch = 40, area = { 0.13, 0.12, 0.04 },
+                                areaAt = plan.on(plan.MIDDLE, "south", 0.05, roofY + 0.06):move(0, 0, -0.022) })
 -- The leaves over the well, hinged at its west and east edges; the ring on their seam with its two bars.
 local LEAF = WELL / 2
 for i, name in ipairs { "rotoDoorsTonac_1", "rotoDoorsTonac_2" } do

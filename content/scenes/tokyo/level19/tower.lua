@@ -35,11 +35,10 @@ node("topCupola_2"):place(drumAt):dress(group {
   cylinder(DRUM_R + 0.006, 0.008, 16, 0.002):paint(tokyo.LACQUER),
   cylinder(DRUM_R + 0.008, 0.01, 16, 0.003):move(0, DRUM_H - 0.004, 0):paint(tokyo.KAWARA),
 })
--- The drum's top is an open deck under a tiled rim, with a mast on its north edge.
+-- The drum's top is an open deck inside a tiled rim.
 node("topCupola_1"):place(drumAt:move(0, DRUM_H + 0.006, 0)):dress(group {
   lathe({ { DRUM_R + 0.016, 0 }, { DRUM_R - 0.004, 0.022 }, { DRUM_R - 0.01, 0.022 }, { DRUM_R - 0.01, 0 } }, 16, { closed = true, crease = 40 }):paint(tokyo.KAWARA),
 })
-node("topCupola_3"):place(drumAt:move(0, DRUM_H + 0.02, DRUM_R - 0.012)):dress(group { rod({ 0, 0, 0 }, { 0, 0.16, 0 }, 0.003, 6):paint(tokyo.STEEL), sphere(0.008, 8):move(0, 0.16, 0):paint(glowing(0xFF5060, 0xFF3040)) })
 node("topCupola_4")
 node("topCupola_5")
 -- The dials, one on each quarter of the drum: dial d faces where the pointer points with the ring in its
@@ -50,7 +49,7 @@ local dialViews = { "cat24Zoom", "cat25Zoom", "cat26Zoom", "cat27Zoom" }
 local dialCams = { "camCat24", "camCat25", "camCat26", "camCat27" }
 for d = 1, 4 do
   local face = drumAt:turn(0, 90 * (4 - d), 0):move(0, DRUM_H / 2, -DRUM_R - 0.002)
-  local marks = { symbol("paw", 0.01) }
+  local marks = { decal(circle(0.0045, 10), 0.0008) }
   for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
   fix(plate(0.07, 0.07, 0.004, 0.01):move(0, 0, 0.002):paint(tokyo.PAPER):at(face), "topCupola_2")
   dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = 1, marks = marks, on = "topCupola_2", turn = 360,
@@ -67,8 +66,8 @@ local LAMP_R = DRUM_R - 0.03
 for k, lamp in ipairs(nodes "circleHints_List") do
   -- Lamp k sits (k - 3) eighths of a turn counterclockwise from the pointer, seen from above.
   local lampAt = ringAt:turn(0, -45 * (k - 3), 0):move(0, 0.006, -LAMP_R)
-  lamp:place(lampAt):dress(sphere(0.0065, 10):paint(tokyo.neonPaint(tokyo.NEON[5], true))):animate { time = 0.5 }
-  fix(cylinder(0.008, 0.003, 10, 0):paint(0x2A2630):at(lampAt:move(0, -0.002, 0)), "rotateMeTop")
+  lamp:place(lampAt):dress(sphere(0.0065, 8):paint(tokyo.neonPaint(tokyo.NEON[5], true))):animate { time = 0.5 }
+  fix(cylinder(0.008, 0.003, 8, 0):paint(0x2A2630):at(lampAt:move(0, -0.002, 0)), "rotateMeTop")
 end
 local arrowsAt = ringAt:move(0, 0.006, 0.006)
 node("Cube.043"):place(arrowsAt):dress(cylinder(0.024, 0.004, 14, 0.001):paint(0x2A2630))
