@@ -52,7 +52,7 @@ scenery(block(0.03, RAIL_Y + 0.003, 0.1, 0.003):paint(0x8E8A86):at(at(spanTo + 0
 -- ---- The bridge's panel: a box on the east quay, south of the line, facing the canal. Its cover slides aside
 -- on eight tiles that each turn a quarter at a press of the button while chosen; upright, they draw the bridge
 -- lowered over the water.
-local boxAt = at(spanTo + 0.05, 0, LINE_Z - 0.12, 90)
+local boxAt = at(spanTo + 0.05, 0, LINE_Z - 0.2, 90)
 scenery(group { block(0.16, 0.15, 0.05, 0.004):paint(0x56626E), box(0.17, 0.01, 0.06, 0.003):move(0, 0.155, 0):paint(tokyo.STEEL) }:at(boxAt:move(0, 0, 0.025)))
 local face = boxAt:move(0, 0.09, -0.001)
 local TILE = 0.03
@@ -159,7 +159,7 @@ for i, gate in ipairs(nodes "trainDoorList") do
     :animate { time = 5, samples = 60, pose = function(t) return ORIGIN:turn(-80 * gateOpen(t), 0, 0) end }
 end
 view("cat17Zoom", "camCat17", { at = cradle:move(0, 0.05, 0):turn(0, 180, 0), size = { 0.2, 0.16 }, pitch = 42, area = { 0.2, 0.12, 0.12 } })
-node("camWatchBridge"):place(framing { at = at(X + 0.02, 0.06, LINE_Z), size = { 0.34, 0.26 }, pitch = 18, yaw = -30 })
+node("camWatchBridge"):place(framing { at = at(X + 0.02, 0.06, LINE_Z, 180), size = { 0.34, 0.26 }, pitch = 20, yaw = 25 })
 zoomArea("bridgeWatchZoom", at(X, 0.04, LINE_Z), { 0.06, 0.04, 0.04 })
 
 -- ---- The flood gate across the canal's south end: eight flaps in a steel frame that rise on the crank.

@@ -5,7 +5,7 @@ local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
 local westRoof, middleRoof, northRoof = W.size[2], M.size[2], N.size[2]
 
 -- ---- Postcards: one on the far bank, one under the pipe board, one on the drum sign.
-local bank = at(-0.65, 0.003, 0.02, -100)
+local bank = at(-0.65, 0.003, -0.12, -100)
 postcard("post_tokyo7", { at = bank:turn(-80, 0, 0), size = 0.8 })
 spot("cat30Zoom", "camCat30", { at = bank, pitch = 40 })
 -- The second leans in the twin sliders' doorway under the pipe board: it shows when the door sinks and is
@@ -24,8 +24,8 @@ postcard("post_tokyo9", { at = drumAt:move(0, 0.113, 0):turn(-90, 0, 0):move(0, 
 spot("cat32Zoom", "camCat32", { at = drumAt:move(0, 0.11, 0), pitch = 40 })
 
 -- ---- The pots round the lane.
-pots({ at(-0.3, 0, -0.62), at(0.06, 0, -0.66), at(-0.1, 0, -0.66), at(-0.62, 0, 0.42), at(0.42, 0, 0.43), at(0.3, 0, 0.5),
-       at(-0.1, 0, 0.5), at(-0.66, 0, 0.1), at(-0.34, 0, 0.05) }, { kind = "jar", paint = 0x4E6A8C })
+pots({ at(-0.3, 0, -0.62), at(0.06, 0, -0.66), at(-0.1, 0, -0.66), at(-0.5, 0, 0.5), at(0.44, 0, 0.44), at(0.0, 0, 0.62),
+       at(-0.1, 0, 0.5), at(-0.62, 0, -0.24), at(-0.6, 0, 0.4) }, { kind = "jar", paint = 0x4E6A8C })
 
 -- ---- A low fence of boards round the north-east rim, each of which falls at a tap.
 node("ograda"):place(at(0, 0, 0))
@@ -35,9 +35,9 @@ for i, plank in ipairs(nodes "daskica_List") do
     :collide(0.012):animate { turn = { -85, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
 end
 
--- ---- Three bins in the lane whose lids flap at a tap.
+-- ---- Three bins behind the north house whose lids flap at a tap.
 for i, name in ipairs { "topHat1", "topHat2", "topHat3" } do
-  local binAt = ({ at(0.5, 0, -0.55, -30), at(0.6, 0, -0.44, -45), at(0.68, 0, -0.3, -60) })[i]
+  local binAt = ({ at(0.24, 0, 0.45, 180), at(0.34, 0, 0.52, 180), at(0.24, 0, 0.57, 180) })[i]
   scenery(group { cylinder(0.022, 0.05, 12, 0.002):paint(({ 0x3C8A5A, 0x4A7AB0, 0xE8B040 })[i]), cylinder(0.024, 0.004, 12, 0.001):move(0, 0.046, 0):paint(0x34323A) }:at(binAt))
   node(name):place(binAt:move(0, 0.05, 0.022)):dress(cylinder(0.024, 0.006, 12, 0.002):move(0, 0, -0.022):paint(0x34323A))
     :animate { turn = { -60, 0, 0 }, time = 0.8, ease = ease.thereAndBack, sound = "mech/latch" }
@@ -135,3 +135,17 @@ spot("cat10Zoom", "camCat10", { at = crates:move(-0.045, 0, -0.02), pitch = 45 }
 for i, name in ipairs { "blokis_1", "blokis_2", "blokis_3", "blokis_4" } do
   node(name):place(at(-0.33 + 0.0, 0, 0.48 + 0.05 * i, 10 * i)):dress(block(0.04, 0.03, 0.03, 0.003):paint(tokyo.CONCRETE))
 end
+
+-- ---- Cherry trees on the far bank and at the lane's east end, and a utility pole by the canal whose wires
+-- run to the west house's roof and over the lane to the middle house.
+scenery(tokyo.cherryTree(0.34, { petals = true }):at(at(-0.64, 0, 0.5, 30)))
+scenery(tokyo.cherryTree(0.3, { petals = true }):at(at(0.66, 0, -0.4, -20)))
+local poleAt = at(-0.34, 0, -0.62, 0)
+local POLE = 0.46
+trim(tokyo.utilityPole(POLE, { transformer = true }):at(poleAt))
+local ends = tokyo.wireEnds(POLE)
+trim(group {
+  tokyo.wire(poleAt:point(ends[1].x, ends[1].y, ends[1].z), vec(-0.325, W.size[2] + 0.02, -0.225)),
+  tokyo.wire(poleAt:point(ends[3].x, ends[3].y, ends[3].z), vec(0.21, M.size[2] - 0.04, -0.235)),
+  tokyo.wire(poleAt:point(ends[4].x, ends[4].y, ends[4].z), vec(-0.64, 0.16, -0.36)),
+})

@@ -9,7 +9,7 @@ local RAIL_TOP = 0.007
 -- ---- Rails, set in the lane's setts, and the poles of the overhead wire.
 scenery(tokyo.rails(plan.RAILS_TO - plan.RAILS_FROM, { gauge = 0.05, paved = true }):at(at((plan.RAILS_FROM + plan.RAILS_TO) / 2, 0, Z)))
 scenery(block(0.02, 0.03, 0.07, 0.004):paint(tokyo.LACQUER):at(at(plan.RAILS_FROM + 0.01, 0, Z)))
-local poles = { at(-0.24, 0, Z - 0.085, 0), at(0.2, 0, Z - 0.1, 0), at(0.6, 0, Z - 0.085, 0) }
+local poles = { at(-0.24, 0, Z - 0.085, 0), at(0.16, 0, Z - 0.1, 0), at(0.56, 0, Z - 0.02, 0) }
 local wireY = 0.2
 for i, pole in ipairs(poles) do
   trim(group { rod({ 0, 0, 0 }, { 0, wireY + 0.03, 0 }, 0.004, 6), rod({ 0, wireY + 0.02, 0 }, { 0, wireY + 0.02, 0.1 }, 0.0018, 4) }
@@ -18,7 +18,7 @@ for i, pole in ipairs(poles) do
 end
 
 -- ---- The tram. At rest it stands east of its stop; it comes in, and then sways gently there.
-local ARRIVE = 0.4
+local ARRIVE = 0.3
 local rest = at(plan.TRAM_X + ARRIVE, RAIL_TOP, Z)
 local side = rest:move(0, 0, -L * 0.15)
 node("trainComesMain"):place(rest):animate { move = { -ARRIVE, 0, 0 }, time = 3, ease = ease.settle, sound = "mech/bell" }

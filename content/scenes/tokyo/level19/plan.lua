@@ -7,7 +7,7 @@ local plan = {
   CANAL_X = -0.46, CANAL_W = 0.2, QUAY = 0.02,
   -- The tram's rails run along the lane in front, from the canal's quay to the east rim.
   RAILS_Z = -0.5, RAILS_FROM = -0.33, RAILS_TO = 0.6,
-  TRAM_X = 0.2, TRAM_LENGTH = 0.3,
+  TRAM_X = 0.42, TRAM_LENGTH = 0.3,
   -- The capsule's line crosses the canal on the lifting bridge to its station on the north side.
   LINE_Z = 0.3, FAR_BANK_X = -0.67, STATION_X = -0.2,
   -- The houses along the lane, their fronts to the south.
