@@ -11,10 +11,10 @@ local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
 -- The west and middle houses have their front doors on the north, away from the lane, whose side is taken by
 -- the mechanisms.
 scenery(tokyo.shopHouse { at = W.at:turn(0, 180, 0), size = W.size, floors = W.floors, roof = "flat", shop = false, door = 0.05,
-                          paint = tokyo.PLASTERS[2], windows = { north = 2, east = 1 }, eaves = { "south", "north" }, hollows = plan.hollows.west })
+                          paint = tokyo.PLASTERS[2], windows = { north = 2, east = 1 }, eaves = { "south" }, hollows = plan.hollows.west })
 scenery(tokyo.shopHouse { at = M.at:turn(0, 180, 0), size = M.size, floors = M.floors, roof = "flat", shop = false, door = 0.06,
                           paint = tokyo.PLASTERS[3], windows = { north = 1, west = 1 }, eaves = {}, hollows = plan.hollows.middle })
 scenery(tokyo.shopHouse { at = N.at, size = N.size, floors = N.floors, roof = "flat", shop = { door = "right", noren = tokyo.CLOTH[1] },
                           paint = tokyo.PLASTERS[1], windows = { south = 2, north = 1 }, eaves = { "south" }, hollows = plan.hollows.north })
-scenery(tokyo.tower { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 6, sign = false, balconies = false,
+scenery(tokyo.tower { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 5, sign = false, balconies = false,
                       windows = { west = 1, north = 1, east = 1 }, hollows = plan.hollows.tower })

@@ -132,6 +132,7 @@ cat("alien_6", { at = cradle:move(DOME_AT):move(0, 0.001, 0), size = 0.62 })
 local gateAt = cradle:move(0.045, 0.0425, 0)
 local ZIGZAG = { vec(-0.012, -0.026), vec(0.012, -0.013), vec(-0.012, 0), vec(0.012, 0.013), vec(-0.012, 0.026) }
 fix(grooves({ ZIGZAG }, 0.007):at(gateAt:turn(90, 0, 0)), "empKeljiOvo")
+fix(goalMark(0.006):at(gateAt:turn(90, 0, 0):move(ZIGZAG[5].x, ZIGZAG[5].y, -0.0004)), "empKeljiOvo")
 markers("empTrainSlide_List", each(ZIGZAG, function(p) return gateAt:move(p.x, 0, -p.y) end))
 node("leverTrain"):place(gateAt:move(ZIGZAG[1].x, 0, -ZIGZAG[1].y)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.022, 0 }, 0.0022, 6):paint(metal(0xD9D4CC)), sphere(0.0075, 10):move(0, 0.024, 0):paint(ACCENT),

@@ -137,7 +137,7 @@ for i, name in ipairs { "blokis_1", "blokis_2", "blokis_3", "blokis_4" } do
 end
 
 -- ---- Cherry trees on the far bank and at the lane's east end, and a utility pole by the canal whose wires
--- run to the west house's roof and over the lane to the middle house.
+-- run to the west house's roof and over the canal to the gate's post.
 scenery(tokyo.cherryTree(0.34, { petals = true }):at(at(-0.64, 0, 0.5, 30)))
 scenery(tokyo.cherryTree(0.3, { petals = true }):at(at(0.66, 0, -0.4, -20)))
 local poleAt = at(-0.34, 0, -0.62, 0)
@@ -146,6 +146,15 @@ trim(tokyo.utilityPole(POLE, { transformer = true }):at(poleAt))
 local ends = tokyo.wireEnds(POLE)
 trim(group {
   tokyo.wire(poleAt:point(ends[1].x, ends[1].y, ends[1].z), vec(-0.325, W.size[2] + 0.02, -0.225)),
-  tokyo.wire(poleAt:point(ends[3].x, ends[3].y, ends[3].z), vec(0.21, M.size[2] - 0.04, -0.235)),
   tokyo.wire(poleAt:point(ends[4].x, ends[4].y, ends[4].z), vec(-0.64, 0.16, -0.36)),
 })
+
+-- ---- Signs and lanterns of the lane: a tall neon sign down the tower's south-east corner, a lit board over the
+-- cabinet, two lanterns by the twin sliders' doorway, and a bicycle and cones by the station.
+trim(tokyo.verticalSign(0.3, { width = 0.07, seed = 7, colors = { tokyo.NEON[1], tokyo.NEON[2] } }):at(plan.onTower("east", 0.1, 0.74)))
+trim(tokyo.signBoard(0.17, 0.03, { paint = tokyo.PANELS[4], seed = 5 }):at(plan.on(W, "south", -0.065, 0.235):move(0, 0, -0.004)))
+for _, x in ipairs { -0.14, 0.12 } do
+  trim(tokyo.lantern(0.012, { tall = true, paint = tokyo.PERSIMMON }):at(plan.on(M, "south", x, 0.205):move(0, 0, -0.014)))
+end
+trim(group { tokyo.bicycle(0.1, { paint = tokyo.PANELS[2] }):at(at(-0.12, 0, plan.LINE_Z - 0.13, 0)),
+             tokyo.trafficCone(0.035):at(at(-0.3, 0, -0.58)), tokyo.trafficCone(0.035):at(at(-0.27, 0, -0.6)) })

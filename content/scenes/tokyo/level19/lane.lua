@@ -9,7 +9,7 @@ local RAIL_TOP = 0.007
 -- ---- Rails, set in the lane's setts, and the poles of the overhead wire.
 scenery(tokyo.rails(plan.RAILS_TO - plan.RAILS_FROM, { gauge = 0.05, paved = true }):at(at((plan.RAILS_FROM + plan.RAILS_TO) / 2, 0, Z)))
 scenery(block(0.02, 0.03, 0.07, 0.004):paint(tokyo.LACQUER):at(at(plan.RAILS_FROM + 0.01, 0, Z)))
-local poles = { at(-0.24, 0, Z - 0.085, 0), at(0.16, 0, Z - 0.1, 0), at(0.56, 0, Z - 0.02, 0) }
+local poles = { at(0.0, 0, Z - 0.085, 0), at(0.3, 0, Z - 0.1, 0), at(0.56, 0, Z - 0.02, 0) }
 local wireY = 0.2
 for i, pole in ipairs(poles) do
   trim(group { rod({ 0, 0, 0 }, { 0, wireY + 0.03, 0 }, 0.004, 6), rod({ 0, wireY + 0.02, 0 }, { 0, wireY + 0.02, 0.1 }, 0.0018, 4) }
@@ -31,6 +31,23 @@ local DOOR_W, DOOR_H, FLOOR = 0.046, 0.082, L * 0.07
 local body = tokyo.tram(L, { lit = true })
 for _, x in ipairs(DOOR_X) do body = body:cut(box(DOOR_W, DOOR_H, 0.06, 0):move(x, FLOOR + DOOR_H / 2, -L * 0.15 + 0.026):paint(0x4A4450)) end
 node("trainParts_08"):place(rest):dress(body)
+-- The tram's route, lit in dots on the board over its west end: the keypad's code, drawn a third way.
+local DOTS = {
+  [0] = { "###", "#.#", "#.#", "#.#", "###" }, [3] = { "###", "..#", "###", "..#", "###" }, [7] = { "###", "..#", "..#", ".#.", ".#." },
+}
+local route = {}
+for place, digit in ipairs { 0, 7, 0, 3 } do
+  for row, line in ipairs(DOTS[digit]) do
+    for column = 1, 3 do
+      if line:sub(column, column) == "#" then
+        route[#route + 1] = decal(circle(0.0011, 6), 0.0016):move((place - 2.5) * 0.0105 + (column - 2) * 0.0025, (3 - row) * 0.0025, 0)
+      end
+    end
+  end
+end
+local routeBoard = group { decal(rectangle(0.048, 0.016, 0.002), 0.0012):paint(0x141018), group(route):paint(glowing(0xFFB040, 0xFF9A20)) }
+fix(routeBoard:at(rest:move(-L / 2, L * 0.335, 0):turn(0, 90, 0):move(0, 0, -0.0005)), "trainParts_08")
+fix(routeBoard:at(rest:move(DOOR_X[2], 0.115, -L * 0.15 - 0.001)), "trainParts_08")
 node("trainParts_07"):place(rest)
 for i, leaf in ipairs(nodes "tramDoors_List") do
   local x = DOOR_X[i <= 2 and 1 or 2] + ((i % 2 == 1) and -1 or 1) * DOOR_W / 4
@@ -63,10 +80,10 @@ for i, r in ipairs(readers) do
 end
 -- Views ride on the tram: each reader, and each doorway once open.
 local function onTram(name, camera, options) view(name, camera, options) end
-onTram("cat13Zoom", "camCat13", { at = side:move(-0.08, 0.065, 0), size = { 0.13, 0.13 }, pitch = 8, area = { 0.09, 0.12, 0.06 } })
-onTram("cat14Zoom", "camCat14", { at = side:move(0.08, 0.065, 0), size = { 0.13, 0.13 }, pitch = 8, area = { 0.09, 0.12, 0.06 } })
-onTram("cat12Zoom", "camCat12", { at = side:move(DOOR_X[1], 0.05, 0), size = { 0.09, 0.1 }, pitch = 12, area = { 0.06, 0.09, 0.06 } })
-onTram("cat15Zoom", "camCat15", { at = side:move(DOOR_X[2], 0.05, 0), size = { 0.09, 0.1 }, pitch = 12, area = { 0.06, 0.09, 0.06 } })
+onTram("cat13Zoom", "camCat13", { at = side:move(-0.068, 0.065, 0), size = { 0.14, 0.13 }, pitch = 16, area = { 0.09, 0.12, 0.06 } })
+onTram("cat14Zoom", "camCat14", { at = side:move(0.068, 0.065, 0), size = { 0.14, 0.13 }, pitch = 16, area = { 0.09, 0.12, 0.06 } })
+onTram("cat12Zoom", "camCat12", { at = side:move(DOOR_X[1], 0.05, 0), size = { 0.09, 0.1 }, pitch = 16, area = { 0.06, 0.09, 0.06 } })
+onTram("cat15Zoom", "camCat15", { at = side:move(DOOR_X[2], 0.05, 0), size = { 0.09, 0.1 }, pitch = 16, area = { 0.06, 0.09, 0.06 } })
 
 -- ---- The ticket machine against the west house. Press one button of each row and pull the slider: a card
 -- drops into the tray if the buttons are its code; a red lamp lights if they are none.
