@@ -60,17 +60,18 @@ fix(plan.panel(4 * TILE + 0.02, 2 * TILE + 0.02, 0x2F3640):at(face), trimmings()
 node("Cube.178"):place(face:turn(0, -90, 0))
 -- The picture: the deck with two lamps over arches, water under them and a boat.
 local bridgePicture = group {
-  decal(rectangle(4 * TILE, 0.008), 0.0006):move(0, 0.012, 0):paint(0x8A8690),
-  decal(rectangle(0.003, 0.016), 0.0007):move(-1.5 * TILE, 0.024, 0):paint(0x34323A),
-  decal(circle(0.004, 8), 0.0007):move(-1.5 * TILE, 0.033, 0):paint(0xFFE6A0),
-  decal(rectangle(0.003, 0.016), 0.0007):move(0.5 * TILE, 0.024, 0):paint(0x34323A),
-  decal(circle(0.004, 8), 0.0007):move(0.5 * TILE, 0.033, 0):paint(0xFFE6A0),
+  decal(rectangle(4 * TILE, 0.008), 0.0006):move(0, TILE / 2, 0):paint(0x8A8690),
+  -- Bridgers 2, 4 and 6 hold only what a half turn leaves as it is: the deck, or the water crossed by a pier.
+  decal(rectangle(0.003, 0.008), 0.0007):move(-1.5 * TILE, 0.023, 0):paint(0x34323A),
+  decal(circle(0.0035, 8), 0.0007):move(-1.5 * TILE, 0.0265, 0):paint(0xFFE6A0),
+  decal(rectangle(0.003, 0.008), 0.0007):move(0.5 * TILE, 0.023, 0):paint(0x34323A),
+  decal(circle(0.0035, 8), 0.0007):move(0.5 * TILE, 0.0265, 0):paint(0xFFE6A0),
   decal(rectangle(4 * TILE, 0.006), 0.0006):move(0, -TILE / 2, 0):paint(0x4F8FB0),
   decal(rectangle(0.008, TILE), 0.0007):move(-0.5 * TILE, -TILE / 2, 0):paint(0x8A8690),
   symbol("boat", 0.018, 0.0008):move(-1.5 * TILE, -TILE / 2 + 0.004, 0):paint(0xFFF3D6),
   symbol("fish", 0.014, 0.0008):move(0.5 * TILE, -TILE / 2 - 0.007, 0):paint(0xFFF3D6),
-  decal(stroke({ { 1.2 * TILE, 0.004 }, { 1.5 * TILE, -0.01 }, { 1.8 * TILE, 0.004 } }, 0.003), 0.0007):paint(0x8A8690),
-  decal(rectangle(0.004, TILE * 0.8), 0.0007):move(1.5 * TILE, -TILE / 2 - 0.003, 0):paint(0x8A8690),
+  decal(stroke({ { 1.22 * TILE, -0.005 }, { 1.5 * TILE, -0.018 }, { 1.78 * TILE, -0.005 } }, 0.003), 0.0007):paint(0x8A8690),
+  decal(rectangle(0.004, TILE * 0.5), 0.0007):move(1.62 * TILE, -TILE * 0.7, 0):paint(0x8A8690),
 }
 local cells = grid(4, 2, TILE)
 for i, holder in ipairs(nodes "empBridgeRots_List") do

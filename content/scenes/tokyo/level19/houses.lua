@@ -231,11 +231,14 @@ for i, name in ipairs { "rotoDoorsTonac_1", "rotoDoorsTonac_2" } do
 end
 local ringAt = wellAt:move(0, 0.0095, 0):turn(90, 0, 0)
 local ringParent = node("cat21Zoom")
-node("empHolderRotators"):place(ringAt):dress(group { disc(0.02, 0.005, 20):paint(ACCENT), symbol("arrow", 0.016, 0.003):move(0, 0, -0.005):paint(ACCENT_MARK) })
-  :animate { turn = { 0, 0, 360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+-- The ring itself is bare: its hub rides on the first bar, so that nothing is left over the well once the
+-- bars have gone with the leaves.
+node("empHolderRotators"):place(ringAt):animate { turn = { 0, 0, 360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 for i, name in ipairs { "rotatorsDown_1", "rotatorsDown_2" } do
   local s = i == 1 and 1 or -1
-  node(name):place(ringAt):dress(box(0.012, 0.05, 0.006, 0.002):move(0, s * 0.046, -0.003):paint(ACCENT))
+  local bar = box(0.012, 0.05, 0.006, 0.002):move(0, s * 0.046, -0.003):paint(ACCENT)
+  if i == 1 then bar = group { bar, disc(0.02, 0.005, 16):paint(ACCENT), symbol("arrow", 0.016, 0.003):move(0, 0, -0.005):paint(ACCENT_MARK) } end
+  node(name):place(ringAt):dress(bar)
 end
 touch("rotatorClicker", ringAt, { 0.13, 0.13, 0.02 })
 view("cat21Zoom", "camCat21", { at = wellAt, size = { 0.2, 0.2 }, pitch = 58, area = { 0.2, 0.06, 0.2 } })

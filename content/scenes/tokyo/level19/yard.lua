@@ -27,7 +27,9 @@ for i, name in ipairs { "doorko1", "doorko2" } do
   node(i == 1 and "triPlaced1" or "triPlaced2"):place(doorsFace:move(s * 0.03, 0.004, -0.003)):dress(halfShape)
     :animate { move = { -s * 0.03, 0, 0 }, time = 0.8, ease = ease.smooth, sound = i == 1 and "mech/latch" or nil }
 end
-fix(decal(chain({ vec(-0.016, -0.0145), vec(0.016, -0.0145), vec(0, 0.0145) }), 0.0008):move(0, 0.004, -0.0035):paint(0x141018):at(doorsFace), "doorko1")
+-- The socket's outline, half on each door.
+fix(decal({ { -0.016, -0.0145 }, { 0, -0.0145 }, { 0, 0.0145 } }, 0.0008):move(0, 0.004, -0.0062):paint(0x141018):at(doorsFace), "doorko1")
+fix(decal({ { 0, -0.0145 }, { 0.016, -0.0145 }, { 0, 0.0145 } }, 0.0008):move(0, 0.004, -0.0062):paint(0x141018):at(doorsFace), "doorko2")
 touch("placeTriHere", doorsFace:move(0, 0.004, -0.012), { 0.07, 0.06, 0.02 })
 -- The halves of the crate, each with its button and its latch on top.
 for i, name in ipairs { "box1", "box2" } do
