@@ -120,7 +120,7 @@ node("empKeljiOvo"):place(cradle):dress(group {
   block(0.14, 0.012, 0.072, 0.004):move(0, 0.03, 0):paint(tokyo.TRAM[1]),
   box(0.144, 0.004, 0.076, 0.001):move(0, 0.03, 0):paint(tokyo.TRAM[3]),
 })
-local DOME_R, DOME_AT = 0.04, vec(-0.022, 0.042, 0)
+local DOME_R, DOME_AT = 0.046, vec(-0.02, 0.042, 0)
 for i, petal in ipairs(nodes "catTrainOpener_List") do
   local bearing = 22.5 + 45 * (i - 1)
   local foot = cradle:move(DOME_AT):turn(0, bearing, 0):move(0, 0, -DOME_R)
@@ -128,7 +128,7 @@ for i, petal in ipairs(nodes "catTrainOpener_List") do
   petal:place(foot):dress(leaf:move(0, 0, DOME_R):paint(i % 2 == 0 and tokyo.TRAM[1] or lighter(tokyo.TRAM[2], 0.25)))
     :animate { turn = { -100, 0, 0 }, time = 1.2, ease = ease.smooth, sound = i == 1 and "mech/doorMetal" or nil }
 end
-cat("alien_6", { at = cradle:move(DOME_AT):move(0, 0.001, 0), size = 0.62 })
+cat("alien_6", { at = cradle:move(DOME_AT):move(0, 0.001, 0), size = 0.5 })
 -- The lever's zigzag on the cradle's deck beside the dome; its up is the world's.
 local gateAt = cradle:move(0.045, 0.0425, 0)
 local ZIGZAG = { vec(-0.012, -0.026), vec(0.012, -0.013), vec(-0.012, 0), vec(0.012, 0.013), vec(-0.012, 0.026) }
@@ -157,7 +157,8 @@ for i, gate in ipairs(nodes "trainDoorList") do
   scenery(block(0.008, 0.05, 0.008, 0.001):paint(0x34323A):at(post:move(0, -RAIL_Y, 0)))
   local arm = group { box(0.004, 0.004, 0.04, 0):move(0, 0, 0.02), box(0.0045, 0.0045, 0.008, 0):move(0, 0, 0.01):row(2, 0, 0, 0.016):paint(0xD84A3A) }:paint(0xF4F0E6)
   local swing = ((i - 1) % 2 == 0) and 1 or -1
-  gate:place(post:move(0, 0.032, 0):turn(0, (swing > 0) and 0 or 180, 0)):dress(arm)
+  -- Each arm reaches away from the line, so that it never crosses the capsule's way.
+  gate:place(post:move(0, 0.032, 0):turn(0, (swing > 0) and 180 or 0, 0)):dress(arm)
     :animate { time = 5, samples = 60, pose = function(t) return ORIGIN:turn(-80 * gateOpen(t), 0, 0) end }
 end
 view("cat17Zoom", "camCat17", { at = cradle:move(0, 0.05, 0):turn(0, 180, 0), size = { 0.2, 0.16 }, pitch = 42, area = { 0.2, 0.12, 0.12 } })
