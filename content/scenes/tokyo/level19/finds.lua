@@ -6,7 +6,7 @@ local westRoof, middleRoof, northRoof = W.size[2], M.size[2], N.size[2]
 
 -- ---- Postcards: one on the far bank, one under the pipe board, one on the drum sign.
 local bank = at(-0.65, 0.003, -0.12, -100)
-postcard("post_tokyo7", { at = bank:turn(-80, 0, 0), size = 0.8 })
+postcard("post_tokyo7", { at = bank:turn(80, 0, 0):move(0, -0.025, 0), size = 0.8 })
 spot("cat30Zoom", "camCat30", { at = bank, pitch = 40 })
 -- The second leans in the twin sliders' doorway under the pipe board: it shows when the door sinks and is
 -- taken from the board's view, in front of which its own small area hides.
@@ -20,7 +20,7 @@ node("stop"):place(drumAt):dress(group {
   symbol("star", 0.03):move(0, 0.08, -0.036):paint(tokyo.PERSIMMON),
 }):animate { turn = { 0, 360, 0 }, time = 4 }
 scenery(rod({ 0, 0, 0 }, { 0, 0.05, 0 }, 0.005, 6):paint(tokyo.STEEL):at(drumAt))
-postcard("post_tokyo9", { at = drumAt:move(0, 0.113, 0):turn(-90, 0, 0):move(0, -0.025, 0), size = 0.7 })
+postcard("post_tokyo9", { at = drumAt:move(0, 0.113, 0):turn(90, 0, 0):move(0, -0.02, 0), size = 0.7 })
 spot("cat32Zoom", "camCat32", { at = drumAt:move(0, 0.11, 0), pitch = 40 })
 
 -- ---- The pots round the lane.
