@@ -17,4 +17,5 @@ scenery(tokyo.shopHouse { at = M.at:turn(0, 180, 0), size = M.size, floors = M.f
 scenery(tokyo.shopHouse { at = N.at, size = N.size, floors = N.floors, roof = "flat", shop = { door = "right", noren = tokyo.CLOTH[1] },
                           paint = tokyo.PLASTERS[1], windows = { south = 2, north = 1 }, eaves = { "south" }, hollows = plan.hollows.north })
 scenery(tokyo.tower { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 5, sign = false, balconies = false,
-                      windows = { west = 1, north = 1, east = 1 }, hollows = plan.hollows.tower })
+                      -- Its west face looks on the middle house, close by.
+                      windows = { west = 0, north = 1, east = 1 }, hollows = plan.hollows.tower })

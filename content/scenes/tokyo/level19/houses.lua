@@ -19,7 +19,7 @@ for i, name in ipairs { "rotatorsFront_1", "rotatorsFront_2", "rotatorsFront_3" 
   local marks = { decal(circle(0.0045, 10), 0.0008) }
   for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
   dial(name, { at = dialAt, radius = 0.016, speed = 1, marks = marks, on = "openCabinet",
-               shape = group { disc(0.016, 0.008, 16):paint(ACCENT), symbol("arrow", 0.02, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
+               shape = group { disc(0.016, 0.008, 12):paint(ACCENT), symbol("arrow", 0.02, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
 end
 -- The back: display over the keys, the lamps beside it, and the cat's cupboard.
 local back = pivot:turn(0, 180, 0):move(0, 0, -PANEL_D / 2)

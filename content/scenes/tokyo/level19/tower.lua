@@ -53,7 +53,7 @@ for d = 1, 4 do
   for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
   fix(plate(0.07, 0.07, 0.004, 0.01):move(0, 0, 0.002):paint(tokyo.PAPER):at(face), "topCupola_2")
   dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = 1, marks = marks, on = "topCupola_2", turn = 360,
-                                shape = group { disc(DIAL_R, 0.008, 16):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
+                                shape = group { disc(DIAL_R, 0.008, 12):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
   view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 10, area = { 0.12, 0.12, 0.05 } })
 end
 -- The ring on the drum's top: eight lamps, the pointer at the third, and the two arrows in the middle.
@@ -108,7 +108,7 @@ local gateAt = liftAt:move(0, 0.002, -SHAFT_D - 0.001)
 for i, slat in ipairs(nodes "eleOpeners_List") do
   local s = i <= 4 and -1 or 1
   local k = i <= 4 and i or i - 4
-  slat:place(gateAt:move(s * (0.0045 + 0.009 * (4 - k)), 0, 0)):dress(block(0.008, 0.09, 0.003, 0.001):paint(tokyo.STEEL))
+  slat:place(gateAt:move(s * (0.0045 + 0.009 * (4 - k)), 0, 0)):dress(block(0.008, 0.09, 0.003, 0):paint(tokyo.STEEL))
     :animate { move = { s * (0.006 + 0.0085 * k), 0, 0 }, time = 1, ease = ease.smooth, sound = i == 1 and "mech/slide" or nil }
 end
 cat("alien_10", { at = liftAt:move(0, 0.004, -SHAFT_D / 2 - 0.004), size = 0.7 })
