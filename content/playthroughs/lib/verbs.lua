@@ -205,4 +205,15 @@ function verbs.breakEveryPot()
   end
 end
 
+-- Starts the next hint from the pause menu and leaves it at once. A hint that ends with an item in hand gives it
+-- back, which saves the game as it stands.
+function verbs.saveByHint()
+  verbs.press "ExitToMenuButton"
+  verbs.press "HintReadyScreen_WatchHint"
+  verbs.waitUntil(function() return native.game().replaying end, 3)
+  verbs.press "NormalMode_Back"
+  verbs.waitUntil(function() return not native.game().replaying end, 3)
+  verbs.wait(0.5)
+end
+
 return verbs

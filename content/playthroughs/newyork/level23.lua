@@ -338,16 +338,6 @@ kids {
 
 -- Cases
 
--- A hint that ends with an item in hand gives it back, which saves the game as it stands.
-local function saveByHint()
-  press "ExitToMenuButton"
-  press "HintReadyScreen_WatchHint"
-  waitUntil(function() return game().replaying end, 3)
-  press "NormalMode_Back"
-  waitUntil(function() return not game().replaying end, 3)
-  wait(0.5)
-end
-
 case("nothing behind a puzzle is within reach", function()
   for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
                            "phoneCoin", "keyPickup", "post_ny12" } do

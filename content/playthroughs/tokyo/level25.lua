@@ -311,16 +311,6 @@ kids {}
 
 -- Cases
 
--- A hint that ends with an item in hand gives it back, which saves the game as it stands.
-local function saveByHint()
-  press "ExitToMenuButton"
-  press "HintReadyScreen_WatchHint"
-  waitUntil(function() return game().replaying end, 3)
-  press "NormalMode_Back"
-  waitUntil(function() return not game().replaying end, 3)
-  wait(0.5)
-end
-
 local function openLowerDoors()
   zoom(DOORS.rotor)
   turn("doorRotos", detent(0))

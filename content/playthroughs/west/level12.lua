@@ -273,12 +273,7 @@ case("a game saved with a symbol tile lifted lets the tiles be sorted", function
   zoom "roundHint2Zoom"
   tap "swappersLikovi_1"
   -- A hint that ends with the shovel held hands it back, which saves the game with the tile still lifted.
-  press "ExitToMenuButton"
-  press "HintReadyScreen_WatchHint"
-  waitUntil(function() return game().replaying end, 3)
-  press "NormalMode_Back"
-  waitUntil(function() return not game().replaying end, 3)
-  wait(0.5)
+  saveByHint()
   expect(not seated "swappersLikovi_List", "the tile still lifted when the game is saved")
   reopen()
   expectEqual(view(), "camRoundHint2")
