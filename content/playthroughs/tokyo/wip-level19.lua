@@ -137,20 +137,23 @@ end
 -- ---- The bridge
 
 -- Each piece turns a quarter a press while selected; pieces 2, 4 and 6 look the same upside down.
-local function bridgerTurns(i)
-  waitUntil(function() return current("bridgers_" .. i) * 4 % 1 == 0 end, 3)
-  return math.floor(current("bridgers_" .. i) * 4 + 0.5)
+local SYMMETRIC = { [2] = true, [4] = true, [6] = true }
+local function pressesFor(i)
+  local turns = math.floor(current("bridgers_" .. i) * 4 + 0.5)
+  if SYMMETRIC[i] then return turns % 2 end
+  return 4 - turns
 end
 local function setBridge()
   drag("panelBridge", 1)
   waitUntil(function() return usable "rotatorButton" end, 3)
+  -- The pieces turn to where they stand once their view is open.
+  wait(1)
   shot "the bridge's pieces uncovered"
   for i = 1, 8 do
-    local turns = bridgerTurns(i)
-    local presses = 4 - turns
-    if i % 2 == 0 and turns % 2 == 0 then presses = 0 elseif i % 2 == 0 then presses = 1 end
+    local presses = pressesFor(i)
     if presses > 0 then
-      tap("bridgers_" .. i)
+      -- A tap on the selected piece would let it go.
+      if current("bridgersTurn_" .. i) < 0.5 then tap("bridgers_" .. i) end
       for _ = 1, presses do
         tap "rotatorButton"
         wait(0.3)
@@ -183,7 +186,10 @@ end
 -- One button of each group, as painted beside the card's slot; then a pull of the slider.
 local CARD_CODES = { { 1, 5, 8 }, { 2, 5, 8 }, { 3, 6, 9 } }
 local function buyCard(code)
-  for _, button in ipairs(code) do tap("vendButtons_" .. button) end
+  -- A lit button is selected already, and a tap would put it out.
+  for _, button in ipairs(code) do
+    if current("vendButtons_" .. button) < 0.5 then tap("vendButtons_" .. button) end
+  end
   drag("sliderTickets", 1)
 end
 
@@ -365,7 +371,8 @@ kids { alien_5 = "cat13Zoom" }
 
 case("nothing behind a puzzle is within reach", function()
   for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "batteryPickup" } do
+                           "alien_10", "batteryPickup", "drillPickup", "card1Pickup", "card2Pickup",
+                           "card3Pickup" } do
     expectOutOfReach(prize)
   end
 end)
@@ -460,12 +467,24 @@ end)
 case("a game saved while a pipe slides lets the board be finished", function()
   upTo "solvePipes"
   zoom "cat6Zoom"
+  -- Something to take beside the board, which saves the game within the slide.
+  local prize
+  for _, name in ipairs { "post_tokyo7", "post_tokyo8", "post_tokyo9", "triPickup" } do
+    if touchable(name) then prize = name break end
+  end
+  expect(prize, "a postcard or an item within reach of the pipe board")
   hold "pipes_3"
   moveBy(90, 0, 0.05)
   letGo(0)
-  hold "post_tokyo7"
+  hold(prize)
+  -- The release saves. At 20 frames a second the slide is over by then, and the case only shows that the
+  -- board can still be finished.
+  if game().frameTime < 0.02 then
+    expect(distance("pipes_3", "tonacKlikovi_3") > 0.001 and distance("pipes_3", "tonacKlikovi_4") > 0.001,
+           "the pipe still on its way when the game is saved")
+  end
   letGo(0)
-  expect(taken "post_tokyo7", "the postcard to be taken")
+  expect(taken(prize), prize .. " to be taken")
   reopen()
   zoom "cat6Zoom"
   local cells = pipeCells()
