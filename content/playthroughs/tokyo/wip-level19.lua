@@ -1,5 +1,6 @@
 -- The tram district, in the order of its hints.
-setup { followHints = true }
+-- The lift's first lamp is the view of the light chase, which only the script opens.
+setup { followHints = true, unreachable = { "liftLight_1" } }
 
 -- ---- The twin sliders and the pipe board
 
