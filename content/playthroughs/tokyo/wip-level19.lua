@@ -405,13 +405,18 @@ case("a wrong code on the ticket machine gives no card", function()
   take "card1Pickup"
 end)
 
--- The save is made by the postcard's take; only the keypad's entry carries on.
+-- A take saves the game.
+local function saveByTake()
+  zoom "cat10Zoom"
+  take "triPickup"
+end
+
+-- Only the keypad's entry carries on across the take.
 case("a number half typed before a save can be finished after a restore", function()
   upTo "writeInCode"
   zoom "cat2Zoom"
   typeCode { DOOR_KEYS[1], DOOR_KEYS[2] }
-  zoom "cat30Zoom"
-  take "post_tokyo7"
+  saveByTake()
   reopen()
   zoom "cat2Zoom"
   expect(visible "letter1_1" and visible "letter2_4", "the two digits typed still on the display")
@@ -425,8 +430,7 @@ case("a game saved after a wrong code starts with a blank display", function()
   zoom "cat2Zoom"
   typeCode { 1, 1, 1, 1 }
   wait(1.5)
-  zoom "cat30Zoom"
-  take "post_tokyo7"
+  saveByTake()
   reopen()
   zoom "cat2Zoom"
   for place = 1, 4 do
@@ -450,8 +454,7 @@ case("a game saved with the drawer out keeps its pieces in the drawer", function
   swipe("pipes_6", "right")
   expectEqual(nearest("pipes_6", "tonacKlikovi_List"), 10)
   drag("rightUper", detent(1))
-  zoom "cat30Zoom"
-  take "post_tokyo7"
+  saveByTake()
   reopen()
   for _, piece in ipairs { { "pipes_4", "tonacKlikovi_9" }, { "pipes_6", "tonacKlikovi_10" } } do
     expect(distance(piece[1], piece[2]) < 0.001, piece[1] .. " on its drawer cell")
@@ -462,6 +465,7 @@ case("a game saved with the drawer out keeps its pieces in the drawer", function
   expect(distance("pipes_6", "tonacKlikovi_10") < 0.001, "the piece gone back with the drawer")
   movePipes()
   waitFor "cat3Lift"
+  zoom "cat3Zoom"
   take "alien_3"
 end)
 
@@ -494,5 +498,6 @@ case("a game saved while a pipe slides lets the board be finished", function()
   end
   movePipes()
   waitFor "cat3Lift"
+  zoom "cat3Zoom"
   take "alien_3"
 end)
