@@ -366,7 +366,7 @@ once("toys and pots", function()
 end)
 
 -- The tram keeps running in kids mode, and its cat is taken from the view beside it.
-kids { alien_5 = "cat13Zoom" }
+kids { alien_5 = "cat13Zoom", alien_8 = "cat22Zoom" }
 
 -- ---- Cases
 
@@ -443,26 +443,26 @@ case("a game saved after a wrong code starts with a blank display", function()
   take "alien_2"
 end)
 
--- Pieces in the drawer come back in it, on their cells, and go with it.
+-- A piece that the player moves into the drawer comes back in it after a restore, on its cell, and goes with
+-- the drawer; one moved out of it comes back on the board.
 case("a game saved with the drawer out keeps its pieces in the drawer", function()
   upTo "solvePipes"
   zoom "cat6Zoom"
-  -- Piece 6 out of the drawer and back in.
-  swipe("pipes_5", "up")
-  swipe("pipes_6", "left")
-  expectEqual(nearest("pipes_6", "tonacKlikovi_List"), 8)
-  swipe("pipes_6", "right")
-  expectEqual(nearest("pipes_6", "tonacKlikovi_List"), 10)
+  swipe("pipes_4", "left")
+  swipe("pipes_6", "up")
+  swipe("pipes_5", "right")
   drag("rightUper", detent(1))
+  shot "a piece moved into the drawer, and the drawer raised"
   saveByTake()
   reopen()
-  for _, piece in ipairs { { "pipes_4", "tonacKlikovi_9" }, { "pipes_6", "tonacKlikovi_10" } } do
-    expect(distance(piece[1], piece[2]) < 0.001, piece[1] .. " on its drawer cell")
-    expectEqual(parentOf(piece[1]), parentOf "tonacKlikovi_9")
+  local places = { { "pipes_5", "tonacKlikovi_10" }, { "pipes_6", "tonacKlikovi_9" }, { "pipes_4", "tonacKlikovi_4" } }
+  for i, place in ipairs(places) do
+    expect(distance(place[1], place[2]) < 0.001, place[1] .. " on " .. place[2])
+    expectEqual(parentOf(place[1]), parentOf(i < 3 and "tonacKlikovi_9" or "tonacKlikovi_1"))
   end
   zoom "cat6Zoom"
   drag("rightUper", detent(0))
-  expect(distance("pipes_6", "tonacKlikovi_10") < 0.001, "the piece gone back with the drawer")
+  expect(distance("pipes_5", "tonacKlikovi_10") < 0.001, "the piece gone down with the drawer")
   movePipes()
   waitFor "cat3Lift"
   zoom "cat3Zoom"
