@@ -352,7 +352,17 @@ quest("solveTopRoter", function()
   setTowerDials()
   waitFor "riseBeams"
 end)
-cat("alien_9", "cat28Zoom")
+-- Its view turns with the tower's crown, and shows only while the crown faces the lane.
+quest("alien_9", function()
+  back()
+  -- Early in its showing, so that it stays long enough to be tapped.
+  waitUntil(function()
+    local turn = current "empToranj"
+    return visible "cat28Zoom" and (turn > 0.78 or turn < 0.1)
+  end, 30)
+  zoom "cat28Zoom"
+  take "alien_9"
+end)
 
 postcard("post_tokyo7", "cat30Zoom")
 postcard("post_tokyo8", "cat31Zoom")
