@@ -121,16 +121,11 @@ local function readTowerLamps()
   end
 end
 
--- Each dial is turned from the view that shows it.
-local TOWER_VIEWS = { "cat24Zoom", "cat25Zoom", "cat26Zoom", "cat27Zoom" }
+-- Each dial has a view of its own on the crown's drum.
 local function setTowerDials()
   for dial, target in ipairs(TOWER_TARGETS) do
-    local name = "towerRotator_" .. dial
-    for _, area in ipairs(TOWER_VIEWS) do
-      zoom(area)
-      if touchable(name) then break end
-    end
-    turn(name, detent(target))
+    zoom(("cat%dZoom"):format(23 + dial))
+    turn("towerRotator_" .. dial, detent(target))
     if dial == 2 then shot "two of the tower's dials on their marks" end
   end
 end
