@@ -179,7 +179,8 @@ end
 
 -- ---- The vending machine and the cards
 
--- One button of each group, as painted beside the card's slot; then a pull of the slider.
+-- One button of each row, as painted over the card's slot; then a pull of the slider. Each card's quest
+-- begins at its slot, where its code is.
 local CARD_CODES = { { 1, 5, 8 }, { 2, 5, 8 }, { 3, 6, 9 } }
 local function buyCard(code)
   -- A lit button is selected already, and a tap would put it out.
@@ -282,12 +283,11 @@ end)
 cat("alien_6", "cat17Zoom")
 
 quest("camCat16", function() zoom "cat16Zoom" end)
-quest("card1Pickup", function()
+quest({ "card1Pickup", "camCat13" }, function()
   zoom "cat13Zoom"
   look()
   buyAndTake(1)
 end)
-quest("camCat13", function() zoom "cat13Zoom" end)
 quest("useCard1", function()
   zoom "cat13Zoom"
   use("itemCard1", "placeCard1")
@@ -296,12 +296,11 @@ quest("useCard1", function()
 end)
 cat("alien_5", "cat12Zoom")
 
-quest("card2Pickup", function()
+quest({ "card2Pickup", "camCat14" }, function()
   zoom "cat14Zoom"
   look()
   buyAndTake(2)
 end)
-quest("camCat14", function() zoom "cat14Zoom" end)
 quest("batteryPickup", function()
   zoom "cat14Zoom"
   use("itemCard2", "placeCard2")
@@ -320,12 +319,11 @@ quest("useBattery", function()
 end)
 cat("alien_10", "cat29Zoom")
 
-quest("card3Pickup", function()
+quest({ "card3Pickup", "camCat18" }, function()
   zoom "cat18Zoom"
   look()
   buyAndTake(3)
 end)
-quest("camCat18", function() zoom "cat18Zoom" end)
 quest("useCard3", function()
   zoom "cat18Zoom"
   use("itemCard3", "placeCardFloat")
