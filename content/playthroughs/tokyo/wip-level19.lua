@@ -358,7 +358,8 @@ quest("alien_9", function()
 end)
 
 postcard("post_tokyo7", "cat30Zoom")
-postcard("post_tokyo8", "cat31Zoom")
+-- It lies under the pipe board, and is taken from the board's view once the door has sunk.
+postcard("post_tokyo8", "cat6Zoom")
 postcard("post_tokyo9", "cat32Zoom")
 once("toys and pots", function()
   back()
@@ -376,7 +377,7 @@ kids { alien_5 = "cat13Zoom", alien_8 = "cat22Zoom" }
 case("nothing behind a puzzle is within reach", function()
   for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
                            "alien_10", "batteryPickup", "drillPickup", "card1Pickup", "card2Pickup",
-                           "card3Pickup" } do
+                           "card3Pickup", "post_tokyo8" } do
     expectOutOfReach(prize)
   end
 end)
