@@ -294,7 +294,8 @@ quest("useCard1", function()
   turnPulley "pulley1"
   waitFor "tramDoors_1"
 end)
-cat("alien_5", "cat12Zoom")
+-- The card's pulley brings the view of the open doors.
+cat "alien_5"
 
 quest({ "card2Pickup", "camCat14" }, function()
   zoom "cat14Zoom"
