@@ -168,6 +168,7 @@ local function openBoxes()
   tap "buttons_2"
   waitUntil(function() return view() == "camCat9" end, 5)
   waitFor "box1"
+  shot "both boxes open on the triangle's socket"
 end
 
 local function drillScrew(stand)
@@ -234,7 +235,10 @@ cat("alien_8", "cat22Zoom")
 quest("camCat4", function() zoom "cat4Zoom" end)
 quest("openPC", function()
   zoom "cat4Zoom"
-  turnEach("rotatorsFront_List", { 0, 0, 0 })
+  turn("rotatorsFront_1", detent(0))
+  shot "the cabinet's first dial on its first mark"
+  turn("rotatorsFront_2", detent(0))
+  turn("rotatorsFront_3", detent(0))
   waitFor "openCabinet"
 end)
 quest("writeInCode", function()
@@ -277,7 +281,9 @@ end)
 quest("takeTrainCat", function()
   zoom "cat17Zoom"
   waitUntil(function() return current "kapsula" >= 0.2 and not playing "kapsula" end, 8)
-  slide("leverTrain", { "empTrainSlide_2", "empTrainSlide_3", "empTrainSlide_4", "empTrainSlide_5" })
+  slide("leverTrain", { "empTrainSlide_2", "empTrainSlide_3" })
+  shot "the capsule's lever half along its zigzag"
+  slide("leverTrain", { "empTrainSlide_4", "empTrainSlide_5" })
   waitFor "catTrainOpener_1"
 end)
 cat("alien_6", "cat17Zoom")
@@ -331,6 +337,8 @@ quest("useCard3", function()
   waitUntil(function() return usable "pulley3" end, 4)
   -- The flaps rise only while the pulley is held turned, until the first is most of the way up.
   turn("pulley3", 0.9, { hold = true })
+  waitUntil(function() return current "doorFlyers_1" >= 0.4 end, 6)
+  shot "the flood gate's flaps half raised while the crank is held"
   waitUntil(function() return current "doorFlyers_1" >= 0.8 end, 6)
   letGo()
   waitFor "shipComes"
