@@ -180,8 +180,7 @@ end
 
 -- ---- The vending machine and the cards
 
--- One button of each row, as painted over the card's slot; then a pull of the slider. Each card's quest
--- begins at its slot, where its code is.
+-- One button of each row, as painted over the card's slot; then a pull of the slider.
 local CARD_CODES = { { 1, 5, 8 }, { 2, 5, 8 }, { 3, 6, 9 } }
 local function buyCard(code)
   -- A lit button is selected already, and a tap would put it out.
@@ -289,10 +288,10 @@ end)
 cat("alien_6", "cat17Zoom")
 
 quest("camCat16", function() zoom "cat16Zoom" end)
-quest({ "card1Pickup", "camCat13" }, function()
+quest("card1Pickup", function() buyAndTake(1) end)
+quest("camCat13", function()
   zoom "cat13Zoom"
   look()
-  buyAndTake(1)
 end)
 quest("useCard1", function()
   zoom "cat13Zoom"
@@ -303,10 +302,10 @@ end)
 -- The card's pulley brings the view of the open doors.
 cat "alien_5"
 
-quest({ "card2Pickup", "camCat14" }, function()
+quest("card2Pickup", function() buyAndTake(2) end)
+quest("camCat14", function()
   zoom "cat14Zoom"
   look()
-  buyAndTake(2)
 end)
 quest("batteryPickup", function()
   zoom "cat14Zoom"
@@ -326,10 +325,10 @@ quest("useBattery", function()
 end)
 cat("alien_10", "cat29Zoom")
 
-quest({ "card3Pickup", "camCat18" }, function()
+quest("card3Pickup", function() buyAndTake(3) end)
+quest("camCat18", function()
   zoom "cat18Zoom"
   look()
-  buyAndTake(3)
 end)
 quest("useCard3", function()
   zoom "cat18Zoom"
