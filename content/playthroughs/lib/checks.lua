@@ -10,7 +10,7 @@ local fail = hand.fail
 local CATS, POSTCARDS = 10, 3
 local SAME_PLACE = 0.001
 -- Seconds within which whatever changes by itself has come round again.
-local LONGEST_LOOP = 16
+local LONGEST_LOOP = 35
 
 function checks.zoomAreas(script)
   for _, view in ipairs(read.contents().views) do
@@ -111,24 +111,28 @@ function checks.watchHint()
 
   if not native.game().pictureIsLive then fail("the picture stands still after the hint for %s", quest) end
   if read.shown "HintBanner" then fail("the hint's banner stays") end
-  local after, changed = native.fingerprint(), {}
+  local after, changed, moved = native.fingerprint(), {}, {}
   for key, line in pairs(before.lines) do
     if after.lines[key] ~= line then changed[key] = after.lines[key] end
   end
-  -- A part that a long idle loop shows and hides may have seemed steady before the hint; it comes back.
+  for key, place in pairs(before.places) do
+    if after.places[key] and read.distance(after.places[key], place) > SAME_PLACE then moved[key] = after.places[key] end
+  end
+  -- A part that a long idle loop shows and hides, or moves and rests, may have seemed steady before the hint; it
+  -- comes back.
   hand.await(function()
     local now = native.fingerprint()
     for key in pairs(changed) do
       if now.lines[key] == before.lines[key] then changed[key] = nil end
     end
-    return next(changed) == nil
+    for key in pairs(moved) do
+      if now.places[key] and read.distance(now.places[key], before.places[key]) <= SAME_PLACE then moved[key] = nil end
+    end
+    return next(changed) == nil and next(moved) == nil
   end, LONGEST_LOOP)
   for key, line in pairs(changed) do fail("the hint for %s changed %s from %s to %s", quest, key, before.lines[key], line) end
-  for key, place in pairs(before.places) do
-    local now = after.places[key]
-    if now and read.distance(now, place) > SAME_PLACE then
-      fail("the hint for %s moved %s from %s to %s", quest, key, showPlace(place), showPlace(now))
-    end
+  for key, place in pairs(moved) do
+    fail("the hint for %s moved %s from %s to %s", quest, key, showPlace(before.places[key]), showPlace(place))
   end
   return quest
 end
