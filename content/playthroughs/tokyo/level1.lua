@@ -121,6 +121,10 @@ quest("garageDoor", function()
   solveSwaps "storeSwapper_List"
   waitUntil(function() return usable "doorDownClicker" end)
   wait(0.3)
+  drag("doorDownHolder", 0.3, { hold = true })
+  wait(0.3)
+  shot "the shutter drawn up part way by its first tile, the cat showing under it"
+  letGo()
   drag("doorDownHolder", 0.6)
 end)
 cat "alien_4"

@@ -12,7 +12,7 @@ local SHUTTER_RISE = 0.11
 plan.room(shutterAt, 0.18, 0.12, 0.12)
 node("doorDownHolder"):place(shutterAt:move(0, 0, -0.004))
   :dress(group { plate(0.18, 0.12, 0.004):paint(tokyo.ALUMINIUM or 0xB8BEC4),
-                 box(0.18, 0.002, 0.001, 0):row(12, 0, 0.01, 0):move(0, -0.055, -0.002):paint(0x8E949A) })
+                 box(0.18, 0.002, 0.001, 0):row(12, 0, 0.01, 0):move(0, 0, -0.002):paint(0x8E949A) })
   :animate { move = { 0, SHUTTER_RISE, 0 }, time = 1, ease = ease.linear, loop = "loop/slideWood" }
 tiles("storeSwapper_List", { at = shutterAt:move(0, 0, -0.01), columns = 3, rows = 2, spacing = 0.05,
                              picture = symbol("cat", 0.09):paint(tokyo.TIMBER) })
