@@ -165,9 +165,23 @@ cat("alien_8", "pipes2Zoom")
 visit "snake1Zoom"
 quest("terasaKeyPickup", function()
   zoom "snake1Zoom"
-  bringSliderOut()
+  look()
+  shot "three grooved tiles beside the turntable, over the plaque of their grooves joined"
+  pictureOneSwap(TUBES)
+  solveSwaps(TUBES)
+  shot "the grooves joined into one path from the hatch to the turntable's slot"
+  waitUntil(function() return playing "doorSlider1" end)
+  wait(0.4)
+  shot "the hatch on the first tile opening"
+  waitUntil(function() return playing "snakeSlider" end)
+  wait(0.3)
+  shot "a knob rising out of the hole under the hatch"
+  waitFor "snakeSlider"
+  wait(0.2)
+  shot "the knob out of the hatch at the start of the joined path"
   slide("snakeSlider", FIRST_PATH)
   waitFor "autoRotator"
+  shot "the turntable turned half round, the knob facing the fixed tubes"
   slide("snakeSlider", SECOND_PATH)
   waitFor "keyDoor2"
   take "terasaKeyPickup"

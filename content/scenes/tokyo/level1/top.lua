@@ -38,22 +38,30 @@ trim(group {
 local TILE = 0.05
 local row = sign:move(0, 0, -0.002)
 -- Each tube's points from its centre, in the order of the path, which enters on the left and leaves on the
--- right; the first tube's run 01, 03, 02.
+-- right; the first tube's run 01, 03, 02. The swapped tubes' grooves run edge to edge at three heights, so that
+-- they join one way only: out of the first tube's hatch, down, up, and level into the turntable's slot.
+local HIGH, LOW = 0.011, -0.011
 local TUBE_POINTS = {
-  { { -0.014, 0.016 }, { 0.008, 0.016 }, { 0.008, -0.016 } },
-  { { -0.02, -0.016 }, { -0.007, 0.016 }, { 0.007, 0.016 }, { 0.02, -0.016 } },
-  { { -0.02, -0.016 }, { -0.012, 0.016 }, { -0.004, -0.016 }, { 0.004, 0.016 }, { 0.012, -0.016 }, { 0.02, 0.0 } },
+  { { -0.012, HIGH }, { 0.006, HIGH }, { 0.019, LOW } },
+  { { -0.019, LOW }, { -0.006, LOW }, { 0.006, HIGH }, { 0.019, HIGH } },
+  { { -0.019, HIGH }, { -0.012, HIGH }, { -0.004, LOW }, { 0.006, LOW }, { 0.013, 0.0 }, { 0.019, 0.0 } },
   { { -0.02, 0.0 }, { 0.02, -0.016 } },
   { { -0.02, -0.016 }, { -0.007, 0.016 }, { 0.007, 0.016 }, { 0.02, -0.016 } },
   { { -0.02, -0.016 }, { 0.0, 0.016 }, { 0.012, 0.016 } },
 }
 local TUBE_NUMBERS = { { 1, 3, 2 }, { 4, 5, 6, 7 }, { 8, 9, 10, 11, 12, 13 }, { 14, 15 }, { 16, 17, 18, 19 }, { 20, 21, 22 } }
 local TUBE_X = { -0.15, -0.1, -0.05, 0.06, 0.11, 0.16 }
+local TABLE_X, HATCH = 0.005, TUBE_POINTS[1][1]
+local function tubePath(tube, dx)
+  return each(TUBE_POINTS[tube], function(p) return vec(p[1] + (dx or 0), p[2]) end)
+end
 for tube = 1, 6 do
   local centre = row:move(TUBE_X[tube], 0, -0.004)
   local clicker = node("snake" .. tube .. "Clicker"):place(centre)
   local shape = group { plate(TILE - 0.004, TILE - 0.004, 0.006):paint(tube <= 3 and ACCENT or tokyo.STEEL),
-                        grooves({ each(TUBE_POINTS[tube], function(p) return vec(p[1], p[2]) end) }, 0.005):move(0, 0, -0.006) }
+                        grooves({ tubePath(tube) }, 0.005):move(0, 0, -0.006) }
+  -- The first tube's groove starts at a dark hole under its hatch, out of which the slider comes.
+  if tube == 1 then shape = shape + decal(circle(0.0085, 12), 0.0016):paint(0x1E1A22):move(HATCH[1], HATCH[2], -0.006) end
   node("snakeSwapper_" .. tube):place(centre):dress(shape)
   if tube <= 3 then clicker:collide({ TILE - 0.004, TILE - 0.004, 0.01 }):sound("Play", "mech/tile") end
   for k, p in ipairs(TUBE_POINTS[tube]) do
@@ -61,17 +69,38 @@ for tube = 1, 6 do
   end
 end
 -- The turntable between them: its point 23 faces the swapped tubes at 0 and the fixed ones at 1.
-local table_ = row:move(0.005, 0, -0.006)
+local table_ = row:move(TABLE_X, 0, -0.006)
 node("autoRotator"):place(table_):dress(group { disc(0.022, 0.006, 16):paint(tokyo.STEEL), grooves({ { vec(-0.022, 0), vec(0, 0) } }, 0.005):move(0, 0, -0.006) })
   :animate { turn = { 0, 0, 180 }, time = 1.2, sound = "mech/rise" }
 node("empSnake_23"):place(table_:move(-0.016, 0, -0.006))
 node("empSnake_24"):place(table_:move(0, 0, -0.006))
-door("doorSlider1", { at = row:move(TUBE_X[1] - 0.02, 0.016, -0.012), shape = plate(0.008, 0.012, 0.002):move(0.004, 0, 0):paint(tokyo.TIMBER), turn = { 0, 100, 0 } })
-door("doorSlider2", { at = row:move(TUBE_X[1] - 0.004, 0.016, -0.012), shape = plate(0.008, 0.012, 0.002):move(-0.004, 0, 0):paint(tokyo.TIMBER), turn = { 0, -100, 0 } })
--- The slider comes out of the first tube and ends its entry on point 01 of the solved tubes.
-local first = row:move(TUBE_X[1] - 0.014, 0.016, -0.012)
+-- The hatch over the hole: two leaves that swing open on the slider.
+local hatch = row:move(TUBE_X[1] + HATCH[1], HATCH[2], -0.0115)
+door("doorSlider1", { at = hatch:move(-0.009, 0, 0), shape = plate(0.0085, 0.018, 0.0015):move(0.00425, 0, 0):paint(tokyo.TIMBER), turn = { 0, 100, 0 } })
+door("doorSlider2", { at = hatch:move(0.009, 0, 0), shape = plate(0.0085, 0.018, 0.0015):move(-0.00425, 0, 0):paint(tokyo.TIMBER), turn = { 0, -100, 0 } })
+-- The slider rises out of the hole and ends its entry on point 01 of the solved tubes.
+local first = row:move(TUBE_X[1] + HATCH[1], HATCH[2], -0.012)
 runner("snakeSlider", { at = first:move(0, 0, 0.012), radius = 0.008 }):animate { move = { 0, 0, -0.012 }, time = 0.6, sound = "mech/slide" }
 touch("snakeSliderClick", first:move(0, 0, 0.012), { 0.024, 0.024, 0.02 })
+-- The goal, on a framed paper plaque under the swapped tubes: the three grooves joined into one, from the hatch
+-- to the turntable's slot, with the tiles ruled round them.
+local joined = {}
+for tube = 1, 3 do
+  for _, p in ipairs(tubePath(tube, TUBE_X[tube])) do joined[#joined + 1] = p end
+end
+joined[#joined + 1] = vec(TABLE_X - 0.016, 0)
+local PLAQUE_SCALE, PLAQUE_MID = 0.42, -0.075
+local pictured = group {
+  painted(joined, 0.005, 0.001):paint(tokyo.TIMBER),
+  group(times(3, function(tube) return border(rectangle(TILE - 0.004, TILE - 0.004), 0.002, 0.0008):move(TUBE_X[tube], 0, 0) end)):paint(ACCENT),
+  border(circle(0.022, 16), 0.002, 0.0008):move(TABLE_X, 0, 0):paint(tokyo.STEEL),
+  decal(circle(0.006, 10), 0.0012):move(TUBE_X[1] + HATCH[1], HATCH[2], 0):paint(0x1E1A22),
+}:move(-PLAQUE_MID, 0, 0):scale(PLAQUE_SCALE)
+trim(group {
+  plate(0.1, 0.03, 0.002):paint(tokyo.PAPER),
+  border(rectangle(0.1, 0.03), 0.003, 0.0025):paint(tokyo.TIMBER),
+  pictured:move(0, 0, -0.002),
+}:at(row:move(PLAQUE_MID, -0.042, 0)))
 -- The key's cabinet at the end of the fixed tubes.
 local cabinet = row:move(0.2, 0, -0.01)
 scenery(block(0.034, 0.046, 0.024, 0.002):move(0, -0.023, 0.011):paint(tokyo.TIMBER):cut(box(0.028, 0.038, 0.02, 0):move(0, 0, 0.004):paint(0x2E2A33)):at(cabinet))
