@@ -81,9 +81,9 @@ node("donut"):place(plan.south(3, -0.15, 0.1):move(0, 0, -0.01)):dress(_G.ring(0
 -- banner by the planks' crate, a curtain over the house's door and a sign over the shutter, whose four marks
 -- answer to none of the shutter's six tiles.
 local pole = at(0.64, 0, -0.44, 30)
-scenery(tokyo.cherryTree(0.3):at(at(-0.62, 0, -0.32)))
--- Thin things gain nothing from baked shade.
+-- Thin things gain nothing from baked shade, nor does the tree's cloud of blossom.
 trim(group {
+  tokyo.cherryTree(0.3):at(at(-0.62, 0, -0.32)),
   tokyo.utilityPole(0.5, { transformer = true }):at(pole),
   tokyo.wire(pole:point(tokyo.wireEnds(0.5)[1]), vec(0.38, ROOF + 0.02, -0.15)),
   tokyo.wire(pole:point(tokyo.wireEnds(0.5)[3]), vec(0.38, ROOF + 0.02, 0.1)),
@@ -101,13 +101,13 @@ trim(group {
 })
 
 -- A lower neighbour of two floors under a tiled gable roof leans on the shop's back, its door on the lane behind.
--- Built lean, as only its roof and its back are seen.
+-- Built lean and unshaded, as only its roof and its back are seen, from afar.
 local NEIGHBOUR = { at = at(-0.1, 0, 0.41, 180), size = { 0.34, 0.28, 0.18 } }
 local back = NEIGHBOUR.at:move(0, 0, -NEIGHBOUR.size[3] / 2)
-scenery {
+trim(group {
   block(NEIGHBOUR.size[1], NEIGHBOUR.size[2], NEIGHBOUR.size[3], 0.002):paint(tokyo.PLASTERS[3]):at(NEIGHBOUR.at),
   tokyo.tileRoof(NEIGHBOUR.size[1], NEIGHBOUR.size[3], 0.07, { wall = tokyo.PLASTERS[3] }):at(NEIGHBOUR.at:move(0, NEIGHBOUR.size[2], 0)),
-}
+})
 trim(group {
   block(0.01, NEIGHBOUR.size[2], 0.006, 0.001):move(0, 0, -0.002):row(2, NEIGHBOUR.size[1] - 0.008, 0, 0):paint(tokyo.TIMBER),
   box(NEIGHBOUR.size[1], 0.007, 0.006, 0.001):move(0, NEIGHBOUR.size[2] / 2, -0.002):paint(tokyo.TIMBER),
@@ -117,26 +117,55 @@ trim(group {
   tokyo.window(0.08, 0.07, {}):move(0, 0.21, -0.001),
 }:at(back))
 
--- A slim neighbour of four floors stands up behind the shop's north-east corner, above its roof, so that the
--- corner reads as two houses of different heights. Only its south and north faces and roof are seen.
+-- A slim neighbour of five floors stands up behind the shop's north-east corner, above its roof, so that the
+-- corner reads as two houses of different heights: warm brick-red plaster banded at each floor, a balcony on
+-- each floor of its back, a tall sign down its east face, and a water tank and a stair hut on its roof. Seen
+-- only from afar, so its windows are painted panes and nothing on it is shaded.
 local TALL = { at = at(0.27, 0, 0.41), size = { 0.17, 0.8, 0.17 } }
-scenery(block(TALL.size[1], TALL.size[2], TALL.size[3], 0.002):paint(tokyo.PLASTERS[4]):at(TALL.at))
-trim(group {
-  box(TALL.size[1] + 0.006, 0.006, TALL.size[3] + 0.006, 0.001):move(0, 0.6, 0):paint(tokyo.TIMBER),
-  box(TALL.size[1] + 0.008, 0.014, TALL.size[3] + 0.008, 0.002):move(0, TALL.size[2] - 0.004, 0):paint(tokyo.CONCRETE),
-  cylinder(0.02, 0.04, 8, 0.002):move(0.03, TALL.size[2] + 0.02, 0.02):paint(tokyo.STEEL),
-}:at(TALL.at))
--- Its windows are painted panes in frames, as it is only seen from afar.
-local function pane(lit)
+local TALL_PAINT, TALL_FLOOR = 0xC98B70, 0.15
+local tw, th, td = TALL.size[1], TALL.size[2], TALL.size[3]
+trim(block(tw, th, td, 0.002):paint(TALL_PAINT):at(TALL.at))
+local function pane(width, lit)
   return group {
-    decal(rectangle(0.07, 0.055), 0.0006):paint(tokyo.ALUMINIUM),
-    decal(rectangle(0.06, 0.045), 0.0012):paint(lit and glowing(0xFFE2A6, 0xE8A850) or tokyo.SHADE),
+    decal(rectangle(width, 0.05), 0.0006):paint(tokyo.ALUMINIUM),
+    decal(rectangle(width - 0.01, 0.04), 0.0012):paint(lit and glowing(0xFFE2A6, 0xE8A850) or tokyo.SHADE),
   }
 end
-for i, y in ipairs { 0.63, 0.72 } do
-  trim(pane(i == 1):at(TALL.at:move(0, y + 0.0275, -TALL.size[3] / 2)))
-  trim(pane(i == 2):at(TALL.at:turn(0, 180, 0):move(0, y + 0.0275, -TALL.size[3] / 2)))
+local tall = {}
+-- Floor bands, and on each face a window or two a floor; the south face shows only over the shop's roof.
+for floor = 1, 5 do
+  local y = (floor - 1) * TALL_FLOOR + 0.05
+  tall[#tall + 1] = box(tw + 0.006, 0.006, td + 0.006, 0.001):move(0, floor * TALL_FLOOR, 0):paint(tokyo.TIMBER)
+  for side = 0, 3 do
+    if side ~= 0 or y > plan.ROOF then
+      local face = ORIGIN:turn(0, 90 * side, 0):move(0, y + 0.03, -td / 2)
+      local lit = (floor + side) % 3 == 0
+      if side % 2 == 0 then
+        tall[#tall + 1] = pane(0.11, lit):at(face)
+      else
+        tall[#tall + 1] = group { pane(0.05, lit):move(-0.035, 0, 0), pane(0.05, not lit):move(0.035, 0, 0) }:at(face)
+      end
+    end
+  end
+  -- Its back has a balcony on each floor above the first: a slab and a solid front.
+  if floor > 1 then
+    tall[#tall + 1] = group {
+      box(tw - 0.02, 0.004, 0.03, 0):move(0, -0.002, -0.015),
+      box(tw - 0.02, 0.026, 0.003, 0):move(0, 0.011, -0.03),
+    }:paint(tokyo.CONCRETE):at(ORIGIN:turn(0, 180, 0):move(0, (floor - 1) * TALL_FLOOR + 0.003, -td / 2))
+  end
 end
+-- A parapet, a water tank on legs and a stair hut on the roof.
+tall[#tall + 1] = box(tw + 0.008, 0.014, td + 0.008, 0.002):move(0, th - 0.004, 0):paint(tokyo.CONCRETE)
+tall[#tall + 1] = group {
+  cylinder(0.026, 0.04, 10, 0.003):move(0.03, th + 0.03, 0.03):paint(tokyo.STEEL),
+  box(0.004, 0.03, 0.004, 0):move(0.03, th + 0.015, 0.03):row(2, 0.036, 0, 0):paint(darker(tokyo.STEEL, 0.3)),
+  block(0.06, 0.05, 0.06, 0.002):move(-0.04, th + 0.025, -0.03):paint(tokyo.PLASTERS[1]),
+  decal(rectangle(0.022, 0.036), 0.001):move(-0.04, th + 0.02, -0.0605):paint(tokyo.TIMBER),
+}
+trim(group(tall):at(TALL.at))
+-- The tall sign down its east face, toward the lane round the corner.
+trim(tokyo.verticalSign(0.22, { colors = { tokyo.NEON[2], tokyo.NEON[5] }, seed = 5 }):at(TALL.at:turn(0, -90, 0):move(0.04, th - 0.05, -tw / 2)))
 
 -- Lattice windows along the third floor's front, one of them lit, and two on its back beside the fans.
 for i, x in ipairs { -0.27, 0.0, 0.27 } do

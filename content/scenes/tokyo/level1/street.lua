@@ -50,7 +50,7 @@ node("taxiCar"):place(at(-0.45, 0, -0.45, 90)):dress(group {
 
 -- Two cats out in the lane: one on the west side, one on the bench round the east corner.
 -- The vending machine stands toward the front corner, out of the close-ups, as it opens nothing.
-scenery(tokyo.vendingMachine(0.1):at(plan.west(1, -0.175, 0):move(0, 0, -0.001)))
+trim(tokyo.vendingMachine(0.1):at(plan.west(1, -0.175, 0):move(0, 0, -0.001)))
 cat("alien_1", { at = plan.west(1, 0.04, 0):move(0, 0, -0.04), view = { "alienDownZoom", "camAlienDown" } })
 scenery(box(0.08, 0.006, 0.03, 0.002):move(0, 0.03, 0):paint(tokyo.TIMBER):at(plan.east(1, 0.08, 0):move(0, 0, -0.04)))
 cat("alien_10", { at = plan.east(1, 0.08, 0.033):move(0, 0, -0.04), view = { "downAlienFreeZoom", "camFreeAlien" } })
