@@ -11,10 +11,10 @@ require "top"
 require "finds"
 
 -- Warm oatmeal plaster, with tiled pent roofs over the ground floor on the three sides the lane sees: the
--- shop's front has a deeper one.
+-- shop's front has a deeper one, left unshaded, as its long rows of tiles gain little from baked shade.
 scenery(tokyo.shopHouse { at = plan.HOUSE.at, size = plan.HOUSE.size, floors = 3, roof = "flat", shop = false,
                           door = -0.17, paint = tokyo.PLASTERS[2], eaves = { "west", "east" }, hollows = plan.hollows })
-scenery(tokyo.eave(plan.HOUSE.size[1] + 0.01, plan.SHOP_EAVE, { drop = 0.02 }):at(plan.south(1, 0, 0.192):move(0, 0, -0.001)))
+trim(tokyo.eave(plan.HOUSE.size[1] + 0.01, plan.SHOP_EAVE, { drop = 0.02 }):at(plan.south(1, 0, 0.192):move(0, 0, -0.001)))
 -- A dark cornice standing out round the top of the walls, under the roof's rail, so that the block ends in a
 -- line of shadow and not a plain edge.
 trim(box(plan.HOUSE.size[1] + 0.024, 0.016, plan.HOUSE.size[3] + 0.024, 0.002):paint(tokyo.TIMBER)
