@@ -19,3 +19,9 @@ trim(tokyo.eave(plan.HOUSE.size[1] + 0.01, plan.SHOP_EAVE, { drop = 0.02 }):at(p
 -- line of shadow and not a plain edge.
 trim(box(plan.HOUSE.size[1] + 0.024, 0.016, plan.HOUSE.size[3] + 0.024, 0.002):paint(tokyo.TIMBER)
   :at(plan.HOUSE.at:move(0, plan.ROOF - 0.009, 0)))
+-- A plain tiled awning along the back over the second floor, between the two neighbours' roofs, so that the
+-- back wall is not one flat face.
+trim(group {
+  box(0.55, 0.004, 0.036, 0.001):move(0, 0, -0.018):turn(-16, 0, 0):paint(tokyo.KAWARA),
+  box(0.55, 0.006, 0.006, 0.001):move(0, -0.01, -0.034):paint(tokyo.RIDGE),
+}:at(plan.north(2, 0.105, 0.195)))
