@@ -61,7 +61,12 @@ for tube = 1, 6 do
   local shape = group { plate(TILE - 0.004, TILE - 0.004, 0.006):paint(tube <= 3 and ACCENT or tokyo.STEEL),
                         grooves({ tubePath(tube) }, 0.005):move(0, 0, -0.006) }
   -- The first tube's groove starts at a dark hole under its hatch, out of which the slider comes.
-  if tube == 1 then shape = shape + decal(circle(0.0085, 12), 0.0016):paint(0x1E1A22):move(HATCH[1], HATCH[2], -0.006) end
+  if tube == 1 then
+    shape = shape + group {
+      decal(circle(0.0085, 12), 0.0016):paint(0x1E1A22),
+      border(rectangle(0.021, 0.021), 0.0015, 0.0014):paint(tokyo.TIMBER),
+    }:move(HATCH[1], HATCH[2], -0.006)
+  end
   node("snakeSwapper_" .. tube):place(centre):dress(shape)
   if tube <= 3 then clicker:collide({ TILE - 0.004, TILE - 0.004, 0.01 }):sound("Play", "mech/tile") end
   for k, p in ipairs(TUBE_POINTS[tube]) do
@@ -92,7 +97,7 @@ joined[#joined + 1] = vec(TABLE_X - 0.016, 0)
 local PLAQUE_SCALE, PLAQUE_MID = 0.42, -0.075
 local pictured = group {
   painted(joined, 0.005, 0.001):paint(tokyo.TIMBER),
-  group(times(3, function(tube) return border(rectangle(TILE - 0.004, TILE - 0.004), 0.002, 0.0008):move(TUBE_X[tube], 0, 0) end)):paint(ACCENT),
+  group(times(3, function(tube) return border(rectangle(TILE - 0.004, TILE - 0.004), 0.002, 0.0008):move(TUBE_X[tube], 0, 0) end)):paint(tokyo.PERSIMMON),
   border(circle(0.022, 16), 0.002, 0.0008):move(TABLE_X, 0, 0):paint(tokyo.STEEL),
   decal(circle(0.006, 10), 0.0012):move(TUBE_X[1] + HATCH[1], HATCH[2], 0):paint(0x1E1A22),
 }:move(-PLAQUE_MID, 0, 0):scale(PLAQUE_SCALE)
