@@ -100,6 +100,14 @@ trim(group {
   tokyo.airConditioner(0.04):at(plan.south(2, 0.3, 0.01):move(0, 0, -0.002)),
 })
 
+-- The neighbours' windows are painted panes in frames, as they are only seen from afar.
+local function pane(width, lit)
+  return group {
+    decal(rectangle(width, 0.05), 0.0006):paint(tokyo.ALUMINIUM),
+    decal(rectangle(width - 0.01, 0.04), 0.0012):paint(lit and glowing(0xFFE2A6, 0xE8A850) or tokyo.SHADE),
+  }
+end
+
 -- A lower neighbour of two floors under a tiled gable roof leans on the shop's back, its door on the lane behind.
 -- Built lean and unshaded, as only its roof and its back are seen, from afar.
 local NEIGHBOUR = { at = at(-0.1, 0, 0.41, 180), size = { 0.34, 0.28, 0.18 } }
@@ -113,24 +121,18 @@ trim(group {
   box(NEIGHBOUR.size[1], 0.007, 0.006, 0.001):move(0, NEIGHBOUR.size[2] / 2, -0.002):paint(tokyo.TIMBER),
   tokyo.slidingDoors(0.06, 0.1, { lit = true }):move(0.1, 0, -0.002),
   tokyo.eave(0.09, 0.024, { brackets = false }):move(0.1, 0.114, -0.001),
-  tokyo.window(0.07, 0.06, { lit = true }):move(-0.08, 0.07, -0.001),
-  tokyo.window(0.08, 0.07, {}):move(0, 0.21, -0.001),
+  pane(0.07, true):move(-0.08, 0.07, -0.001),
+  pane(0.08, false):move(0, 0.21, -0.001),
 }:at(back))
 
 -- A slim neighbour of five floors stands up behind the shop's north-east corner, above its roof, so that the
 -- corner reads as two houses of different heights: warm brick-red plaster banded at each floor, a balcony on
 -- each floor of its back, a tall sign down its east face, and a water tank and a stair hut on its roof. Seen
--- only from afar, so its windows are painted panes and nothing on it is shaded.
+-- only from afar, so nothing on it is shaded.
 local TALL = { at = at(0.27, 0, 0.41), size = { 0.17, 0.8, 0.17 } }
 local TALL_PAINT, TALL_FLOOR = 0xC98B70, 0.15
 local tw, th, td = TALL.size[1], TALL.size[2], TALL.size[3]
 trim(block(tw, th, td, 0.002):paint(TALL_PAINT):at(TALL.at))
-local function pane(width, lit)
-  return group {
-    decal(rectangle(width, 0.05), 0.0006):paint(tokyo.ALUMINIUM),
-    decal(rectangle(width - 0.01, 0.04), 0.0012):paint(lit and glowing(0xFFE2A6, 0xE8A850) or tokyo.SHADE),
-  }
-end
 local tall = {}
 -- Floor bands, and on each face a window or two a floor; the south face shows only over the shop's roof.
 for floor = 1, 5 do
