@@ -75,25 +75,7 @@ cat "alien_2"
 
 -- Lifts a tile that is off its place and trades it with the tile on that place, for the pictures.
 local function pictureOneSwap(pieces)
-  local tiles = list(pieces)
-  local slots = {}
-  for i, tile in ipairs(tiles) do slots[i] = home(tile) end
-  for i, tile in ipairs(tiles) do
-    if nearest(tile, slots) ~= i then
-      for _, other in ipairs(tiles) do
-        if nearest(other, slots) == i then
-          tap(tile)
-          wait(0.3)
-          shot "a tapped tile lifts out of its bed"
-          tap(other)
-          wait(0.12)
-          shot "the two tapped tiles trade places"
-          wait(1)
-          return
-        end
-      end
-    end
-  end
+  swapOne(pieces, { lifted = "a tapped tile lifts out of its bed", trading = "the two tapped tiles trade places" })
 end
 
 visit "chimneyZoom"
@@ -213,16 +195,6 @@ end)
 kids { alien_5 = "windowLockZoom" }
 
 -- Cases
-
--- A hint that ends with an item in hand gives it back, which saves the game as it stands.
-local function saveByHint()
-  press "ExitToMenuButton"
-  press "HintReadyScreen_WatchHint"
-  waitUntil(function() return game().replaying end, 3)
-  press "NormalMode_Back"
-  waitUntil(function() return not game().replaying end, 3)
-  wait(0.5)
-end
 
 local function takeTrashKey()
   zoom "trashZoom"
