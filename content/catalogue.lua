@@ -12,7 +12,8 @@ local PACKS = {
     { 7, "The Town Hall" }, { 12, "The Railway Station" }, { 16, "The Windmill Barn" }, { 24, "The Old Mine" } },
   { name = "New York", postcards = "ny",
     { 2, "The Street Corner" }, { 3, "The Building Site" }, { 14, "The Picture Palace" }, { 23, "The Skyscraper" } },
-  { name = "Tokyo", postcards = "tokyo", { 1 }, { 9 }, { 19 }, { 25 } },
+  { name = "Tokyo", postcards = "tokyo",
+    { 1, "The Corner Shop" }, { 9, "The Drone Tower" }, { 19, "The Tram District" }, { 25, "The Bayside Factory" } },
   { name = "Atlantis", postcards = "atlantis", { 26 }, { 27 }, { 28 }, { 29 } },
   { name = "Seasons", { 30 }, { 31 }, { 32 }, { 33 } },
 }

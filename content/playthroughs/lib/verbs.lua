@@ -197,11 +197,13 @@ function verbs.expectEqual(value, expected)
   if value ~= expected and not isNear then fail("expected %s, but it is %s", expected, value) end
 end
 
+-- The fifth pot earns the achievement, unless an earlier level of the same game did.
 function verbs.breakEveryPot()
+  local earnedBefore = read.earned "DEMOLISHER"
   for i, pot in ipairs(read.list "pot_List") do
     verbs.tap(pot)
     verbs.expect(not read.usable(pot), pot .. " to be broken")
-    verbs.expectEqual(read.earned "DEMOLISHER", i >= 5)
+    verbs.expectEqual(read.earned "DEMOLISHER", earnedBefore or i >= 5)
   end
 end
 
