@@ -131,7 +131,9 @@ cat("alien_3", { at = DOOR:move(0.02, 0.002, ROOM_D * 0.55), size = 0.95 })
 trim(group { decal(rectangle(DOOR_W - 0.01, 0.004), 0.0006):move(0, 0.002, 0):paint(tokyo.CONCRETE) }:at(DOOR:move(0, 0.001, 0.02):turn(90, 0, 0)))
 
 -- The views: the lintel leads to the whole door, the upper leaf and the levers to their own, and the room
--- behind to the cat's. The upper leaf's area leaves the room's floor clear, where the cat is seen from its view.
+-- behind to the cat's. The upper leaf's area leaves the room's floor clear, where the cat is seen from its view;
+-- the room's area reaches out over the ramp that the lower leaf becomes, so that it can be tapped from the orbit
+-- once the doors are open, below the upper leaf's area and right of the levers'.
 view("cat13Zoom", "camCat13", { at = DOOR:move(-0.04, DOOR_H / 2, 0), size = { 0.28, 0.24 }, pitch = 8,
                                 areaAt = DOOR:move(0, DOOR_H + 0.025, -0.01), area = { DOOR_W + 0.03, 0.04, 0.03 } })
 view("cat11Zoom", "camCat11", { at = DOOR:move(0, MIDDLE, 0), size = { 0.17, 0.2 }, pitch = 6,
@@ -139,7 +141,7 @@ view("cat11Zoom", "camCat11", { at = DOOR:move(0, MIDDLE, 0), size = { 0.17, 0.2
 view("cat10Zoom", "camCat10", { at = DOOR:move(-0.05, 0.08, 0), size = { 0.2, 0.2 }, pitch = 10, yaw = -14,
                                 areaAt = DOOR:move(-0.117, 0.07, -0.03), area = { 0.115, 0.15, 0.05 } })
 view("cat12Zoom", "camCat12", { at = DOOR:move(0, 0.06, 0.05), size = { 0.16, 0.16 }, pitch = 18,
-                                areaAt = DOOR:move(0, DOOR_H / 2, 0.05), area = { DOOR_W - 0.01, DOOR_H - 0.01, 0.08 } })
+                                areaAt = DOOR:move(0, LEAF_H / 2, -0.03), area = { DOOR_W - 0.01, LEAF_H - 0.004, 0.24 } })
 
 -- ---- The wire box: a cabinet whose lid has the lock rotor and its ring of pins, and inside five levers under
 -- ten lamps, with a painted wire from each lever to each lamp it changes.
