@@ -94,12 +94,13 @@ onBoard[#onBoard + 1] = goalMark(0.008, tokyo.PAPER):at(point(24):turn(90, 0, 0)
 onBoard[#onBoard + 1] = symbol("bolt", 0.012, 0.001):paint(tokyo.PANELS[3]):at(F:move(-0.056, 0, 0.085):turn(90, 0, 0))
 fix(group(onBoard), "sevenDoor")
 
--- The middle piece covers the middle point and the three above, left of and below it, and turns about the
--- middle with the white rotor.
+-- The middle piece covers the four points it carries: the middle one and the one above it, and the one left
+-- of the middle with the one below that, two bars that meet along the wall between the middle and its left. It
+-- turns about the middle with the white rotor.
 local middle = point(12)
 local armShape = group {
-  box(S * 0.8, 0.003, S * 2.8, 0.001):move(0, 0.0015, 0),
-  box(S * 1.3, 0.0026, S * 0.8, 0.001):move(-S * 0.65, 0.0013, 0),
+  box(S * 0.9, 0.003, S * 1.8, 0.001):move(-S * 0.05, 0.0015, S * 0.5),
+  box(S * 0.9, 0.0026, S * 1.8, 0.001):move(-S * 0.95, 0.0013, -S * 0.5),
 }:paint(tokyo.PANELS[1])
 node("rotosMid"):place(middle):dress(armShape):animate { turn = { 0, -360, 0 }, time = 2 }
 
