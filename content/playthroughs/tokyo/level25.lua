@@ -22,6 +22,8 @@ local FROM_THE_RIDE = { { "right", 14 }, { "down", 19 }, { "down", 24 } }
 local RIDE_DETENT = 3
 -- The lower doors' views: the leaves with their rotor and tiles, and the levers beside them.
 local DOORS = { rotor = "cat11Zoom", swapper = "cat11Zoom", levers = "cat10Zoom" }
+-- The poster over the doors' lintel shows their picture whole.
+local DOOR_POSTER = "NewYork_01"
 -- The sixth and seventh tiles look alike, and either may stand in the other's place.
 local DOOR_ALIKE = { [6] = 7, [7] = 6 }
 -- The bird rings, by slot counted from 0, in ring order; a rotor's forward quarter turn steps its ring back.
@@ -263,7 +265,7 @@ quest("downDoor", function()
   zoom(DOORS.rotor)
   turn("doorRotos", detent(0))
   zoom(DOORS.swapper)
-  look()
+  look(DOOR_POSTER, 1)
   swapOne("doorSwappers_List", { alike = DOOR_ALIKE, lifted = "a tile of the lower doors lifted",
                                  trading = "two tiles of the lower doors trading" })
   solveSwaps "doorSwappers_List"

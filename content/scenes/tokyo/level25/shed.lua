@@ -64,12 +64,13 @@ for i, tile in ipairs(nodes "doorSwappers_List") do
     face:move(0, 0, -0.0066),
   }:collide():sound("Play", "mech/tile")
 end
--- The poster of the whole picture, on the wall between the wire box and the goods door.
-scenery(group {
-  plate(0.1, 0.085, 0.003, 0.002):paint(tokyo.PAPER),
+-- The poster of the whole picture, on the wall over the doors' lintel, where it is seen with the tiles.
+local LINTEL = DOOR_H + 0.012
+node("NewYork_01"):place(DOOR:move(0, LINTEL + 0.027, -0.002)):dress(group {
+  decal(rectangle(0.1, 0.085), 0.003):paint(tokyo.PAPER),
   bay():scale(0.75):move(0, 0, -0.0032),
   border(rectangle(0.1, 0.085), 0.004, 0.005):paint(tokyo.TIMBER),
-}:scale(0.68):at(plan.onShed("south", 0.092, 0.13):move(0, 0, -0.002)))
+}:scale(0.58))
 
 local upper = node("DoorsUp"):place(DOOR:move(0, LEAF_H, -0.003)):dress(group {
   block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE),
@@ -136,7 +137,7 @@ trim(group { decal(rectangle(DOOR_W - 0.01, 0.004), 0.0006):move(0, 0.002, 0):pa
 -- once the doors are open, below the upper leaf's area and right of the levers'.
 view("cat13Zoom", "camCat13", { at = DOOR:move(-0.04, DOOR_H / 2, 0), size = { 0.28, 0.24 }, pitch = 8,
                                 areaAt = DOOR:move(0, DOOR_H + 0.025, -0.01), area = { DOOR_W + 0.03, 0.04, 0.03 } })
-view("cat11Zoom", "camCat11", { at = DOOR:move(0, MIDDLE, 0), size = { 0.17, 0.2 }, pitch = 6,
+view("cat11Zoom", "camCat11", { at = DOOR:move(0, 0.158, 0), size = { 0.17, 0.235 }, pitch = 6,
                                 areaAt = DOOR:move(0, LEAF_H + 0.05, -0.022), area = { 0.13, 0.1, 0.024 } })
 view("cat10Zoom", "camCat10", { at = DOOR:move(-0.05, 0.08, 0), size = { 0.2, 0.2 }, pitch = 10, yaw = -14,
                                 areaAt = DOOR:move(-0.117, 0.07, -0.03), area = { 0.115, 0.15, 0.05 } })
