@@ -160,7 +160,8 @@ node("empHelper"):place(MAST):animate { time = ROUND }
 local DESK = at(0.04, 0, -0.58, 0)
 scenery(group {
   block(0.16, 0.055, 0.1, 0.004):paint(0x8C969E),
-  block(0.16, 0.12, 0.02, 0.003):move(0, 0, 0.04):paint(0x8C969E),
+  -- The back stays under the lid, so that it hides none of the board.
+  block(0.16, 0.106, 0.02, 0.003):move(0, 0, 0.04):paint(0x8C969E),
   block(0.006, 0.065, 0.1, 0.002):move(0, 0.055, 0):row(2, 0.166, 0, 0):paint(plan.DARK),
   block(0.17, 0.006, 0.11, 0.002):paint(tokyo.CONCRETE),
 }:at(DESK))
@@ -176,12 +177,17 @@ node("Cube"):place(face):dress(group {
 local SLOT_STEP = 0.032
 local function slotAt(j) return face:move((j - 8) * SLOT_STEP, 0.012, -0.001) end
 local slotMarks = { painted({ vec(-2 * SLOT_STEP, 0.012), vec(2 * SLOT_STEP, 0.012) }, 0.01, 0.0004):paint(RECESS) }
+-- Each slot's mark lies under its piece, and a small one of the same shape and colour over the slot shows
+-- the goal while the pieces still stand on the marks: the round pieces on the left, the square on the right.
+local GOAL_Y = 0.036
 for j = 6, 10 do
   local s = (j - 8) * SLOT_STEP
   if j <= 7 then
-    slotMarks[#slotMarks + 1] = ring(0.011, 0.0135, 0.001, 10):move(s, 0.012, 0):paint(tokyo.PANELS[1])
+    slotMarks[#slotMarks + 1] = ring(0.011, 0.0135, 0.001, 8):move(s, 0.012, 0):paint(tokyo.PANELS[1])
+    slotMarks[#slotMarks + 1] = decal(circle(0.0062, 8), 0.0006):move(s, GOAL_Y, 0):paint(tokyo.PANELS[1])
   elseif j >= 9 then
     slotMarks[#slotMarks + 1] = border(rectangle(0.021, 0.021), 0.0025, 0.001):move(s, 0.012, 0):paint(tokyo.PANELS[3])
+    slotMarks[#slotMarks + 1] = decal(rectangle(0.011, 0.011), 0.0006):move(s, GOAL_Y, 0):paint(tokyo.PANELS[3])
   end
 end
 fix(group(slotMarks):at(face), "Cube")
@@ -197,8 +203,8 @@ for i, piece in ipairs(nodes "moveMeTonac_List") do
   piece:place(slotAt(START_SLOTS[i]):turn(0, 90, 0)):dress(group { shape, rim:paint(ACCENT) }:turn(0, -90, 0))
     :collide(0.002):sound("Play", "mech/tile")
 end
--- Under the lid, in the desk: the lever.
-local leverAt = DESK:move(0.0, 0.055, -0.01)
+-- Under the lid, in the desk: the lever, far enough back that its knob stays under the slanted lid.
+local leverAt = DESK:move(0.0, 0.055, 0.018)
 node("Cube.011"):place(leverAt):dress(box(0.05, 0.004, 0.04, 0.001):paint(plan.DARK))
 node("joyStick2"):place(leverAt:move(0, 0.002, 0)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.026, -0.008 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.008, 10):move(0, 0.028, -0.009):paint(ACCENT),
