@@ -84,7 +84,7 @@ local LIFT = { 0.02, -0.02, 0.02, -0.02 }
 local OFF = 0.018
 node("Cylinder.002"):place(FRAME):dress(group {
   block(FRAME_W + 0.04, 0.02, 0.09, 0.004):paint(plan.DARK),
-  block(0.012, TOP, 0.012, 0.002):move(-FRAME_W / 2 - 0.008, 0, 0):row(2, FRAME_W + 0.016, 0, 0):paint(tokyo.STEEL),
+  block(0.012, TOP, 0.012, 0.002):row(2, FRAME_W + 0.016, 0, 0):paint(tokyo.STEEL),
   box(FRAME_W + 0.03, 0.016, 0.08, 0.003):move(0, TOP, 0.01):paint(tokyo.STEEL),
   -- The cage of the sixth cat at the back.
   border(rectangle(0.1, 0.1), 0.004, 0.004):move(0.0, 0.07, 0.036):paint(tokyo.STEEL),
@@ -94,7 +94,9 @@ local stopTop = ornament("beamStopTop", FRAME:move(0, TOP - 0.004, 0), {})
 stopTop:collide({ FRAME_W + 0.03, 0.008, 0.08 }, { 0, 0, 0.01 })
 local stopBottom = ornament("beamStopBottom", FRAME:move(0, 0.012, 0), {})
 stopBottom:collide({ FRAME_W + 0.04, 0.016, 0.09 }, { 0, 0, 0 })
--- Each cam, modelled at detent 0; its collider is its disc.
+-- Each cam, modelled at detent 0; its collider is its disc. The cams are as tall as the gap between
+-- neighbours' heights allows.
+local CAM_H = 0.034
 local CAMS = { { small = true }, { small = false }, { small = false }, { small = true } }
 for i, rotor in ipairs(nodes "catRotos_List") do
   local axis = FRAME:move(X[i], MIDDLE + LIFT[i], 0)
@@ -102,11 +104,11 @@ for i, rotor in ipairs(nodes "catRotos_List") do
   -- Toward the beam for a small cam, away from it for a big one.
   local offset = CAMS[i].small and 0.012 or -0.012
   local cam = group {
-    cylinder(radius, 0.026, 18, 0.003):move(offset, -0.013, 0):paint(ACCENT),
-    symbol("triangle", 0.008, 0.001):turn(90, 0, 0):move(offset, 0.0132, 0):paint(ACCENT_MARK),
+    cylinder(radius, CAM_H, 16, 0.003):move(offset, -CAM_H / 2, 0):paint(ACCENT),
+    symbol("triangle", 0.01, 0.001):turn(90, 0, 0):move(offset, CAM_H / 2 + 0.0002, 0):paint(ACCENT_MARK),
   }
   scenery(group { rod({ 0, -0.026, 0 }, { 0, 0.036, 0 }, 0.003, 6), cylinder(0.008, 0.004, 10):move(0, 0.036, 0) }:paint(metal(0xC8CCD2)):at(axis))
-  rotor:place(axis):dress(cam):collideConvex(cylinder(radius, 0.026, 18, 0):move(offset, -0.013, 0))
+  rotor:place(axis):dress(cam):collideConvex(cylinder(radius, CAM_H, 18, 0):move(offset, -CAM_H / 2, 0))
     :animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 end
 -- The emitters: over cams 1 and 2, under cams 3 and 4, and one more under the middle of the frame.
@@ -135,5 +137,5 @@ for k, emitter in ipairs(EMITTERS) do
 end
 trim(group(targets):at(FRAME))
 cat("alien_6", { at = FRAME:move(0, 0.02, 0.066), size = 0.8 })
-view("cat18Zoom", "camCat18", { at = FRAME:move(0, 0.12, 0), size = { 0.3, 0.24 }, pitch = 12,
+view("cat18Zoom", "camCat18", { at = FRAME:move(0, 0.125, 0), size = { 0.28, 0.24 }, pitch = 12,
                                 area = { 0.28, 0.22, 0.05 }, areaAt = FRAME:move(0, 0.12, -0.08) })
