@@ -513,3 +513,12 @@ case("a game saved while a pipe slides lets the board be finished", function()
   zoom "cat3Zoom"
   take "alien_3"
 end)
+
+-- The card's pulley brings the doorway's view; a player who leaves it first comes back to it from the orbit.
+case("the open tram doorway can be found again from the orbit", function()
+  upTo "alien_5"
+  back()
+  zoom "cat12Zoom"
+  take "alien_5"
+  playOn()
+end)

@@ -82,7 +82,10 @@ end
 local function onTram(name, camera, options) view(name, camera, options) end
 onTram("cat13Zoom", "camCat13", { at = side:move(-0.068, 0.065, 0), size = { 0.14, 0.13 }, pitch = 16, area = { 0.09, 0.12, 0.06 } })
 onTram("cat14Zoom", "camCat14", { at = side:move(0.068, 0.065, 0), size = { 0.14, 0.13 }, pitch = 16, area = { 0.09, 0.12, 0.06 } })
-onTram("cat12Zoom", "camCat12", { at = side:move(DOOR_X[1], 0.05, 0), size = { 0.09, 0.1 }, pitch = 16, area = { 0.06, 0.09, 0.06 } })
+-- Once card 1 has opened it, the west doorway's area takes in the reader beside it too, whose own view is then
+-- closed, so that it is a fair target from the orbit.
+onTram("cat12Zoom", "camCat12", { at = side:move(DOOR_X[1], 0.05, 0), size = { 0.09, 0.1 }, pitch = 16, area = { 0.11, 0.15, 0.09 },
+                                  areaAt = side:move(-0.098, 0.072, 0) })
 onTram("cat15Zoom", "camCat15", { at = side:move(DOOR_X[2], 0.05, 0), size = { 0.09, 0.1 }, pitch = 16, area = { 0.06, 0.09, 0.06 } })
 
 -- ---- The ticket machine against the west house. Press one button of each row and pull the slider: a card
