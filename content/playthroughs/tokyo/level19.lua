@@ -1,6 +1,7 @@
 -- The tram district, in the order of its hints.
 -- The lift's first lamp is the view of the light chase, which only the script opens.
-setup { followHints = true, unreachable = { "liftLight_1" } }
+-- The postcard under the pipe board is taken from the board's view, whose area covers its own small one.
+setup { followHints = true, unreachable = { "liftLight_1", "cat31Zoom" } }
 
 -- ---- The twin sliders and the pipe board
 
