@@ -101,11 +101,12 @@ view("cat20Zoom", "camCat20", { at = face:move(0, -0.01, 0), size = { 0.17, 0.13
 local STATION = at(plan.STATION_X, RAIL_Y, LINE_Z)
 local FAR = at(plan.FAR_BANK_X, RAIL_Y, LINE_Z)
 local TRIP = plan.STATION_X - plan.FAR_BANK_X
+-- It stands at the station from 0.2 of its loop, where it stops for its cat, to 0.5, where kids mode puts it,
+-- and takes the rest of the loop to go back.
 local function shuttle(t)
   if t < 0.2 then return ease.smooth(t / 0.2) end
   if t < 0.5 then return 1 end
-  if t < 0.8 then return 1 - ease.smooth((t - 0.5) / 0.3) end
-  return 0
+  return 1 - ease.smooth((t - 0.5) / 0.5)
 end
 node("kapsula"):place(FAR):dress(group {
   box(0.13, 0.012, 0.05, 0.003):move(0, 0.014, 0):paint(0x34323A),
