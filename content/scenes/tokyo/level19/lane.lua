@@ -96,13 +96,14 @@ scenery(group {
   block(VW, VH, VD, 0.005):paint(tokyo.PANELS[1]):cut(box(0.06, 0.032, 0.032, 0):move(0, 0.03, -VD / 2):paint(0x141018)),
   box(VW + 0.004, 0.01, VD + 0.004, 0.003):move(0, VH, 0):paint(lighter(tokyo.PANELS[1], 0.2)),
   decal(rectangle(VW - 0.02, 0.064, 0.003), 0.001):move(0, 0.148, -VD / 2):paint(glowing(0xC8E4F0, 0xA0D0E8)),
-  box(0.086, 0.0025, 0.008, 0):move(0, 0.122, -VD / 2 - 0.004):row(3, 0, 0.019, 0):paint(tokyo.ALUMINIUM),
 }:at(vendAt))
-for shelf = 1, 3 do
-  scenery(group(times(5, function(b) return cylinder(0.004, 0.014, 6, 0):move(-0.03 + 0.015 * (b - 1), 0, 0):paint(({ 0xD84A3A, 0x3C8A5A, 0xE8B040, 0x4A7AB0, 0xF4F0E6 })[(b + shelf) % 5 + 1]) end))
-    :at(vendAt:move(0, 0.124 + 0.019 * (shelf - 1), -VD / 2 - 0.004)))
-end
 local front = vendAt:move(0, 0, -VD / 2 - 0.001)
+-- Its lit board shows the three cards it sells, each over its code in the buttons' 3x3 layout, the same as on
+-- the card's reader.
+for i = 1, 3 do
+  fix(group { plan.card(i):scale(0.5):move(0, 0.012, 0), plan.cardCode(i, 0.0055):move(0, -0.006, 0) }
+    :at(front:move(0.027 * (i - 2), 0.136, -0.0015)), trimmings())
+end
 node("Cube.024"):place(front)
 local buttons = nodes "vendButtons_List"
 for i, b in ipairs(buttons) do
