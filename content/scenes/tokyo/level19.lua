@@ -8,14 +8,41 @@ for _, part in ipairs { "canal", "lane", "houses", "tower", "yard", "finds" } do
 
 -- The houses last, once every part has carved its rooms into them.
 local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
+-- No close-up looks at the houses' far ends or the north house's back, so their windows are painted there, in the
+-- places that the houses' own windows take; those on the lane keep their lattices.
+local WARM_LIGHT = glowing(0xFFE2A6, 0xE8A850)
+local function paintedWindows(house, at, windows, hollows)
+  local width, height, depth = table.unpack(house.size)
+  local storey = height / house.floors
+  local panes = {}
+  for i, side in ipairs { "south", "west", "north", "east" } do
+    local across, count = i % 2 == 1 and width or depth, windows[side] or 0
+    local face = at:turn(0, 90 * (i - 1), 0):move(0, 0, -(i % 2 == 1 and depth or width) / 2)
+    for floor = 2, house.floors do
+      for w = 1, count do
+        local wide, tall = math.min(across / count * 0.62, storey * 0.9), storey * 0.5
+        panes[#panes + 1] = group {
+          decal(rectangle(wide + 0.01, tall + 0.01), 0.0008):paint(tokyo.TIMBER),
+          decal(rectangle(wide, tall), 0.0016):paint((w + floor + i) % 3 == 0 and WARM_LIGHT or tokyo.PANE),
+          decal(rectangle(0.0032, tall), 0.0024):paint(tokyo.TIMBER),
+          decal(rectangle(wide, 0.003), 0.0024):move(0, tall * 0.1, 0):paint(tokyo.TIMBER),
+        }:at(face:move((w - (count + 1) / 2) * across / count, (floor - 1) * storey + storey * 0.52, -0.001))
+      end
+    end
+  end
+  trim(group(panes):cut(group(hollows)))
+end
+paintedWindows(W, W.at:turn(0, 180, 0), { east = 1 }, plan.hollows.west)
+paintedWindows(M, M.at:turn(0, 180, 0), { west = 1 }, plan.hollows.middle)
+paintedWindows(N, N.at, { north = 1 }, plan.hollows.north)
 -- The west and middle houses have their front doors on the north, away from the lane, whose side is taken by
 -- the mechanisms.
 scenery(tokyo.shopHouse { at = W.at:turn(0, 180, 0), size = W.size, floors = W.floors, roof = "flat", shop = false, door = 0.05,
-                          paint = tokyo.PLASTERS[2], windows = { north = 2, east = 1 }, eaves = { "south" }, hollows = plan.hollows.west })
+                          paint = tokyo.PLASTERS[2], windows = { north = 2 }, eaves = { "south" }, hollows = plan.hollows.west })
 scenery(tokyo.shopHouse { at = M.at:turn(0, 180, 0), size = M.size, floors = M.floors, roof = "flat", shop = false, door = 0.06,
-                          paint = tokyo.PLASTERS[3], windows = { north = 1, west = 1 }, eaves = {}, hollows = plan.hollows.middle })
+                          paint = tokyo.PLASTERS[3], windows = { north = 1 }, eaves = {}, hollows = plan.hollows.middle })
 scenery(tokyo.shopHouse { at = N.at, size = N.size, floors = N.floors, roof = "flat", shop = { door = "right", noren = tokyo.CLOTH[1] },
-                          paint = tokyo.PLASTERS[1], windows = { south = 2, north = 1 }, eaves = { "south" }, hollows = plan.hollows.north })
+                          paint = tokyo.PLASTERS[1], windows = { south = 2 }, eaves = { "south" }, hollows = plan.hollows.north })
 scenery(tokyo.tower { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 5, sign = false, balconies = false,
                       -- Its west face looks on the middle house, close by.
                       windows = { west = 0, north = 1, east = 1 }, hollows = plan.hollows.tower })

@@ -38,7 +38,7 @@ end
 -- ---- Three bins behind the north house whose lids flap at a tap.
 for i, name in ipairs { "topHat1", "topHat2", "topHat3" } do
   local binAt = ({ at(0.24, 0, 0.45, 180), at(0.34, 0, 0.52, 180), at(0.24, 0, 0.57, 180) })[i]
-  scenery(group { cylinder(0.022, 0.05, 12, 0.002):paint(({ 0x3C8A5A, 0x4A7AB0, 0xE8B040 })[i]), cylinder(0.024, 0.004, 12, 0.001):move(0, 0.046, 0):paint(0x34323A) }:at(binAt))
+  trim(group { cylinder(0.022, 0.05, 10, 0):paint(({ 0x3C8A5A, 0x4A7AB0, 0xE8B040 })[i]), cylinder(0.024, 0.004, 10, 0):move(0, 0.046, 0):paint(0x34323A) }:at(binAt))
   node(name):place(binAt:move(0, 0.05, 0.022)):dress(cylinder(0.024, 0.006, 12, 0.002):move(0, 0, -0.022):paint(0x34323A))
     :animate { turn = { -60, 0, 0 }, time = 0.8, ease = ease.thereAndBack, sound = "mech/latch" }
   touch("clickSmece" .. i, binAt:move(0, 0.04, 0), { 0.1, 0.1, 0.1 })
@@ -60,7 +60,7 @@ local fanPlaces = { plan.on(W, "west", 0.04, 0.16), plan.on(W, "west", -0.06, 0.
                     plan.on(M, "east", -0.05, 0.36), plan.on(N, "west", 0, 0.15), plan.onTower("east", 0.02, 0.4) }
 for i, fan in ipairs(nodes "klimaSmallList") do
   local unitAt = fanPlaces[i]
-  scenery(group { block(0.042, 0.034, 0.02, 0.003):move(0, 0.004, -0.01):paint(0xD8D4CC), disc(0.012, 0.002, 10):move(-0.008, 0.021, -0.02):paint(0x6A6870) }:at(unitAt))
+  trim(group { block(0.042, 0.034, 0.02, 0):move(0, 0.004, -0.01):paint(0xD8D4CC), disc(0.012, 0.002, 8):move(-0.008, 0.021, -0.02):paint(0x6A6870) }:at(unitAt))
   fan:place(unitAt:move(-0.009, 0.02, -0.03)):dress(box(0.024, 0.004, 0.002, 0):paint(0x6A6870)):animate { turn = { 0, 0, 360 }, time = 1 }
 end
 for i, name in ipairs { "camAnim_1", "camAnim_2", "camAnim_3" } do
@@ -70,7 +70,7 @@ for i, name in ipairs { "camAnim_1", "camAnim_2", "camAnim_3" } do
 end
 for i, name in ipairs { "engines_1", "engines_2", "engines_3", "engines_4" } do
   local ventAt = N.at:move(-0.1 + 0.065 * (i - 1), northRoof, 0.05)
-  scenery(cylinder(0.02, 0.03, 10, 0.002):paint(tokyo.STEEL):at(ventAt))
+  trim(cylinder(0.02, 0.03, 8, 0):paint(tokyo.STEEL):at(ventAt))
   node(name):place(ventAt:move(0, 0.032, 0)):dress(group { box(0.034, 0.003, 0.006, 0), box(0.006, 0.003, 0.034, 0) }:paint(0x34323A)):animate { turn = { 0, 360, 0 }, time = 1 }
 end
 for _, s in ipairs { { "okretac", M.at:move(0.1, middleRoof, 0.1) }, { "okretac2", N.at:move(0.12, northRoof, -0.06) }, { "fanTop", W.at:move(0.08, westRoof, 0.08) },
