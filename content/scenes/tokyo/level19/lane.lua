@@ -132,4 +132,4 @@ for i, name in ipairs { "card1Pickup", "card2Pickup", "card3Pickup" } do
   item(name, "itemCard" .. i, { at = carrier:move(0, 0.011, 0):turn(-20, 0, 0), shape = plan.card(i), icon = { -10, 20, 0 }, margin = 0.006 })
 end
 node("cardWrong"):place(carrier:move(0, 0.016, -0.002)):dress(disc(0.006, 0.003, 10):paint(glowing(0xE04030, 0xFF5040)))
-view("cat16Zoom", "camCat16", { at = front:move(0, 0.07, 0), size = { 0.11, 0.15 }, pitch = 10, area = { 0.12, 0.2, 0.08 } })
+view("cat16Zoom", "camCat16", { at = front:move(0, 0.078, 0), size = { 0.11, 0.16 }, pitch = 10, area = { 0.12, 0.2, 0.08 }, areaAt = front:move(0, 0.07, 0) })
