@@ -100,9 +100,19 @@ scenery(group {
 local front = vendAt:move(0, 0, -VD / 2 - 0.001)
 -- Its lit board shows the three cards it sells, each over its code in the buttons' 3x3 layout, the same as on
 -- the card's reader.
+local DOT = 0.0055
 for i = 1, 3 do
-  fix(group { plan.card(i):scale(0.5):move(0, 0.012, 0), plan.cardCode(i, 0.0055):move(0, -0.006, 0) }
-    :at(front:move(0.027 * (i - 2), 0.136, -0.0015)), trimmings())
+  local legend = { decal(rectangle(0.015, 0.01), 0.0015):move(0, 0.012, 0):paint(plan.CARD_PAINTS[i]),
+                   decal(rectangle(0.013, 0.002), 0.002):move(0, 0.014, 0):paint(0x34323A),
+                   decal(rectangle(3.6 * DOT, 3.6 * DOT), 0.0015):move(0, -0.006, 0):paint(0x2A2630) }
+  for row = 1, 3 do
+    for column = 1, 3 do
+      local chosen = plan.CARD_CODES[i][row] == column
+      legend[#legend + 1] = decal(circle(DOT * (chosen and 0.42 or 0.2), chosen and 8 or 6), 0.002)
+        :move((column - 2) * DOT, (2 - row) * DOT - 0.006, 0):paint(chosen and plan.CARD_PAINTS[i] or 0x6A6870)
+    end
+  end
+  fix(group(legend):at(front:move(0.027 * (i - 2), 0.136, -0.0015)), trimmings())
 end
 node("Cube.024"):place(front)
 local buttons = nodes "vendButtons_List"
