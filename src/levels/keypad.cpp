@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "level/element.h"
+
 namespace tambrel::keypad {
 namespace {
 
@@ -43,6 +45,15 @@ bool isValidEntry(std::span<const int> entry) {
     const auto firstEmpty = std::ranges::find(entry, -1);
     return std::all_of(entry.begin(), firstEmpty, [](int key) { return key >= 0 && key < DIGIT_KEYS; }) &&
            std::all_of(firstEmpty, entry.end(), [](int key) { return key == -1; });
+}
+
+void showKey(Elements digit, int key) {
+    for (std::size_t segment = 0; segment < digit.size(); ++segment)
+        digit[segment]->visible = segmentLit(key, static_cast<int>(segment));
+}
+
+void showEntry(const Digits& digits, const Entry& entry) {
+    for (std::size_t place = 0; place < digits.size(); ++place) showKey(digits[place], entry[place]);
 }
 
 }  // namespace tambrel::keypad

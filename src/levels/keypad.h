@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "level/elements/element_list.h"
+
 // The keypad of ten digit keys and a clear key that types a code of four digits onto a display of segment
 // digits, as the skyscraper's phone and the drone tower's door have it.
 namespace tambrel::keypad {
@@ -26,5 +28,12 @@ int enterKey(Entry& entry, int key);
 bool isFull(const Entry& entry);
 /// Four places, digit keys first and then empty ones: what typing can leave.
 bool isValidEntry(std::span<const int> entry);
+
+/// The display's digits, first place first: each a row of `DIGIT_SEGMENTS` elements, shown or hidden.
+using Digits = std::array<Elements, CODE_LENGTH>;
+/// Shows on one digit the segments that key `key` lights; -1 darkens it.
+void showKey(Elements digit, int key);
+/// Shows each place of the entry on its digit.
+void showEntry(const Digits& digits, const Entry& entry);
 
 }  // namespace tambrel::keypad

@@ -189,7 +189,7 @@ void Level23::loadProgress(const LevelProgressNew& snapshot) {
         if (skyscraper::isFull(inputNumber)) {
             resetNumpad();
         } else {
-            redrawEntry();
+            keypad::showEntry(displayDigits(), inputNumber);
         }
     }
     resetInputTimer = snapshot.resetInputTimer23;

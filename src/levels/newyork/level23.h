@@ -36,8 +36,7 @@ private:
     void phoneBooth();
     void pressKey(int key);
     void resetNumpad();
-    void setupNumber(Elements segments, int key);
-    void redrawEntry();
+    keypad::Digits displayDigits() const;
     void keepEntryInSnapshot();
     void eagleStatue();
     void turnLamp();

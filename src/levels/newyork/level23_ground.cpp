@@ -116,10 +116,9 @@ void Level23::pressKey(int key) {
         resetNumpad();
         return;
     }
-    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
     const int place = skyscraper::enterKey(inputNumber, key);
     if (place < 0) return;
-    setupNumber(*displays[place], key);
+    keypad::showKey(displayDigits()[place], key);
     if (place != skyscraper::CODE_LENGTH - 1) return;
 
     const bool right = inputNumber == skyscraper::PHONE_CODE;
@@ -134,19 +133,11 @@ void Level23::pressKey(int key) {
 void Level23::resetNumpad() {
     inputNumber = skyscraper::EMPTY_ENTRY;
     entryInSnapshot = false;
-    for (const auto* display : {&letter1_List, &letter2_List, &letter3_List, &letter4_List})
-        setupNumber(*display, -1);
+    keypad::showEntry(displayDigits(), inputNumber);
 }
 
-void Level23::setupNumber(Elements segments, int key) {
-    for (int segment = 0; segment < std::ssize(segments); ++segment)
-        segments[segment]->visible = skyscraper::segmentLit(key, segment);
-}
-
-void Level23::redrawEntry() {
-    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
-    for (int place = 0; place < skyscraper::CODE_LENGTH; ++place)
-        setupNumber(*displays[place], inputNumber[place]);
+keypad::Digits Level23::displayDigits() const {
+    return {letter1_List, letter2_List, letter3_List, letter4_List};
 }
 
 // Keys typed after the last take still reach the file, as long as no reset has made a new entry.

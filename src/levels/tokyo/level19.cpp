@@ -181,7 +181,7 @@ void Level19::loadProgress(const LevelProgressNew& snapshot) {
     if (tramDistrict::isFull(inputNumber)) {
         resetNumpad();
     } else {
-        redrawEntry();
+        keypad::showEntry(displayDigits(), inputNumber);
     }
     resetInputTimer = snapshot.resetInputTimer19;
     towerRotatorGoal = snapshot.towerRotatorGoal;

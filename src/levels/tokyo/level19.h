@@ -49,8 +49,7 @@ private:
     void doorCodePuzzle();
     void pressKey(int key);
     void resetNumpad();
-    void setupNumber(Elements segments, int key);
-    void redrawEntry();
+    keypad::Digits displayDigits() const;
     void towerPuzzle();
     void bridgersPuzzle();
 

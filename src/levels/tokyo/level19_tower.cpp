@@ -69,10 +69,9 @@ void Level19::pressKey(int key) {
         resetNumpad();
         return;
     }
-    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
     const int place = tramDistrict::enterKey(inputNumber, key);
     if (place < 0) return;
-    setupNumber(*displays[place], key);
+    keypad::showKey(displayDigits()[place], key);
     if (place != tramDistrict::CODE_LENGTH - 1) return;
 
     const bool right = inputNumber == tramDistrict::DOOR_CODE;
@@ -83,23 +82,15 @@ void Level19::pressKey(int key) {
 
 void Level19::resetNumpad() {
     inputNumber = tramDistrict::EMPTY_ENTRY;
-    for (const auto* display : {&letter1_List, &letter2_List, &letter3_List, &letter4_List})
-        setupNumber(*display, -1);
+    keypad::showEntry(displayDigits(), inputNumber);
     for (auto* key : numberpad_List) {
         key->playing = false;
         key->current = 0;
     }
 }
 
-void Level19::setupNumber(Elements segments, int key) {
-    for (int segment = 0; segment < std::ssize(segments); ++segment)
-        segments[segment]->visible = tramDistrict::segmentLit(key, segment);
-}
-
-void Level19::redrawEntry() {
-    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
-    for (std::size_t place = 0; place < displays.size(); ++place)
-        setupNumber(*displays[place], inputNumber[place]);
+keypad::Digits Level19::displayDigits() const {
+    return {letter1_List, letter2_List, letter3_List, letter4_List};
 }
 
 // ---- The tower top

@@ -163,7 +163,7 @@ void Level9::loadProgress(const LevelProgressNew& snapshot) {
     if (droneTower::isFull(inputNumber)) {
         resetNumpad();
     } else {
-        redrawEntry();
+        keypad::showEntry(displayDigits(), inputNumber);
     }
     resetInputTimer = snapshot.resetInputTimer;
     if (droneTower::isValidLockState(snapshot.locked)) snapshot.locked.copyTo(locked);

@@ -36,8 +36,7 @@ private:
     void doorCodePuzzle();
     void pressKey(int key);
     void resetNumpad();
-    void setupNumber(Elements segments, int key);
-    void redrawEntry();
+    keypad::Digits displayDigits() const;
     void pipePuzzle();
     bool pipesJoin() const;
     void cardInteraction();

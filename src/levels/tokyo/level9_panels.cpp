@@ -51,10 +51,9 @@ void Level9::pressKey(int key) {
         resetNumpad();
         return;
     }
-    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
     const int place = droneTower::enterKey(inputNumber, key);
     if (place < 0) return;
-    setupNumber(*displays[place], key);
+    keypad::showKey(displayDigits()[place], key);
     if (place != droneTower::CODE_LENGTH - 1) return;
 
     const bool right = inputNumber == droneTower::DOOR_CODE;
@@ -69,19 +68,11 @@ void Level9::pressKey(int key) {
 void Level9::resetNumpad() {
     inputNumber = droneTower::EMPTY_ENTRY;
     entryInSnapshot = false;
-    for (const auto* display : {&letter1_List, &letter2_List, &letter3_List, &letter4_List})
-        setupNumber(*display, -1);
+    keypad::showEntry(displayDigits(), inputNumber);
 }
 
-void Level9::setupNumber(Elements segments, int key) {
-    for (int segment = 0; segment < std::ssize(segments); ++segment)
-        segments[segment]->visible = droneTower::segmentLit(key, segment);
-}
-
-void Level9::redrawEntry() {
-    const std::array displays{&letter1_List, &letter2_List, &letter3_List, &letter4_List};
-    for (int place = 0; place < droneTower::CODE_LENGTH; ++place)
-        setupNumber(*displays[place], inputNumber[place]);
+keypad::Digits Level9::displayDigits() const {
+    return {letter1_List, letter2_List, letter3_List, letter4_List};
 }
 
 // ---- The pipe panel
