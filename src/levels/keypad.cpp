@@ -47,13 +47,13 @@ bool isValidEntry(std::span<const int> entry) {
            std::all_of(firstEmpty, entry.end(), [](int key) { return key == -1; });
 }
 
-void showKey(Elements digit, int key) {
+void showKey(Elements digit, int key, SegmentRule lit) {
     for (std::size_t segment = 0; segment < digit.size(); ++segment)
-        digit[segment]->visible = segmentLit(key, static_cast<int>(segment));
+        digit[segment]->visible = lit(key, static_cast<int>(segment));
 }
 
-void showEntry(const Digits& digits, const Entry& entry) {
-    for (std::size_t place = 0; place < digits.size(); ++place) showKey(digits[place], entry[place]);
+void showEntry(const Digits& digits, const Entry& entry, SegmentRule lit) {
+    for (std::size_t place = 0; place < digits.size(); ++place) showKey(digits[place], entry[place], lit);
 }
 
 }  // namespace tambrel::keypad

@@ -29,11 +29,13 @@ bool isFull(const Entry& entry);
 /// Four places, digit keys first and then empty ones: what typing can leave.
 bool isValidEntry(std::span<const int> entry);
 
-/// The display's digits, first place first: each a row of `DIGIT_SEGMENTS` elements, shown or hidden.
+/// The display's digits, first place first: each a row of segment elements, shown or hidden.
 using Digits = std::array<Elements, CODE_LENGTH>;
+/// Which segments a key lights: `segmentLit`, or the rule of a display whose segments lie otherwise.
+using SegmentRule = bool (*)(int key, int segment);
 /// Shows on one digit the segments that key `key` lights; -1 darkens it.
-void showKey(Elements digit, int key);
+void showKey(Elements digit, int key, SegmentRule lit = segmentLit);
 /// Shows each place of the entry on its digit.
-void showEntry(const Digits& digits, const Entry& entry);
+void showEntry(const Digits& digits, const Entry& entry, SegmentRule lit = segmentLit);
 
 }  // namespace tambrel::keypad

@@ -181,7 +181,7 @@ void Level19::loadProgress(const LevelProgressNew& snapshot) {
     if (tramDistrict::isFull(inputNumber)) {
         resetNumpad();
     } else {
-        keypad::showEntry(displayDigits(), inputNumber);
+        keypad::showEntry(displayDigits(), inputNumber, tramDistrict::segmentLit);
     }
     resetInputTimer = snapshot.resetInputTimer19;
     towerRotatorGoal = snapshot.towerRotatorGoal;

@@ -71,7 +71,7 @@ void Level19::pressKey(int key) {
     }
     const int place = tramDistrict::enterKey(inputNumber, key);
     if (place < 0) return;
-    keypad::showKey(displayDigits()[place], key);
+    keypad::showKey(displayDigits()[place], key, tramDistrict::segmentLit);
     if (place != tramDistrict::CODE_LENGTH - 1) return;
 
     const bool right = inputNumber == tramDistrict::DOOR_CODE;
@@ -82,7 +82,7 @@ void Level19::pressKey(int key) {
 
 void Level19::resetNumpad() {
     inputNumber = tramDistrict::EMPTY_ENTRY;
-    keypad::showEntry(displayDigits(), inputNumber);
+    keypad::showEntry(displayDigits(), inputNumber, tramDistrict::segmentLit);
     for (auto* key : numberpad_List) {
         key->playing = false;
         key->current = 0;
