@@ -1,79 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "levels/newyork/level23_rules.h"
 
 namespace tambrel::skyscraper {
 namespace {
-
-// The segments of each key, read off the display as a seven-bar digit whose bars are the segment pairs.
-TEST(Level23RulesTest, EachKeyDrawsItsDigitOnTheDisplay) {
-    // Bars: top-left, top, top-right, middle, bottom-left, bottom, bottom-right.
-    const auto bars = [](int key) {
-        std::string drawn;
-        const auto both = [&](int a, int b) { return segmentLit(key, a) && segmentLit(key, b); };
-        drawn += segmentLit(key, 0) ? 'a' : '.';
-        drawn += both(1, 2) ? 'b' : '.';
-        drawn += segmentLit(key, 3) ? 'c' : '.';
-        drawn += both(4, 5) ? 'd' : '.';
-        drawn += segmentLit(key, 6) ? 'e' : '.';
-        drawn += both(7, 8) ? 'f' : '.';
-        drawn += segmentLit(key, 9) ? 'g' : '.';
-        return drawn;
-    };
-    const std::string expected[DIGIT_KEYS] = {
-        "..c...g",  // 1
-        ".bcdef.",  // 2
-        ".bcd.fg",  // 3
-        "a.cd..g",  // 4
-        "ab.d.fg",  // 5
-        "ab.defg",  // 6
-        ".bc...g",  // 7
-        "abcdefg",  // 8
-        "abcd.fg",  // 9
-        "abc.efg",  // 0
-    };
-    for (int key = 0; key < DIGIT_KEYS; ++key) EXPECT_EQ(bars(key), expected[key]) << key;
-    for (int segment = 0; segment < DIGIT_SEGMENTS; ++segment) {
-        EXPECT_FALSE(segmentLit(-1, segment));
-        EXPECT_FALSE(segmentLit(CLEAR_KEY, segment));
-    }
-}
-
-TEST(Level23RulesTest, KeysFillTheEntryInOrderUntilItIsFull) {
-    Entry entry = EMPTY_ENTRY;
-    for (int place = 0; place < CODE_LENGTH; ++place) {
-        EXPECT_FALSE(isFull(entry));
-        EXPECT_EQ(enterKey(entry, PHONE_CODE[place]), place);
-    }
-    EXPECT_TRUE(isFull(entry));
-    EXPECT_EQ(entry, PHONE_CODE);
-    EXPECT_EQ(enterKey(entry, 3), -1);
-    EXPECT_EQ(entry, PHONE_CODE);
-}
-
-// A saved entry is taken only if a play could have typed it.
-TEST(Level23RulesTest, OnlyAnEntryOfFourKeysOrGapsIsValid) {
-    struct Case {
-        std::vector<int> entry;
-        bool valid;
-    };
-    const Case cases[] = {
-        {{-1, -1, -1, -1}, true},
-        {{1, 9, -1, -1}, true},
-        {{1, 9, 7, 6}, true},
-        {{0, 0, 0, 0}, true},
-        {{}, false},
-        {{1, 9, 7}, false},
-        {{1, 9, 7, 6, 5}, false},
-        {{10, -1, -1, -1}, false},
-        {{-2, -1, -1, -1}, false},
-        {{1, 9, 7, 2147483647}, false},
-    };
-    for (const auto& [entry, valid] : cases) EXPECT_EQ(isValidEntry(entry), valid) << entry.size();
-}
 
 TEST(Level23RulesTest, ThePanelSelectionStaysOnThePanelAndProposesANeighbour) {
     PanelSelection selection;

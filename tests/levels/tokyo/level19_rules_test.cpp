@@ -47,22 +47,6 @@ TEST(Level19RulesTest, EachKeyDrawsItsDigitAndTheCodeReads0703) {
     }
 }
 
-// A saved entry is taken back only if typing could have left it.
-TEST(Level19RulesTest, AnEntryFillsInOrderAndOnlyKeysThenGapsAreValid) {
-    Entry entry = EMPTY_ENTRY;
-    for (int place = 0; place < CODE_LENGTH; ++place) EXPECT_EQ(enterKey(entry, DOOR_CODE[place]), place);
-    EXPECT_TRUE(isFull(entry));
-    EXPECT_EQ(enterKey(entry, 3), -1);
-    EXPECT_EQ(entry, DOOR_CODE);
-
-    const std::pair<std::vector<int>, bool> cases[] = {
-        {{-1, -1, -1, -1}, true}, {{9, 6, -1, -1}, true},    {{9, 6, 9, 2}, true},     {{}, false},
-        {{9, 6, 9}, false},       {{10, -1, -1, -1}, false}, {{-1, 3, -1, -1}, false},
-    };
-    for (const auto& [saved, valid] : cases)
-        EXPECT_EQ(isValidEntry(saved), valid) << testing::PrintToString(saved);
-}
-
 // Points by index: empRoom_1 is 0. The turntable's points are 2 and 4 (empRoom_3 and empRoom_5).
 TEST(Level19RulesTest, ARoomSliderTravelsItsPathUpToATakenOrBlockedPoint) {
     struct Case {

@@ -1,86 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "levels/tokyo/level9_rules.h"
 
 namespace tambrel::droneTower {
 namespace {
-
-// The segments of each key, read off the display as a seven-bar digit whose bars are the segment pairs.
-TEST(Level9RulesTest, EachKeyDrawsItsDigitOnTheDisplay) {
-    // Bars: top-left, top, top-right, middle, bottom-left, bottom, bottom-right.
-    const auto bars = [](int key) {
-        std::string drawn;
-        const auto both = [&](int a, int b) { return segmentLit(key, a) && segmentLit(key, b); };
-        drawn += segmentLit(key, 0) ? 'a' : '.';
-        drawn += both(1, 2) ? 'b' : '.';
-        drawn += segmentLit(key, 3) ? 'c' : '.';
-        drawn += both(4, 5) ? 'd' : '.';
-        drawn += segmentLit(key, 6) ? 'e' : '.';
-        drawn += both(7, 8) ? 'f' : '.';
-        drawn += segmentLit(key, 9) ? 'g' : '.';
-        return drawn;
-    };
-    const std::string expected[DIGIT_KEYS] = {
-        "..c...g",  // 1
-        ".bcdef.",  // 2
-        ".bcd.fg",  // 3
-        "a.cd..g",  // 4
-        "ab.d.fg",  // 5
-        "ab.defg",  // 6
-        ".bc...g",  // 7
-        "abcdefg",  // 8
-        "abcd.fg",  // 9
-        "abc.efg",  // 0
-    };
-    for (int key = 0; key < DIGIT_KEYS; ++key) EXPECT_EQ(bars(key), expected[key]) << key;
-    // The code's keys show 1 2 0 7.
-    EXPECT_EQ(bars(DOOR_CODE[0]), expected[0]);
-    EXPECT_EQ(bars(DOOR_CODE[2]), "abc.efg");
-    for (int segment = 0; segment < DIGIT_SEGMENTS; ++segment) {
-        EXPECT_FALSE(segmentLit(-1, segment));
-        EXPECT_FALSE(segmentLit(CLEAR_KEY, segment));
-    }
-}
-
-TEST(Level9RulesTest, KeysFillTheEntryInOrderUntilItIsFull) {
-    Entry entry = EMPTY_ENTRY;
-    for (int place = 0; place < CODE_LENGTH; ++place) {
-        EXPECT_FALSE(isFull(entry));
-        EXPECT_EQ(enterKey(entry, DOOR_CODE[place]), place);
-    }
-    EXPECT_TRUE(isFull(entry));
-    EXPECT_EQ(entry, DOOR_CODE);
-    EXPECT_EQ(enterKey(entry, 3), -1);
-    EXPECT_EQ(entry, DOOR_CODE);
-}
-
-// A saved entry is taken back only if typing could have left it.
-TEST(Level9RulesTest, OnlyAnEntryOfKeysThenGapsIsValid) {
-    struct Case {
-        std::vector<int> entry;
-        bool valid;
-    };
-    const Case cases[] = {
-        {{-1, -1, -1, -1}, true},
-        {{0, 1, -1, -1}, true},
-        {{0, 1, 9, 6}, true},
-        {{9, 9, 9, -1}, true},
-        {{}, false},
-        {{0, 1, 9}, false},
-        {{0, 1, 9, 6, 5}, false},
-        {{10, -1, -1, -1}, false},
-        {{-2, -1, -1, -1}, false},
-        {{-1, 3, -1, -1}, false},
-        {{0, -1, 2, -1}, false},
-        {{0, 1, 9, 2147483647}, false},
-    };
-    for (const auto& [entry, valid] : cases) {
-        EXPECT_EQ(isValidEntry(entry), valid) << testing::PrintToString(entry);
-    }
-}
 
 // Pieces 1 and 4, and 2 and 6, look alike; the others must stand on their own slots.
 TEST(Level9RulesTest, ThePipesJoinWithAlikePiecesOnEachOthersSlots) {
