@@ -1,0 +1,555 @@
+-- Atlantis: columns, temple fronts, arches and arcades, houses and a tower of marble, steps, mosaics, bronze
+-- doors, a statue's plinth and a trident. Free-standing pieces stand on y = 0 with their fronts toward -z; wall
+-- pieces lie on a wall at z = 0 and face -z. Houses and the tower stand on their frame `at`.
+local atlantis = require "kit.themes.atlantis"
+local MARBLE, CREAM, STONE, BRONZE, VERDIGRIS, GOLD, SHADE =
+  atlantis.MARBLE, atlantis.CREAM, atlantis.STONE, atlantis.BRONZE, atlantis.VERDIGRIS, atlantis.GOLD, atlantis.SHADE
+local MOSAIC = atlantis.MOSAIC
+
+-- The green that the sea leaves on stone, thickest near the ground.
+local ALGAE = 0x7C9E78
+
+-- Stone of `paint`, stained green toward its foot over the lowest `reach` of its height.
+local function stained(paint, reach)
+  return function(p) return mix(paint, ALGAE, 0.45 * clamp(1 - p.y / reach, 0, 1) ^ 1.5) end
+end
+atlantis.stained = stained
+
+local GILT = metal(GOLD)
+local BRONZED = metal(BRONZE)
+
+-- Columns
+
+-- A marble column that stands on y = 0: a square plinth and a round base, a shaft that swells a little and is
+-- fluted unless `fluted` is false, and a capital of scrolls under a square slab, with a gold band at its neck.
+--   radius (height × 0.07);  paint (MARBLE);  flutes (8)
+--   capital  "scrolls", "plain", or false for none
+--   broken   a share of the shaft that still stands, its top jagged; a broken column has no capital
+function atlantis.column(height, options)
+  options = options or {}
+  local r = options.radius or height * 0.07
+  local paint = options.paint or MARBLE
+  local capital = options.capital
+  if capital == nil then capital = "scrolls" end
+  if options.broken then capital = false end
+  local capHeight = capital and r * 1.2 or 0
+  local foot = r * 0.8
+  local top = height - capHeight
+  if options.broken then top = foot + (top - foot) * options.broken end
+  local flutes = options.fluted == false and 0 or (options.flutes or 8)
+  local sides = flutes > 0 and flutes * 2 or 12
+  local function ring(y, radius, jagged)
+    return times(sides, function(i)
+      local inner = flutes > 0 and i % 2 == 0 and 0.86 or 1
+      local angle = 360 * (i - 0.5) / sides
+      local lift = jagged and r * chance(-0.7, 0.5) or 0
+      return { radius * inner * sin(angle), y + lift, -radius * inner * cos(angle) }
+    end)
+  end
+  local span = top - foot
+  local shaft = loft({ ring(foot, r), ring(foot + span * 0.35, r * 1.03), ring(top, r * (options.broken and 1 or 0.9), options.broken) },
+                     { crease = 40 }):paint(stained(paint, height * 0.4))
+  local parts = {
+    shaft,
+    block(r * 2.7, r * 0.45, r * 2.7, r * 0.12):paint(stained(darker(paint, 0.06), r)),
+    lathe({ { r * 1.3, r * 0.45 }, { r * 1.3, r * 0.62 }, { r * 1.08, foot } }, 12):paint(paint),
+  }
+  if capital then
+    local neck = top
+    parts[#parts + 1] = cylinder(r * 0.95, r * 0.16, 12, 0):move(0, neck - r * 0.08, 0):paint(GILT)
+    parts[#parts + 1] = lathe({ { r * 0.9, neck }, { r * 1.3, neck + r * 0.55 }, { r * 1.3, neck + r * 0.7 } }, 12):paint(paint)
+    parts[#parts + 1] = block(r * 2.9, r * 0.5, r * 2.9, r * 0.1):move(0, height - r * 0.5, 0):paint(lighter(paint, 0.2))
+    if capital == "scrolls" then
+      -- A scroll curls down at each side of the slab, seen from front and back.
+      parts[#parts + 1] = cylinder(r * 0.34, r * 2.3, 8, 0):turn(90, 0, 0):move(0, height - r * 0.62, r * 1.15)
+        :row(2, r * 2.3, 0, 0):paint(lighter(paint, 0.1))
+      parts[#parts + 1] = disc(r * 0.16, 0.002, 6):move(0, height - r * 0.62, -r * 1.16):row(2, r * 2.3, 0, 0):paint(GILT)
+    end
+  end
+  return group(parts)
+end
+
+-- A row of `count` columns along x, `spacing` apart, centred, with their options.
+function atlantis.colonnade(count, spacing, height, options)
+  return atlantis.column(height, options):row(count, spacing, 0, 0)
+end
+
+-- Lintels, arches and fronts
+
+-- A round arch of marble that stands on y = 0 round an opening `width` by `height`, on square imposts, with a
+-- gold keystone.
+--   thickness (width × 0.2);  depth (the thickness);  paint (MARBLE)
+function atlantis.arch(width, height, options)
+  options = options or {}
+  local t = options.thickness or width * 0.2
+  local depth = options.depth or t
+  local paint = options.paint or MARBLE
+  local spring = height - width / 2
+  return group {
+    arch(width, height, t, depth):paint(stained(paint, height * 0.5)),
+    box(t * 1.3, t * 0.3, depth * 1.15, 0.002):move(-(width + t) / 2, spring, 0):row(1, 0, 0, 0):paint(lighter(paint, 0.15)),
+    box(t * 1.3, t * 0.3, depth * 1.15, 0.002):move((width + t) / 2, spring, 0):paint(lighter(paint, 0.15)),
+    box(t * 1.3, t * 0.35, depth * 1.2, 0.002):move(-(width + t) / 2, t * 0.17, 0):paint(stained(darker(paint, 0.08), t)),
+    box(t * 1.3, t * 0.35, depth * 1.2, 0.002):move((width + t) / 2, t * 0.17, 0):paint(stained(darker(paint, 0.08), t)),
+    prism(trapezium(t * 0.42, t * 0.62, t * 1.05), depth * 1.1, 0.0015):move(0, height - t * 0.05, 0):paint(GILT),
+  }
+end
+
+-- A row of round arches along x on columns, `length` long and `height` to the top of its cornice.
+--   bays (3);  depth (0.04);  paint (MARBLE);  broken  leaves out the cornice over the last bay and that column's top
+function atlantis.arcade(length, height, options)
+  options = options or {}
+  local bays = options.bays or 3
+  local depth = options.depth or 0.04
+  local paint = options.paint or MARBLE
+  local bay = length / bays
+  local r = math.min(depth * 0.4, bay * 0.09)
+  local beam = math.max(0.012, height * 0.07)
+  local t = bay * 0.16
+  local open = bay - t
+  local capital = height - beam - open / 2 - t
+  local parts = {}
+  for i = 0, bays do
+    local x = -length / 2 + i * bay
+    local isBroken = options.broken and i == bays
+    parts[#parts + 1] = atlantis.column(capital, { radius = r, paint = paint, broken = isBroken and 0.6 or nil }):move(x, 0, 0)
+  end
+  for i = 1, bays do
+    if not (options.broken and i == bays) then
+      local x = -length / 2 + (i - 0.5) * bay
+      parts[#parts + 1] = arch(open, open / 2, t, depth * 0.9):move(x, capital, 0):paint(paint)
+      parts[#parts + 1] = prism(trapezium(t * 0.4, t * 0.6, t * 0.9), depth, 0.0015):move(x, capital + open / 2 - t * 0.05, 0):paint(GILT)
+    end
+  end
+  local reach = options.broken and length - bay or length
+  parts[#parts + 1] = box(reach + r * 3, beam, depth * 1.2, 0.002):move(-(length - reach) / 2, height - beam / 2, 0):paint(lighter(paint, 0.12))
+  parts[#parts + 1] = decal(rectangle(reach, beam * 0.3), 0.001):move(-(length - reach) / 2, height - beam * 0.45, -depth * 0.6):paint(GILT)
+  return group(parts)
+end
+
+-- A temple front that stands on y = 0, `width` across and `height` to its ridge: steps up to a porch of columns
+-- under a frieze and a pediment with a gold shell in it, gold ornaments on its corners, and a cella behind with
+-- bronze doors. Its porch faces -z.
+--   depth (width × 0.6);  columns (4);  steps (3);  paint (MARBLE);  roof (terracotta tiles);  doors (true)
+function atlantis.templeFront(options)
+  local width, height = options.width, options.height
+  local depth = options.depth or width * 0.6
+  local count = options.columns or 4
+  local paint = options.paint or MARBLE
+  local roofPaint = options.roof or MOSAIC[3]
+  local stepCount = options.steps or 3
+  local stepHeight = height * 0.035
+  local parts = {}
+  for i = 1, stepCount do
+    local out = (stepCount - i) * stepHeight * 1.2
+    parts[#parts + 1] = block(width + out * 2, stepHeight, depth + out * 2, 0.0015):move(0, (i - 1) * stepHeight, 0)
+      :paint(stained(i % 2 == 0 and paint or CREAM, height * 0.15))
+  end
+  local floor = stepCount * stepHeight
+  local rise = width * 0.2
+  local beam = height * 0.12
+  local columnHeight = height - floor - beam - rise
+  local r = math.min(width / count * 0.16, columnHeight * 0.08)
+  local front = -depth / 2 + r * 1.8
+  parts[#parts + 1] = atlantis.colonnade(count, (width - r * 3.4) / (count - 1), columnHeight, { radius = r, paint = paint }):move(0, floor, front)
+  -- The cella's walls, with the doors in its front.
+  local cellaDepth = depth - r * 5
+  local cellaWidth = width - r * 3
+  parts[#parts + 1] = block(cellaWidth, columnHeight, cellaDepth, 0.002):move(0, floor, depth / 2 - cellaDepth / 2 - r * 0.5)
+    :paint(stained(CREAM, height * 0.4))
+  local cellaFront = depth / 2 - cellaDepth - r * 0.5
+  if options.doors ~= false then
+    parts[#parts + 1] = atlantis.bronzeDoors(math.min(cellaWidth * 0.34, columnHeight * 0.45), columnHeight * 0.62)
+      :move(0, floor, cellaFront)
+  end
+  -- The frieze of gold and blue over an architrave.
+  local entablature = floor + columnHeight
+  parts[#parts + 1] = box(width + r, beam, depth + r, 0.002):move(0, entablature + beam / 2, 0):paint(lighter(paint, 0.1))
+  local tiles = math.max(3, math.floor(width / (beam * 0.9)))
+  parts[#parts + 1] = decal(rectangle(width * 0.96, beam * 0.36), 0.001):move(0, entablature + beam * 0.62, -(depth + r) / 2):paint(MOSAIC[1])
+  parts[#parts + 1] = decal(rectangle(beam * 0.22, beam * 0.36), 0.0018):row(tiles, width * 0.96 / tiles, 0, 0)
+    :move(0, entablature + beam * 0.62, -(depth + r) / 2):paint(GILT)
+  -- The pediment, its sloping roof gone green.
+  local roofBase = entablature + beam
+  parts[#parts + 1] = prism({ { -width / 2 - r, 0 }, { width / 2 + r, 0 }, { 0, rise } }, depth + r * 1.6, 0.003):move(0, roofBase, 0)
+    :paint(function(p, n) return math.abs(n.z) > 0.7 and lighter(paint, 0.05) or mix(roofPaint, lighter(roofPaint, 0.2), 0.5 + 0.5 * math.sin(p.x * 160)) end)
+  parts[#parts + 1] = atlantis.shell(rise * 0.7, GOLD):turn(-90, 0, 0):move(0, roofBase + rise * 0.12, -(depth + r * 1.6) / 2 - 0.001)
+  for _, corner in ipairs { { -width / 2 - r, 0 }, { width / 2 + r, 0 }, { 0, rise } } do
+    parts[#parts + 1] = cone(rise * 0.1, rise * 0.28, 5):move(corner[1], roofBase + corner[2], -(depth + r * 1.6) / 2 + 0.006):paint(GILT)
+  end
+  return group(parts)
+end
+
+-- Doors, windows and floors
+
+-- A pair of bronze doors gone green, on a wall at z = 0 and standing on y = 0, in a marble frame with a gold
+-- lintel: panels with studs and a gold ring on each leaf. `open` (0) swings the leaves in by as many right angles.
+function atlantis.bronzeDoors(width, height, options)
+  options = options or {}
+  local leaf = width / 2
+  local function door()
+    local panels = plate(leaf * 0.7, height * 0.36, 0.003):move(0, height * 0.28, 0):row(1, 0, 0, 0)
+      + plate(leaf * 0.7, height * 0.36, 0.003):move(0, height * 0.7, 0)
+    local studs = disc(0.0024, 0.002, 4):row(3, 0, height * 0.18, 0):move(leaf * 0.42, height * 0.5, 0)
+    local ring = torus(leaf * 0.14, 0.0016, 10, 4):turn(90, 0, 0):move(-leaf * 0.36, height * 0.48, -0.006)
+    return group {
+      block(leaf - 0.002, height, 0.008, 0.0015):move(0, 0, 0.004):paint(finish(function(p)
+        return mix(VERDIGRIS, BRONZE, 0.35 + 0.25 * math.sin(p.x * 300 + p.y * 170))
+      end, METAL)),
+      panels:move(0, 0, -0.0005):paint(finish(mix(VERDIGRIS, 0x3E8474, 0.5), METAL)),
+      studs:paint(GILT), ring:paint(GILT),
+    }:move(leaf / 2, 0, 0)
+  end
+  local swing = (options.open or 0) * 90
+  local t = math.max(width * 0.12, 0.008)
+  return group {
+    decal(rectangle(width, height), 0.0008):move(0, height / 2, 0.0):paint(SHADE),
+    door():turn(0, -swing, 0):move(-width / 2, 0, 0),
+    door():scale(-1, 1, 1):turn(0, swing, 0):move(width / 2, 0, 0),
+    block(t, height + t, 0.012, 0.002):move(0, 0, -0.004):row(2, width + t, 0, 0):paint(stained(MARBLE, height * 0.4)),
+    box(width + t * 3, t * 0.9, 0.016, 0.002):move(0, height + t * 0.45, -0.006):paint(GILT),
+  }
+end
+
+-- A window on a wall at z = 0, centred: "arch" is round-headed, "round" a ring, "square" plain; a dark opening in
+-- a marble surround, with a gold sill or ring.  w × h, about 0.035 × 0.055 at a cat's scale.
+function atlantis.window(width, height, options)
+  options = options or {}
+  local kind = options.kind or "arch"
+  local paint = options.paint or MARBLE
+  local frame = math.max(width * 0.14, 0.004)
+  if kind == "round" then
+    return group {
+      decal(circle(width / 2, 12), 0.0008):paint(SHADE),
+      ring(width / 2, width / 2 + frame, 0.004, 12):paint(paint),
+      ring(width / 2 + frame, width / 2 + frame * 1.5, 0.002, 12):paint(GILT),
+    }
+  end
+  local outline = kind == "arch" and each(archway(width, height, 6), function(p) return p - vec(0, height / 2) end) or rectangle(width, height)
+  return group {
+    decal(outline, 0.0008):paint(SHADE),
+    border(outline, frame, 0.004):paint(paint),
+    box(width + frame * 3, frame * 0.8, 0.008, 0.001):move(0, -height / 2 - frame * 0.4, -0.004):paint(GILT),
+  }
+end
+
+-- A mosaic on the ground at y = 0, `width` along x by `depth` along z: a grout of `ground` under small square
+-- tiles, in a border of turquoise and blue, a band of waves, and a gold star in a deep blue field; 0.0025 high.
+--   tile (0.016);  pattern  a function(u, v) from -1 to 1 across, giving a colour or nil for bare grout
+--   ground (CREAM)
+function atlantis.mosaic(width, depth, options)
+  options = options or {}
+  local tile = options.tile or 0.016
+  local columns, rows = math.max(3, math.floor(width / tile)), math.max(3, math.floor(depth / tile))
+  local pattern = options.pattern or function(u, v, i, k)
+    local edge = math.max(math.abs(u), math.abs(v))
+    local border = 1 - 2.2 / math.min(columns, rows)
+    if edge > border then return (i + k) % 2 == 0 and MOSAIC[2] or MOSAIC[1] end
+    if edge > border - 0.22 then
+      -- Waves: a crest of terracotta that climbs and breaks along each side.
+      local along = math.abs(u) > math.abs(v) and v or u
+      local height = (edge - border + 0.22) / 0.22
+      local crest = (along * 6 + 1) % 1
+      return height < crest and MOSAIC[3] or nil
+    end
+    local angle = math.atan(v, u)
+    local star = 0.55 + 0.25 * math.cos(angle * 8)
+    local r = math.sqrt(u * u + v * v) / (border - 0.22)
+    if r < star * 0.8 then return MOSAIC[4] end
+    return MOSAIC[1]
+  end
+  local byColour = {}
+  for i = 1, columns do
+    for k = 1, rows do
+      local u, v = (i - 0.5) / columns * 2 - 1, (k - 0.5) / rows * 2 - 1
+      local colour = pattern(u, v, i, k)
+      if colour then
+        byColour[colour] = byColour[colour] or {}
+        local list = byColour[colour]
+        list[#list + 1] = decal(rectangle(width / columns * 0.84, depth / rows * 0.84), 0.0024)
+          :move((i - (columns + 1) / 2) * width / columns, (k - (rows + 1) / 2) * depth / rows, 0)
+      end
+    end
+  end
+  local parts = { decal(rectangle(width, depth), 0.0012):paint(options.ground or CREAM) }
+  for _, colour in ipairs(sortedKeys(byColour)) do parts[#parts + 1] = group(byColour[colour]):paint(colour) end
+  return group(parts):turn(90, 0, 0)
+end
+
+-- The same on a wall at z = 0, `width` by `height`, centred.
+function atlantis.mosaicPanel(width, height, options)
+  return atlantis.mosaic(width, height, options):turn(-90, 0, 0):turn(0, 0, 0)
+end
+
+-- Marble steps that rise from z = 0 away from the viewer, stained green where they meet the sea floor.
+function atlantis.steps(width, height, depth, count, paint)
+  return stairs(width, height, depth, count or math.max(2, math.floor(height / 0.018))):paint(stained(paint or MARBLE, height * 1.4))
+end
+
+-- Houses
+
+-- The frames at the middle of the foot of each of a box's walls, as `building` gives.
+local function faces(at, width, depth)
+  return each({ "south", "west", "north", "east" }, function(side, i)
+    return { side = side, across = i % 2 == 1 and width or depth, frame = at:turn(0, 90 * (i - 1), 0):move(0, 0, -(i % 2 == 1 and depth or width) / 2) }
+  end)
+end
+
+-- Marble walls that stand on y = 0: a plinth course, corner pilasters and a cornice with a gold band.
+local function walls(width, height, depth, paint, hollows, at)
+  local body = block(width, height, depth, 0.003):paint(stained(paint, height * 0.45)):at(at):cut(hollows)
+  local trim = {
+    block(width + 0.008, 0.016, depth + 0.008, 0.002):paint(stained(darker(paint, 0.1), 0.04)),
+    box(width + 0.014, 0.012, depth + 0.014, 0.003):move(0, height - 0.004, 0):paint(lighter(paint, 0.15)),
+    box(width + 0.003, 0.005, depth + 0.003, 0):move(0, height - 0.014, 0):paint(GILT),
+  }
+  for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } } do
+    trim[#trim + 1] = block(0.012, height - 0.02, 0.012, 0.002):move(corner[1] * (width / 2 - 0.004), 0.012, corner[2] * (depth / 2 - 0.004))
+      :paint(stained(lighter(paint, 0.12), height * 0.45))
+  end
+  return body, group(trim):at(at)
+end
+
+-- Windows on the sides of a house, `count[side]` of them a floor from the second floor up (and on the ground
+-- floor beside a door), round-headed on the front.
+local function windowsOn(list, at, width, depth, floors, storey, counts, paint, kind)
+  for _, face in ipairs(faces(at, width, depth)) do
+    local count = counts[face.side] or 0
+    for floor = 1, floors do
+      for w = 1, count do
+        local x = (w - (count + 1) / 2) * face.across / count
+        local wide = math.min(face.across / count * 0.5, storey * 0.38)
+        local isDoorway = floor == 1 and face.side == "south" and math.abs(x) < 0.06
+        if not isDoorway then
+          list[#list + 1] = atlantis.window(wide, math.min(storey * 0.55, wide * 1.7), { kind = kind, paint = paint })
+            :at(face.frame:move(x, (floor - 1) * storey + storey * 0.52, -0.001))
+        end
+      end
+    end
+  end
+end
+
+-- A house with a dome, standing on its frame `at`: square marble walls with pilasters and a gold-banded cornice,
+-- bronze doors in a round-headed frame on its south side, round windows on the others, and on top a drum and a
+-- dome of green bronze with gold ribs and a gold finial.
+--   at, size = { width, height, depth } (the height to the cornice; the dome adds about 0.7 × the width)
+--   paint (MARBLE);  dome (VERDIGRIS);  door (true);  windows { west = 1, ... };  hollows
+function atlantis.domedHouse(options)
+  local width, height, depth = table.unpack(options.size)
+  local paint = options.paint or MARBLE
+  local domePaint = options.dome or VERDIGRIS
+  local body, trim = walls(width, height, depth, paint, group(options.hollows or {}), options.at)
+  local parts = { trim }
+  local south = options.at:move(0, 0, -depth / 2 - 0.001)
+  if options.door ~= false then
+    local h = math.min(height * 0.62, 0.1)
+    parts[#parts + 1] = atlantis.bronzeDoors(math.min(width * 0.3, h * 0.6), h):at(south)
+  end
+  windowsOn(parts, options.at, width, depth, 1, height, options.windows or { west = 1, east = 1, north = 1 }, paint, "round")
+  local radius = math.min(width, depth) * 0.4
+  local drum = height + 0.01
+  local ribs = 8
+  parts[#parts + 1] = group {
+    cylinder(radius * 1.04, 0.028, 16, 0.002):move(0, drum - 0.01, 0):paint(lighter(paint, 0.08)),
+    decal(rectangle(0.008, 0.012), 0.001):move(0, drum + 0.005, -radius * 1.04):turn(0, 0, 0):radial(8):paint(SHADE),
+    lathe(arc(radius, 0, 90, 5), 16, { crease = 61 }):move(0, drum + 0.018, 0):paint(finish(function(p)
+      return mix(domePaint, lighter(domePaint, 0.22), p.y / (drum + radius))
+    end, METAL)),
+    atlantis.ribs(radius, ribs):move(0, drum + 0.018, 0),
+    sphere(radius * 0.1, 8):move(0, drum + 0.018 + radius * 1.02, 0):paint(GILT),
+    cone(radius * 0.05, radius * 0.35, 6):move(0, drum + 0.018 + radius * 1.06, 0):paint(GILT),
+  }:at(options.at)
+  return body + group(parts)
+end
+
+-- Gold ribs over a dome of this radius that stands on y = 0.
+function atlantis.ribs(radius, count)
+  local path = each(arc(radius * 1.01, 0, 88, 5), function(p) return vec(0, p.y, -p.x) end)
+  return tube(path, math.max(radius * 0.025, 0.0012), 3):radial(count):paint(GILT)
+end
+
+-- A tall house of several floors on its frame `at`: marble walls banded at each floor, round-headed windows, a
+-- doorway with bronze doors, and a roof of green bronze: "dome", "pyramid" or a "flat" terrace with a balustrade.
+--   at, size = { width, height, depth };  floors (one for each 0.13);  paint (CREAM);  roof ("pyramid")
+--   windows { south = 2, west = 1, ... };  door (true);  hollows
+function atlantis.tallHouse(options)
+  local width, height, depth = table.unpack(options.size)
+  local floors = options.floors or math.max(2, math.floor(height / 0.13 + 0.5))
+  local storey = height / floors
+  local paint = options.paint or CREAM
+  local body, trim = walls(width, height, depth, paint, group(options.hollows or {}), options.at)
+  local parts = { trim }
+  for _, face in ipairs(faces(options.at, width, depth)) do
+    for floor = 1, floors - 1 do
+      parts[#parts + 1] = box(face.across + 0.006, 0.008, 0.006, 0.001):move(0, floor * storey, -0.002):paint(lighter(paint, 0.18)):at(face.frame)
+    end
+  end
+  if options.door ~= false then
+    parts[#parts + 1] = atlantis.bronzeDoors(math.min(width * 0.3, 0.06), math.min(storey * 0.7, 0.09)):at(options.at:move(0, 0, -depth / 2 - 0.001))
+  end
+  windowsOn(parts, options.at, width, depth, floors, storey, options.windows or { south = 2, west = 1, north = 1, east = 1 }, MARBLE, "arch")
+  local roof = options.roof or "pyramid"
+  local top = options.at:move(0, height + 0.008, 0)
+  if roof == "dome" then
+    local radius = math.min(width, depth) * 0.42
+    parts[#parts + 1] = group {
+      dome(radius, 16):paint(metal(VERDIGRIS)),
+      sphere(radius * 0.12, 8):move(0, radius, 0):paint(GILT),
+    }:at(top)
+  elseif roof == "pyramid" then
+    local rise = math.min(width, depth) * 0.45
+    parts[#parts + 1] = group {
+      tiers({ { 0, width + 0.01, depth + 0.01 }, { rise, 0 } }, 0.002):paint(finish(function(p)
+        return mix(VERDIGRIS, lighter(VERDIGRIS, 0.2), 0.5 + 0.5 * math.sin(p.y * 400))
+      end, METAL)),
+      sphere(0.008, 8):move(0, rise, 0):paint(GILT),
+    }:at(top)
+  else
+    parts[#parts + 1] = atlantis.balustrade(width - 0.01, 0.03):move(0, 0, -depth / 2 + 0.006):at(top)
+    parts[#parts + 1] = atlantis.balustrade(width - 0.01, 0.03):move(0, 0, depth / 2 - 0.006):at(top)
+  end
+  return body + group(parts)
+end
+
+-- A marble rail along x on little turned balusters, standing on y = 0, `height` high.
+function atlantis.balustrade(length, height, paint)
+  paint = paint or MARBLE
+  local count = math.max(2, math.floor(length / 0.016))
+  local baluster = lathe({ { height * 0.1, 0 }, { height * 0.16, height * 0.3 }, { height * 0.08, height * 0.7 }, { height * 0.1, height * 0.85 } }, 4)
+  return group {
+    baluster:row(count, length / count, 0, 0):paint(paint),
+    box(length + 0.006, height * 0.16, height * 0.34, 0.001):move(0, height * 0.92, 0):paint(lighter(paint, 0.1)),
+    box(length + 0.006, height * 0.1, height * 0.3, 0):move(0, height * 0.05, 0):paint(paint),
+  }
+end
+
+-- A house half sunk into the sea floor and leaning, on its frame `at`: marble walls, two floors, round-headed
+-- windows, a balcony on the front of its upper floor with a balustrade and bronze doors onto it, and a low
+-- pediment roof with a corner broken off.
+--   at, size = { width, height, depth } (as it would stand whole);  paint (MARBLE);  sunk (0.03);  lean (5°, about z)
+--   balcony (true);  windows { south = 2, ... };  hollows
+function atlantis.sunkenHouse(options)
+  local width, height, depth = table.unpack(options.size)
+  local paint = options.paint or MARBLE
+  local sunk = options.sunk or 0.03
+  local frame = options.at:move(0, -sunk, 0):turn(0, 0, options.lean or 5)
+  local storey = height / 2
+  local body, trim = walls(width, height, depth, paint, group(options.hollows or {}), frame)
+  local parts = { trim }
+  windowsOn(parts, frame, width, depth, 2, storey, options.windows or { south = 2, west = 1, north = 1, east = 1 }, MARBLE, "arch")
+  local front = frame:move(0, 0, -depth / 2 - 0.001)
+  parts[#parts + 1] = box(width + 0.006, 0.008, 0.006, 0.001):move(0, storey, -0.002):paint(lighter(paint, 0.18)):at(front)
+  if options.balcony ~= false then
+    local out = math.min(0.05, depth * 0.35)
+    parts[#parts + 1] = group {
+      box(width * 0.7, 0.01, out, 0.002):move(0, storey - 0.005, -out / 2):paint(lighter(paint, 0.1)),
+      cone(0.006, out * 0.8, 4):turn(90, 0, 0):move(0, storey - 0.01, 0):row(3, width * 0.3, 0, 0):paint(paint),
+      atlantis.balustrade(width * 0.7, 0.03, paint):move(0, storey, -out + 0.004),
+      atlantis.balustrade(out - 0.006, 0.03, paint):turn(0, 90, 0):move(-width * 0.35 + 0.003, storey, -out / 2),
+      atlantis.balustrade(out - 0.006, 0.03, paint):turn(0, 90, 0):move(width * 0.35 - 0.003, storey, -out / 2),
+      atlantis.bronzeDoors(math.min(width * 0.24, 0.05), storey * 0.68):move(0, storey + 0.002, 0),
+    }:at(front)
+  end
+  -- A low pediment, its ridge along x, with a corner broken off.
+  local rise = math.min(width * 0.16, 0.05)
+  local roof = prism({ { -width / 2 - 0.008, 0 }, { width / 2 + 0.008, 0 }, { width * 0.12, rise * 0.8 }, { -width * 0.2, rise } }, depth + 0.016, 0.002)
+    :turn(0, 0, 0)
+  parts[#parts + 1] = roof:paint(function(p, n) return math.abs(n.z) > 0.7 and lighter(paint, 0.05) or VERDIGRIS end)
+    :at(frame:move(0, height + 0.004, 0))
+  return body + group(parts)
+end
+
+-- A round tower on its frame `at`: a tapering drum of marble in courses, banded at each floor, with round-headed
+-- windows turning round it, a gallery on corbels near the top, and a conical roof of green bronze under a gold
+-- spire.  at, height, radius (height × 0.14);  floors (one for each 0.16);  paint (MARBLE);  roof (VERDIGRIS)
+function atlantis.tower(options)
+  local height = options.height
+  local radius = options.radius or height * 0.14
+  local floors = options.floors or math.max(2, math.floor(height / 0.16 + 0.5))
+  local paint = options.paint or MARBLE
+  local roofPaint = options.roof or MOSAIC[1]
+  local storey = height / floors
+  local sides = 16
+  local taper = 0.88
+  local function radiusAt(y) return radius * lerp(1, taper, y / height) end
+  local parts = {
+    lathe({ { radius * 1.12, 0 }, { radius * 1.12, 0.02 }, { radius, 0.026 }, { radius * taper, height } }, sides, { crease = 40 })
+      :paint(function(p) return mix(stained(paint, height * 0.35)(p), darker(paint, 0.06), 0.5 + 0.5 * math.sin(p.y * 260)) end),
+  }
+  for floor = 1, floors do
+    local y = floor * storey
+    if floor < floors then
+      parts[#parts + 1] = cylinder(radiusAt(y) + 0.004, 0.008, sides, 0.001):move(0, y - 0.004, 0):paint(lighter(paint, 0.15))
+    end
+    for w = 1, 3 do
+      local yaw = 120 * w + floor * 60
+      local y0 = (floor - 0.5) * storey
+      local wide = math.min(radius * 0.5, storey * 0.3)
+      parts[#parts + 1] = atlantis.window(wide, wide * 1.6, { kind = "arch" }):move(0, y0, -radiusAt(y0) - 0.0005):turn(0, yaw, 0)
+    end
+  end
+  -- The gallery: a ring on corbels, with a low parapet.
+  local gallery = height - storey * 0.15
+  local out = radius * taper + 0.018
+  parts[#parts + 1] = cylinder(out, 0.01, sides, 0.002):move(0, gallery, 0):paint(lighter(paint, 0.1))
+  parts[#parts + 1] = box(0.008, 0.016, 0.016, 0.001):move(0, gallery - 0.008, -radius * taper - 0.006):radial(12):paint(paint)
+  parts[#parts + 1] = lathe({ { out, 0 }, { out, 0.022 }, { out - 0.005, 0.022 }, { out - 0.005, 0.002 } }, sides):move(0, gallery + 0.01, 0)
+    :paint(MARBLE)
+  parts[#parts + 1] = cylinder(out + 0.001, 0.004, sides, 0):move(0, gallery + 0.026, 0):paint(GILT)
+  local roofFoot = height + 0.003
+  local rise = radius * 2.2
+  parts[#parts + 1] = group {
+    cylinder(radius * taper * 0.96, 0.034, sides, 0.002):paint(lighter(paint, 0.05)),
+    cone(radius * taper * 1.14, rise, sides):move(0, 0.034, 0):paint(finish(function(p)
+      return mix(roofPaint, lighter(roofPaint, 0.22), 0.5 + 0.5 * math.sin(p.y * 330))
+    end, GLOSS)),
+    group(times(8, function(i)
+      return rod({ 0, 0.034, -radius * taper * 1.15 }, { 0, 0.034 + rise, 0 }, 0.0016, 3):turn(0, 45 * i, 0)
+    end)):paint(GILT),
+    sphere(radius * 0.12, 8):move(0, rise + 0.034, 0):paint(GILT),
+    cone(radius * 0.05, rise * 0.35, 6):move(0, rise + 0.034 + radius * 0.08, 0):paint(GILT),
+  }:move(0, roofFoot, 0)
+  return group(parts):at(options.at)
+end
+
+-- Statues
+
+-- A statue's plinth of marble that stands on y = 0: a stepped foot, a block with a gold band and a mosaic panel
+-- on its front, and a cap; `width` square, `height` high. A statue stands on it at `height`.
+function atlantis.plinth(width, height, options)
+  options = options or {}
+  local paint = options.paint or MARBLE
+  local foot, cap = height * 0.16, height * 0.12
+  return group {
+    block(width * 1.25, foot, width * 1.25, 0.003):paint(stained(darker(paint, 0.06), height * 0.3)),
+    block(width, height - foot - cap, width, 0.003):move(0, foot, 0):paint(stained(paint, height * 0.6)),
+    block(width * 1.12, cap, width * 1.12, 0.003):move(0, height - cap, 0):paint(lighter(paint, 0.12)),
+    box(width + 0.002, height * 0.04, width + 0.002, 0):move(0, height - cap - height * 0.06, 0):paint(GILT),
+    atlantis.mosaicPanel(width * 0.7, (height - foot - cap) * 0.6, { tile = math.max(width * 0.09, 0.006) })
+      :move(0, foot + (height - foot - cap) * 0.45, -width / 2 - 0.0005),
+  }
+end
+
+-- A gold trident standing upright on y = 0, `height` tall: a shaft with a grip, a crossbar and three barbed prongs.
+function atlantis.trident(height, options)
+  options = options or {}
+  local paint = options.paint and metal(options.paint) or GILT
+  local r = height * 0.014
+  local head = height * 0.74
+  local prong = height * 0.24
+  local spread = height * 0.1
+  local function barb(x, length)
+    return group {
+      rod({ x, head, 0 }, { x, head + length, 0 }, r * 0.9, 5),
+      cone(r * 1.9, length * 0.22, 4):move(x, head + length, 0),
+    }
+  end
+  return group {
+    rod({ 0, 0, 0 }, { 0, head, 0 }, r, 6),
+    cylinder(r * 1.5, height * 0.12, 6, 0):move(0, height * 0.3, 0),
+    box(spread * 2 + r * 2, r * 2, r * 2.4, r * 0.4):move(0, head, 0),
+    barb(0, prong * 1.1),
+    barb(-spread, prong), barb(spread, prong),
+    sphere(r * 2.2, 8):move(0, head - r * 2.5, 0),
+  }:paint(paint)
+end
