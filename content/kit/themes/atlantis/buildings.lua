@@ -157,6 +157,7 @@ function atlantis.templeFront(options)
   local cellaWidth = width - r * 3
   parts[#parts + 1] = block(cellaWidth, columnHeight, cellaDepth, 0.002):move(0, floor, depth / 2 - cellaDepth / 2 - r * 0.5)
     :paint(stained(CREAM, height * 0.4))
+  parts[#parts + 1] = atlantis.courses(cellaWidth, columnHeight, cellaDepth, CREAM):move(0, floor, depth / 2 - cellaDepth / 2 - r * 0.5)
   local cellaFront = depth / 2 - cellaDepth - r * 0.5
   if options.doors ~= false then
     parts[#parts + 1] = atlantis.bronzeDoors(math.min(cellaWidth * 0.34, columnHeight * 0.45), columnHeight * 0.62)
@@ -233,29 +234,29 @@ function atlantis.window(width, height, options)
   }
 end
 
--- A mosaic on the ground at y = 0, `width` along x by `depth` along z: a grout of `ground` under small square
--- tiles, in a border of turquoise and blue, a band of waves, and a gold star in a deep blue field; 0.0025 high.
---   tile (0.016);  pattern  a function(u, v) from -1 to 1 across, giving a colour or nil for bare grout
+-- A mosaic on the ground at y = 0, `width` along x by `depth` along z: small square tiles over a grout of
+-- `ground`, in a border of turquoise and blue, a band of terracotta with gold tiles in it, and a gold star of
+-- four long and four short rays on a turquoise heart, in a deep blue field; 0.0025 high.
+--   tile (0.013);  pattern  a function(u, v, column, row), u and v from -1 to 1, giving a colour or nil for grout
 --   ground (CREAM)
 function atlantis.mosaic(width, depth, options)
   options = options or {}
-  local tile = options.tile or 0.016
+  local tile = options.tile or 0.013
   local columns, rows = math.max(3, math.floor(width / tile)), math.max(3, math.floor(depth / tile))
   local pattern = options.pattern or function(u, v, i, k)
-    local edge = math.max(math.abs(u), math.abs(v))
-    local border = 1 - 2.2 / math.min(columns, rows)
-    if edge > border then return (i + k) % 2 == 0 and MOSAIC[2] or MOSAIC[1] end
-    if edge > border - 0.22 then
-      -- Waves: a crest of terracotta that climbs and breaks along each side.
-      local along = math.abs(u) > math.abs(v) and v or u
-      local height = (edge - border + 0.22) / 0.22
-      local crest = (along * 6 + 1) % 1
-      return height < crest and MOSAIC[3] or nil
-    end
-    local angle = math.atan(v, u)
-    local star = 0.55 + 0.25 * math.cos(angle * 8)
-    local r = math.sqrt(u * u + v * v) / (border - 0.22)
-    if r < star * 0.8 then return MOSAIC[4] end
+    local ring = math.min(i - 1, k - 1, columns - i, rows - k)
+    if ring == 0 then return (i + k) % 2 == 0 and MOSAIC[2] or MOSAIC[1] end
+    if ring == 1 or ring == 3 then return nil end
+    if ring == 2 then return (i + k) % 4 == 0 and MOSAIC[4] or MOSAIC[3] end
+    -- The star, in the field inside the border, its rays as many tiles wide wherever the tiles fall.
+    local x, y = math.abs(u) / (1 - 8 / columns), math.abs(v) / (1 - 8 / rows)
+    local r = math.sqrt(x * x + y * y)
+    local cell = 2 / math.max(columns - 8, 1)
+    if r < 0.16 then return MOSAIC[2] end
+    if r < 0.3 then return MOSAIC[4] end
+    local fromAxis, alongAxis = math.min(x, y), math.max(x, y)
+    if alongAxis < 0.95 and fromAxis < cell * 0.6 + 0.22 * (1 - alongAxis / 0.95) then return MOSAIC[4] end
+    if r < 0.62 and math.abs(x - y) / 1.414 < cell * 0.4 + 0.12 * (1 - r / 0.62) then return MOSAIC[4] end
     return MOSAIC[1]
   end
   local byColour = {}
@@ -295,6 +296,22 @@ local function faces(at, width, depth)
   end)
 end
 
+-- The faint joints of courses of stone, `course` (0.036) apart, on the four walls of a box of this size that
+-- stands on y = 0, from its foot to `height`.
+function atlantis.courses(width, height, depth, paint, course)
+  course = course or 0.036
+  local lines = {}
+  local count = math.floor(height / course - 0.3)
+  for i = 1, 4 do
+    local across = i % 2 == 1 and width or depth
+    local out = (i % 2 == 1 and depth or width) / 2
+    for k = 1, count do
+      lines[#lines + 1] = decal(rectangle(across - 0.01, 0.0014), 0.0007):move(0, k * course, -out):turn(0, 90 * (i - 1), 0)
+    end
+  end
+  return group(lines):paint(darker(paint, 0.14))
+end
+
 -- Marble walls that stand on y = 0: a plinth course, corner pilasters and a cornice with a gold band.
 local function walls(width, height, depth, paint, hollows, at)
   local body = block(width, height, depth, 0.003):paint(stained(paint, height * 0.45)):at(at):cut(hollows)
@@ -303,6 +320,7 @@ local function walls(width, height, depth, paint, hollows, at)
     box(width + 0.014, 0.012, depth + 0.014, 0.003):move(0, height - 0.004, 0):paint(lighter(paint, 0.15)),
     box(width + 0.003, 0.005, depth + 0.003, 0):move(0, height - 0.014, 0):paint(GILT),
   }
+  trim[#trim + 1] = atlantis.courses(width, height, depth, paint)
   for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } } do
     trim[#trim + 1] = block(0.012, height - 0.02, 0.012, 0.002):move(corner[1] * (width / 2 - 0.004), 0.012, corner[2] * (depth / 2 - 0.004))
       :paint(stained(lighter(paint, 0.12), height * 0.45))

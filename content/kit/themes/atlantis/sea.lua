@@ -27,7 +27,7 @@ function atlantis.kelp(height, options)
     local length = height * chance(0.22, 0.32) * (1 - t * 0.4)
     parts[#parts + 1] = frond(length, length * 0.34, 1.2, 0.7):turn(0, 137.5 * i + bend, 0):at(at(point(t)))
       :paint(i % 2 == 0 and lighter(paint, 0.12) or paint)
-    parts[#parts + 1] = sphere(height * 0.012, 5):at(at(point(t))):paint(lighter(paint, 0.25))
+    parts[#parts + 1] = sphere(height * 0.012, 4):at(at(point(t))):paint(lighter(paint, 0.25))
   end
   return group(parts)
 end
@@ -206,7 +206,7 @@ function atlantis.fish(length, paint)
   paint = paint or 0xF2C94A
   local tail = prism({ { 0, 0 }, { length * 0.26, length * 0.2 }, { length * 0.18, 0 }, { length * 0.26, -length * 0.2 } }, length * 0.03)
   return group {
-    sphere(length * 0.36, 8):scale(0.4, 0.62, 1):paint(paint),
+    sphere(length * 0.36, 8):scale(0.34, 0.5, 1.1):paint(paint),
     tail:turn(0, 90, 0):move(0, 0, length * 0.28):paint(lighter(paint, 0.25)),
     prism({ { 0, 0 }, { length * 0.2, 0 }, { length * 0.16, length * 0.1 } }, length * 0.02):turn(0, 90, 0):move(0, length * 0.2, -length * 0.04)
       :paint(lighter(paint, 0.25)),
@@ -242,7 +242,7 @@ end
 function atlantis.bubbles(frame, options)
   options = options or {}
   local size = options.size or 0.5
-  return effect("smoke", { at = frame, size = size, playing = true, colors = { 0xE6FFFF, 0xBFF4F4 }, fields = {
+  return effect("smoke", { name = "Bubbles", at = frame, size = size, playing = true, colors = { 0xE6FFFF, 0xBFF4F4 }, fields = {
     shape = "ring", rate = options.rate or 2, radius = 0.012, angle = 4, lifetime = { 3.2, 4.2 }, speed = { size * 0.22, size * 0.3 },
     size = { 0.006, 0.013 }, sizeOverLife = { 0.6, 1, 1.15 },
   } })
@@ -338,24 +338,32 @@ function atlantis.amphora(height, options)
 end
 
 -- A treasure chest `width` wide, standing on y = 0 and facing -z: dark timber under bronze bands and a round
--- lid, with a gold lock; `open` (0 to 1) raises the lid and shows its gold.
+-- lid, with a gold lock; `open` (0 to 1) raises the lid on its hinge at the back and shows the gold heaped inside.
 function atlantis.chest(width, options)
   options = options or {}
+  local open = options.open or 0
   local depth, height = width * 0.62, width * 0.46
+  local wall = math.max(width * 0.06, 0.003)
   local bands = box(width * 0.08, height + 0.002, depth + 0.004, 0):row(2, width * 0.6, 0, 0):move(0, height / 2, 0)
-  local lid = prism(chain({ vec(-depth / 2, 0), vec(depth / 2, 0) }, arc(depth / 2, 0, 180, 6)), width, 0.002):scale(1, 0.6, 1):turn(0, 90, 0)
-  local lidBands = prism(chain({ vec(-depth / 2 - 0.002, 0), vec(depth / 2 + 0.002, 0) }, arc(depth / 2 + 0.002, 0, 180, 6)), width * 0.08)
-    :scale(1, 0.6, 1):turn(0, 90, 0):row(2, width * 0.6, 0, 0)
-  local hinged = group { lid:paint(SODDEN), lidBands:paint(metal(BRONZE)) }:move(0, 0, -depth / 2):turn(-(options.open or 0) * 80, 0, 0):move(0, height, depth / 2)
+  local profile = chain({ vec(-depth / 2, 0), vec(depth / 2, 0) }, arc(depth / 2, 12, 168, 5))
+  local lid = prism(profile, width, 0.002):scale(1, 0.6, 1):turn(0, 90, 0)
+  local lidBands = prism(each(profile, function(p) return p * 1.05 end), width * 0.08):move(0, -0.0012, 0):scale(1, 0.6, 1):turn(0, 90, 0):row(2, width * 0.6, 0, 0)
+  local hinged = group { lid:paint(SODDEN), lidBands:paint(metal(BRONZE)) }:move(0, 0, -depth / 2):turn(open * 100, 0, 0)
+    :move(0, height, depth / 2)
+  local body = block(width, height, depth, 0.003)
+  if open > 0 then body = body:cut(block(width - wall * 2, height, depth - wall * 2, 0):move(0, wall, 0):paint(darker(SODDEN, 0.3))) end
   local parts = {
-    block(width, height, depth, 0.003):paint(SODDEN),
+    body:paint(SODDEN),
     bands:paint(metal(BRONZE)),
     hinged,
-    plate(width * 0.12, height * 0.34, 0.004):move(0, height * 0.82, -depth / 2):paint(GILT),
+    plate(width * 0.12, height * 0.3, 0.004):move(0, height * 0.8, -depth / 2):paint(GILT),
   }
-  if (options.open or 0) > 0 then
-    parts[#parts + 1] = group(times(6, function() return sphere(width * 0.08, 6):scale(1, 0.5, 1):move(chance(-0.35, 0.35) * width, height * 0.9, chance(-0.25, 0.25) * depth) end))
-      :paint(GILT)
+  if open > 0 then
+    parts[#parts + 1] = group {
+      sphere(width * 0.4, 8):scale(1, 0.3, 0.6):move(0, height * 0.8, 0),
+      cylinder(width * 0.06, 0.003, 8, 0):turn(20, 0, 30):move(width * 0.18, height * 0.98, -depth * 0.1),
+      cylinder(width * 0.06, 0.003, 8, 0):turn(-15, 0, -20):move(-width * 0.2, height * 0.96, depth * 0.05),
+    }:paint(GILT)
   end
   return group(parts)
 end

@@ -230,11 +230,11 @@ function atlantis.surroundings()
   end)
 
   -- Shafts of light from the bright surface, slanting down beyond the base on every side.
-  for i = 1, 11 do
-    local yaw = 360 * i / 11 + chance(-12, 12)
+  for i = 1, 14 do
+    local yaw = 360 * i / 14 + chance(-10, 10)
     local radius = chance(4.4, 8)
     local height = chance(5, 7)
     local frame = outside(radius, yaw)
-    backdrop(shaft(chance(0.7, 1.4), height, 0.22, chance(0.14, 0.24)):at(at(frame.position.x, frame.position.y - 0.2, frame.position.z, yaw + 90)))
+    backdrop(shaft(chance(0.8, 1.5), height, 0.22, chance(0.16, 0.26)):at(at(frame.position.x, frame.position.y - 0.2, frame.position.z, yaw + 90)))
   end
 end
