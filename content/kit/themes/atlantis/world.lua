@@ -229,12 +229,13 @@ function atlantis.surroundings()
     return shape:at(frame)
   end)
 
-  -- Shafts of light from the bright surface, slanting down beyond the base on every side.
-  for i = 1, 14 do
-    local yaw = 360 * i / 14 + chance(-10, 10)
-    local radius = chance(4.4, 8)
-    local height = chance(5, 7)
+  -- Shafts of light from the bright surface, slanting down beyond the base on every side. They are drawn over
+  -- whatever lies behind them, so a few narrow ones do.
+  for i = 1, 10 do
+    local yaw = 360 * i / 10 + chance(-12, 12)
+    local radius = chance(4.6, 8)
+    local height = chance(4.5, 6)
     local frame = outside(radius, yaw)
-    backdrop(shaft(chance(0.8, 1.5), height, 0.22, chance(0.16, 0.26)):at(at(frame.position.x, frame.position.y - 0.2, frame.position.z, yaw + 90)))
+    backdrop(shaft(chance(0.5, 0.9), height, 0.22, chance(0.24, 0.34)):at(at(frame.position.x, frame.position.y - 0.2, frame.position.z, yaw + 90)))
   end
 end
