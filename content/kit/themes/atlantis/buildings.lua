@@ -87,7 +87,7 @@ function atlantis.arch(width, height, options)
   local spring = height - width / 2
   return group {
     arch(width, height, t, depth):paint(stained(paint, height * 0.5)),
-    box(t * 1.3, t * 0.3, depth * 1.15, 0.002):move(-(width + t) / 2, spring, 0):row(1, 0, 0, 0):paint(lighter(paint, 0.15)),
+    box(t * 1.3, t * 0.3, depth * 1.15, 0.002):move(-(width + t) / 2, spring, 0):paint(lighter(paint, 0.15)),
     box(t * 1.3, t * 0.3, depth * 1.15, 0.002):move((width + t) / 2, spring, 0):paint(lighter(paint, 0.15)),
     box(t * 1.3, t * 0.35, depth * 1.2, 0.002):move(-(width + t) / 2, t * 0.17, 0):paint(stained(darker(paint, 0.08), t)),
     box(t * 1.3, t * 0.35, depth * 1.2, 0.002):move((width + t) / 2, t * 0.17, 0):paint(stained(darker(paint, 0.08), t)),
@@ -189,8 +189,7 @@ function atlantis.bronzeDoors(width, height, options)
   options = options or {}
   local leaf = width / 2
   local function door()
-    local panels = plate(leaf * 0.7, height * 0.36, 0.003):move(0, height * 0.28, 0):row(1, 0, 0, 0)
-      + plate(leaf * 0.7, height * 0.36, 0.003):move(0, height * 0.7, 0)
+    local panels = plate(leaf * 0.7, height * 0.36, 0.003):move(0, height * 0.28, 0) + plate(leaf * 0.7, height * 0.36, 0.003):move(0, height * 0.7, 0)
     local studs = disc(0.0024, 0.002, 4):row(3, 0, height * 0.18, 0):move(leaf * 0.42, height * 0.5, 0)
     local ring = torus(leaf * 0.14, 0.0016, 10, 4):turn(90, 0, 0):move(-leaf * 0.36, height * 0.48, -0.006)
     return group {
@@ -279,7 +278,7 @@ end
 
 -- The same on a wall at z = 0, `width` by `height`, centred.
 function atlantis.mosaicPanel(width, height, options)
-  return atlantis.mosaic(width, height, options):turn(-90, 0, 0):turn(0, 0, 0)
+  return atlantis.mosaic(width, height, options):turn(-90, 0, 0)
 end
 
 -- Marble steps that rise from z = 0 away from the viewer, stained green where they meet the sea floor.
@@ -369,7 +368,7 @@ function atlantis.domedHouse(options)
   local ribs = 8
   parts[#parts + 1] = group {
     cylinder(radius * 1.04, 0.028, 16, 0.002):move(0, drum - 0.01, 0):paint(lighter(paint, 0.08)),
-    decal(rectangle(0.008, 0.012), 0.001):move(0, drum + 0.005, -radius * 1.04):turn(0, 0, 0):radial(8):paint(SHADE),
+    decal(rectangle(0.008, 0.012), 0.001):move(0, drum + 0.005, -radius * 1.04):radial(8):paint(SHADE),
     lathe(arc(radius, 0, 90, 5), 16, { crease = 61 }):move(0, drum + 0.018, 0):paint(finish(function(p)
       return mix(domePaint, lighter(domePaint, 0.22), p.y / (drum + radius))
     end, METAL)),
@@ -471,7 +470,6 @@ function atlantis.sunkenHouse(options)
   -- A low pediment, its ridge along x, with a corner broken off.
   local rise = math.min(width * 0.16, 0.05)
   local roof = prism({ { -width / 2 - 0.008, 0 }, { width / 2 + 0.008, 0 }, { width * 0.12, rise * 0.8 }, { -width * 0.2, rise } }, depth + 0.016, 0.002)
-    :turn(0, 0, 0)
   parts[#parts + 1] = roof:paint(function(p, n) return math.abs(n.z) > 0.7 and lighter(paint, 0.05) or VERDIGRIS end)
     :at(frame:move(0, height + 0.004, 0))
   return body + group(parts)

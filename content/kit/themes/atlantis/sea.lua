@@ -147,7 +147,7 @@ function atlantis.shell(size, paint)
   return group {
     cup:paint(lighter(paint, 0.15)),
     group(parts):paint(paint),
-    slab(trapezium(size * 0.3, size * 0.14, size * 0.14), size * 0.06):scale(1, 1, -1):move(0, 0, 0.0):turn(0, 180, 0):paint(darker(paint, 0.1)),
+    slab(trapezium(size * 0.3, size * 0.14, size * 0.14), size * 0.06):scale(1, 1, -1):turn(0, 180, 0):paint(darker(paint, 0.1)),
   }:move(0, 0, size * 0.25)
 end
 
@@ -305,7 +305,7 @@ function atlantis.chain(path, size, paint)
 end
 
 -- An old anchor `height` tall, standing on its crown at y = 0 as if dug in: a shank with a ring at its head, a
--- wooden stock across it, and two curved arms ending in flukes, all in iron gone rusty brown and green.
+-- wooden stock across it at right angles to them, and two curved arms ending in flukes, all in iron gone rusty brown and green.
 function atlantis.anchor(height, options)
   options = options or {}
   local paint = options.paint or 0x5C574E
@@ -320,7 +320,7 @@ function atlantis.anchor(height, options)
   return group {
     rod({ 0, height * 0.05, 0 }, { 0, height * 0.86, 0 }, r, 6):paint(metal(paint)),
     torus(height * 0.08, r * 0.7, 10, 4):turn(90, 0, 0):move(0, height * 0.93, 0):paint(metal(paint)),
-    box(height * 0.55, r * 2.4, r * 2.4, r * 0.4):move(0, height * 0.76, 0):paint(SODDEN),
+    box(r * 2.4, r * 2.4, height * 0.55, r * 0.4):move(0, height * 0.76, 0):paint(SODDEN),
     group(arms):paint(metal(mix(paint, 0x7A5A3E, 0.4))),
     sphere(r * 1.6, 6):move(0, height * 0.05, 0):paint(metal(paint)),
   }
@@ -398,12 +398,13 @@ function atlantis.submarine(length, options)
     rod({ r * 0.12, r * 1.3, 0 }, { r * 0.12, r * 1.85, 0 }, r * 0.05, 5):paint(metal(trim)),
     rod({ r * 0.12, r * 1.85, 0 }, { -r * 0.08, r * 1.85, 0 }, r * 0.05, 5):paint(metal(trim)),
   }:move(-length * 0.02, 0, 0)
+  local fin = prism({ { 0, 0 }, { r * 0.5, r * 0.7 }, { r * 0.9, r * 0.7 }, { r * 0.8, 0 } }, r * 0.08)
   local stern = group {
     torus(r * 0.55, r * 0.07, 12, 4):turn(0, 0, 90):move(length * 0.52, 0, 0),
     box(r * 0.1, r * 0.9, r * 0.12, 0):turn(35, 0, 0):move(length * 0.52, 0, 0),
     box(r * 0.1, r * 0.9, r * 0.12, 0):turn(-55, 0, 0):move(length * 0.52, 0, 0),
-    prism({ { 0, 0 }, { r * 0.5, r * 0.7 }, { r * 0.9, r * 0.7 }, { r * 0.8, 0 } }, r * 0.08):move(length * 0.28, r * 0.4, 0),
-    prism({ { 0, 0 }, { r * 0.5, r * 0.7 }, { r * 0.9, r * 0.7 }, { r * 0.8, 0 } }, r * 0.08):turn(0, 0, 0):turn(90, 0, 0):move(length * 0.28, 0, 0):mirrored(),
+    fin:move(length * 0.28, r * 0.4, 0),
+    fin:turn(90, 0, 0):move(length * 0.28, 0, 0), fin:turn(90, 0, 0):scale(1, 1, -1):move(length * 0.28, 0, 0),
   }:paint(metal(trim))
   local skids = group {
     box(length * 0.7, r * 0.1, r * 0.12, r * 0.03):move(0, -lift + r * 0.05, 0):row(2, 0, 0, r * 1.2),
