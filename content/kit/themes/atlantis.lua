@@ -9,7 +9,7 @@ local atlantis = {
   -- Under the sea: the bright surface overhead, the water going to a deep blue-green all round, and a haze that
   -- turns far things to it. The light from all round stays near white, so that cats and moving parts keep their
   -- own colours.
-  environment = { skyColor = rgba(0x74D2D0), horizonColor = rgba(0x1F6E82), skyHeight = 0.5, fogStart = 4.4, fogEnd = 16,
+  environment = { skyColor = rgba(0x8CE2DA), horizonColor = rgba(0x1F6E82), skyHeight = 0.9, fogStart = 4.4, fogEnd = 16,
                   sunGlow = rgba(0xF4FFF8, 0.75), ambientSky = rgba(0xB8D4D6), ambientGround = rgba(0x9CA49C),
                   fillColor = rgba(0xB4B8BC), rim = 0.3 },
   -- Sunlight from high overhead, through the surface, a little cooled by the water.

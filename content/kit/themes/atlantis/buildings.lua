@@ -2,8 +2,8 @@
 -- doors, a statue's plinth and a trident. Free-standing pieces stand on y = 0 with their fronts toward -z; wall
 -- pieces lie on a wall at z = 0 and face -z. Houses and the tower stand on their frame `at`.
 local atlantis = require "kit.themes.atlantis"
-local MARBLE, CREAM, STONE, BRONZE, VERDIGRIS, GOLD, SHADE =
-  atlantis.MARBLE, atlantis.CREAM, atlantis.STONE, atlantis.BRONZE, atlantis.VERDIGRIS, atlantis.GOLD, atlantis.SHADE
+local MARBLE, CREAM, BRONZE, VERDIGRIS, GOLD, SHADE =
+  atlantis.MARBLE, atlantis.CREAM, atlantis.BRONZE, atlantis.VERDIGRIS, atlantis.GOLD, atlantis.SHADE
 local MOSAIC = atlantis.MOSAIC
 
 -- The green that the sea leaves on stone, thickest near the ground.
@@ -16,7 +16,6 @@ end
 atlantis.stained = stained
 
 local GILT = metal(GOLD)
-local BRONZED = metal(BRONZE)
 
 -- Columns
 

@@ -1,8 +1,7 @@
 -- Atlantis: sea life and the sea floor, and what sank there. Shapes stand on y = 0 unless said otherwise. The
 -- moving ones (`swayingKelp`, `fishSchool`, `bubbles`) make their own objects in the diorama and give them back.
 local atlantis = require "kit.themes.atlantis"
-local CORAL, KELP, SAND, DARK_SAND, BRONZE, VERDIGRIS, GOLD, MARBLE =
-  atlantis.CORAL, atlantis.KELP, atlantis.SAND, atlantis.DARK_SAND, atlantis.BRONZE, atlantis.VERDIGRIS, atlantis.GOLD, atlantis.MARBLE
+local CORAL, KELP, DARK_SAND, BRONZE, VERDIGRIS, GOLD = atlantis.CORAL, atlantis.KELP, atlantis.DARK_SAND, atlantis.BRONZE, atlantis.VERDIGRIS, atlantis.GOLD
 
 local GILT = metal(GOLD)
 -- Old timber under water, grey-brown going green.
@@ -44,7 +43,6 @@ function atlantis.swayingKelp(frame, height, options)
     local place = i == 1 and at(0, 0, 0) or around(height * 0.12, 360 * i / count + chance(-30, 30))
     local stalk = holder:child("Stalk" .. i):placeLocal(place)
       :dress(atlantis.kelp(height * (i == 1 and 1 or chance(0.55, 0.85)), { paint = paints[(i - 1) % #paints + 1] }))
-    stalk:placeLocal(place)
     stalk:sway({ options.degrees or 6, 0, (options.degrees or 6) * 0.6 }, (options.seconds or 6) * chance(0.85, 1.15))
   end
   return holder

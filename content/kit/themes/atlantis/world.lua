@@ -129,8 +129,6 @@ local function kelpRibbons(height)
   end)):paint(paint)
 end
 
-local function onGround(x, z) return groundLevel(math.sqrt(x * x + z * z)) end
-
 function atlantis.surroundings()
   -- The sea floor: pale sand near, with patches of darker sand and of sea grass, going grey-green further off.
   backdrop(sheet(32, 14, function(u, v)
@@ -164,7 +162,8 @@ function atlantis.surroundings()
       -- Near the base, only low things, under the orbit camera's line of sight.
       if kind <= 6 then backdrop(ruinColumn(0.16 * scale, true):at(frame))
       else backdrop(ruinColumn(0.1, true):turn(0, 0, 90):move(0, 0.007, 0):at(frame)) end
-    elseif kind <= 3 then
+    elseif kind <= 3 or (radius < 3.6 and kind ~= 6 and kind ~= 7 and kind ~= 10) then
+      -- Until the orbit is behind it, nothing stands taller than a column, so that the model keeps the eye.
       backdrop(ruinColumn(0.3 * scale, math.random(2) == 1):at(frame))
     elseif kind <= 5 then
       backdrop(ruinTemple(0.4 * scale, 0.34 * scale):at(outside(radius, yaw):turn(0, yaw + 180 + chance(-20, 20), 0)))
