@@ -266,9 +266,9 @@ function atlantis.crab(size, paint)
     local elbow = vec(side * r * 0.9, r * 0.8, -r * 0.95)
     legs[#legs + 1] = rod({ side * r * 0.6, r * 0.6, -r * 0.45 }, elbow, r * 0.09, 4)
     local claw = group {
-      sphere(r * 0.3, 6):scale(0.8, 0.6, 1.2),
-      cone(r * 0.12, r * 0.45, 4):turn(-90, 0, 0):move(-side * r * 0.06, r * 0.06, -r * 0.25),
-      cone(r * 0.1, r * 0.36, 4):turn(-100, 0, 0):move(side * r * 0.08, -r * 0.05, -r * 0.22),
+      sphere(r * 0.38, 8):scale(0.8, 0.6, 1.25),
+      cone(r * 0.15, r * 0.6, 5):turn(-90, 0, 0):turn(0, side * 12, 0):move(-side * r * 0.08, r * 0.07, -r * 0.3),
+      cone(r * 0.12, r * 0.48, 5):turn(-100, 0, 0):turn(0, -side * 12, 0):move(side * r * 0.1, -r * 0.06, -r * 0.28),
     }
     legs[#legs + 1] = claw:move(elbow.x + side * r * 0.05, elbow.y, elbow.z - r * 0.25)
   end
