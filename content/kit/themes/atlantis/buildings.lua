@@ -346,7 +346,7 @@ local function windowsOn(list, at, width, depth, floors, storey, counts, paint, 
 end
 
 -- A house with a dome, standing on its frame `at`: square marble walls with pilasters and a gold-banded cornice,
--- bronze doors in a round-headed frame on its south side, round windows on the others, and on top a drum and a
+-- bronze doors on its south side, round windows on the others, and on top a drum with dark slits and a
 -- dome of green bronze with gold ribs and a gold finial.
 --   at, size = { width, height, depth } (the height to the cornice; the dome adds about 0.7 × the width)
 --   paint (MARBLE);  dome (VERDIGRIS);  door (true);  windows { west = 1, ... };  hollows
@@ -385,7 +385,7 @@ function atlantis.ribs(radius, count)
 end
 
 -- A tall house of several floors on its frame `at`: marble walls banded at each floor, round-headed windows, a
--- doorway with bronze doors, and a roof of green bronze: "dome", "pyramid" or a "flat" terrace with a balustrade.
+-- doorway with bronze doors, and a roof of green bronze: "dome", "pyramid" or a "flat" terrace with a balustrade round it.
 --   at, size = { width, height, depth };  floors (one for each 0.13);  paint (CREAM);  roof ("pyramid")
 --   windows { south = 2, west = 1, ... };  door (true);  hollows
 function atlantis.tallHouse(options)
@@ -421,8 +421,9 @@ function atlantis.tallHouse(options)
       sphere(0.008, 8):move(0, rise, 0):paint(GILT),
     }:at(top)
   else
-    parts[#parts + 1] = atlantis.balustrade(width - 0.01, 0.03):move(0, 0, -depth / 2 + 0.006):at(top)
-    parts[#parts + 1] = atlantis.balustrade(width - 0.01, 0.03):move(0, 0, depth / 2 - 0.006):at(top)
+    for _, face in ipairs(faces(top, width - 0.012, depth - 0.012)) do
+      parts[#parts + 1] = atlantis.balustrade(face.across - 0.012, 0.03):at(face.frame)
+    end
   end
   return body + group(parts)
 end
