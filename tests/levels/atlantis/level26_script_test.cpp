@@ -354,5 +354,54 @@ TEST_F(Level26ScriptTest, TheHorseSwapperTradesOnlyAlongItsLines) {
     EXPECT_TRUE(isFinished("horseSwapper"));
 }
 
+// The periscope answers a release on its button, a drag included, once the hatch has started to open.
+TEST_F(Level26ScriptTest, ThePeriscopeAnswersAReleaseOnceTheHatchOpens) {
+    Element* button = element("periskopButton");
+    const auto release = [&] {
+        level->focused = button;
+        level->currentEvent = InteractionEvent::Up;
+        level->eventUp = true;
+        level->totalDragOnUp = 0.2f;
+        level->processEvent();
+        level->focused = nullptr;
+        level->eventUp = false;
+    };
+    release();
+    EXPECT_FALSE(part("submarinePERISKOP")->playing);
+    part("submarineDoor")->current = 0.1f;
+    release();
+    EXPECT_TRUE(part("submarinePERISKOP")->playing);
+    EXPECT_TRUE(part("periskopButton")->playing);
+
+    part("submarinePERISKOP")->current = 1;
+    frame();
+    EXPECT_TRUE(element("periskopScreen_2")->visible);
+}
+
+// Kids mode shows the puzzles solved and runs none of them, but the toys and the barrel still answer a tap.
+TEST_F(Level26ScriptTest, InKidsModeOnlyTheToysAndTheBarrelRun) {
+    save.settings.kidsMode = true;
+    level->setupKidsMode();
+    for (const char* open : {"doorMAIN", "cat6Window", "bigDoor", "submarineDoor2", "brownDoor4", "roofSlot"})
+        EXPECT_EQ(part(open)->current, 1) << open;
+    for (const char* view : {"cat1Zoom", "cat2Zoom", "cat8Zoom"}) EXPECT_TRUE(element(view)->usable) << view;
+    for (const char* view : {"cat3Zoom", "puzzleCentarZoom", "locPuzzle1Zoom", "starZoom"})
+        EXPECT_FALSE(element(view)->usable) << view;
+
+    AnimatedElement* cube = part("cat6Cube_0");
+    tap(cube);
+    frames(10);
+    EXPECT_EQ(cube->current, 0.25f);
+
+    tap(element("clickBarrel"));
+    EXPECT_TRUE(isFinished("breakBarrel"));
+    EXPECT_TRUE(element("alien_7")->usable);
+    EXPECT_FALSE(element("clickBarrel")->usable);
+    tap(element("torch"));
+    part("torch")->current = 1;
+    frame();
+    EXPECT_TRUE(element("fireDown")->visible);
+}
+
 }  // namespace
 }  // namespace tambrel
