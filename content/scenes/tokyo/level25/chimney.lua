@@ -66,24 +66,27 @@ for p = 0, 24 do
   node(("empjoPath_%02d"):format(p + 1)):place(point(p):move(0, 0.006, 0))
   onBoard[#onBoard + 1] = decal(circle(0.0045, 6), 0.0006):paint(0x161C22):at(point(p):turn(90, 0, 0))
 end
--- Grooves between neighbours, except through the four walls: between 11 and 12, above 11 and below 7.
+-- Grooves only where a move can run: none into the middle point, which the mover reaches by no move, and
+-- none through the three walls, between 11 and 12, above 11 and below 7.
+local MIDDLE_POINT = 12
 local WALLS = { ["11-12"] = true, ["6-11"] = true, ["7-12"] = true }
 local lines = {}
 for p = 0, 24 do
   local right, down = p + 1, p + 5
-  if p % 5 ~= 4 and not WALLS[p .. "-" .. right] then lines[#lines + 1] = { p, right } end
-  if down <= 24 and not WALLS[p .. "-" .. down] then lines[#lines + 1] = { p, down } end
+  local function open(q) return p ~= MIDDLE_POINT and q ~= MIDDLE_POINT and not WALLS[p .. "-" .. q] end
+  if p % 5 ~= 4 and open(right) then lines[#lines + 1] = { p, right } end
+  if down <= 24 and open(down) then lines[#lines + 1] = { p, down } end
 end
 for _, pair in ipairs(lines) do
   local a, b = point(pair[1]).position, point(pair[2]).position
   local from, to = F:inverse():point(a + (b - a):unit() * 0.005), F:inverse():point(b - (b - a):unit() * 0.005)
   onBoard[#onBoard + 1] = painted({ vec(from.x, from.z), vec(to.x, to.z) }, 0.0022, 0.0005):paint(tokyo.ENAMEL):at(F:turn(90, 0, 0))
 end
--- The walls stand as raised bars; the square round the grid is its fifth.
+-- The walls stand as plain bars across the sides they close; the rim round the grid closes its edges.
 local function wallBetween(p, q)
-  local a, b = point(p).position, point(q).position
-  local middle, across = (a + b) / 2, F:direction(0, 1, 0):cross(b - a):unit() * (S * 0.45)
-  return rod(middle - across, middle + across, 0.0028, 4) + rod(middle - across, middle + across, 0.0028, 4):move(F:direction(0, 0.004, 0))
+  local a, b = F:inverse():point(point(p).position), F:inverse():point(point(q).position)
+  local middle, across = (a + b) / 2, math.abs(a.x - b.x) < 0.001
+  return box(across and S * 0.95 or 0.0036, 0.006, across and 0.0036 or S * 0.95, 0.001):move(middle.x, 0.004, middle.z):at(F)
 end
 onBoard[#onBoard + 1] = group { wallBetween(11, 12), wallBetween(6, 11), wallBetween(7, 12) }:paint(tokyo.PERSIMMON)
 onBoard[#onBoard + 1] = border(rectangle(5 * S, 5 * S, 0.004), 0.004, 0.006):paint(tokyo.PERSIMMON):at(F:turn(90, 0, 0))
@@ -96,13 +99,21 @@ fix(group(onBoard), "sevenDoor")
 
 -- The middle piece covers the four points it carries: the middle one and the one above it, and the one left
 -- of the middle with the one below that, two bars that meet along the wall between the middle and its left. It
--- turns about the middle with the white rotor.
+-- turns about the middle with the white rotor. The three points that a mover can stand on are drawn on it, and
+-- its hub wears the round arrow that the rotor wears.
 local middle = point(12)
-local armShape = group {
-  box(S * 0.9, 0.003, S * 1.8, 0.001):move(-S * 0.05, 0.0015, S * 0.5),
-  box(S * 0.9, 0.0026, S * 1.8, 0.001):move(-S * 0.95, 0.0013, -S * 0.5),
-}:paint(tokyo.PANELS[1])
+local ARM_BARS = { { w = S * 0.9, d = S * 1.8, x = -S * 0.05, z = S * 0.5, h = 0.003 },
+                   { w = S * 0.9, d = S * 1.8, x = -S * 0.95, z = -S * 0.5, h = 0.0026 } }
+local armShape = group(each(ARM_BARS, function(bar) return box(bar.w, bar.h, bar.d, 0.001):move(bar.x, bar.h / 2, bar.z) end)):paint(tokyo.PANELS[1])
 node("rotosMid"):place(middle):dress(armShape):animate { turn = { 0, -360, 0 }, time = 2 }
+local TURN_PAINT = tokyo.PAPER
+-- Clockwise, the way that carries the point above the middle to the one on its right.
+local function roundArrow(radius, width) return turnArrow(radius, 160, -110, width) end
+fix(group {
+  group(each({ 7, 11, 16 }, function(p) return decal(circle(0.0045, 6), 0.0006):paint(0x161C22):at(point(p):move(0, 0.003, 0):turn(90, 0, 0)) end)),
+  decal(circle(0.0052, 10), 0.0006):paint(darker(tokyo.PANELS[1], 0.3)):at(middle:move(0, 0.003, 0):turn(90, 0, 0)),
+  roundArrow(0.0075, 0.0014):paint(TURN_PAINT):at(middle:move(0, 0.003, 0):turn(90, 0, 0)),
+}, "rotosMid")
 
 -- The mover.
 node("moverSolo"):place(point(0):move(0, 0.006, 0)):dress(group {
@@ -116,15 +127,32 @@ for i, light in ipairs(nodes "turnOnBat_List") do
   light:place(lampAt:move(0, 0.002, 0)):dress(cylinder(0.0042, 0.003, 8, 0):move(0, 0.0015, 0):paint(glowing(0x9CF07A, 0x7EE060)))
 end
 
--- The joystick under the grid on the left, and the white rotor on the right.
-local stickAt = F:move(-0.03, 0, -0.084)
-fix(group { cylinder(0.012, 0.003, 10, 0):paint(plan.DARK), dome(0.008, 8):paint(0x505A66) }:at(stickAt), "sevenDoor")
+-- The joystick under the grid on the left, in a cross-shaped gate with an arrow each way it tilts, and the
+-- white rotor on the right, which wears a small picture of the middle piece that it turns.
+local stickAt = F:move(-0.03, 0, -0.086)
+local gate = group {
+  decal(rectangle(0.021, 0.004, 0.0015), 0.0004), decal(rectangle(0.004, 0.021, 0.0015), 0.0004),
+}:paint(0x161C22)
+local tilts = group(times(4, function(i)
+  return symbol("triangle", 0.0052, 0.0006):move(0, 0.0152, 0):turn(0, 0, 90 * i)
+end)):paint(tokyo.PAPER)
+fix(group {
+  group { cylinder(0.012, 0.003, 10, 0):paint(plan.DARK), dome(0.008, 8):paint(0x505A66) }:at(stickAt),
+  gate:move(0, 0, -0.003):at(stickAt:turn(90, 0, 0)), tilts:at(stickAt:turn(90, 0, 0)),
+}, "sevenDoor")
 node("joyStick"):place(stickAt):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.022, 0 }, 0.0022, 6):paint(metal(0xD9D4CC)), sphere(0.0075, 12):move(0, 0.024, 0):paint(ACCENT),
 }):collide({ 0.03, 0.036, 0.03 }, { 0, 0.016, 0 })
-local dialAt = F:turn(90, 0, 0):move(0.032, -0.084, 0)
-node("Cube.030"):place(dialAt):dress(disc(0.019, 0.003, 16):paint(plan.DARK))
-dial("rotosWhite", { at = dialAt:move(0, 0, -0.003), speed = 1, radius = 0.014, shape = plan.wheel(0.014), on = "Cube.030",
+local dialAt = F:turn(90, 0, 0):move(0.034, -0.087, 0)
+node("Cube.030"):place(dialAt):dress(group {
+  disc(0.0195, 0.003, 18):paint(plan.DARK), roundArrow(0.0167, 0.0015):move(0, 0, -0.003):paint(TURN_PAINT),
+})
+local MINI = 0.24
+local miniature = group(each(ARM_BARS, function(bar)
+  return decal(rectangle(bar.w * MINI, bar.d * MINI, 0.0006), 0.0006):move(bar.x * MINI, bar.z * MINI, 0)
+end)):paint(tokyo.PANELS[1])
+local rotorShape = group { disc(0.014, 0.008, 14):paint(ACCENT), miniature:move(0, 0, -0.008) }
+dial("rotosWhite", { at = dialAt:move(0, 0, -0.003), speed = 1, radius = 0.014, shape = rotorShape, on = "Cube.030",
                      marks = times(4, function() return decal(circle(0.0016, 6)) end) })
 -- Behind the board, the seventh cat.
 cat("alien_7", { at = niche:move(0, 0, 0.08), size = 0.9 })
