@@ -264,6 +264,17 @@ for i, p in ipairs(SLOT_PLACES) do
   local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 8) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
   boardFace[#boardFace + 1] = mark:paint(tokyo.PAPER):move(p.x, p.y, -0.0002)
 end
+-- Beside the board on two brackets, a chart of the board sorted: the round birds in the upper eight places, the
+-- square ones in the lower five.
+local CHART_AT, CHART = vec(0.106, 0.05), 0.27
+local chart = { plate(0.042, 0.064, 0.006):move(0, 0, 0.006):paint(0x2F4E6E), border(rectangle(0.042, 0.064), 0.004, 0.008):paint(plan.DARK),
+                group { groove { 0, 1, 2, 4, 7, 6, 5, 3 }, groove { 5, 6, 7, 9, 12, 11, 10, 8 } }:scale(CHART, CHART, 1):paint(0x1E3248) }
+for i, p in ipairs(SLOT_PLACES) do
+  local sign = i <= 8 and decal(circle(0.0036, 10), 0.0012):paint(tokyo.ENAMEL) or decal(rectangle(0.0066, 0.0066), 0.0012):paint(tokyo.PERSIMMON)
+  chart[#chart + 1] = sign:move(p.x * CHART, p.y * CHART, 0)
+end
+boardFace[#boardFace + 1] = group(chart):move(CHART_AT.x, CHART_AT.y, 0)
+boardFace[#boardFace + 1] = block(0.012, 0.006, 0.006, 0.001):move(0.08, CHART_AT.y - 0.024, 0.004):row(2, 0, 0.042, 0):paint(plan.DARK)
 riser:dress(group(boardFace)):animate { move = { 0, 0.13, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/rise" }
 for i, piece in ipairs(nodes "birdMovers_List") do
   local p = SLOT_PLACES[i]
