@@ -42,12 +42,12 @@ local function bay()
     decal(rectangle(4 * SPACING, SPACING), 0.0003):move(0, 0.0325, 0):paint(SKY),
     decal(rectangle(4 * SPACING, SPACING), 0.0003):move(0, -0.0325, 0):paint(SEA),
     mountain:move(0.005, 0.003, 0),
-    symbol("sun", 0.018, 0.0008):move(1.5 * SPACING, 0.035, 0):paint(tokyo.PERSIMMON),
-    symbol("bird", 0.016, 0.0008):move(-1.5 * SPACING, 0.038, 0):paint(plan.DARK),
-    symbol("boat", 0.02, 0.0008):move(-1.5 * SPACING, -0.03, 0):paint(tokyo.PAPER),
-    symbol("wave", 0.02, 0.0008):move(-0.5 * SPACING, -0.032, 0):paint(0xE8F2F8),
-    symbol("wave", 0.02, 0.0008):move(0.5 * SPACING, -0.032, 0):paint(0xE8F2F8),
-    symbol("fish", 0.018, 0.0008):move(1.5 * SPACING, -0.03, 0):paint(tokyo.PERSIMMON),
+    symbol("sun", 0.018):move(1.5 * SPACING, 0.035, 0):paint(tokyo.PERSIMMON),
+    symbol("bird", 0.016):move(-1.5 * SPACING, 0.038, 0):paint(plan.DARK),
+    symbol("boat", 0.02):move(-1.5 * SPACING, -0.03, 0):paint(tokyo.PAPER),
+    symbol("wave", 0.02):move(-0.5 * SPACING, -0.032, 0):paint(0xE8F2F8),
+    symbol("wave", 0.02):move(0.5 * SPACING, -0.032, 0):paint(0xE8F2F8),
+    symbol("fish", 0.018):move(1.5 * SPACING, -0.03, 0):paint(tokyo.PERSIMMON),
   }
 end
 -- Tile k is cut from the picture at its cell, the upper row 2 to 5, the lower 1, 6, 7, 8.
@@ -91,17 +91,27 @@ for i, name in ipairs { "sttt_1", "sttt_2", "sttt_3", "sttt_4" } do
     :dress(box(0.016, 0.006, 0.003, 0.001):paint(plan.DARK))
 end
 
--- The rotor on the upper leaf; its groove points down at 0, into the line that runs to the bolts.
+-- The rotor on the upper leaf; the white notch on its rim must point down at the white mark under it, and small dots stand at
+-- its other three rests.
 local ROTOR_AT = DOOR:move(0, LEAF_H + 0.075, -0.009)
 local rotor = group {
   disc(0.014, 0.008, 18):paint(ACCENT),
-  painted({ vec(0, 0), vec(0, -0.012) }, 0.004, 0.0006):move(0, 0, -0.008):paint(RECESS),
+  symbol("triangle", 0.008):turn(0, 0, 180):move(0, -0.009, -0.008):paint(tokyo.PAPER),
   decal(circle(0.003, 8), 0.0009):move(0, 0, -0.008):paint(ACCENT_MARK),
 }
 dial("doorRotos", { at = ROTOR_AT, speed = -1, shape = rotor, radius = 0.014, on = "DoorsUp" })
-fix(grooves({ { vec(0, -0.016), vec(0, -0.028) } }, 0.004):at(ROTOR_AT:move(0, 0, 0.003)), "DoorsUp")
-fix(grooves({ { vec(0.045, 0.004), vec(0.045, LEAF_H - 0.012) }, { vec(-0.045, 0.004), vec(-0.045, LEAF_H - 0.012) } }, 0.004)
-  :at(DOOR:move(0, 0, -0.0062)), "DoorsDown")
+fix(group {
+  symbol("triangle", 0.01):move(0, -0.0215, 0):paint(tokyo.PAPER),
+  group(times(3, function(i) return decal(circle(0.0022, 8), 0.0006):move(polar(0.019, 90 * i - 90)) end)):paint(plan.DARK),
+}:at(ROTOR_AT:move(0, 0, 0.003)), "DoorsUp")
+-- Each bolt's short slot, and under it on the lower leaf the mark of the lever that holds it: a round one for
+-- the lower lever, a square one for the upper.
+local PAIR_MARKS = { { sign = "disc", paint = tokyo.PANELS[1] }, { sign = "square", paint = tokyo.PANELS[3] } }
+local function pairMark(i, size) return symbol(PAIR_MARKS[i].sign, size):paint(PAIR_MARKS[i].paint) end
+fix(group {
+  grooves({ { vec(0.045, LEAF_H - 0.042), vec(0.045, LEAF_H - 0.004) }, { vec(-0.045, LEAF_H - 0.042), vec(-0.045, LEAF_H - 0.004) } }, 0.004),
+  pairMark(1, 0.016):move(-0.045, 0.026, 0), pairMark(2, 0.016):move(0.045, 0.026, 0),
+}:at(DOOR:move(0, 0, -0.0062)), "DoorsDown")
 
 -- The bolts slide down out of the upper leaf while their levers hold them.
 for i, name in ipairs { "DoorsPull_1", "DoorsPull_2" } do
@@ -123,8 +133,9 @@ for i, bracket in ipairs { "aa", "bb" } do
   }
   node(({ "leverno_1", "leverno_2" })[i]):place(pivot):dress(arm):collide({ 0.022, 0.056, 0.022 }, { 0, -0.026, -0.006 })
     :animate { turn = { 95, 0, 0 }, time = 0.6, loop = "loop/turn" }
-  -- A painted arrow shows the way up.
+  -- A painted arrow shows the way up, and the bracket wears the mark of the bolt that the lever holds.
   trim(symbol("arrow", 0.012, 0.0008):turn(0, 0, 0):paint(tokyo.PAPER):at(pivot:move(0.022, -0.02, -0.0005)))
+  fix(pairMark(i, 0.0125):at(pivot:move(-0.0085, -0.026, -0.0022)), bracket)
 end
 
 -- The room behind the doors, where the third cat waits.
@@ -270,7 +281,7 @@ local CHART_AT, CHART = vec(0.106, 0.05), 0.27
 local chart = { plate(0.042, 0.064, 0.006):move(0, 0, 0.006):paint(0x2F4E6E), border(rectangle(0.042, 0.064), 0.004, 0.008):paint(plan.DARK),
                 group { groove { 0, 1, 2, 4, 7, 6, 5, 3 }, groove { 5, 6, 7, 9, 12, 11, 10, 8 } }:scale(CHART, CHART, 1):paint(0x1E3248) }
 for i, p in ipairs(SLOT_PLACES) do
-  local sign = i <= 8 and decal(circle(0.0036, 10), 0.0012):paint(tokyo.ENAMEL) or decal(rectangle(0.0066, 0.0066), 0.0012):paint(tokyo.PERSIMMON)
+  local sign = i <= 8 and decal(circle(0.0036, 8), 0.0012):paint(tokyo.ENAMEL) or decal(rectangle(0.0066, 0.0066), 0.0012):paint(tokyo.PERSIMMON)
   chart[#chart + 1] = sign:move(p.x * CHART, p.y * CHART, 0)
 end
 boardFace[#boardFace + 1] = group(chart):move(CHART_AT.x, CHART_AT.y, 0)
@@ -279,7 +290,7 @@ riser:dress(group(boardFace)):animate { move = { 0, 0.13, 0 }, time = 1.6, ease 
 for i, piece in ipairs(nodes "birdMovers_List") do
   local p = SLOT_PLACES[i]
   local body = i <= 8 and disc(0.011, 0.006, 10):paint(tokyo.ENAMEL) or plate(0.021, 0.021, 0.006):paint(tokyo.PERSIMMON)
-  piece:place(BOARD:move(p.x, p.y, -0.002)):dress(group { body, symbol("bird", 0.014, 0.0008):move(0, 0, -0.006):paint(plan.DARK) })
+  piece:place(BOARD:move(p.x, p.y, -0.002)):dress(group { body, symbol("bird", 0.014):move(0, 0, -0.006):paint(plan.DARK) })
 end
 -- Each rotor sits in the middle of its ring: the upper ring's in the second row, the lower's in the fourth.
 for i, name in ipairs { "rotos_1", "rotos_2" } do
