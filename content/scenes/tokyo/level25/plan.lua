@@ -38,6 +38,12 @@ function plan.wheel(radius)
   return group { disc(radius, 0.01, 12):paint(ACCENT), symbol("arrow", radius * 1.3, 0.0008):move(0, 0, -0.01):paint(ACCENT_MARK) }
 end
 
+-- A painted arrow round the origin like the kit's, smooth enough to run nearly a whole turn.
+function plan.sweepArrow(radius, from, to, width)
+  local head = symbol("triangle", width * 4):move(radius, 0, -0.0004):scale(1, to > from and 1 or -1, 1):turn(0, 0, to)
+  return painted(arc(radius, from, to, math.ceil(math.abs(to - from) / 10)), width) + head
+end
+
 -- A panel of painted steel on a wall at z = 0, centred.
 function plan.panel(width, height, paint)
   return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)

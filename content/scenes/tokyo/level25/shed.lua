@@ -195,13 +195,27 @@ for j = 1, 5 do
   node("wrongLever_" .. j):place(at):dress(dome(0.0056, 12):turn(-90, 0, 0):paint(0x5A4A5A))
 end
 -- The lid, hinged on its left, with the rotor and the pins in a clock's ring round it.
-local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - 0.002)
+-- It closes on a rim that stands clear of the levers and lamps.
+local RIM = 0.012
+fix(border(rectangle(BOX_W, BOX_H), 0.005, RIM):paint(0x8A949C):at(BOX:move(0, 0, -BOX_D + 0.0005)), "Cube.024")
+local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - RIM)
 node("openWireBox"):place(lidAt):dress(group {
   plate(BOX_W, BOX_H, 0.004):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),
   symbol("bolt", 0.02, 0.0006):move(BOX_W / 2 + 0.04, 0.035, -0.004):paint(tokyo.PANELS[3]),
 }):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorMetal" }
-local lockAt = BOX:move(0, -0.004, -BOX_D - 0.006)
-dial("lockosRotos", { at = lockAt, speed = 1, radius = 0.02, shape = plan.wheel(0.02), on = "openWireBox" })
+local lockAt = BOX:move(0, -0.004, -BOX_D - RIM - 0.004)
+-- The rotor's hand points at the pin that rises next.
+local hand = group {
+  disc(0.02, 0.01, 14):paint(ACCENT),
+  painted({ vec(0, 0), vec(0, 0.016) }, 0.003, 0.0006):move(0, 0, -0.01):paint(tokyo.PAPER),
+  decal(circle(0.0035, 8), 0.0009):move(0, 0, -0.01):paint(tokyo.PAPER),
+}
+dial("lockosRotos", { at = lockAt, speed = 1, radius = 0.02, shape = hand, on = "openWireBox" })
+-- Round the pins, the whole turn that the rotor must make, to the stop at the top where it is let go.
+fix(group {
+  plan.sweepArrow(0.047, 102, 436, 0.0022),
+  painted({ polar(0.041, 90), polar(0.053, 90) }, 0.0034, 0.0008),
+}:paint(tokyo.PAPER):at(lockAt), "openWireBox")
 for i, pin in ipairs(nodes "lockos_List") do
   -- Pin 12 stands a twelfth of a turn on from the top, pin 1 at the top: each rises as the pointer passes.
   local angle = 90 + 30 * (13 - i)
