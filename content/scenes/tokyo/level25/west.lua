@@ -32,9 +32,13 @@ local STEP = 0.032
 local function slot(k)
   return faceAt:move((COLUMN_OF[k] - 3) * STEP, ROW_OF[k] == 1 and 0.026 or -0.026, 0)
 end
+-- Each column's two slots sit in one frame, joined by a bar: the two cells that go in it are alike.
 local bars = {}
 for c = 1, 5 do
   local x = (c - 3) * STEP
+  local w, h = (STEP - 0.006) / 2, 0.0485
+  local corners = { vec(x - w, -0.0015 - h), vec(x + w, -0.0015 - h), vec(x + w, -0.0015 + h), vec(x - w, -0.0015 + h) }
+  for i = 1, 4 do bars[#bars + 1] = painted({ corners[i], corners[i % 4 + 1] }, 0.003, 0.0010):paint(tokyo.PAPER) end
   bars[#bars + 1] = painted({ vec(x, 0.026), vec(x, -0.026) }, 0.007, 0.0008):paint(0xE9B43C)
   bars[#bars + 1] = decal(circle(0.015, 12), 0.0004):move(x, 0.026, 0):paint(RECESS)
   bars[#bars + 1] = decal(circle(0.015, 12), 0.0004):move(x, -0.026, 0):paint(RECESS)
@@ -46,7 +50,7 @@ local function cell(k)
   local pair = ({ [1] = 1, [2] = 2, [3] = 3, [4] = 5, [5] = 5, [6] = 2, [7] = 4, [8] = 4, [9] = 1, [10] = 3 })[k]
   return group {
     block(0.02, 0.026, 0.01, 0.003):move(0, -0.013, 0):paint(PAINTS[pair]),
-    symbol(SIGNS[pair], 0.013, 0.0008):move(0, 0, -0.0052):paint(tokyo.ENAMEL),
+    symbol(SIGNS[pair], 0.013):move(0, 0, -0.0052):paint(tokyo.ENAMEL),
     box(0.008, 0.004, 0.006, 0.001):move(0, 0.015, 0):paint(0xC8CCD2),
   }, column
 end
