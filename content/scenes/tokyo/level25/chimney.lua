@@ -134,7 +134,7 @@ local gate = group {
   decal(rectangle(0.021, 0.004, 0.0015), 0.0004), decal(rectangle(0.004, 0.021, 0.0015), 0.0004),
 }:paint(0x161C22)
 local tilts = group(times(4, function(i)
-  return symbol("triangle", 0.0052, 0.0006):move(0, 0.0152, 0):turn(0, 0, 90 * i)
+  return symbol("triangle", 0.0052):move(0, 0.0152, 0):turn(0, 0, 90 * i)
 end)):paint(tokyo.PAPER)
 fix(group {
   group { cylinder(0.012, 0.003, 10, 0):paint(plan.DARK), dome(0.008, 8):paint(0x505A66) }:at(stickAt),

@@ -54,8 +54,17 @@ cat("alien_8", { at = boxAt:move(0, 0.004, 0), size = 0.58 })
 node("boxGlassOpen"):place(boxAt:move(-BOX_SIZE / 2, WALL_H, 0)):dress(
   block(BOX_SIZE, 0.005, BOX_SIZE, 0.001):move(BOX_SIZE / 2, 0, 0):paint(darker(tokyo.WEATHERED, 0.05)))
   :animate { turn = { 0, 0, 115 }, time = 1, ease = ease.smooth, sound = "mech/doorWood" }
--- At 0.73 of the round the box stands at the stop; that is where its view looks.
+-- At 0.73 of the round the box stands at the stop; that is where its view looks. A bar across the belt marks it,
+-- beside a post with the box's paw, as the picture by the desk's lever shows.
 local stopAt = STOP
+local STOP_PAINT = tokyo.PERSIMMON
+scenery(group {
+  decal(rectangle(0.09, 0.006), 0.0006):turn(90, 0, 0):move(0, BELT_TOP + 0.0004, -BOX_SIZE / 2 - 0.006):paint(STOP_PAINT),
+  block(0.004, 0.07, 0.004, 0.001):move(-0.058, 0, -BOX_SIZE / 2 - 0.006):paint(plan.DARK),
+  plate(0.026, 0.026, 0.003, 0.003):turn(0, 90, 0):move(-0.058, 0.075, -BOX_SIZE / 2 - 0.006):paint(STOP_PAINT),
+  symbol("paw", 0.016):turn(0, 90, 0):move(-0.0596, 0.075, -BOX_SIZE / 2 - 0.006):paint(tokyo.PAPER),
+  symbol("paw", 0.016):turn(0, -90, 0):move(-0.0564, 0.075, -BOX_SIZE / 2 - 0.006):paint(tokyo.PAPER),
+}:at(stopAt))
 view("cat24Zoom", "camCat24", { at = stopAt:move(0, 0.04, 0), size = { 0.17, 0.15 }, pitch = 48, yaw = -30,
                                 area = { 0.12, 0.1, 0.12 }, areaAt = stopAt:move(0, 0.05, 0) })
 
@@ -209,6 +218,17 @@ node("Cube.011"):place(leverAt):dress(box(0.05, 0.004, 0.04, 0.001):paint(plan.D
 node("joyStick2"):place(leverAt:move(0, 0.002, 0)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.026, -0.008 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.008, 10):move(0, 0.028, -0.009):paint(ACCENT),
 }):collide({ 0.022, 0.038, 0.026 }, { 0, 0.018, -0.006 }):animate { turn = { 50, 0, 0 }, time = 0.5, ease = ease.smooth, sound = "mech/lever" }
+-- In front of the lever, a picture of what it does: the belt, and the box with the paw held at the bar that the
+-- lever puts across it.
+local picture = group {
+  decal(rectangle(0.12, 0.016, 0.002), 0.0004):paint(0x3A3A44),
+  group(times(3, function(k) return symbol("triangle", 0.007):turn(0, 0, -90):move(-0.067 + 0.011 * k, 0, 0) end)):paint(0x8A8A96),
+  border(rectangle(0.018, 0.018, 0.002), 0.002, 0.0008):move(-0.014, 0, 0):paint(tokyo.WEATHERED),
+  symbol("paw", 0.011):move(-0.014, 0, 0):paint(tokyo.PAPER),
+  decal(rectangle(0.004, 0.024), 0.0008):move(0, 0.004, 0):paint(STOP_PAINT),
+}
+-- It lies under the lid, right in front of the lever, so that it is seen with the lever.
+scenery(picture:turn(90, 0, 0):at(DESK:move(0, 0.0552, -0.01)))
 plan.DESK = DESK
 view("cat23Zoom", "camCat23", { at = DESK:move(0, 0.085, -0.01), size = { 0.2, 0.2 }, pitch = 38,
                                 area = { 0.18, 0.12, 0.12 }, areaAt = DESK:move(0, 0.1, -0.02) })
