@@ -201,7 +201,7 @@ fix(border(rectangle(BOX_W, BOX_H), 0.005, RIM):paint(0x8A949C):at(BOX:move(0, 0
 local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - RIM)
 node("openWireBox"):place(lidAt):dress(group {
   plate(BOX_W, BOX_H, 0.004):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),
-  symbol("bolt", 0.02, 0.0006):move(BOX_W / 2 + 0.04, 0.035, -0.004):paint(tokyo.PANELS[3]),
+  symbol("bolt", 0.018, 0.0006):move(BOX_W / 2 + 0.047, 0.042, -0.004):paint(tokyo.PANELS[3]),
 }):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorMetal" }
 local lockAt = BOX:move(0, -0.004, -BOX_D - RIM - 0.004)
 -- The rotor's hand points at the pin that rises next.
@@ -214,13 +214,15 @@ dial("lockosRotos", { at = lockAt, speed = 1, radius = 0.02, shape = hand, on = 
 -- Round the pins, the whole turn that the rotor must make, to the stop at the top where it is let go.
 fix(group {
   plan.sweepArrow(0.047, 102, 436, 0.0022),
-  painted({ polar(0.041, 90), polar(0.053, 90) }, 0.0034, 0.0008),
+  painted({ polar(0.0435, 90), polar(0.054, 90) }, 0.0034, 0.0008),
 }:paint(tokyo.PAPER):at(lockAt), "openWireBox")
 for i, pin in ipairs(nodes "lockos_List") do
   -- Pin 12 stands a twelfth of a turn on from the top, pin 1 at the top: each rises as the pointer passes.
   local angle = 90 + 30 * (13 - i)
-  local pinAt = lockAt:move(polar(0.038, angle)):move(0, 0, 0.002)
-  fix(decal(circle(0.0042, 6), 0.0008):paint(RECESS):at(pinAt:move(0, 0, -0.001)), "openWireBox")
+  -- Down, a pin hides in its dark hole; up, its lit head stands out of it.
+  local holeAt = lockAt:move(polar(0.038, angle))
+  local pinAt = holeAt:move(0, 0, 0.0055)
+  fix(decal(circle(0.0042, 6), 0.0008):paint(RECESS):at(holeAt), "openWireBox")
   pin:place(pinAt):dress(cylinder(0.003, 0.006, 6, 0):turn(-90, 0, 0):move(0, 0, 0.001):paint(glowing(0x9CF07A, 0x7EE060)))
     :animate { move = { 0, 0, -0.005 }, time = 1 }
 end
