@@ -22,8 +22,8 @@ postcard("post_tokyo11", { at = plan.BIRD_ROOF:move(0.11, 0.006, -0.012):turn(-1
                            view = { "cat30Zoom", "camCat30", pitch = 20, areaAt = plan.BIRD_ROOF:move(0.12, 0.05, 0.06), area = { 0.12, 0.1, 0.1 } } })
 -- A lit lantern hangs from the chimney base's face right under the third, so that the eye finds it from the orbit.
 scenery(group {
-  rod({ 0, 0, 0 }, { 0, 0, -0.02 }, 0.0014, 4):paint(plan.DARK),
-  tokyo.lantern(0.011, { sides = 6, band = false }):move(0, 0, -0.02),
+  rod({ 0, 0, 0 }, { 0, 0, -0.024 }, 0.0015, 4):paint(plan.DARK),
+  tokyo.lantern(0.014, { sides = 6, band = false }):move(0, 0, -0.024),
 }:at(plan.CHIMNEY:move(-0.07, plan.CHIMNEY_H - 0.014, -plan.CHIMNEY_W / 2)))
 postcard("post_tokyo12", { at = plan.CHIMNEY:move(-0.07, plan.CHIMNEY_H + 0.006, -0.098):turn(-8, 0, 0), size = 0.8,
                            view = { "cat28Zoom", "camCat28", pitch = 20, areaAt = plan.CHIMNEY:move(0, 0.255, -0.125), area = { 0.15, 0.11, 0.05 } } })
