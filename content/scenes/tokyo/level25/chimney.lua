@@ -143,9 +143,9 @@ fix(group {
 node("joyStick"):place(stickAt):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.022, 0 }, 0.0022, 6):paint(metal(0xD9D4CC)), sphere(0.0075, 12):move(0, 0.024, 0):paint(ACCENT),
 }):collide({ 0.03, 0.036, 0.03 }, { 0, 0.016, 0 })
-local dialAt = F:turn(90, 0, 0):move(0.034, -0.087, 0)
+local dialAt = F:turn(90, 0, 0):move(0.036, -0.088, 0)
 node("Cube.030"):place(dialAt):dress(group {
-  disc(0.0195, 0.003, 18):paint(plan.DARK), roundArrow(0.0167, 0.0015):move(0, 0, -0.003):paint(TURN_PAINT),
+  disc(0.0215, 0.003, 18):paint(plan.DARK), roundArrow(0.0186, 0.0019):move(0, 0, -0.003):paint(TURN_PAINT),
 })
 local MINI = 0.24
 local miniature = group(each(ARM_BARS, function(bar)
