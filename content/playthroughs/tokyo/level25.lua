@@ -52,6 +52,12 @@ end
 -- ---- The wire box
 
 local function openWireBox()
+  turn("lockosRotos", 0.5, { hold = true })
+  wait(0.6)
+  shot "the lock's pins rising half way round"
+  -- Let go short of the stop, the rotor springs back and the pins sink again.
+  letGo()
+  waitUntil(function() return current "lockosRotos" == 0 end)
   turn("lockosRotos", 1)
   waitFor "openWireBox"
 end
