@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include "bindgen/binding_list.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "level/menus/game_ui.h"
+#include "levels/atlantis/level28.h"
+#include "zelm/autoplayer.h"
+
+// The sunken house's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
+// the labyrinth's runs, and what a restore must put right that the element records cannot.
+namespace tambrel {
+namespace {
+
+constexpr float STEP = 0.05f;
+constexpr float FRAME = 1.0f / 60;
+/// The marks that the solution puts pieces 0 to 3 on.
+constexpr std::array SOLUTION_MARKS{3, 2, 0, 1};
+constexpr std::array OWN_MARKS{0, 1, 2, 3};
+
+bool sameExtras(const LevelProgressNew& a, const LevelProgressNew& b) {
+    return a.buttonStates == b.buttonStates && a.likoviGoal == b.likoviGoal &&
+           a.prevLikoviGoal == b.prevLikoviGoal && a.likoviPlaying == b.likoviPlaying &&
+           a.tetrisButtonsState == b.tetrisButtonsState && a.tetrisPlaying == b.tetrisPlaying &&
+           a.tetrisGoal == b.tetrisGoal && a.pickOrder == b.pickOrder && a.currentPick == b.currentPick &&
+           a.windowsWrong == b.windowsWrong && a.balconSelected == b.balconSelected &&
+           a.roofPrevHotspot == b.roofPrevHotspot && a.roofIndex == b.roofIndex &&
+           a.rotersGoals == b.rotersGoals;
+}
+
+class Level28ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override { build(OWN_MARKS); }
+
+    /// With piece i on mark `marks[i]` when `init` makes the swapper.
+    void build(const std::array<int, 4>& marks) {
+        scene = std::make_unique<Scene>();
+        animation = {};
+        root = scene->create("Level28");
+        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase28.txt")) {
+            const Object* object = grow(entry.path);
+            if (!entry.animated) continue;
+            animation.names.push_back(object->name);
+            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
+        }
+        level = scene->create("Controller")->add<Level28>();
+        level->levelGO = root;
+        level->levelAnimation = animation;
+        level->save = &save;
+        level->sceneCamera = scene->create("Camera")->add<Camera>();
+        // What a flight into a view touches.
+        level->shared = scene->create("Shared")->add<LevelShared>();
+        level->gameUI = scene->create("Interface")->add<GameUI>();
+        level->gameUI->NormalMode_Back = scene->create("Back")->add<Button>();
+        level->registerElements();
+        layOut(marks);
+        level->init();
+    }
+
+    // The labyrinth's points on a grid with the exits on top and the marks below, the floor grid, the shark
+    // door's points with a shark on each, and the red piece's places in a row.
+    void layOut(const std::array<int, 4>& marks) {
+        for (int p = 0; p < 16; ++p) place(board(p), {STEP * (p % 4), 1 + STEP * (p / 4), 0});
+        for (int m = 0; m < 4; ++m) place(mark(m), {STEP * m, 0.9f, 0});
+        for (int i = 0; i < 4; ++i) place(piece(i), mark(marks[i])->position());
+        for (int p = 0; p < 20; ++p) place(floorPoint(p), {STEP * (p % 4), 2 - STEP * (p / 4), 0});
+        place(element("puzzleFloor2Interac"), floorPoint(16)->position());
+        for (int p = 0; p < 4; ++p) {
+            const std::string number = std::to_string(p + 1);
+            place(element("empMovars_" + number), {STEP * (p % 2), 3 - STEP * (p / 2), 0});
+            place(element("rotersShark_" + number), element("empMovars_" + number)->position());
+        }
+        place(element("rotsSliders_1"), element("empMovars_1")->position());
+        place(element("rotsSliders_2"), element("empMovars_2")->position());
+        for (int p = 0; p < 4; ++p) place(tetrisPlace(p), {STEP * p, 4, 0});
+        place(element("puzzle_1_red"), tetrisPlace(0)->position());
+    }
+
+    static void place(Element* element, Vec3 position) { element->object()->setPosition(position); }
+
+    /// The last steps of a restore, after the element records were written back, in a scene that has no
+    /// tween yet.
+    void restore(const LevelProgressNew& snapshot) {
+        ZelmTween::removeWithTag(level->twPlayer, 0);
+        level->bringPuzzlesToRest();
+        level->loadProgress(snapshot);
+    }
+
+    LevelProgressNew saved() {
+        LevelProgressNew snapshot;
+        level->saveProgress(snapshot);
+        return snapshot;
+    }
+
+    /// A frame without a touch, with the tweens that it ends.
+    void frame(float seconds = FRAME) {
+        Time::advance(seconds);
+        level->currentEvent = InteractionEvent::Update;
+        level->processEvent();
+        ZelmTween::autoplay(level->twPlayer, seconds);
+    }
+
+    void frames(float seconds) {
+        for (float t = 0; t < seconds; t += FRAME) frame();
+    }
+
+    /// A frame in which the finger rests on the element.
+    void hold(Element* element) {
+        level->focused = element;
+        frame();
+        level->focused = nullptr;
+    }
+
+    /// A release of a touch that hardly moved.
+    void tap(Element* element) {
+        Time::advance(FRAME);
+        level->focused = element;
+        level->eventUp = true;
+        level->totalDragOnUp = 0;
+        level->currentEvent = InteractionEvent::Up;
+        level->processEvent();
+        ZelmTween::autoplay(level->twPlayer, FRAME);
+        level->focused = nullptr;
+        level->eventUp = false;
+    }
+
+    Element* element(std::string_view name) const {
+        for (Element* each : level->elements) {
+            if (each->untaggedName() == name) return each;
+        }
+        ADD_FAILURE() << name << " is not bound";
+        return nullptr;
+    }
+
+    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
+    Element* board(int point) const { return element("EmptyPuzzleCat3Board_" + std::to_string(point + 1)); }
+    Element* mark(int m) const { return element("StartEmpty_" + std::to_string(m + 1)); }
+    Element* piece(int i) const { return element("puzzleSwap_" + std::to_string(i)); }
+    Element* tetrisPlace(int p) const { return element("emptyPuzzle1Position" + std::to_string(p + 1)); }
+    Element* floorPoint(int p) const {
+        return element("emptyPuzzleFloor2Board_" + std::string(p < 9 ? "0" : "") + std::to_string(p + 1));
+    }
+
+    static bool at(const Element* element, const Element* target) {
+        return glm::distance(element->position(), target->position()) < 1e-4f;
+    }
+
+    /// Presses the start button and lets the run and any return glide end.
+    void runLabyrinth() {
+        hold(element("buttonsLeft_2"));
+        for (int i = 0; i < 60 * 30 && saved().likoviPlaying && !element("alien_3")->usable; ++i) frame();
+    }
+
+    void TearDown() override { Level::levelScale = 1; }
+
+    std::unique_ptr<Scene> scene;
+    PlayerSave save;
+    AnimationFile animation;
+    Object* root = nullptr;
+    Level28* level = nullptr;
+
+private:
+    Object* grow(const std::string& path) {
+        if (Object* known = root->find(path)) return known;
+        const std::size_t slash = path.rfind('/');
+        return scene->create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
+    }
+};
+
+// A failed run sends every piece to the mark numbered like its exit, which trades the pieces of marks 1 and 4
+// and of marks 2 and 3, and frees the swaps again.
+TEST_F(Level28ScriptTest, AFailedRunTradesThePiecesOfTheMarks) {
+    hold(element("buttonsLeft_2"));
+    frames(0.5f);
+    EXPECT_TRUE(at(piece(1), mark(1))) << "Piece 1 waits for piece 0 to reach its exit";
+    runLabyrinth();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(at(piece(i), mark(3 - i))) << i;
+    const LevelProgressNew after = saved();
+    EXPECT_FALSE(after.likoviPlaying);
+    EXPECT_EQ(after.likoviGoal, (OptionalList<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(after.prevLikoviGoal, (OptionalList<int>{-1, -1, -1, -1}));
+    EXPECT_TRUE(element("puzzleSwap_0")->usable);
+    EXPECT_FALSE(element("alien_3")->usable);
+}
+
+// Every run starts with no point behind its pieces. Points that a restore brought back from an earlier run
+// would leave each piece on a turn that no route knows, and the panel locked.
+TEST_F(Level28ScriptTest, ARunFromTheSolutionFreesCat3WhateverPointsARestoreBroughtBack) {
+    build(SOLUTION_MARKS);
+    LevelProgressNew stale = saved();
+    stale.prevLikoviGoal = {5, 1, 11, 9};
+    restore(stale);
+    runLabyrinth();
+    EXPECT_TRUE(element("alien_3")->usable);
+    // The last piece is judged once it is within 0.01 of its exit, and stops there.
+    for (int i = 0; i < 4; ++i) {
+        const Element* exit = board(sunkenHouse::SOLUTION_EXITS[i]);
+        EXPECT_LT(glm::distance(piece(i)->position(), exit->position()), 0.01f) << i;
+    }
+    EXPECT_TRUE(part("WallPuzzleBoardMain")->playing);
+}
+
+// A snapshot keeps no tween. Taken while the red piece was out or the labyrinth's pieces were on their way
+// back, it is finished on loading: the code opens the window, a wrong try comes back cleared, and the pieces
+// land on the marks of their exits with the panel free.
+TEST_F(Level28ScriptTest, FinishesTheGlidesThatASnapshotCutShort) {
+    for (int button : {0, 2, 3, 8}) tap(element("puzzleButton_" + std::to_string(button)));
+    tap(element("buttonsLeft_1"));
+    frames(0.2f);
+    restore(saved());
+    EXPECT_TRUE(at(element("puzzle_1_red"), tetrisPlace(3)));
+    EXPECT_TRUE(element("alien_1")->usable);
+    EXPECT_TRUE(part("windowInter_1")->playing);
+
+    build(OWN_MARKS);
+    tap(element("puzzleButton_3"));
+    tap(element("buttonsLeft_1"));
+    frames(0.7f);
+    restore(saved());
+    EXPECT_TRUE(at(element("puzzle_1_red"), tetrisPlace(0)));
+    EXPECT_FALSE(saved().tetrisPlaying);
+    EXPECT_EQ(saved().tetrisButtonsState, OptionalList<bool>(std::vector<bool>(10, false)));
+    // The panel takes a new try, and this one is the code.
+    for (int button : {0, 2, 3, 8}) tap(element("puzzleButton_" + std::to_string(button)));
+    tap(element("buttonsLeft_1"));
+    frames(0.6f);
+    EXPECT_TRUE(element("alien_1")->usable);
+
+    // The return glides of a failed run, cut off half-way.
+    hold(element("buttonsLeft_2"));
+    for (int i = 0; i < 60 * 30 && element("puzzleSwap_0")->usable; ++i) frame();
+    frames(0.25f);
+    const LevelProgressNew halfWay = saved();
+    ASSERT_TRUE(halfWay.likoviPlaying);
+    restore(halfWay);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(at(piece(i), mark(3 - i))) << i;
+    EXPECT_TRUE(element("puzzleSwap_0")->usable);
+    EXPECT_FALSE(saved().likoviPlaying);
+    runLabyrinth();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(at(piece(i), mark(i))) << "A second run trades them back: " << i;
+}
+
+// A run under way goes on from where its pieces were; pieces at rest that were saved lifted are put down on
+// their marks, and the swipe boards' sliders on their nearest free points.
+TEST_F(Level28ScriptTest, BringsPiecesAndSlidersToRest) {
+    const Vec3 lift{0, 0, -0.035f};
+    place(piece(2), piece(2)->position() + lift);
+    Element* slider = element("puzzleFloor2Interac");
+    place(slider, (floorPoint(16)->position() + floorPoint(12)->position()) * 0.5f + Vec3{0, 0.004f, 0});
+    Element* sharkSlider = element("rotsSliders_2");
+    place(sharkSlider, element("empMovars_4")->position() + Vec3{0.006f, 0, 0});
+    restore(saved());
+    EXPECT_TRUE(at(piece(2), mark(2)));
+    EXPECT_TRUE(at(slider, floorPoint(12)));
+    EXPECT_TRUE(at(sharkSlider, element("empMovars_4")));
+
+    hold(element("buttonsLeft_2"));
+    frames(0.05f);
+    const Vec3 onTheWay = piece(0)->position();
+    ASSERT_FALSE(at(piece(0), mark(0)));
+    restore(saved());
+    EXPECT_EQ(piece(0)->position(), onTheWay);
+    runLabyrinth();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(at(piece(i), mark(3 - i))) << i;
+}
+
+// The rope locks above 0.9, but its pose is stored in 255ths: a rope locked below 230/255 would come back
+// under the lock and sink with no handle to wind it. A winch that is not locked keeps its rope as stored.
+TEST_F(Level28ScriptTest, KeepsALockedRopeAboveTheLock) {
+    AnimatedElement* rope = part("rope");
+    element("insertHandle")->visible = true;
+    part("EmptyHandle")->current = 1;
+    element("rotationHandle")->usable = true;
+    rope->current = Level::currentFromByte(Level::currentToByte(0.5f));
+    restore(saved());
+    EXPECT_EQ(rope->current, Level::currentFromByte(127));
+    frames(0.1f);
+    EXPECT_LT(rope->current, Level::currentFromByte(127)) << "Let go below the top, it sinks";
+
+    rope->current = 0.901f;
+    frame();
+    EXPECT_FALSE(element("rotationHandle")->usable) << "The winch locks";
+    EXPECT_TRUE(element("cat10Zoom")->usable);
+    rope->current = Level::currentFromByte(Level::currentToByte(rope->current));
+    ASSERT_LT(rope->current, 0.9f);
+    restore(saved());
+    frames(0.5f);
+    EXPECT_GT(rope->current, 0.9f);
+    EXPECT_TRUE(element("alien_10")->usable);
+}
+
+// The window count goes on across a restore from the snapshot of its own moment, and the cat is free on the
+// fourth press in the cycle.
+TEST_F(Level28ScriptTest, CountsTheWindowsOnAcrossARestore) {
+    const LevelProgressNew fresh = saved();
+    tap(element("puzzle8Btn2"));
+    tap(element("puzzle8Btn4"));
+    const LevelProgressNew twoUp = saved();
+    EXPECT_EQ(twoUp.pickOrder, (OptionalList<int>{1, 3, -1, -1}));
+    EXPECT_EQ(twoUp.currentPick, 2);
+
+    tap(element("puzzle8Btn3"));
+    restore(twoUp);
+    EXPECT_EQ(saved().currentPick, 2);
+    tap(element("puzzle8Btn3"));
+    tap(element("puzzle8Btn1"));
+    EXPECT_TRUE(element("alien_8")->usable);
+    EXPECT_TRUE(part("catWindowRiser")->playing);
+
+    // Left before the next take, the level comes back from the snapshot before the presses.
+    restore(fresh);
+    EXPECT_EQ(saved().pickOrder, fresh.pickOrder);
+    EXPECT_EQ(saved().currentPick, 0);
+}
+
+// Values that a file holds but play cannot leave are passed over one by one, each keeping `init`'s value,
+// and every puzzle goes on working.
+TEST_F(Level28ScriptTest, KeepsInitsValuesForWhatTheFileHoldsOutOfRange) {
+    const LevelProgressNew fresh = saved();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<const char*, std::function<void(LevelProgressNew&)>> damages[] = {
+        {"an older record",
+         [](LevelProgressNew& s) {
+             s = LevelProgressNew{};
+             s.balconSelected = -1;
+         }},
+        {"short lists",
+         [](LevelProgressNew& s) {
+             s.buttonStates = {true};
+             s.tetrisButtonsState = {true, true};
+             s.likoviGoal = {0, 2};
+             s.prevLikoviGoal = {};
+             s.pickOrder = {1};
+             s.rotersGoals = {0.5f};
+         }},
+        {"long lists",
+         [](LevelProgressNew& s) {
+             s.buttonStates = OptionalList<bool>(std::vector<bool>(9, true));
+             s.tetrisButtonsState = OptionalList<bool>(std::vector<bool>(11, true));
+             s.likoviGoal = {0, 2, 6, 10, 1};
+             s.pickOrder = {1, 3, -1, -1, -1};
+             s.rotersGoals = {0, 0, 0, 0, 0};
+         }},
+        {"points off the board",
+         [](LevelProgressNew& s) {
+             s.likoviGoal = {0, 16, 6, 10};
+             s.prevLikoviGoal = {-2, -1, -1, -1};
+             s.likoviPlaying = true;
+         }},
+        {"a run with nowhere to go", [](LevelProgressNew& s) { s.likoviPlaying = true; }},
+        {"a place that is not", [](LevelProgressNew& s) { s.tetrisGoal = 4; }},
+        {"a window that is not",
+         [](LevelProgressNew& s) {
+             s.pickOrder = {4, -1, -1, -1}, s.currentPick = 1;
+         }},
+        {"a slot past the windows", [](LevelProgressNew& s) { s.currentPick = 4; }},
+        {"a slot before the windows", [](LevelProgressNew& s) { s.currentPick = -1; }},
+        {"a gap in the picks",
+         [](LevelProgressNew& s) {
+             s.pickOrder = {-1, 2, -1, -1};
+             s.currentPick = 1;
+         }},
+        {"a wrong press with nothing pressed", [](LevelProgressNew& s) { s.windowsWrong = true; }},
+        {"indexes out of range",
+         [](LevelProgressNew& s) {
+             s.balconSelected = 4;
+             s.roofPrevHotspot = 4;
+             s.roofIndex = 5;
+         }},
+        {"negative indexes",
+         [](LevelProgressNew& s) {
+             s.tetrisGoal = -1;
+             s.balconSelected = -2;
+             s.roofPrevHotspot = -1;
+             s.roofIndex = -1;
+         }},
+        {"goals off the dial",
+         [=](LevelProgressNew& s) {
+             s.rotersGoals = {0.25f, nan, 0.25f, 2};
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        build(OWN_MARKS);
+        LevelProgressNew snapshot = saved();
+        damage(snapshot);
+        restore(snapshot);
+        EXPECT_TRUE(sameExtras(saved(), fresh)) << name;
+
+        for (const char* button :
+             {"doorButtons_1", "puzzleButton_3", "puzzle8Btn3", "balconButton_1", "roter"})
+            tap(element(button));
+        hold(element("buttonsLeft_2"));
+        frames(0.2f);
+        tap(element("buttonsLeft_1"));
+        frames(0.2f);
+        EXPECT_TRUE(saved().likoviPlaying) << name;
+        EXPECT_TRUE(saved().tetrisPlaying) << name;
+        EXPECT_EQ(saved().currentPick, 1) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tambrel
