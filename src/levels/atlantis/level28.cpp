@@ -97,7 +97,9 @@ void Level28::initPanels() {
     buttonStates = {};
     alien_2->usable = false;
 
-    // Every piece stays where the scene has it: the start marks are the slots.
+    // Every piece stays where the scene has it: the start marks are the slots. The swapper is left out of the
+    // restore's boards, because a run takes its pieces off their slots and a restore lets the run go on;
+    // `loadProgress` settles it.
     likoviSwap = SwapPuzzle(puzzleSwap_List, false, {0, 1, 2, 3});
     likoviSwap.pushOutMultiplier = LIFT;
     likoviSwap.customSolution = true;
