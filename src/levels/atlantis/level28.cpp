@@ -98,8 +98,8 @@ void Level28::initPanels() {
     alien_2->usable = false;
 
     // Every piece stays where the scene has it: the start marks are the slots. The swapper is left out of the
-    // restore's boards, because a run takes its pieces off their slots and a restore lets the run go on;
-    // `loadProgress` settles it.
+    // restore's boards, because a run takes its pieces off their slots, a restore lets the run go on, and a
+    // solved run leaves them on the exits; `loadProgress` settles it.
     likoviSwap = SwapPuzzle(puzzleSwap_List, false, {0, 1, 2, 3});
     likoviSwap.pushOutMultiplier = LIFT;
     likoviSwap.customSolution = true;

@@ -320,6 +320,36 @@ TEST_F(Level28ScriptTest, CountsTheWindowsOnAcrossARestore) {
     EXPECT_EQ(saved().currentPick, 0);
 }
 
+// In kids mode every puzzle stands solved and none runs; the postcards' views, the handle's view and the tap
+// toys still follow their rules.
+TEST_F(Level28ScriptTest, InKidsModeRunsNoPuzzleButKeepsTheRules) {
+    save.settings.kidsMode = true;
+    build(OWN_MARKS);
+    level->setupKidsMode();
+    EXPECT_EQ(part("rope")->current, 1);
+    EXPECT_EQ(element("EmptyHook")->position(), element("EmptyHookRope")->position());
+    EXPECT_FALSE(part("AnchorAnim1Empty")->playing);
+    EXPECT_TRUE(element("poolKeyPickup")->visible);
+    EXPECT_TRUE(element("cat10Zoom")->usable);
+    EXPECT_FALSE(element("handleMechZoom")->usable);
+
+    level->currentZoomElement = element("vaseZoom");
+    tap(element("doorButtons_1"));
+    tap(element("puzzle8Btn1"));
+    tap(element("columnRect_B3"));
+    element("post_atlantis5")->visible = false;
+    element("pickupHandle")->visible = false;
+    frame();
+    EXPECT_TRUE(element("vaseZoom")->usable);
+    EXPECT_EQ(saved().buttonStates, OptionalList<bool>(std::vector<bool>(8, false)));
+    EXPECT_EQ(saved().currentPick, 0);
+    EXPECT_TRUE(part("columnRect_B3")->playing);
+    EXPECT_FALSE(element("columnRect_B3")->usable);
+    EXPECT_FALSE(element("post2")->usable);
+    EXPECT_TRUE(element("post1")->usable);
+    EXPECT_FALSE(element("handleZoom")->usable);
+}
+
 // Values that a file holds but play cannot leave are passed over one by one, each keeping `init`'s value,
 // and every puzzle goes on working.
 TEST_F(Level28ScriptTest, KeepsInitsValuesForWhatTheFileHoldsOutOfRange) {
