@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bindgen/binding_list.h"
-#include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/button.h"
-#include "level/menus/game_ui.h"
+#include "../bare_level.h"
 #include "levels/atlantis/level26.h"
-#include "zelm/autoplayer.h"
 
 // The sunken city's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
 // what a restore must put right that the element records cannot, what a snapshot from a file may not hold,
@@ -16,7 +10,6 @@ namespace tambrel {
 namespace {
 
 constexpr float STEP = 0.05f;
-constexpr float FRAME = 1.0f / 60;
 /// The height of each board's row.
 constexpr float DOOR = 0.5f;
 constexpr float HORSE = 0.6f;
@@ -26,25 +19,10 @@ Vec3 inRow(int i, float height) {
     return {STEP * static_cast<float>(i), height, 0};
 }
 
-class Level26ScriptTest : public ::testing::Test {
+class Level26ScriptTest : public BareLevel<Level26> {
 protected:
-    Level26ScriptTest() {
-        root = scene.create("Level26");
-        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase26.txt")) {
-            const Object* object = grow(entry.path);
-            if (!entry.animated) continue;
-            animation.names.push_back(object->name);
-            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
-        }
-        level = scene.create("Controller")->add<Level26>();
-        level->levelGO = root;
-        level->levelAnimation = animation;
-        level->save = &save;
-        level->sceneCamera = scene.create("Camera")->add<Camera>();
-        level->shared = scene.create("Shared")->add<LevelShared>();
-        level->gameUI = scene.create("Interface")->add<GameUI>();
-        level->gameUI->NormalMode_Back = scene.create("Back")->add<Button>();
-        level->registerElements();
+    Level26ScriptTest() : BareLevel(26) {
+        bindBareTree();
         layOut();
         level->init();
     }
@@ -62,57 +40,11 @@ protected:
     }
     static Vec3 mazePoint(int point) { return inRow(point % 4, MAZE - STEP * static_cast<float>(point / 4)); }
 
-    void place(const std::string& name, Vec3 position) const {
-        element(name)->object()->setPosition(position);
-    }
-
-    /// The last steps of a restore, after the element records were written back. A snapshot keeps no tween.
-    void restore(const LevelProgressNew& snapshot) {
-        ZelmTween::removeWithTag(level->twPlayer, 0);
-        level->bringPuzzlesToRest();
-        level->loadProgress(snapshot);
-    }
-
-    LevelProgressNew saved() {
-        LevelProgressNew snapshot;
-        level->saveProgress(snapshot);
-        return snapshot;
-    }
-
-    void frame() {
-        Time::advance(FRAME);
-        level->currentEvent = InteractionEvent::Update;
-        level->processEvent();
-        ZelmTween::autoplay(level->twPlayer, FRAME);
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
-    }
-
     /// A tap's release frame, with the frame that follows.
     void tap(Element* target) {
-        Time::advance(FRAME);
-        level->focused = target;
-        level->currentEvent = InteractionEvent::Up;
-        level->eventUp = true;
-        level->totalDragOnUp = 0;
-        level->processEvent();
-        ZelmTween::autoplay(level->twPlayer, FRAME);
-        level->focused = nullptr;
-        level->eventUp = false;
+        BareLevel::tap(target);
         frame();
     }
-
-    Element* element(std::string_view name) const {
-        for (Element* each : level->elements) {
-            if (each->untaggedName() == name) return each;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
 
     bool isFinished(std::string_view quest) const { return level->findQuest(quest)->finished; }
 
@@ -133,19 +65,6 @@ protected:
         }
         ADD_FAILURE() << "No piece on slot " << slot;
         return nullptr;
-    }
-
-    Scene scene;
-    PlayerSave save;
-    AnimationFile animation;
-    Object* root = nullptr;
-    Level26* level = nullptr;
-
-private:
-    Object* grow(const std::string& path) {
-        if (Object* known = root->find(path)) return known;
-        const std::size_t slash = path.rfind('/');
-        return scene.create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
     }
 };
 

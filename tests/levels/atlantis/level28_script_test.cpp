@@ -3,16 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
 
-#include "bindgen/binding_list.h"
-#include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/button.h"
-#include "level/menus/game_ui.h"
+#include "../bare_level.h"
 #include "levels/atlantis/level28.h"
-#include "zelm/autoplayer.h"
 
 // The sunken house's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
 // the labyrinth's runs, and what a restore must put right that the element records cannot.
@@ -20,7 +13,6 @@ namespace tambrel {
 namespace {
 
 constexpr float STEP = 0.05f;
-constexpr float FRAME = 1.0f / 60;
 /// The marks that the solution puts pieces 0 to 3 on.
 constexpr std::array SOLUTION_MARKS{3, 2, 0, 1};
 constexpr std::array OWN_MARKS{0, 1, 2, 3};
@@ -35,31 +27,15 @@ bool sameExtras(const LevelProgressNew& a, const LevelProgressNew& b) {
            a.rotersGoals == b.rotersGoals;
 }
 
-class Level28ScriptTest : public ::testing::Test {
+class Level28ScriptTest : public BareLevel<Level28> {
 protected:
+    Level28ScriptTest() : BareLevel(28) {}
+
     void SetUp() override { build(OWN_MARKS); }
 
     /// With piece i on mark `marks[i]` when `init` makes the swapper.
     void build(const std::array<int, 4>& marks) {
-        scene = std::make_unique<Scene>();
-        animation = {};
-        root = scene->create("Level28");
-        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase28.txt")) {
-            const Object* object = grow(entry.path);
-            if (!entry.animated) continue;
-            animation.names.push_back(object->name);
-            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
-        }
-        level = scene->create("Controller")->add<Level28>();
-        level->levelGO = root;
-        level->levelAnimation = animation;
-        level->save = &save;
-        level->sceneCamera = scene->create("Camera")->add<Camera>();
-        // What a flight into a view touches.
-        level->shared = scene->create("Shared")->add<LevelShared>();
-        level->gameUI = scene->create("Interface")->add<GameUI>();
-        level->gameUI->NormalMode_Back = scene->create("Back")->add<Button>();
-        level->registerElements();
+        bindBareTree();
         layOut(marks);
         level->init();
     }
@@ -83,63 +59,6 @@ protected:
         place(element("puzzle_1_red"), tetrisPlace(0)->position());
     }
 
-    static void place(Element* element, Vec3 position) { element->object()->setPosition(position); }
-
-    /// The last steps of a restore, after the element records were written back, in a scene that has no
-    /// tween yet.
-    void restore(const LevelProgressNew& snapshot) {
-        ZelmTween::removeWithTag(level->twPlayer, 0);
-        level->bringPuzzlesToRest();
-        level->loadProgress(snapshot);
-    }
-
-    LevelProgressNew saved() {
-        LevelProgressNew snapshot;
-        level->saveProgress(snapshot);
-        return snapshot;
-    }
-
-    /// A frame without a touch, with the tweens that it ends.
-    void frame(float seconds = FRAME) {
-        Time::advance(seconds);
-        level->currentEvent = InteractionEvent::Update;
-        level->processEvent();
-        ZelmTween::autoplay(level->twPlayer, seconds);
-    }
-
-    void frames(float seconds) {
-        for (float t = 0; t < seconds; t += FRAME) frame();
-    }
-
-    /// A frame in which the finger rests on the element.
-    void hold(Element* element) {
-        level->focused = element;
-        frame();
-        level->focused = nullptr;
-    }
-
-    /// A release of a touch that hardly moved.
-    void tap(Element* element) {
-        Time::advance(FRAME);
-        level->focused = element;
-        level->eventUp = true;
-        level->totalDragOnUp = 0;
-        level->currentEvent = InteractionEvent::Up;
-        level->processEvent();
-        ZelmTween::autoplay(level->twPlayer, FRAME);
-        level->focused = nullptr;
-        level->eventUp = false;
-    }
-
-    Element* element(std::string_view name) const {
-        for (Element* each : level->elements) {
-            if (each->untaggedName() == name) return each;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
     Element* board(int point) const { return element("EmptyPuzzleCat3Board_" + std::to_string(point + 1)); }
     Element* mark(int m) const { return element("StartEmpty_" + std::to_string(m + 1)); }
     Element* piece(int i) const { return element("puzzleSwap_" + std::to_string(i)); }
@@ -157,28 +76,13 @@ protected:
         hold(element("buttonsLeft_2"));
         for (int i = 0; i < 60 * 30 && saved().likoviPlaying && !element("alien_3")->usable; ++i) frame();
     }
-
-    void TearDown() override { Level::levelScale = 1; }
-
-    std::unique_ptr<Scene> scene;
-    PlayerSave save;
-    AnimationFile animation;
-    Object* root = nullptr;
-    Level28* level = nullptr;
-
-private:
-    Object* grow(const std::string& path) {
-        if (Object* known = root->find(path)) return known;
-        const std::size_t slash = path.rfind('/');
-        return scene->create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
-    }
 };
 
 // A failed run sends every piece to the mark numbered like its exit, which trades the pieces of marks 1 and 4
 // and of marks 2 and 3, and frees the swaps again.
 TEST_F(Level28ScriptTest, AFailedRunTradesThePiecesOfTheMarks) {
     hold(element("buttonsLeft_2"));
-    frames(0.5f);
+    run(0.5f);
     EXPECT_TRUE(at(piece(1), mark(1))) << "Piece 1 waits for piece 0 to reach its exit";
     runLabyrinth();
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(at(piece(i), mark(3 - i))) << i;
@@ -213,7 +117,7 @@ TEST_F(Level28ScriptTest, ARunFromTheSolutionFreesCat3WhateverPointsARestoreBrou
 TEST_F(Level28ScriptTest, FinishesTheGlidesThatASnapshotCutShort) {
     for (int button : {0, 2, 3, 8}) tap(element("puzzleButton_" + std::to_string(button)));
     tap(element("buttonsLeft_1"));
-    frames(0.2f);
+    run(0.2f);
     restore(saved());
     EXPECT_TRUE(at(element("puzzle_1_red"), tetrisPlace(3)));
     EXPECT_TRUE(element("alien_1")->usable);
@@ -222,7 +126,7 @@ TEST_F(Level28ScriptTest, FinishesTheGlidesThatASnapshotCutShort) {
     build(OWN_MARKS);
     tap(element("puzzleButton_3"));
     tap(element("buttonsLeft_1"));
-    frames(0.7f);
+    run(0.7f);
     restore(saved());
     EXPECT_TRUE(at(element("puzzle_1_red"), tetrisPlace(0)));
     EXPECT_FALSE(saved().tetrisPlaying);
@@ -230,13 +134,13 @@ TEST_F(Level28ScriptTest, FinishesTheGlidesThatASnapshotCutShort) {
     // The panel takes a new try, and this one is the code.
     for (int button : {0, 2, 3, 8}) tap(element("puzzleButton_" + std::to_string(button)));
     tap(element("buttonsLeft_1"));
-    frames(0.6f);
+    run(0.6f);
     EXPECT_TRUE(element("alien_1")->usable);
 
     // The return glides of a failed run, cut off half-way.
     hold(element("buttonsLeft_2"));
     for (int i = 0; i < 60 * 30 && element("puzzleSwap_0")->usable; ++i) frame();
-    frames(0.25f);
+    run(0.25f);
     const LevelProgressNew halfWay = saved();
     ASSERT_TRUE(halfWay.likoviPlaying);
     restore(halfWay);
@@ -262,7 +166,7 @@ TEST_F(Level28ScriptTest, BringsPiecesAndSlidersToRest) {
     EXPECT_TRUE(at(sharkSlider, element("empMovars_4")));
 
     hold(element("buttonsLeft_2"));
-    frames(0.05f);
+    run(0.05f);
     const Vec3 onTheWay = piece(0)->position();
     ASSERT_FALSE(at(piece(0), mark(0)));
     restore(saved());
@@ -281,7 +185,7 @@ TEST_F(Level28ScriptTest, KeepsALockedRopeAboveTheLock) {
     rope->current = Level::currentFromByte(Level::currentToByte(0.5f));
     restore(saved());
     EXPECT_EQ(rope->current, Level::currentFromByte(127));
-    frames(0.1f);
+    run(0.1f);
     EXPECT_LT(rope->current, Level::currentFromByte(127)) << "Let go below the top, it sinks";
 
     rope->current = 0.901f;
@@ -291,7 +195,7 @@ TEST_F(Level28ScriptTest, KeepsALockedRopeAboveTheLock) {
     rope->current = Level::currentFromByte(Level::currentToByte(rope->current));
     ASSERT_LT(rope->current, 0.9f);
     restore(saved());
-    frames(0.5f);
+    run(0.5f);
     EXPECT_GT(rope->current, 0.9f);
     EXPECT_TRUE(element("alien_10")->usable);
 }
@@ -427,9 +331,9 @@ TEST_F(Level28ScriptTest, KeepsInitsValuesForWhatTheFileHoldsOutOfRange) {
              {"doorButtons_1", "puzzleButton_3", "puzzle8Btn3", "balconButton_1", "roter"})
             tap(element(button));
         hold(element("buttonsLeft_2"));
-        frames(0.2f);
+        run(0.2f);
         tap(element("buttonsLeft_1"));
-        frames(0.2f);
+        run(0.2f);
         EXPECT_TRUE(saved().likoviPlaying) << name;
         EXPECT_TRUE(saved().tetrisPlaying) << name;
         EXPECT_EQ(saved().currentPick, 1) << name;

@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bindgen/binding_list.h"
-#include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/button.h"
-#include "level/menus/game_ui.h"
+#include "../bare_level.h"
 #include "levels/tokyo/level25.h"
-#include "zelm/autoplayer.h"
 
 // The factory's script on a bare tree of its binding list, set up by `init` and driven frame by frame: what a
 // restore must put right that the element records cannot, and the boards' tests once AR mode has placed the
@@ -28,26 +22,10 @@ Vec3 inRow(int i, float height) {
     return {STEP * static_cast<float>(i), height, 0};
 }
 
-class Level25ScriptTest : public ::testing::Test {
+class Level25ScriptTest : public BareLevel<Level25> {
 protected:
-    Level25ScriptTest() {
-        root = scene.create("Level25");
-        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase25.txt")) {
-            const Object* object = grow(entry.path);
-            if (!entry.animated) continue;
-            animation.names.push_back(object->name);
-            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
-        }
-        level = scene.create("Controller")->add<Level25>();
-        level->levelGO = root;
-        level->levelAnimation = animation;
-        level->save = &save;
-        level->sceneCamera = scene.create("Camera")->add<Camera>();
-        // What a flight into a view touches.
-        level->shared = scene.create("Shared")->add<LevelShared>();
-        level->gameUI = scene.create("Interface")->add<GameUI>();
-        level->gameUI->NormalMode_Back = scene.create("Back")->add<Button>();
-        level->registerElements();
+    Level25ScriptTest() : BareLevel(25) {
+        bindBareTree();
         layOut();
         level->init();
     }
@@ -80,62 +58,6 @@ protected:
         std::vector<Vec3> positions;
         for (const Element* each : elements) positions.push_back(each->position());
         return positions;
-    }
-
-    /// The last steps of a restore, after the element records were written back.
-    void restore(const LevelProgressNew& snapshot) {
-        level->bringPuzzlesToRest();
-        level->loadProgress(snapshot);
-    }
-
-    LevelProgressNew saved() {
-        LevelProgressNew snapshot;
-        level->saveProgress(snapshot);
-        return snapshot;
-    }
-
-    /// A frame without a touch, with the tweens that it ends.
-    void frame(float seconds = 1.0f / 60) {
-        Time::advance(seconds);
-        level->currentEvent = InteractionEvent::Update;
-        level->processEvent();
-        ZelmTween::autoplay(level->twPlayer, seconds);
-    }
-
-    Element* element(std::string_view name) const {
-        for (Element* each : level->elements) {
-            if (each->untaggedName() == name) return each;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
-
-    std::vector<Element*> numbered(const std::string& stem, int count, bool padded = false) const {
-        std::vector<Element*> found;
-        for (int number = 1; number <= count; ++number)
-            found.push_back(element(stem + (padded && number < 10 ? "0" : "") + std::to_string(number)));
-        return found;
-    }
-
-    void TearDown() override {
-        Level::levelScale = 1;
-        Level::rotatorRotation = 0;
-        Level::levelContainerPose = {};
-    }
-
-    Scene scene;
-    PlayerSave save;
-    AnimationFile animation;
-    Object* root = nullptr;
-    Level25* level = nullptr;
-
-private:
-    Object* grow(const std::string& path) {
-        if (Object* known = root->find(path)) return known;
-        const std::size_t slash = path.rfind('/');
-        return scene.create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
     }
 };
 
