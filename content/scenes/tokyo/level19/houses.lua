@@ -115,6 +115,7 @@ local boardFace = DOOR_FACE:move(-0.015, -0.006, 0.016)
 node("cat5Zoom"):place(boardFace):dress(box(0.26, 0.2, 0.1, 0):move(0, 0, -0.03):paint(HIDDEN)):collide()
 node("cat5Zoom").unshaded = true
 node("camCat5"):place(framing { at = boardFace, size = { 0.22, 0.16 }, pitch = 6 })
+-- Once the pieces join, the board sinks into the floor after the door.
 node("pipeHolder"):place(boardFace):dress(group {
   plate(5 * CELL + 0.026, 2 * CELL + 0.02, 0.006, 0.003):move(-0.5 * CELL, 0, 0.006):paint(0x39414F),
   -- The inlet over cell 1 and the taps over cell 4, under cell 6 and right of the drawer's two rows.
@@ -124,7 +125,7 @@ node("pipeHolder"):place(boardFace):dress(group {
   rod({ 3 * CELL, 0.5 * CELL, -0.004 }, { 3 * CELL + 0.01, 0.5 * CELL, -0.004 }, 0.0045, 8):paint(tokyo.STEEL),
   rod({ 3 * CELL, -0.5 * CELL, -0.004 }, { 3 * CELL + 0.01, -0.5 * CELL, -0.004 }, 0.0045, 8):paint(tokyo.STEEL),
   rod({ 2.5 * CELL, -CELL, -0.004 }, { 2.5 * CELL, -CELL - 0.012, -0.004 }, 0.0045, 8):paint(tokyo.STEEL),
-}):animate { move = { -0.26, 0, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/slide" }
+}):animate { move = { 0, -0.17, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/slide" }
 -- Cells 1 to 4 over 5 to 8, and the drawer's 9 over 10 beside the fourth column. A cell's right points at the
 -- viewer, a piece's up to the left, so that the script's probe runs into the board.
 local function cellFrame(column, row) return boardFace:move((column - 2.5) * CELL, (row == 1 and 0.5 or -0.5) * CELL, 0) end
