@@ -16,10 +16,13 @@ node("openCabinet"):place(pivot):dress(box(PANEL_W, PANEL_H, PANEL_D, 0.003):pai
 local frontFace = pivot:move(0, 0, -PANEL_D / 2)
 for i, name in ipairs { "rotatorsFront_1", "rotatorsFront_2", "rotatorsFront_3" } do
   local dialAt = frontFace:move((i - 2) * 0.052, -0.004, -0.001)
-  local marks = { decal(circle(0.0045, 10), 0.0008) }
+  local marks = { symbol("paw", 0.0095):move(0, 0.001, -0.0008) }
   for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
   dial(name, { at = dialAt, radius = 0.016, speed = 1, marks = marks, on = "openCabinet",
                shape = group { disc(0.016, 0.008, 12):paint(ACCENT), symbol("arrow", 0.02, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
+  -- Over each dial a little picture of it set: its arrow up at the paw.
+  fix(group { decal(circle(0.0085, 12), 0.0008):paint(0xFFF3D6), symbol("arrow", 0.011):move(0, 0, -0.0014):paint(0x34323A),
+              symbol("paw", 0.0075):move(0, 0.0135, -0.0008):paint(BRASS) }:at(dialAt:move(0, 0.042, 0.0005)), "openCabinet")
 end
 -- The back: display over the keys, the lamps beside it, and the cat's cupboard.
 local back = pivot:turn(0, 180, 0):move(0, 0, -PANEL_D / 2)
