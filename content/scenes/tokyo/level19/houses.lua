@@ -95,12 +95,31 @@ node("snakeDoor"):place(DOOR_FACE):dress(plate(BOARD_W - 0.004, BOARD_H - 0.002,
   :collide({ BOARD_W, BOARD_H, 0.07 }, { 0, 0, 0.035 })
   :animate { move = { 0, -BOARD_H - 0.01, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/slide" }
 local SNAKE = { vec(-0.085, 0.045), vec(-0.055, -0.005), vec(-0.025, -0.02), vec(0, -0.02), vec(0, 0.05), vec(0.03, -0.02), vec(0.06, -0.02), vec(0.09, 0.03) }
-local function track(a, b) return { SNAKE[a], SNAKE[b] } end
-fix(grooves({ { SNAKE[1], SNAKE[2], SNAKE[3], SNAKE[4], SNAKE[6], SNAKE[7], SNAKE[8] }, track(4, 5) }, 0.016):at(DOOR_FACE:move(0, 0, -0.0005)), "snakeDoor")
+-- The grooves and goals are drawn on the door's face, which stands 0.003 out of its frame.
+local DOOR_FRONT = DOOR_FACE:move(0, 0, -0.003)
+local TRACK = { { SNAKE[1], SNAKE[2], SNAKE[3], SNAKE[4], SNAKE[6], SNAKE[7], SNAKE[8] }, { SNAKE[4], SNAKE[5] } }
+fix(grooves(TRACK, 0.016):at(DOOR_FRONT), "snakeDoor")
 -- The goals: each slider's sign at the other's start.
 fix(group { goalMark(0.011):move(SNAKE[8].x, SNAKE[8].y, 0), symbol("star", 0.008):move(SNAKE[8].x, SNAKE[8].y, -0.0022):paint(BRASS),
             goalMark(0.011):move(SNAKE[1].x, SNAKE[1].y, 0), symbol("moon", 0.008):move(SNAKE[1].x, SNAKE[1].y, -0.0022):paint(BRASS) }
-  :at(DOOR_FACE:move(0, 0, -0.0006)), "snakeDoor")
+  :at(DOOR_FRONT:move(0, 0, -0.0002)), "snakeDoor")
+-- Under the track a plaque shows the sliders' goal, the track in small with the star and the moon changed
+-- ends, and beside it what they open: the door going down on the pipes behind it.
+local MINI = 0.42
+local function mini(p) return vec(p.x * MINI, (p.y - 0.015) * MINI) end
+local miniTrack = { each(TRACK[1], mini), each(TRACK[2], mini) }
+local function miniKnob(p, sign)
+  return group { decal(circle(0.0075, 12), 0.0018):paint(0xFFF3D6), symbol(sign, 0.0095):move(0, 0, -0.0006):paint(0x34323A) }:move(mini(p).x, mini(p).y, 0)
+end
+fix(group {
+  plate(0.15, 0.042, 0.003, 0.004):paint(0x39414F),
+  group { painted(miniTrack[1], 0.0065, 0.0008), painted(miniTrack[2], 0.0065, 0.0008) }:paint(0x8A8690):move(-0.018, 0, -0.003),
+  group { miniKnob(SNAKE[8], "star"), miniKnob(SNAKE[1], "moon") }:move(-0.018, 0, -0.003),
+  symbol("arrow", 0.014):turn(0, 0, 180):move(0.046, 0.007, -0.0038):paint(0xFFF3D6),
+  group { painted({ { -0.008, -0.011 }, { 0.008, -0.011 } }, 0.004, 0.0008), painted({ { 0, -0.011 }, { 0, -0.018 } }, 0.004, 0.0008) }
+    :move(0.062, 0.012, -0.003):paint(0xFFF3D6),
+  symbol("drop", 0.007):move(0.062, -0.013, -0.0038):paint(0x5FB8E8),
+}:at(DOOR_FRONT:move(0, -0.058, 0)), "snakeDoor")
 markers("empSnake_List", each(SNAKE, function(p) return DOOR_FACE:move(p.x, p.y, -0.001) end))
 for i, name in ipairs { "sliderSnake1", "sliderSnake2" } do
   local p = SNAKE[i == 1 and 1 or 8]
