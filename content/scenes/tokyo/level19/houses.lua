@@ -221,14 +221,27 @@ end
 for i = 1, 10 do
   if i ~= 3 and i ~= 5 then node("empRoom_" .. i):place(centre:move(ROOM[i].x, 0.004, ROOM[i].z)) end
 end
+-- Either side of each end a sign of the pair that belongs there, in sight while a slider of the other pair
+-- stands on it.
+for _, g in ipairs { { 7, "star" }, { 10, "star" }, { 1, "moon" }, { 6, "moon" } } do
+  local p, across = ROOM[g[1]], g[1] >= 7 and vec(0.02, 0, 0) or vec(0, 0, 0.02)
+  for _, side in ipairs { -1, 1 } do
+    local q = p + across * side
+    trim(group { decal(circle(0.0068, 12), 0.0012):paint(0xFFF3D6), symbol(g[2], 0.009):move(0, 0, -0.0006):paint(0x34323A) }
+      :turn(90, 0, 0):at(centre:move(q.x, 0.0008, q.z)))
+  end
+end
+-- The middle is a turntable, its arrows the same as on the button that turns it a quarter.
+local function turns(radius, width) return group { turnArrow(radius, 30, -60, width), turnArrow(radius, 210, 120, width) } end
 node("bigRotate"):place(centre):dress(group { cylinder(0.026, 0.004, 20, 0.001):paint(0x8A8690),
-                                             grooves({ { vec(-0.022, 0), vec(0.022, 0) } }, 0.014):turn(90, 0, 0):move(0, 0.0045, 0) })
+                                             grooves({ { vec(-0.022, 0), vec(0.022, 0) } }, 0.014):turn(90, 0, 0):move(0, 0.0045, 0),
+                                             turns(0.0175, 0.003):turn(90, 0, 0):move(0, 0.0045, 0):paint(0xFFF3D6) })
   :animate { turn = { 0, 90, 0 }, time = 1, ease = ease.smooth, sound = "mech/creak" }
 node("roomSwapper"):place(centre)
 node("empRoom_3"):place(centre:move(ROOM[3].x, 0.004, 0))
 node("empRoom_5"):place(centre:move(ROOM[5].x, 0.004, 0))
 node("rotateThing"):place(centre:move(0.028, 0.002, 0.028)):dress(group { cylinder(0.008, 0.008, 10, 0.001):paint(ACCENT),
-                                                                      symbol("spiral", 0.01):turn(90, 0, 0):move(0, 0.0085, 0):paint(ACCENT_MARK) })
+                                                                      turns(0.0056, 0.0017):turn(90, 0, 0):move(0, 0.0085, 0):paint(ACCENT_MARK) })
   :collide(0.002):animate { move = { 0, -0.004, 0 }, time = 0.3, ease = ease.thereAndBack, sound = "mech/button" }
 local SLIDER_STARTS = { 1, 6, 7, 10 }
 for i, slider in ipairs(nodes "roomSliders_List") do
@@ -238,10 +251,11 @@ for i, slider in ipairs(nodes "roomSliders_List") do
   slider:place(centre:move(p.x, 0.004, p.z)):dress(group { shape:paint(ACCENT), symbol(sign, 0.009):turn(90, 0, 0):move(0, 0.0125, 0):paint(ACCENT_MARK) })
     :collide(0.002):sound("Animate", "loop/slideWood")
 end
-local catCorner = centre:move(0.055, -0.05, 0.055)
-node("cat8Comer"):place(catCorner):animate { move = { 0, 0.052, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
+-- The eighth cat waits deep enough in its shaft that not even its hat shows until it rises.
+local catCorner = centre:move(0.055, -0.07, 0.055)
+node("cat8Comer"):place(catCorner):animate { move = { 0, 0.072, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
 cat("alien_8", { at = catCorner, size = 0.6 })
-table.insert(plan.hollows.middle, box(0.04, 0.06, 0.04, 0):at(catCorner:move(0, 0.02, 0)))
+table.insert(plan.hollows.middle, box(0.04, 0.08, 0.04, 0):at(catCorner:move(0, 0.03, 0)))
 -- Its area stands on the roof's front edge, clear of the ring's click area and the open leaves.
 view("cat22Zoom", "camCat22", { at = catCorner:move(0, 0.06, 0), size = { 0.14, 0.12 }, pitch = 40, area = { 0.13, 0.12, 0.04 },
                                 areaAt = plan.on(plan.MIDDLE, "south", 0.05, roofY + 0.06):move(0, 0, -0.022) })
