@@ -41,17 +41,38 @@ node("topCupola_1"):place(drumAt:move(0, DRUM_H + 0.006, 0)):dress(group {
 })
 node("topCupola_4")
 node("topCupola_5")
--- The dials, one on each quarter of the drum: dial d faces where the pointer points with the ring in its
--- position 4 - d. Each shows a paw for its first mark and a dot for each other; its pointer turns
--- counterclockwise with the detents.
+-- The dials, one on each quarter of the drum: dial d faces the top view's camera, across the ring from the
+-- pointer, with the ring in its position 4 - d. Each shows a paw for its first mark and a dot for each other;
+-- its pointer turns counterclockwise with the detents. Each has its own colour and sign, on the band round its
+-- plate, on badges either side of it and on the rim above it, which the top view sees under the ring's near edge.
 local DIAL_R = 0.022
 local dialViews = { "cat24Zoom", "cat25Zoom", "cat26Zoom", "cat27Zoom" }
 local dialCams = { "camCat24", "camCat25", "camCat26", "camCat27" }
+local DIAL_SIGNS = { "square", "diamond", "heart", "leaf" }
+local function badge(d, size)
+  return group { decal(circle(size * 0.62, 12), 0.0008):paint(0x2A2630), symbol(DIAL_SIGNS[d], size):move(0, 0, -0.0006):paint(tokyo.PANELS[d]) }
+end
+-- A facet of the rim's outer slope, which the rim's sixteen sides centre on each quarter.
+local RIM_FOOT, RIM_TOP, RIM_RISE = DRUM_R + 0.016, DRUM_R - 0.004, 0.022
+local FACET = math.cos(math.rad(11.25))
+local slopeIn, slopeRun = (RIM_FOOT - RIM_TOP) * FACET, 0
+slopeRun = math.sqrt(slopeIn ^ 2 + RIM_RISE ^ 2)
+local slopeTilt = math.deg(math.atan(slopeIn, RIM_RISE))
+local footHalf, topHalf = RIM_FOOT * math.sin(math.rad(11.25)) - 0.0012, RIM_TOP * math.sin(math.rad(11.25)) - 0.0012
+local facet = { { -footHalf, -slopeRun / 2 + 0.001 }, { footHalf, -slopeRun / 2 + 0.001 }, { topHalf, slopeRun / 2 - 0.001 }, { -topHalf, slopeRun / 2 - 0.001 } }
 for d = 1, 4 do
-  local face = drumAt:turn(0, 90 * (4 - d), 0):move(0, DRUM_H / 2, -DRUM_R - 0.002)
-  local marks = { decal(circle(0.0045, 10), 0.0008) }
+  local bearing = drumAt:turn(0, 90 * (6 - d), 0)
+  local face = bearing:move(0, DRUM_H / 2, -DRUM_R - 0.002)
+  local marks = { symbol("paw", 0.011):move(0, 0.0012, -0.0008) }
   for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
-  fix(plate(0.07, 0.07, 0.004, 0.01):move(0, 0, 0.002):paint(tokyo.PAPER):at(face), "topCupola_2")
+  fix(group { plate(0.07, 0.07, 0.004, 0.01):move(0, 0, 0.002):paint(tokyo.PAPER),
+              border(rectangle(0.07, 0.07, 0.01), 0.005, 0.003):move(0, 0, -0.002):paint(tokyo.PANELS[d]) }:at(face), "topCupola_2")
+  for _, side in ipairs { -1, 1 } do
+    local around = 30 * side
+    fix(badge(d, 0.013):at(bearing:turn(0, around, 0):move(0, DRUM_H / 2, -DRUM_R - 0.0004)), "topCupola_2")
+  end
+  local slope = drumAt:turn(0, 90 * (6 - d), 0):move(0, DRUM_H + 0.006 + RIM_RISE / 2, -(RIM_FOOT + RIM_TOP) / 2 * FACET):turn(slopeTilt, 0, 0)
+  fix(group { decal(facet, 0.0006):paint(tokyo.PANELS[d]), badge(d, 0.02):move(0, 0, -0.0004) }:at(slope), "topCupola_1")
   dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = 1, marks = marks, on = "topCupola_2", turn = 360,
                                 shape = group { disc(DIAL_R, 0.008, 12):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
   view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 10, area = { 0.12, 0.12, 0.05 } })
@@ -69,14 +90,19 @@ for k, lamp in ipairs(nodes "circleHints_List") do
   lamp:place(lampAt):dress(sphere(0.0065, 8):paint(tokyo.neonPaint(tokyo.NEON[5], true))):animate { time = 0.5 }
   fix(cylinder(0.008, 0.003, 8, 0):paint(0x2A2630):at(lampAt:move(0, -0.002, 0)), "rotateMeTop")
 end
+-- The two arrow buttons in the middle, each with a broad arrow round its side of the deck that shows the way it
+-- turns the ring, a quarter a press.
 local arrowsAt = ringAt:move(0, 0.006, 0.006)
-node("Cube.043"):place(arrowsAt):dress(cylinder(0.024, 0.004, 14, 0.001):paint(0x2A2630))
+node("Cube.043"):place(arrowsAt):dress(cylinder(0.03, 0.004, 14, 0.001):paint(0x2A2630))
 for i, name in ipairs { "smjernice_1", "smjernice_2" } do
   local s = i == 1 and -1 or 1
-  node(name):place(arrowsAt:move(s * 0.011, 0.004, 0)):dress(group {
-    cylinder(0.009, 0.004, 12, 0.001):paint(ACCENT),
-    turnArrow(0.0055, s > 0 and 200 or -20, s > 0 and -20 or 200):turn(90, 0, 0):move(0, 0.0045, 0):paint(ACCENT_MARK),
+  local from, to = s > 0 and 200 or -20, s > 0 and -20 or 200
+  node(name):place(arrowsAt:move(s * 0.014, 0.004, 0)):dress(group {
+    cylinder(0.0115, 0.005, 12, 0.001):paint(ACCENT),
+    turnArrow(0.0066, from, to, 0.0022):turn(90, 0, 0):move(0, 0.0055, 0):paint(ACCENT_MARK),
   }):collide(0.002):animate { move = { 0, -0.003, 0 }, time = 0.3, ease = ease.thereAndBack, sound = "mech/button" }
+  local sweep = s > 0 and { 55, -55 } or { 125, 235 }
+  fix(turnArrow(0.043, sweep[1], sweep[2], 0.0035):turn(90, 0, 0):paint(0xB8B0A8):at(arrowsAt:move(0, 0.0008, -0.006)), "rotateMeTop")
 end
 view("cat23Zoom", "camCat23", { at = ringAt:move(0, 0, 0.01), size = { 0.2, 0.2 }, pitch = 62, yaw = 180, area = { 0.15, 0.09, 0.15 },
                                 areaAt = ringAt:move(0, 0.045, 0) })
