@@ -215,5 +215,17 @@ local postAt = at(-0.64, 0, -0.36)
 local postFace = postAt:move(0, 0.1, -0.026)
 scenery(group { block(0.07, 0.16, 0.05, 0.004):paint(0x4E6A5A), box(0.078, 0.008, 0.058, 0.003):move(0, 0.16, 0):paint(tokyo.STEEL) }:at(postAt))
 plan.cardSlot(3, postFace:move(0, 0.02, 0), { place = "placeCardFloat", placed = "card3Placed", doors = { "cardDoor5", "cardDoor6" }, doorsOut = 0.018 })
-dial("pulley3", { at = postFace:move(0, -0.035, -0.002), radius = 0.016, speed = -2.5, turn = followingTurn(-2.5) })
+-- The crank: a wheel with a handle, and the way to wind it painted round it.
+local crankAt = postFace:move(0, -0.035, -0.002)
+dial("pulley3", { at = crankAt, radius = 0.016, speed = -2.5, turn = followingTurn(-2.5), shape = group {
+  disc(0.0145, 0.006, 14):paint(ACCENT), box(0.004, 0.012, 0.002, 0):move(0, 0.0055, -0.006):paint(ACCENT_MARK),
+  cylinder(0.0032, 0.008, 8, 0.001):turn(-90, 0, 0):move(0, 0.0105, -0.006):paint(ACCENT_MARK) } })
+fix(turnArrow(0.0195, 135, -150, 0.0026):paint(0xFFF3D6):at(crankAt:move(0, 0, -0.0032)), "tramStopss")
+-- Between the slot and the crank's doors, what winding does: the gate's flaps up out of the water, and the ship
+-- through.
+local flapsUp = { decal(rectangle(0.022, 0.003), 0.0006):move(-0.01, -0.0075, 0):paint(0x4F8FB0),
+                  symbol("chevron", 0.008):move(-0.01, 0.0072, -0.0004):paint(0xFFF3D6),
+                  symbol("boat", 0.016):move(0.013, -0.001, -0.0004):paint(0xFFF3D6) }
+for k = 1, 4 do flapsUp[#flapsUp + 1] = decal(rectangle(0.0042, 0.008), 0.0006):move(-0.0175 + 0.005 * (k - 1), -0.0015, 0):paint(0x8A9AA8) end
+fix(group(flapsUp):at(postFace:move(0, 0.0015, -0.0042)), "tramStopss")
 view("cat18Zoom", "camCat18", { at = postFace, size = { 0.12, 0.13 }, pitch = 12, area = { 0.1, 0.16, 0.08 } })
