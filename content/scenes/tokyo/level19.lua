@@ -8,8 +8,8 @@ for _, part in ipairs { "canal", "lane", "houses", "tower", "yard", "finds" } do
 
 -- The houses last, once every part has carved its rooms into them.
 local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
--- No close-up looks at the houses' far ends or the north house's back, so their windows are painted there, in the
--- places that the houses' own windows take; those on the lane keep their lattices.
+-- No close-up looks at the houses' far ends, the north house's faces or the tower's back, so their windows are
+-- painted there, in the places that the houses' own windows take; those on the lane keep their lattices.
 local WARM_LIGHT = glowing(0xFFE2A6, 0xE8A850)
 local function paintedWindows(house, at, windows, hollows)
   local width, height, depth = table.unpack(house.size)
@@ -34,7 +34,9 @@ local function paintedWindows(house, at, windows, hollows)
 end
 paintedWindows(W, W.at:turn(0, 180, 0), { east = 1 }, plan.hollows.west)
 paintedWindows(M, M.at:turn(0, 180, 0), { west = 1 }, plan.hollows.middle)
-paintedWindows(N, N.at, { north = 1 }, plan.hollows.north)
+paintedWindows(N, N.at, { north = 1, south = 2 }, plan.hollows.north)
+local TOWER = { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 5 }
+paintedWindows(TOWER, plan.TOWER, { north = 1, east = 1 }, plan.hollows.tower)
 -- The west and middle houses have their front doors on the north, away from the lane, whose side is taken by
 -- the mechanisms.
 scenery(tokyo.shopHouse { at = W.at:turn(0, 180, 0), size = W.size, floors = W.floors, roof = "flat", shop = false, door = 0.05,
@@ -42,7 +44,7 @@ scenery(tokyo.shopHouse { at = W.at:turn(0, 180, 0), size = W.size, floors = W.f
 scenery(tokyo.shopHouse { at = M.at:turn(0, 180, 0), size = M.size, floors = M.floors, roof = "flat", shop = false, door = 0.06,
                           paint = tokyo.PLASTERS[3], windows = { north = 1 }, eaves = {}, hollows = plan.hollows.middle })
 scenery(tokyo.shopHouse { at = N.at, size = N.size, floors = N.floors, roof = "flat", shop = { door = "right", noren = tokyo.CLOTH[1] },
-                          paint = tokyo.PLASTERS[1], windows = { south = 2 }, eaves = { "south" }, hollows = plan.hollows.north })
+                          paint = tokyo.PLASTERS[1], windows = {}, eaves = { "south" }, hollows = plan.hollows.north })
 scenery(tokyo.tower { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 5, sign = false, balconies = false,
                       -- Its west face looks on the middle house, close by.
-                      windows = { west = 0, north = 1, east = 1 }, hollows = plan.hollows.tower })
+                      windows = { west = 0, north = 0, east = 0 }, hollows = plan.hollows.tower })

@@ -174,6 +174,8 @@ scenery(group {
   box(W + 0.04, 0.016, 0.03, 0.003):move(0, 0.172, 0), box(W + 0.02, 0.008, 0.02, 0.002):move(0, 0.15, 0),
 }:paint(tokyo.STEEL):at(at(X, 0, GATE_Z)))
 for i, flap in ipairs(nodes "doorFlyers_List") do
+  -- Plain slats, seen only from afar, with no baked shade to cut their long faces up.
+  flap.unshaded = true
   local x = X - W / 2 + 0.004 + FLAP * (i - 0.5)
   flap:place(at(x, 0, GATE_Z)):dress(block(FLAP - 0.002, 0.07, 0.008, 0.001):paint(i % 2 == 0 and 0x5C6B78 or 0x6A7986))
     :animate { move = { 0, 0.076, 0 }, time = 1.2, ease = ease.smooth, sound = i == 1 and "mech/rise" or nil }

@@ -29,7 +29,9 @@ pots({ at(-0.3, 0, -0.62), at(0.06, 0, -0.66), at(-0.1, 0, -0.66), at(-0.5, 0, 0
 
 -- ---- A low fence of boards round the north-east rim, each of which falls at a tap.
 node("ograda"):place(at(0, 0, 0))
+-- No close-up looks at them, so they go without baked shade, which would cut their long faces up.
 for i, plank in ipairs(nodes "daskica_List") do
+  plank.unshaded = true
   local bearing = 15 + 65 * (i - 1) / 8
   plank:place(at(0.71 * sin(bearing), 0, 0.71 * cos(bearing), bearing + 180)):dress(block(0.08, 0.11, 0.008, 0):paint(i % 2 == 0 and tokyo.WEATHERED or tokyo.TIMBER))
     :collide(0.012):animate { turn = { -85, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
@@ -65,7 +67,7 @@ for i, fan in ipairs(nodes "klimaSmallList") do
 end
 for i, name in ipairs { "camAnim_1", "camAnim_2", "camAnim_3" } do
   local mount = ({ plan.onTower("south", 0.11, 0.5), plan.onTower("west", 0.1, 0.6), plan.on(M, "south", 0.12, 0.42) })[i]
-  node(name):place(mount:move(0, 0, -0.012)):dress(group { box(0.012, 0.01, 0.022, 0.002):paint(tokyo.ENAMEL), disc(0.004, 0.003):move(0, 0, -0.012):paint(0x2A2630) })
+  node(name):place(mount:move(0, 0, -0.012)):dress(group { box(0.012, 0.01, 0.022, 0):paint(tokyo.ENAMEL), disc(0.004, 0.003, 6):move(0, 0, -0.012):paint(0x2A2630) })
     :animate { time = 2, samples = 24, pose = function(t) return ORIGIN:turn(0, 35 * sin(360 * t), 0) end }
 end
 for i, name in ipairs { "engines_1", "engines_2", "engines_3", "engines_4" } do

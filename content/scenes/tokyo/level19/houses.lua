@@ -100,8 +100,7 @@ local DOOR_FRONT = DOOR_FACE:move(0, 0, -0.003)
 local TRACK = { { SNAKE[1], SNAKE[2], SNAKE[3], SNAKE[4], SNAKE[6], SNAKE[7], SNAKE[8] }, { SNAKE[4], SNAKE[5] } }
 fix(grooves(TRACK, 0.016):at(DOOR_FRONT), "snakeDoor")
 -- The goals: each slider's sign at the other's start.
-fix(group { goalMark(0.011):move(SNAKE[8].x, SNAKE[8].y, 0), symbol("star", 0.008):move(SNAKE[8].x, SNAKE[8].y, -0.0022):paint(BRASS),
-            goalMark(0.011):move(SNAKE[1].x, SNAKE[1].y, 0), symbol("moon", 0.008):move(SNAKE[1].x, SNAKE[1].y, -0.0022):paint(BRASS) }
+fix(group { plan.goalSign("star", 0.011):move(SNAKE[8].x, SNAKE[8].y, 0), plan.goalSign("moon", 0.011):move(SNAKE[1].x, SNAKE[1].y, 0) }
   :at(DOOR_FRONT:move(0, 0, -0.0002)), "snakeDoor")
 -- Under the track a plaque shows the sliders' goal, the track in small with the star and the moon changed
 -- ends, and beside it what they open: the door going down on the pipes behind it.
@@ -216,7 +215,7 @@ fix(group { grooves({ { vec(A[1], 0), vec(A[6], 0) } }, 0.014):turn(90, 0, 0), g
 -- The goals: pair one's sign at the ends of path B, pair two's at the ends of path A.
 for _, g in ipairs { { 7, "star" }, { 10, "star" }, { 1, "moon" }, { 6, "moon" } } do
   local p = ROOM[g[1]]
-  trim(group { goalMark(0.0085):turn(90, 0, 0), symbol(g[2], 0.007):turn(90, 0, 0):move(0, 0.0022, 0):paint(BRASS) }:at(centre:move(p.x, 0.0015, p.z)))
+  trim(plan.goalSign(g[2], 0.0085):turn(90, 0, 0):at(centre:move(p.x, 0.0015, p.z)))
 end
 for i = 1, 10 do
   if i ~= 3 and i ~= 5 then node("empRoom_" .. i):place(centre:move(ROOM[i].x, 0.004, ROOM[i].z)) end

@@ -119,7 +119,7 @@ local buttons = nodes "vendButtons_List"
 for i, b in ipairs(buttons) do
   local row, column = (i - 1) // 3, (i - 1) % 3
   local at_ = front:move(-0.025 + 0.017 * column, 0.096 - 0.017 * row, 0)
-  fix(ring(0.006, 0.0078, 0.002, 8):paint(glowing(0x7CE0A0, 0x60D090)):at(at_), trimmings())
+  fix(decal(circle(0.0078, 10), 0.0008):paint(glowing(0x7CE0A0, 0x60D090)):at(at_), trimmings())
   b:place(at_:move(0, 0, -0.006)):dress(disc(0.0055, 0.004, 10):paint(ACCENT)):collide { 0.014, 0.014, 0.012 }
     :animate { move = { 0, 0, 0.004 }, time = 0.2, sound = "mech/button" }
 end

@@ -41,6 +41,12 @@ function plan.panel(width, height, paint)
   return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
 end
 
+-- A slider's goal painted flat on a wall at z = 0: a ring round the sign of the slider that belongs there.
+function plan.goalSign(sign, radius)
+  return group { decal(circle(radius * 1.22, 16), 0.0006):paint(BRASS), decal(circle(radius, 16), 0.0012):paint(RECESS),
+                 symbol(sign, radius * 1.1):move(0, 0, -0.0018):paint(BRASS) }
+end
+
 -- The battery that the tram carries to the lift.
 plan.BATTERY = group {
   cylinder(0.009, 0.03, 10, 0.002):paint(0x3C8A5A), cylinder(0.0092, 0.008, 10, 0):move(0, 0.022, 0):paint(0xE8E0C8),

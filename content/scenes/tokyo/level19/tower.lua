@@ -15,6 +15,8 @@ node("riseTower"):place(top):dress(group {
   block(0.012, RISE + 0.004, 0.012, 0.002):move(TW / 2 - 0.03, -RISE, -TW / 2 + 0.03):paint(tokyo.STEEL),
   block(0.012, RISE + 0.004, 0.012, 0.002):move(-TW / 2 + 0.03, -RISE, -TW / 2 + 0.03):paint(tokyo.STEEL),
 }):animate { move = { 0, RISE, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/rise" }
+-- Thin pillars, with no baked shade to cut them up.
+node("riseTower").unshaded = true
 -- Under the crown, the ninth cat's platform, whose beams fold out as it rises.
 node("Cylinder.046"):place(top)
 local low = top:move(0, -RISE, 0)
@@ -50,7 +52,7 @@ local dialViews = { "cat24Zoom", "cat25Zoom", "cat26Zoom", "cat27Zoom" }
 local dialCams = { "camCat24", "camCat25", "camCat26", "camCat27" }
 local DIAL_SIGNS = { "square", "diamond", "heart", "leaf" }
 local function badge(d, size)
-  return group { decal(circle(size * 0.62, 12), 0.0008):paint(0x2A2630), symbol(DIAL_SIGNS[d], size):move(0, 0, -0.0006):paint(tokyo.PANELS[d]) }
+  return group { decal(circle(size * 0.62, 10), 0.0008):paint(0x2A2630), symbol(DIAL_SIGNS[d], size):move(0, 0, -0.0006):paint(tokyo.PANELS[d]) }
 end
 -- A facet of the rim's outer slope, which the rim's sixteen sides centre on each quarter.
 local RIM_FOOT, RIM_TOP, RIM_RISE = DRUM_R + 0.016, DRUM_R - 0.004, 0.022
@@ -66,7 +68,7 @@ for d = 1, 4 do
   local marks = { symbol("paw", 0.011):move(0, 0.0012, -0.0008) }
   for k = 2, 8 do marks[k] = decal(circle(0.0022, 8), 0.0008) end
   fix(group { plate(0.07, 0.07, 0.004, 0.01):move(0, 0, 0.002):paint(tokyo.PAPER),
-              border(rectangle(0.07, 0.07, 0.01), 0.005, 0.003):move(0, 0, -0.002):paint(tokyo.PANELS[d]) }:at(face), "topCupola_2")
+              decal(rectangle(0.08, 0.08, 0.012), 0.0006):move(0, 0, 0.0015):paint(tokyo.PANELS[d]) }:at(face), "topCupola_2")
   for _, side in ipairs { -1, 1 } do
     local around = 30 * side
     fix(badge(d, 0.013):at(bearing:turn(0, around, 0):move(0, DRUM_H / 2, -DRUM_R - 0.0004)), "topCupola_2")
