@@ -77,7 +77,7 @@ for d = 1, 4 do
   fix(group { decal(facet, 0.0006):paint(tokyo.PANELS[d]), badge(d, 0.02):move(0, 0, -0.0004) }:at(slope), "topCupola_1")
   dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = 1, marks = marks, on = "topCupola_2", turn = 360,
                                 shape = group { disc(DIAL_R, 0.008, 12):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
-  view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 10, area = { 0.12, 0.12, 0.05 } })
+  view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 22, area = { 0.12, 0.12, 0.05 } })
 end
 -- The ring on the drum's top: eight lamps, the pointer at the third, and the two arrows in the middle.
 local ringAt = drumAt:move(0, DRUM_H + 0.002, 0)
