@@ -122,14 +122,19 @@ void Level29::saveProgress(LevelProgressNew& snapshot) {
     snapshot.memoryWaitingFor = memoryWaitingFor;
 }
 
-// A value that no play could have left keeps what `init` gave it: the marker's points index its track and
-// the entry's length its progress lights. The entry is a copy, so that the presses after a snapshot do not
+// A value that no play could have left keeps what `init` gave it: the marker's points index its track, as
+// does its goal once the dice that are left have been thrown, and the entry's length indexes its progress
+// lights. The entry is a copy, so that the presses after a snapshot do not
 // creep into it. One that cannot be continued, or that an older record lacks, starts afresh with its lights
 // off, as after a wrong answer.
 void Level29::loadProgress(const LevelProgressNew& snapshot) {
     roofUsable = snapshot.roofUsable;
     resetRoof = snapshot.resetRoof;
-    if (sunkentower::isValidWalk(snapshot.sliderPoint, snapshot.sliderGoal)) {
+    int pipsLeft = 0;
+    for (std::size_t k = 0; k < p8diceList.size(); ++k) {
+        if (p8diceList[k]->usable) pipsLeft += static_cast<int>(k) + 1;
+    }
+    if (sunkentower::isValidWalk(snapshot.sliderPoint, snapshot.sliderGoal, pipsLeft)) {
         sliderPoint = snapshot.sliderPoint;
         sliderGoal = snapshot.sliderGoal;
     }

@@ -22,8 +22,8 @@ Arrival arrive(Walk& walk) {
     return walk.point == FINISH ? Arrival::Finishes : Arrival::Stops;
 }
 
-bool isValidWalk(int point, int goal) {
-    return point >= 0 && point <= FINISH && goal >= 0 && goal <= FINISH;
+bool isValidWalk(int point, int goal, int pipsLeft) {
+    return point >= 0 && point <= FINISH && goal >= 0 && goal + pipsLeft <= FINISH;
 }
 
 namespace {

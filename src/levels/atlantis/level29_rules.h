@@ -43,8 +43,9 @@ enum class Arrival {
 /// Moves `walk` on as the marker arrives at its point.
 Arrival arrive(Walk& walk);
 
-/// A walk that a snapshot may hold: every point on the track up to the finish.
-bool isValidWalk(int point, int goal);
+/// A walk that a snapshot may hold: points on the track up to the finish, and a goal that the dice still to
+/// be thrown, with `pipsLeft` between them, cannot carry past it.
+bool isValidWalk(int point, int goal, int pipsLeft);
 
 // ---- The sliding blocks
 

@@ -60,13 +60,20 @@ TEST(Level29RulesTest, OnlyTwoOrdersOfTheDiceReachTheFinish) {
     EXPECT_EQ(throwDice({4, 3, 2, 1}).stops, (std::vector<int>{4, 7, 9}));
 }
 
-TEST(Level29RulesTest, AcceptsWalksOnTheTrackUpToTheFinish) {
-    EXPECT_TRUE(isValidWalk(0, 0));
-    EXPECT_TRUE(isValidWalk(7, 10));
-    EXPECT_TRUE(isValidWalk(10, 10));
-    for (const auto& [point, goal] :
-         std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {11, 11}, {3, 11}, {12, 0}})
-        EXPECT_FALSE(isValidWalk(point, goal)) << point << " " << goal;
+// The dice that are left, thrown in any order, must not carry the marker past the finish.
+TEST(Level29RulesTest, AcceptsWalksThatStayOnTheTrack) {
+    struct Case {
+        int point;
+        int goal;
+        int pipsLeft;
+        bool valid;
+    };
+    const Case cases[] = {
+        {0, 0, 10, true},   {7, 10, 0, true},   {3, 6, 4, true},    {8, 0, 10, true},  {10, 10, 0, true},
+        {-1, 0, 10, false}, {0, -1, 10, false}, {11, 10, 0, false}, {3, 11, 0, false}, {2, 2, 10, false},
+    };
+    for (const auto& [point, goal, pipsLeft, valid] : cases)
+        EXPECT_EQ(isValidWalk(point, goal, pipsLeft), valid) << point << " " << goal << " " << pipsLeft;
 }
 
 // A move in the published notation: block (from 1), direction. Block 1 crosses on its rail and climbs by

@@ -249,17 +249,22 @@ TEST_F(Level29ScriptTest, PlaysTheLightShowOnce) {
     EXPECT_EQ(saved().showLightsIndex, -1);
 }
 
-// Points that index past the track, or a show step past the show, are not taken from a snapshot.
+// Points that index past the track, a goal that the dice left would carry past it, or a show step past the
+// show are not taken from a snapshot.
 TEST_F(Level29ScriptTest, ReadsOnlyWalksAndShowStepsThatPlayCouldLeave) {
     struct Case {
         int point;
         int goal;
+        bool walkKept;
         int step;
-        bool taken;
+        bool stepKept;
     };
+    // With every die still to be thrown, only a walk back from a trap keeps its points.
     const Case cases[] = {
-        {3, 4, 2, true}, {0, 10, 4, true}, {12, 0, -1, false}, {-1, 3, 5, false}, {4, 11, -2, false}};
-    for (const auto& [point, goal, step, taken] : cases) {
+        {3, 0, true, 2, true},    {0, 0, true, 4, true},     {12, 0, false, -1, true},
+        {-1, 3, false, 5, false}, {4, 11, false, -2, false}, {0, 10, false, 1, true},
+    };
+    for (const auto& [point, goal, walkKept, step, stepKept] : cases) {
         LevelProgressNew snapshot = saved();
         snapshot.sliderPoint = point;
         snapshot.sliderGoal = goal;
@@ -267,9 +272,9 @@ TEST_F(Level29ScriptTest, ReadsOnlyWalksAndShowStepsThatPlayCouldLeave) {
         snapshot.roofUsable = false;
         restore(snapshot);
         const LevelProgressNew after = saved();
-        EXPECT_EQ(after.sliderPoint, taken ? point : 0) << point;
-        EXPECT_EQ(after.sliderGoal, taken ? goal : 0) << point;
-        EXPECT_EQ(after.showLightsIndex, taken ? step : -1) << step;
+        EXPECT_EQ(after.sliderPoint, walkKept ? point : 0) << point;
+        EXPECT_EQ(after.sliderGoal, walkKept ? goal : 0) << point;
+        EXPECT_EQ(after.showLightsIndex, stepKept ? step : -1) << step;
         frame();
         LevelProgressNew fresh;
         fresh.roofUsable = true;
