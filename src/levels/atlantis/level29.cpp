@@ -124,9 +124,8 @@ void Level29::saveProgress(LevelProgressNew& snapshot) {
 
 // A value that no play could have left keeps what `init` gave it: the marker's points index its track, as
 // does its goal once the dice that are left have been thrown, and the entry's length indexes its progress
-// lights. The entry is a copy, so that the presses after a snapshot do not
-// creep into it. One that cannot be continued, or that an older record lacks, starts afresh with its lights
-// off, as after a wrong answer.
+// lights. The entry is a copy, so that the presses after a snapshot do not creep into it. One that cannot be
+// continued, or that an older record lacks, starts afresh with its lights off, as after a wrong answer.
 void Level29::loadProgress(const LevelProgressNew& snapshot) {
     roofUsable = snapshot.roofUsable;
     resetRoof = snapshot.resetRoof;

@@ -100,6 +100,14 @@ protected:
         level->currentEvent = InteractionEvent::Update;
     }
 
+    /// The release of a touch on the element after a path of `drag` screen units.
+    void tap(Element* touched, float drag = 0) {
+        level->eventUp = true;
+        level->totalDragOnUp = drag;
+        release(touched);
+        level->eventUp = false;
+    }
+
     Element* element(std::string_view name) const {
         for (Element* each : level->elements) {
             if (each->untaggedName() == name) return each;
@@ -163,6 +171,34 @@ TEST_F(Level29ScriptTest, StartsWithOnlyTheFirstCatFree) {
     frame();
     EXPECT_TRUE(element("keyPickup")->usable) << "Touching the pot breaks it open";
     EXPECT_EQ(element("p7mover2")->position(), element("p7empt_5")->position());
+}
+
+// In kids mode the puzzles are shown solved and do not run; the tap toys, the pot and the postcards' views
+// still do. A toy breaks on a tap, and not at the end of a drag.
+TEST_F(Level29ScriptTest, InKidsModeOnlyTheToysAndTheViewsRun) {
+    save.settings.kidsMode = true;
+    for (int number = 1; number <= 10; ++number) element("alien_" + std::to_string(number))->usable = true;
+    level->setupKidsMode();
+    EXPECT_EQ(part("Level29_020")->current, 1);
+    EXPECT_FALSE(element("p1Zoom")->usable);
+
+    release(part("wallcrack_1"));
+    EXPECT_FALSE(part("wallcrack_1")->playing);
+    tap(element("breakTrident"), 0.007f);
+    EXPECT_FALSE(part("empttrident")->playing);
+    tap(element("breakTrident"));
+    EXPECT_TRUE(part("empttrident")->playing);
+    EXPECT_TRUE(element("empEfect1")->visible);
+    EXPECT_FALSE(element("breakTrident")->usable);
+    tap(element("breakColumn"));
+    EXPECT_TRUE(element("empEfect2")->visible);
+
+    element("post_atlantis9")->visible = false;
+    frame();
+    EXPECT_FALSE(element("post3")->usable);
+    level->focused = element("pot_09");
+    frame();
+    EXPECT_TRUE(element("keyPickup")->usable);
 }
 
 // The saw comes back after each of the first two cuts, even while another item is being dragged; the bar
