@@ -122,20 +122,25 @@ void Level29::saveProgress(LevelProgressNew& snapshot) {
     snapshot.memoryWaitingFor = memoryWaitingFor;
 }
 
-// A value that no play could have left keeps what `init` gave it: the marker's points index its track, as
-// does its goal once the dice that are left have been thrown, and the entry's length indexes its progress
-// lights. The entry is a copy, so that the presses after a snapshot do not creep into it. One that cannot be
-// continued, or that an older record lacks, starts afresh with its lights off, as after a wrong answer.
+// A value that no play could have left keeps what `init` gave it. The roof's four fields are one walk, whose
+// points index the track only while it heads the way that play would take it; the entry's length indexes
+// the progress lights. The entry is a copy, so that the presses after a snapshot do not creep into it. One
+// that cannot be continued, or that an older record lacks, starts afresh with its lights off, as after a
+// wrong answer.
 void Level29::loadProgress(const LevelProgressNew& snapshot) {
-    roofUsable = snapshot.roofUsable;
-    resetRoof = snapshot.resetRoof;
     int pipsLeft = 0;
     for (std::size_t k = 0; k < p8diceList.size(); ++k) {
         if (p8diceList[k]->usable) pipsLeft += static_cast<int>(k) + 1;
     }
-    if (sunkentower::isValidWalk(snapshot.sliderPoint, snapshot.sliderGoal, pipsLeft)) {
-        sliderPoint = snapshot.sliderPoint;
-        sliderGoal = snapshot.sliderGoal;
+    const sunkentower::Walk walk{.point = snapshot.sliderPoint,
+                                 .goal = snapshot.sliderGoal,
+                                 .returning = snapshot.resetRoof,
+                                 .usable = snapshot.roofUsable};
+    if (sunkentower::isValidWalk(walk, pipsLeft)) {
+        sliderPoint = walk.point;
+        sliderGoal = walk.goal;
+        resetRoof = walk.returning;
+        roofUsable = walk.usable;
     }
     if (sunkentower::isValidShowStep(snapshot.showLightsIndex)) showLightsIndex = snapshot.showLightsIndex;
     if (snapshot.buttonIndexes.isPresent() && sunkentower::isValidEntry(snapshot.buttonIndexes)) {

@@ -22,8 +22,11 @@ Arrival arrive(Walk& walk) {
     return walk.point == FINISH ? Arrival::Finishes : Arrival::Stops;
 }
 
-bool isValidWalk(int point, int goal, int pipsLeft) {
-    return point >= 0 && point <= FINISH && goal >= 0 && goal + pipsLeft <= FINISH;
+bool isValidWalk(const Walk& walk, int pipsLeft) {
+    const auto onTrack = [](int point) { return point >= 0 && point <= FINISH; };
+    if (!onTrack(walk.point) || !onTrack(walk.goal + pipsLeft) || walk.goal < 0) return false;
+    if (walk.returning) return walk.goal == 0 && !walk.usable;
+    return walk.usable ? walk.point == walk.goal : walk.point <= walk.goal;
 }
 
 namespace {

@@ -43,9 +43,10 @@ enum class Arrival {
 /// Moves `walk` on as the marker arrives at its point.
 Arrival arrive(Walk& walk);
 
-/// A walk that a snapshot may hold: points on the track up to the finish, and a goal that the dice still to
-/// be thrown, with `pipsLeft` between them, cannot carry past it.
-bool isValidWalk(int point, int goal, int pipsLeft);
+/// A walk that play can leave: on the track, heading for its goal, which the dice still to be thrown, with
+/// `pipsLeft` between them, cannot carry past the finish. The dice take taps only while the marker stands on
+/// its goal, and never on the way back, which ends at the start.
+bool isValidWalk(const Walk& walk, int pipsLeft);
 
 // ---- The sliding blocks
 

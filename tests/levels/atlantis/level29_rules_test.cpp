@@ -60,20 +60,29 @@ TEST(Level29RulesTest, OnlyTwoOrdersOfTheDiceReachTheFinish) {
     EXPECT_EQ(throwDice({4, 3, 2, 1}).stops, (std::vector<int>{4, 7, 9}));
 }
 
-// The dice that are left, thrown in any order, must not carry the marker past the finish.
-TEST(Level29RulesTest, AcceptsWalksThatStayOnTheTrack) {
+// What play leaves: standing on the goal with the dice ready, heading for it with a throw under way, or
+// walking back to the start from a trap. The dice that are left must not carry the marker past the finish.
+TEST(Level29RulesTest, AcceptsTheWalksThatPlayLeaves) {
     struct Case {
-        int point;
-        int goal;
+        Walk walk;
         int pipsLeft;
         bool valid;
     };
     const Case cases[] = {
-        {0, 0, 10, true},   {7, 10, 0, true},   {3, 6, 4, true},    {8, 0, 10, true},  {10, 10, 0, true},
-        {-1, 0, 10, false}, {0, -1, 10, false}, {11, 10, 0, false}, {3, 11, 0, false}, {2, 2, 10, false},
+        {{0, 0, false, true}, 10, true},   {{2, 2, false, true}, 8, true},
+        {{3, 6, false, false}, 4, true},   {{8, 0, true, false}, 10, true},
+        {{10, 10, false, true}, 0, true},  {{7, 10, false, false}, 0, true},
+        {{-1, 0, false, true}, 10, false}, {{0, -1, false, false}, 10, false},
+        {{11, 11, false, true}, 0, false}, {{3, 11, false, false}, 0, false},
+        {{2, 2, false, true}, 10, false},  {{7, 2, false, false}, 8, false},
+        {{3, 5, false, true}, 5, false},   {{3, 2, true, false}, 8, false},
+        {{3, 0, true, true}, 10, false},
     };
-    for (const auto& [point, goal, pipsLeft, valid] : cases)
-        EXPECT_EQ(isValidWalk(point, goal, pipsLeft), valid) << point << " " << goal << " " << pipsLeft;
+    for (const auto& [walk, pipsLeft, valid] : cases) {
+        EXPECT_EQ(isValidWalk(walk, pipsLeft), valid)
+            << walk.point << " " << walk.goal << " " << walk.returning << " " << walk.usable << " "
+            << pipsLeft;
+    }
 }
 
 // A move in the published notation: block (from 1), direction. Block 1 crosses on its rail and climbs by

@@ -285,33 +285,38 @@ TEST_F(Level29ScriptTest, PlaysTheLightShowOnce) {
     EXPECT_EQ(saved().showLightsIndex, -1);
 }
 
-// Points that index past the track, a goal that the dice left would carry past it, or a show step past the
-// show are not taken from a snapshot.
+// A walk that no play could leave, or a show step past the show, is not taken from a snapshot, for the
+// marker would walk off its track.
 TEST_F(Level29ScriptTest, ReadsOnlyWalksAndShowStepsThatPlayCouldLeave) {
     struct Case {
         int point;
         int goal;
+        bool returning;
         bool walkKept;
         int step;
         bool stepKept;
     };
-    // With every die still to be thrown, only a walk back from a trap keeps its points.
+    // With every die still to be thrown, only the start and a walk back from a trap are possible.
     const Case cases[] = {
-        {3, 0, true, 2, true},    {0, 0, true, 4, true},     {12, 0, false, -1, true},
-        {-1, 3, false, 5, false}, {4, 11, false, -2, false}, {0, 10, false, 1, true},
+        {3, 0, true, true, 2, true},     {0, 0, false, true, 4, true},     {12, 0, true, false, -1, true},
+        {-1, 3, false, false, 5, false}, {4, 11, false, false, -2, false}, {0, 10, false, false, 1, true},
+        {7, 2, false, false, 0, true},
     };
-    for (const auto& [point, goal, walkKept, step, stepKept] : cases) {
+    for (const auto& [point, goal, returning, walkKept, step, stepKept] : cases) {
         LevelProgressNew snapshot = saved();
         snapshot.sliderPoint = point;
         snapshot.sliderGoal = goal;
+        snapshot.resetRoof = returning;
+        snapshot.roofUsable = !returning && point == goal;
         snapshot.showLightsIndex = step;
-        snapshot.roofUsable = false;
         restore(snapshot);
         const LevelProgressNew after = saved();
         EXPECT_EQ(after.sliderPoint, walkKept ? point : 0) << point;
         EXPECT_EQ(after.sliderGoal, walkKept ? goal : 0) << point;
+        EXPECT_EQ(after.resetRoof, walkKept && returning) << point;
         EXPECT_EQ(after.showLightsIndex, stepKept ? step : -1) << step;
-        frame();
+        for (int i = 0; i < 600; ++i) frame();
+        EXPECT_EQ(saved().sliderPoint, 0) << "The marker walks back to the start";
         LevelProgressNew fresh;
         fresh.roofUsable = true;
         fresh.showLightsIndex = -1;
