@@ -54,7 +54,7 @@ private:
     void clearEntry();
     void memoryClickPuzzle();
     void slidersPuzzle();
-    /// Whether block or rail `k` has been handled this frame with every block where it belongs.
+    /// Drives block `k` and its rail for a frame. Whether the block stood on its mark, and was not held.
     bool moveBlock(int k);
     bool isEmptyTaken(int cell) const;
 
