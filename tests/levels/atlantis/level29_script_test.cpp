@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "bindgen/binding_list.h"
-#include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/button.h"
+#include "../bare_level.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "level/menus/game_ui.h"
 #include "levels/atlantis/level29.h"
-#include "zelm/autoplayer.h"
 
 // The sunken tower's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
 // the saw's return, the light show's entry across a restore, the roof's walk read from a snapshot, and the
@@ -17,27 +11,10 @@
 namespace tambrel {
 namespace {
 
-constexpr float FRAME = 1.0f / 60;
-
-class Level29ScriptTest : public ::testing::Test {
+class Level29ScriptTest : public BareLevel<Level29> {
 protected:
-    Level29ScriptTest() {
-        root = scene.create("Level29");
-        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase29.txt")) {
-            const Object* object = grow(entry.path);
-            if (!entry.animated) continue;
-            animation.names.push_back(object->name);
-            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
-        }
-        level = scene.create("Controller")->add<Level29>();
-        level->levelGO = root;
-        level->levelAnimation = animation;
-        level->save = &save;
-        level->sceneCamera = scene.create("Camera")->add<Camera>();
-        level->shared = scene.create("Shared")->add<LevelShared>();
-        level->gameUI = scene.create("Interface")->add<GameUI>();
-        level->gameUI->NormalMode_Back = scene.create("Back")->add<Button>();
-        level->registerElements();
+    Level29ScriptTest() : BareLevel(29) {
+        bindBareTree();
         // The tiles a step apart, as the scene shows them in order.
         for (int i = 0; i < 4; ++i) {
             element("tileP1_" + std::to_string(i + 1))
@@ -60,35 +37,15 @@ protected:
 
     // What the scene's start gives the items that `init` listed: their ids, icons and slots.
     void buildInventoryBar() {
-        Object* bar = scene.create("Inventory");
+        Object* bar = scene->create("Inventory");
         level->gameUI->Inventory = rectTransformOf(*bar);
-        level->gameUI->Inventory_Slot = scene.create("Slot", bar)->add<Image>();
+        level->gameUI->Inventory_Slot = scene->create("Slot", bar)->add<Image>();
         for (int id = 0; Element * item : level->inventoryItems) {
             item->itemId = id++;
-            item->itemImg = scene.create(item->name(), bar)->add<Image>();
+            item->itemImg = scene->create(item->name(), bar)->add<Image>();
             level->inventorySlots.push_back(
-                scene.create("Slot" + std::to_string(item->itemId), bar)->add<Image>());
+                scene->create("Slot" + std::to_string(item->itemId), bar)->add<Image>());
         }
-    }
-
-    /// The last steps of a restore, after the element records were written back.
-    void restore(const LevelProgressNew& snapshot) {
-        level->bringPuzzlesToRest();
-        level->loadProgress(snapshot);
-    }
-
-    LevelProgressNew saved() {
-        LevelProgressNew snapshot;
-        level->saveProgress(snapshot);
-        return snapshot;
-    }
-
-    /// A frame without a touch, with the tweens that it ends.
-    void frame() {
-        Time::advance(FRAME);
-        level->currentEvent = InteractionEvent::Update;
-        level->processEvent();
-        ZelmTween::autoplay(level->twPlayer, FRAME);
     }
 
     /// The release of a touch that grabbed the element.
@@ -107,16 +64,6 @@ protected:
         release(touched);
         level->eventUp = false;
     }
-
-    Element* element(std::string_view name) const {
-        for (Element* each : level->elements) {
-            if (each->untaggedName() == name) return each;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
 
     std::vector<AnimatedElement*> parts(const std::string& stem, int count) const {
         std::vector<AnimatedElement*> found;
@@ -139,19 +86,6 @@ protected:
 
     const ElementData& recordOf(std::string_view name) const {
         return level->currentLevelState->elements.at(element(name)->id).value();
-    }
-
-    Scene scene;
-    PlayerSave save;
-    AnimationFile animation;
-    Object* root = nullptr;
-    Level29* level = nullptr;
-
-private:
-    Object* grow(const std::string& path) {
-        if (Object* known = root->find(path)) return known;
-        const std::size_t slash = path.rfind('/');
-        return scene.create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
     }
 };
 
