@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bindgen/binding_list.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "level/menus/game_ui.h"
+#include "levels/atlantis/level27.h"
+#include "zelm/autoplayer.h"
+
+// The ship-and-crab level's script on a bare tree of its binding list, set up by `init` and driven frame by
+// frame: what a save may bring back, what a restore must put right that the element records cannot, and the
+// crossbow and tilt box where a play-through cannot reach.
+namespace tambrel {
+namespace {
+
+constexpr float STEP = 0.05f;
+constexpr float FRAME = 1.0f / 60;
+
+class Level27ScriptTest : public ::testing::Test {
+protected:
+    Level27ScriptTest() {
+        root = scene.create("Level27");
+        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase27.txt")) {
+            const Object* object = grow(entry.path);
+            if (!entry.animated) continue;
+            animation.names.push_back(object->name);
+            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
+        }
+        level = scene.create("Controller")->add<Level27>();
+        level->levelGO = root;
+        level->levelAnimation = animation;
+        level->save = &save;
+        level->sceneCamera = scene.create("Camera")->add<Camera>();
+        // What a flight into a view touches.
+        level->shared = scene.create("Shared")->add<LevelShared>();
+        level->gameUI = scene.create("Interface")->add<GameUI>();
+        level->gameUI->NormalMode_Back = scene.create("Back")->add<Button>();
+        level->registerElements();
+        layOut();
+        level->init();
+    }
+
+    /// Each board's points apart from each other board's, a step apart; grids three to a row.
+    void layOut() {
+        grid(numbered("p2empt_", 9), 0.2f);
+        grid(numbered("p4empt_", 9), 0.4f);
+        grid(numbered("p9empt_", 8), 0.6f);
+        row(numbered("p5empt_", 23, true), 0.8f);
+        row(numbered("p6emp_", 14, true), 1.0f);
+        const std::pair<const char*, const char*> starts[] = {
+            {"p2empt_tile1", "p2empt_1"}, {"p2empt_tile2", "p2empt_2"}, {"p2empt_tile3", "p2empt_9"},
+            {"p2empt_tile4", "p2empt_6"}, {"p4_tile1", "p4empt_4"},     {"p4_tile2", "p4empt_8"},
+            {"p9snakehead", "p9empt_1"},  {"p9food1", "p9empt_5"},      {"p5mover", "p5empt_01"},
+            {"p6Slider", "p6emp_10"},
+        };
+        for (const auto& [piece, point] : starts) place(piece, point);
+    }
+
+    static void row(const std::vector<Element*>& members, float height) {
+        for (int i = 0; i < std::ssize(members); ++i)
+            members[i]->object()->setPosition({STEP * static_cast<float>(i), height, 0});
+    }
+
+    static void grid(const std::vector<Element*>& members, float height) {
+        for (int i = 0; i < std::ssize(members); ++i)
+            members[i]->object()->setPosition(
+                {STEP * static_cast<float>(i % 3), height - STEP * static_cast<float>(i / 3), 0});
+    }
+
+    void place(std::string_view piece, std::string_view point) const {
+        element(piece)->object()->setPosition(element(point)->position());
+    }
+
+    bool stands(std::string_view piece, std::string_view point) const {
+        return glm::distance(element(piece)->position(), element(point)->position()) < 1e-5f;
+    }
+
+    /// The last step of a restore, after the element records were written back.
+    void restore(const LevelProgressNew& snapshot) {
+        level->bringPuzzlesToRest();
+        level->loadProgress(snapshot);
+    }
+
+    LevelProgressNew saved() const {
+        LevelProgressNew snapshot;
+        level->saveProgress(snapshot);
+        return snapshot;
+    }
+
+    /// A frame with the tweens that it ends: without a touch, or one that holds `held`.
+    void frame(Element* held = nullptr) {
+        Time::advance(FRAME);
+        level->focused = held;
+        level->currentEvent = held ? InteractionEvent::Drag : InteractionEvent::Update;
+        level->eventUp = false;
+        level->processEvent();
+        ZelmTween::autoplay(level->twPlayer, FRAME);
+        level->focused = nullptr;
+    }
+
+    /// The release frame of a tap.
+    void tap(Element* element) {
+        Time::advance(FRAME);
+        level->focused = element;
+        level->currentEvent = InteractionEvent::Up;
+        level->eventUp = true;
+        level->totalDragOnUp = 0;
+        level->processEvent();
+        ZelmTween::autoplay(level->twPlayer, FRAME);
+        level->eventUp = false;
+        level->focused = nullptr;
+    }
+
+    Element* element(std::string_view name) const {
+        for (Element* each : level->elements) {
+            if (each->untaggedName() == name) return each;
+        }
+        ADD_FAILURE() << name << " is not bound";
+        return nullptr;
+    }
+
+    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
+
+    std::vector<Element*> numbered(const std::string& stem, int count, bool padded = false) const {
+        std::vector<Element*> found;
+        for (int number = 1; number <= count; ++number)
+            found.push_back(element(stem + (padded && number < 10 ? "0" : "") + std::to_string(number)));
+        return found;
+    }
+
+    Scene scene;
+    PlayerSave save;
+    AnimationFile animation;
+    Object* root = nullptr;
+    Level27* level = nullptr;
+
+private:
+    Object* grow(const std::string& path) {
+        if (Object* known = root->find(path)) return known;
+        const std::size_t slash = path.rfind('/');
+        return scene.create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
+    }
+};
+
+// Every cat but the third waits behind a puzzle, and of the world items only the plunger can be taken.
+TEST_F(Level27ScriptTest, StartsWithOnlyTheThirdCatAndThePlungerFree) {
+    for (const Element* cat : numbered("alien_", 10))
+        EXPECT_EQ(cat->usable, cat->untaggedName() == "alien_3") << cat->untaggedName();
+    for (const char* item : {"p6pickup", "Skarelevel", "p9compasitemPickUp", "p8fish_puzzle"})
+        EXPECT_FALSE(element(item)->usable) << item;
+    EXPECT_TRUE(element("plungerpickUp")->usable);
+    frame();
+    for (const char* cat : {"alien_1", "alien_2", "alien_4", "alien_9"})
+        EXPECT_FALSE(element(cat)->usable) << cat;
+    EXPECT_FALSE(element("p6pickup")->usable) << "The paths are not drawn by a first frame";
+}
+
+// The visited points go out as their places on the board and come back as the same points, a return under
+// way included.
+TEST_F(Level27ScriptTest, KeepsItsVisitedPointsThroughASave) {
+    LevelProgressNew snapshot = saved();
+    snapshot.prevPointsIndexes = {9, 7, 4, 1};
+    snapshot.moveBackIndex = 3;
+    snapshot.sliderGoals = {4, 7};
+    snapshot.gravityGoal = 0.75f;
+    snapshot.findDiffIndex = 2;
+    snapshot.lastSelectedDiff = 7;
+    restore(snapshot);
+    const LevelProgressNew again = saved();
+    EXPECT_EQ(again.prevPointsIndexes, snapshot.prevPointsIndexes);
+    EXPECT_EQ(again.moveBackIndex, 3);
+    EXPECT_EQ(again.sliderGoals, snapshot.sliderGoals);
+    EXPECT_EQ(again.gravityGoal, 0.75f);
+    EXPECT_EQ(again.findDiffIndex, 2);
+    EXPECT_EQ(again.lastSelectedDiff, 7);
+
+    // The return goes on from the last visited point, p6emp_02, toward the start.
+    place("p6Slider", "p6emp_03");
+    for (int k = 0; k < 60 * 4; ++k) frame();
+    EXPECT_EQ(saved().moveBackIndex, -1);
+    EXPECT_TRUE(stands("p6Slider", "p6emp_10") ||
+                glm::distance(element("p6Slider")->position(), element("p6emp_10")->position()) < 0.002f);
+    EXPECT_EQ(saved().prevPointsIndexes, (OptionalList<int>{9})) << "Only the start is visited";
+}
+
+// A field that a save holds absent, of the wrong length or out of range keeps what `init` gave it, and the
+// level plays on.
+TEST_F(Level27ScriptTest, KeepsInitsValuesForWhatASaveHoldsOutOfRange) {
+    const LevelProgressNew fresh = saved();
+    struct Case {
+        const char* name;
+        void (*spoil)(LevelProgressNew&);
+    };
+    const Case cases[] = {
+        {"too many points", [](LevelProgressNew& s) { s.prevPointsIndexes = std::vector<int>(15, 1); }},
+        {"a point off the board",
+         [](LevelProgressNew& s) {
+             s.prevPointsIndexes = {9, 14};
+         }},
+        {"a return past the points", [](LevelProgressNew& s) { s.moveBackIndex = 2; }},
+        {"a return to nowhere", [](LevelProgressNew& s) { s.moveBackIndex = -2; }},
+        {"a stage past the last", [](LevelProgressNew& s) { s.findDiffIndex = 5; }},
+        {"a tile past the list", [](LevelProgressNew& s) { s.lastSelectedDiff = 12; }},
+        {"no tile", [](LevelProgressNew& s) { s.lastSelectedDiff = -7; }},
+        {"one tilt point", [](LevelProgressNew& s) { s.sliderGoals = {4}; }},
+        {"a tilt point off the grid",
+         [](LevelProgressNew& s) {
+             s.sliderGoals = {4, 9};
+         }},
+        {"a turn between quarters", [](LevelProgressNew& s) { s.gravityGoal = 0.3f; }},
+        {"a turn past the end", [](LevelProgressNew& s) { s.gravityGoal = 2; }},
+        {"no snake", [](LevelProgressNew& s) { s.snakeLength = 0; }},
+    };
+    LevelProgressNew all = fresh;
+    for (const Case& each : cases) {
+        LevelProgressNew snapshot = fresh;
+        each.spoil(snapshot);
+        each.spoil(all);
+        restore(snapshot);
+        const LevelProgressNew loaded = saved();
+        EXPECT_TRUE(loaded.prevPointsIndexes.empty()) << each.name;
+        EXPECT_EQ(loaded.moveBackIndex, -1) << each.name;
+        EXPECT_EQ(loaded.findDiffIndex, 0) << each.name;
+        EXPECT_EQ(loaded.lastSelectedDiff, -1) << each.name;
+        EXPECT_FALSE(loaded.sliderGoals.isPresent()) << each.name;
+        EXPECT_EQ(loaded.gravityGoal, 0) << each.name;
+        EXPECT_EQ(loaded.snakeLength, 1) << each.name;
+    }
+    restore(all);
+    for (int k = 0; k < 30; ++k) frame(element(k < 10 ? "buttonsRight_1" : "p6Slider"));
+    frame();
+}
+
+// The turner rests at 0.5 after the first dead end, which the snapshot keeps as 127/255. Restored, it is at
+// 0.5 again, so the second dead end still turns it on.
+TEST_F(Level27ScriptTest, TheCrabsMazeGoesOnAfterARestoreBetweenItsStops) {
+    for (Element* crab : numbered("crabparts_", 31, true)) crab->animated()->current = 0.7619047f;
+    AnimatedElement* turner = part("emptRot1");
+    turner->current = Level::currentFromByte(Level::currentToByte(0.5f));
+    ASSERT_NE(turner->current, 0.5f);
+    element("p5moverSymbol_1")->visible = false;
+    element("p5moverSymbol_2")->visible = true;
+    restore(saved());
+    EXPECT_EQ(turner->current, 0.5f);
+
+    place("p5mover", "p5empt_21");
+    frame();
+    EXPECT_TRUE(turner->playing);
+    EXPECT_EQ(turner->stopTarget, 1);
+
+    // A turner still on its way is left to its play.
+    turner->current = 0.498f;
+    restore(saved());
+    EXPECT_EQ(turner->current, 0.498f);
+}
+
+// A snapshot keeps no tween. A snake head or tilt tile saved on its way is put down, on its nearest cell or
+// its goal, and its board takes the next move.
+TEST_F(Level27ScriptTest, PutsDownAHeadOrTileThatASnapshotCaughtOnItsWay) {
+    const Vec3 between =
+        0.5f * (element("p9empt_1")->position() + element("p9empt_2")->position()) + Vec3{0.004f, 0, 0};
+    element("p9snakehead")->object()->setPosition(between);
+    element("p4_tile1")->object()->setPosition(element("p4empt_5")->position() + Vec3{0, 0.02f, 0});
+    element("p4_tile2")->object()->setPosition(element("p4empt_8")->position() + Vec3{0.01f, 0, 0});
+    LevelProgressNew snapshot = saved();
+    snapshot.snakeUsable = false;
+    snapshot.gravityUsable = false;
+    snapshot.sliderGoals = {4, 6};
+    restore(snapshot);
+    EXPECT_TRUE(stands("p9snakehead", "p9empt_2"));
+    EXPECT_TRUE(stands("p4_tile1", "p4empt_5"));
+    EXPECT_TRUE(stands("p4_tile2", "p4empt_7"));
+    EXPECT_TRUE(saved().snakeUsable);
+    EXPECT_TRUE(saved().gravityUsable);
+
+    // The next swipe steps the head on, from the second cell to the third.
+    Time::advance(FRAME);
+    level->focused = element("p9snakehead");
+    level->currentEvent = InteractionEvent::Drag;
+    level->dirSwipe4 = {1, 0};
+    level->processEvent();
+    level->dirSwipe4 = {};
+    for (int k = 0; k < 20; ++k) ZelmTween::autoplay(level->twPlayer, FRAME);
+    EXPECT_TRUE(stands("p9snakehead", "p9empt_3"));
+
+    // A solved snake is left as it is.
+    element("p9compasitemPickUp")->usable = true;
+    element("p9snakehead")->object()->setPosition(between);
+    restore(snapshot);
+    EXPECT_FALSE(stands("p9snakehead", "p9empt_2"));
+}
+
+// A button held through a turn adds no further quarter until the tiles have slid; held on, it turns the box
+// again once they have.
+TEST_F(Level27ScriptTest, AHeldTiltButtonTurnsTheBoxAQuarterAtATime) {
+    std::vector<float> goals{0};
+    for (int k = 0; k < 60; ++k) {
+        frame(element("buttonsRight_1"));
+        if (saved().gravityGoal != goals.back()) goals.push_back(saved().gravityGoal);
+    }
+    ASSERT_GE(goals.size(), 3U);
+    for (std::size_t k = 1; k < goals.size(); ++k) EXPECT_EQ(goals[k], 0.25f * static_cast<float>(k)) << k;
+
+    // Let go, the box settles on its goal with the tiles on their points.
+    for (int k = 0; k < 120; ++k) frame();
+    EXPECT_EQ(part("p4Rotator")->current, goals.back());
+    EXPECT_TRUE(saved().gravityUsable);
+}
+
+// R R L L L from points 3 and 7 brings the tiles onto 8 and 6 with the box at rest, which frees the cat.
+TEST_F(Level27ScriptTest, TheTiltBoxSolvedByItsButtonsFreesItsCat) {
+    const auto press = [&](const char* button) {
+        frame(element(button));
+        for (int k = 0; k < 90 && !(saved().gravityUsable && !saved().gravityPlaying &&
+                                    part("p4Rotator")->current == saved().gravityGoal);
+             ++k)
+            frame();
+    };
+    for (const char* button :
+         {"buttonsRight_1", "buttonsRight_1", "buttonsLeft_1", "buttonsLeft_1", "buttonsLeft_1"})
+        press(button);
+    frame();
+    EXPECT_TRUE(stands("p4_tile1", "p4empt_9"));
+    EXPECT_TRUE(stands("p4_tile2", "p4empt_7"));
+    EXPECT_TRUE(element("alien_4")->usable);
+}
+
+// A shot with the dials turned off their aim misses; the rope comes back without the barrel and the dials
+// can be aimed again, which arms the button for a shot that brings the barrel and its cat in.
+TEST_F(Level27ScriptTest, TheCrossbowCanShootAgainAfterAMiss) {
+    AnimatedElement* big = part("p10arrowBig");
+    AnimatedElement* small = part("p10arrowSmall");
+    AnimatedElement* rope = part("p10rope");
+    AnimatedElement* button = part("balistaButton");
+    element("p10compasBody")->visible = true;
+    part("p10compasBody")->current = 1;
+    element("p10itemarrow2")->visible = true;
+    part("p10empt_arrow")->current = 1;
+    const auto aim = [&] {
+        big->current = 0.5f;
+        small->current = 0.375f;
+        frame();
+    };
+    const auto shoot = [&] {
+        tap(button);
+        ASSERT_TRUE(rope->playing);
+        rope->current = 1;
+        rope->playing = false;
+        frame();
+    };
+
+    aim();
+    ASSERT_TRUE(button->usable);
+    big->current = 0.25f;
+    frame();
+    ASSERT_TRUE(button->usable) << "The button stays armed when the dials are turned away";
+    shoot();
+    EXPECT_FALSE(saved().barrelConnected);
+    EXPECT_FALSE(element("emp10barrel")->visible);
+    EXPECT_TRUE(big->usable);
+    EXPECT_TRUE(small->usable);
+    EXPECT_FALSE(button->usable);
+
+    rope->current = 0;
+    rope->playing = false;
+    aim();
+    ASSERT_TRUE(button->usable);
+    shoot();
+    EXPECT_TRUE(saved().barrelConnected);
+    EXPECT_TRUE(element("emp10barrel")->visible);
+    rope->current = 0;
+    frame();
+    EXPECT_TRUE(element("alien_10")->usable);
+}
+
+}  // namespace
+}  // namespace tambrel
