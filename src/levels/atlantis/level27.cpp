@@ -1,6 +1,7 @@
 #include "levels/atlantis/level27.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/rotation.h"
 
@@ -188,10 +189,13 @@ void Level27::loadProgress(const LevelProgressNew& snapshot) {
     if (snapshot.lastSelectedDiff >= -1 && snapshot.lastSelectedDiff < std::ssize(p1tileList))
         lastSelectedDiff = snapshot.lastSelectedDiff;
 
-    // The turner rests at 0.5 after the first stop, and the snapshot rounds that down by a step.
-    constexpr float HALF = 0.5f;
+    // The turner rests at 0.5 after the first stop, and the snapshot rounds that down by a step. On its way
+    // there it is given back the stop that a snapshot does not keep.
     constexpr float BYTE_STEP = 1.0f / 255;
-    if (!emptRot1->playing && std::abs(emptRot1->current - HALF) <= BYTE_STEP) emptRot1->current = HALF;
+    if (!emptRot1->playing && std::abs(emptRot1->current - TURNER_FIRST_STOP) <= BYTE_STEP)
+        emptRot1->current = TURNER_FIRST_STOP;
+    if (emptRot1->playing && emptRot1->playSpeed > 0 && emptRot1->current < TURNER_FIRST_STOP)
+        emptRot1->stopTarget = TURNER_FIRST_STOP;
 
     settleSnake();
     settleTiles();

@@ -217,11 +217,11 @@ void Level27::rakMaze() {
                             Plane3::through(p5mover->position(), normalOrZero(-p5mover->object()->up())),
                             PATH_EDGE, false, PATH_COLLISION, NO_SPEED_LIMIT);
     if (emptRot1->current == 0 && p5moverSymbol_1->visible && closeEnough(p5mover, p5empt_15)) {
-        play(emptRot1, 1, 0.5f);
+        play(emptRot1, 1, TURNER_FIRST_STOP);
         p5moverSymbol_1->visible = false;
         p5moverSymbol_2->visible = true;
     }
-    if (emptRot1->current == 0.5f && closeEnough(p5mover, p5empt_21)) play(emptRot1);
+    if (emptRot1->current == TURNER_FIRST_STOP && closeEnough(p5mover, p5empt_21)) play(emptRot1);
     if (emptRot1->current == 1 && p5moverSymbol_2->visible && closeEnough(p5mover, p5empt_23)) {
         play(p5top);
         alien_9->usable = true;

@@ -92,6 +92,11 @@ WinchBounds winchBounds(float c, const std::array<float, 3>& latches);
 /// Latch `latch` (0 for `p8mover1`) moves only while the other two are in and the winch is off its stop.
 bool latchMoves(int latch, float c, const std::array<float, 3>& latches);
 
+// ---- The crab's maze
+
+/// The turner rests here between the first and the second dead end.
+inline constexpr float TURNER_FIRST_STOP = 0.5f;
+
 // ---- The crossbow
 
 inline constexpr int COMPASS_DETENTS = 8;

@@ -159,6 +159,42 @@ TEST_F(Level27ScriptTest, StartsWithOnlyTheThirdCatAndThePlungerFree) {
     EXPECT_FALSE(element("p6pickup")->usable) << "The paths are not drawn by a first frame";
 }
 
+// The ship breaks once, on a tap and not on a drag.
+TEST_F(Level27ScriptTest, TheShipBreaksOnceOnATap) {
+    Element* area = element("breakShipArea");
+    level->totalDragOnUp = 0.007f;
+    Time::advance(FRAME);
+    level->focused = area;
+    level->currentEvent = InteractionEvent::Up;
+    level->eventUp = true;
+    level->processEvent();
+    level->eventUp = false;
+    EXPECT_FALSE(part("emptship_an1")->playing);
+    EXPECT_FALSE(element("empEf1")->visible);
+
+    tap(area);
+    EXPECT_TRUE(part("emptship_an1")->playing);
+    EXPECT_TRUE(element("empEf1")->visible);
+    EXPECT_FALSE(area->usable);
+    EXPECT_FALSE(element("empEf2")->visible) << "The roof stays up";
+}
+
+// In kids mode nothing plays but the postcard rule, and the postcards that `Level` hid close their views.
+TEST_F(Level27ScriptTest, KidsModeKeepsItsSolvedPose) {
+    save.settings.kidsMode = true;
+    for (const char* postcard : {"post_atlantis10", "post_atlantis11", "post_atlantis12"})
+        element(postcard)->visible = false;
+    level->setupKidsMode();
+    frame(element("toiletdaska"));
+    frame();
+    EXPECT_EQ(part("toiletdaska")->current, 1);
+    EXPECT_EQ(part("rakMovement")->current, 1);
+    EXPECT_TRUE(element("emp10barrel")->visible);
+    for (const char* view : {"post1", "post2", "post3"}) EXPECT_FALSE(element(view)->usable) << view;
+    EXPECT_TRUE(element("cat13Zoom")->usable);
+    EXPECT_FALSE(element("cat8Zoom")->usable);
+}
+
 // The visited points go out as their places on the board and come back as the same points, a return under
 // way included.
 TEST_F(Level27ScriptTest, KeepsItsVisitedPointsThroughASave) {
@@ -252,10 +288,13 @@ TEST_F(Level27ScriptTest, TheCrabsMazeGoesOnAfterARestoreBetweenItsStops) {
     EXPECT_TRUE(turner->playing);
     EXPECT_EQ(turner->stopTarget, 1);
 
-    // A turner still on its way is left to its play.
-    turner->current = 0.498f;
+    // A turner still on its way to the first stop is left to its play, and stops there.
+    turner->current = 0.3f;
+    turner->playSpeed = 1;
+    turner->stopTarget = 1;
     restore(saved());
-    EXPECT_EQ(turner->current, 0.498f);
+    EXPECT_EQ(turner->current, 0.3f);
+    EXPECT_EQ(turner->stopTarget, 0.5f);
 }
 
 // A snapshot keeps no tween. A snake head or tilt tile saved on its way is put down, on its nearest cell or
