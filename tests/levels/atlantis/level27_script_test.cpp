@@ -223,6 +223,53 @@ TEST_F(Level27ScriptTest, KeepsItsVisitedPointsThroughASave) {
     EXPECT_EQ(saved().prevPointsIndexes, (OptionalList<int>{9})) << "Only the start is visited";
 }
 
+// Led off the lines of the path that is shown, the slider is taken from the finger and runs back through the
+// points it visited; and on the frame after a path's end, it runs back by itself, as the next path does not
+// allow the line that it stands on.
+TEST_F(Level27ScriptTest, TheThreePathsSliderRunsBackWhenLedOff) {
+    // The first path's points where the test says; the rest of the board out of the way.
+    const std::vector<Element*> points = numbered("p6emp_", 14, true);
+    for (int i = 0; i < std::ssize(points); ++i)
+        points[i]->object()->setPosition({0.5f + STEP * static_cast<float>(i), 1.3f, 0});
+    const std::pair<const char*, Vec3> board[] = {
+        {"p6emp_10", {0, 1, 0}},           {"p6emp_08", {STEP, 1, 0}},
+        {"p6emp_05", {2 * STEP, 1, 0}},    {"p6emp_02", {2 * STEP, 1 + STEP, 0}},
+        {"p6emp_07", {STEP, 1 - STEP, 0}},
+    };
+    for (const auto& [name, position] : board) element(name)->object()->setPosition(position);
+    Element* slider = element("p6Slider");
+    const auto visit = [&](const char* point) {
+        place("p6Slider", point);
+        frame();
+    };
+    visit("p6emp_10");
+    visit("p6emp_08");
+    ASSERT_EQ(saved().prevPointsIndexes, (OptionalList<int>{9, 7}));
+
+    slider->object()->setPosition(0.5f * (element("p6emp_08")->position() + element("p6emp_07")->position()));
+    Time::advance(FRAME);
+    level->focused = slider;
+    level->currentEvent = InteractionEvent::Up;
+    level->eventUp = true;
+    level->processEvent();
+    level->eventUp = false;
+    EXPECT_EQ(level->focused, nullptr);
+    EXPECT_EQ(saved().moveBackIndex, 1);
+    for (int k = 0; k < 60; ++k) frame();
+    EXPECT_LT(glm::distance(slider->position(), element("p6emp_10")->position()), 0.002f);
+    EXPECT_EQ(saved().moveBackIndex, -1);
+
+    visit("p6emp_08");
+    visit("p6emp_05");
+    visit("p6emp_02");
+    EXPECT_FALSE(element("p6hider_1")->visible);
+    EXPECT_TRUE(element("p6hider_2")->visible);
+    EXPECT_TRUE(part("p6light_1_emmision")->playing);
+    EXPECT_EQ(saved().moveBackIndex, -1) << "On the end point the first path's lines still hold";
+    frame();
+    EXPECT_EQ(saved().moveBackIndex, 3);
+}
+
 // A field that a save holds absent, of the wrong length or out of range keeps what `init` gave it, and the
 // level plays on.
 TEST_F(Level27ScriptTest, KeepsInitsValuesForWhatASaveHoldsOutOfRange) {
