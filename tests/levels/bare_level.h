@@ -118,7 +118,7 @@ protected:
         level->eventUp = false;
     }
 
-    LevelProgressNew saved() {
+    LevelProgressNew saved() const {
         LevelProgressNew snapshot;
         level->saveProgress(snapshot);
         return snapshot;

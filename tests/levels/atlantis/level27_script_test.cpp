@@ -2,14 +2,8 @@
 
 #include <cmath>
 
-#include "bindgen/binding_list.h"
-#include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/button.h"
-#include "level/menus/game_ui.h"
+#include "../bare_level.h"
 #include "levels/atlantis/level27.h"
-#include "zelm/autoplayer.h"
 
 // The ship-and-crab level's script on a bare tree of its binding list, set up by `init` and driven frame by
 // frame: what a save may bring back, what a restore must put right that the element records cannot, and the
@@ -18,28 +12,11 @@ namespace tambrel {
 namespace {
 
 constexpr float STEP = 0.05f;
-constexpr float FRAME = 1.0f / 60;
 
-class Level27ScriptTest : public ::testing::Test {
+class Level27ScriptTest : public BareLevel<Level27> {
 protected:
-    Level27ScriptTest() {
-        root = scene.create("Level27");
-        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase27.txt")) {
-            const Object* object = grow(entry.path);
-            if (!entry.animated) continue;
-            animation.names.push_back(object->name);
-            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
-        }
-        level = scene.create("Controller")->add<Level27>();
-        level->levelGO = root;
-        level->levelAnimation = animation;
-        level->save = &save;
-        level->sceneCamera = scene.create("Camera")->add<Camera>();
-        // What a flight into a view touches.
-        level->shared = scene.create("Shared")->add<LevelShared>();
-        level->gameUI = scene.create("Interface")->add<GameUI>();
-        level->gameUI->NormalMode_Back = scene.create("Back")->add<Button>();
-        level->registerElements();
+    Level27ScriptTest() : BareLevel(27) {
+        bindBareTree();
         layOut();
         level->init();
     }
@@ -79,18 +56,6 @@ protected:
         return glm::distance(element(piece)->position(), element(point)->position()) < 1e-5f;
     }
 
-    /// The last step of a restore, after the element records were written back.
-    void restore(const LevelProgressNew& snapshot) {
-        level->bringPuzzlesToRest();
-        level->loadProgress(snapshot);
-    }
-
-    LevelProgressNew saved() const {
-        LevelProgressNew snapshot;
-        level->saveProgress(snapshot);
-        return snapshot;
-    }
-
     /// A frame with the tweens that it ends: without a touch, or one that holds `held`.
     void frame(Element* held = nullptr) {
         Time::advance(FRAME);
@@ -100,49 +65,6 @@ protected:
         level->processEvent();
         ZelmTween::autoplay(level->twPlayer, FRAME);
         level->focused = nullptr;
-    }
-
-    /// The release frame of a tap.
-    void tap(Element* element) {
-        Time::advance(FRAME);
-        level->focused = element;
-        level->currentEvent = InteractionEvent::Up;
-        level->eventUp = true;
-        level->totalDragOnUp = 0;
-        level->processEvent();
-        ZelmTween::autoplay(level->twPlayer, FRAME);
-        level->eventUp = false;
-        level->focused = nullptr;
-    }
-
-    Element* element(std::string_view name) const {
-        for (Element* each : level->elements) {
-            if (each->untaggedName() == name) return each;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
-
-    std::vector<Element*> numbered(const std::string& stem, int count, bool padded = false) const {
-        std::vector<Element*> found;
-        for (int number = 1; number <= count; ++number)
-            found.push_back(element(stem + (padded && number < 10 ? "0" : "") + std::to_string(number)));
-        return found;
-    }
-
-    Scene scene;
-    PlayerSave save;
-    AnimationFile animation;
-    Object* root = nullptr;
-    Level27* level = nullptr;
-
-private:
-    Object* grow(const std::string& path) {
-        if (Object* known = root->find(path)) return known;
-        const std::size_t slash = path.rfind('/');
-        return scene.create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
     }
 };
 
