@@ -8,6 +8,8 @@ local checks = {}
 
 local fail = hand.fail
 local CATS, POSTCARDS = 10, 3
+-- It hides no postcards.
+local SECRET_LEVEL = 102
 local SAME_PLACE = 0.001
 -- Seconds within which whatever changes by itself has come round again.
 local LONGEST_LOOP = 35
@@ -152,8 +154,9 @@ function checks.complete(script, kids)
   local game, lists = native.game(), read.contents()
   if game.cats ~= CATS then fail("%d cats of %d are free; not %s", game.cats, CATS, missing(lists.cats, read.taken)) end
   if kids then return end
-  if game.postcards ~= POSTCARDS then
-    fail("%d postcards of %d are found; not %s", game.postcards, POSTCARDS, missing(lists.postcards, read.taken))
+  local postcards = game.levelId == SECRET_LEVEL and 0 or POSTCARDS
+  if game.postcards ~= postcards then
+    fail("%d postcards of %d are found; not %s", game.postcards, postcards, missing(lists.postcards, read.taken))
   end
   local open = checks.missingQuests(script, read.finished)
   if open then fail("quests are left unfinished: %s", open) end
