@@ -15,9 +15,14 @@ cat("alien_9", { at = near(plan.POOL, 0, -0.16), view = { "cat9Zoom", "camCat9" 
 -- Among the coral at the tower's back.
 cat("alien_10", { at = plan.TOWER:move(0.06, 0, 0.27):turn(0, 180, 0), view = { "cat10Zoom", "camCat10" } })
 
-local RIM = { 0, 12, 68, 86, 130, 146, 192, 208, 250, 266, 306, 345, 358 }
-local places = each(RIM, function(yaw, i) return around(i % 2 == 0 and 0.7 or 0.66, yaw, 0) end)
-for _, yaw in ipairs { 86, 146, 226, 300 } do places[#places + 1] = around(0.34, yaw, 0) end
+-- Round the rim between the cats, a few nearer the tower, and three on the base's terrace.
+local places = each({ 352, 40, 75, 92, 132, 150, 195, 212, 252, 268, 305 }, function(yaw, i)
+  return around(yaw == 40 and 0.74 or 0.68, yaw, 0)
+end)
+for _, yaw in ipairs { 80, 135, 245 } do places[#places + 1] = around(0.34, yaw, 0) end
+for _, corner in ipairs { { 1, -1 }, { 1, 1 }, { -1, 1 } } do
+  places[#places + 1] = plan.TOWER:move(0.125 * corner[1], plan.BASE_H + 0.02, 0.125 * corner[2])
+end
 local paints = { 0xC8683C, 0x4F8FA0, 0xD9A441, 0x8C6FB0 }
 local kinds = { "jar", "amphora", "bowl" }
 pots(each(places, function(frame, i)
