@@ -20,10 +20,11 @@ node("buildingsFrame_3"):place(T):hold(group {
 -- The room's lining, lit a little, so that the cat shows behind the bars.
 node("tower2_centerInner"):place(FRONT:move(0, SILL, ROOM_D - 0.004)):dress(group {
   plate(GATE_W, GATE_H, 0.003):move(0, GATE_H / 2, 0):paint(glowing(0x2C6E7C, 0x184850)),
-  symbol("fish", 0.05):move(0, GATE_H * 0.62, -0.0032):paint(plan.GOLD),
+  ring(0.016, 0.022, 0.002, 16):move(0, GATE_H * 0.62, -0.003):paint(plan.GOLD),
 })
 
--- The shaft, banded, with narrow windows, and its gallery and dome.
+-- The shaft, banded, with narrow windows, and its gallery and dome. No sign of the wheels' is used as
+-- ornament anywhere, so that the lintel's can be read as their code.
 local SHAFT = T:move(0, plan.BASE_H + 0.02, 0)
 local shaft = cylinder(plan.SHAFT_R, plan.SHAFT_H, 20, 0.004):paint(plan.MARBLE)
 local bands = group(times(3, function(i)
@@ -44,7 +45,7 @@ node("roofSMALL_2"):place(TOP:move(0, 0.016, 0)):dress(group {
   cylinder(plan.SHAFT_R * 0.86, 0.05, 20, 0.003):paint(plan.MARBLE),
   dome(plan.SHAFT_R * 0.9, 20):scale(1, 1.25, 1):move(0, 0.05, 0):paint(gloss(plan.VERDIGRIS)),
   cylinder(0.006, 0.12, 6, 0):move(0, 0.05 + plan.SHAFT_R * 1.1, 0):paint(plan.GOLD),
-  symbol("trident", 0.09, 0.006):move(0, 0.22 + plan.SHAFT_R * 1.1, 0.003):paint(plan.GOLD),
+  sphere(0.014, 8):move(0, 0.17 + plan.SHAFT_R * 1.1, 0):paint(plan.GOLD),
 })
 
 -- The gate's frame, with the wheels' code set in its lintel: in the wheels' own signs, left to right.
@@ -92,7 +93,7 @@ node("columnAqua_17"):place(T:move(0.26, 0, -0.17)):dress(group {
   cylinder(0.034, 0.02, 12):paint(plan.VEINED),
   cylinder(0.026, 0.32, 12, 0.003):move(0, 0.02, 0):paint(gloss(0x7CCDB8)),
   cylinder(0.036, 0.02, 12):move(0, 0.34, 0):paint(plan.VEINED),
-  symbol("star", 0.05, 0.004):turn(90, 0, 0):move(0, 0.362, 0):paint(plan.GOLD),
+  dome(0.02, 8):move(0, 0.36, 0):paint(plan.GOLD),
 })
 node("Coral3_G1_1"):place(T:move(-0.21, 0, -0.2)):dress(plan.coral(0.11, plan.CORAL[1]))
 node("Coral4_Branch_G1"):place(T:move(0.2, 0, 0.21)):dress(plan.coral(0.13, plan.CORAL[3]))
@@ -100,3 +101,10 @@ node("Coral4_Branch_G1_1"):place(T:move(-0.22, 0, 0.18, 40)):dress(plan.seaFan(0
 node("Coral4_Branch_G1_3"):place(T:move(0.22, 0, -0.02)):dress(plan.coral(0.09, plan.CORAL[4]))
 node("Seaweed_G_7an"):place(T:move(-0.2, 0, -0.05)):dress(plan.kelp(0.34, plan.KELP[1]))
 still("Seaweed_G_7an")
+
+-- A shoal of fish that circles the tower's shaft.
+local shoal = ornament("Shoal", T, group(times(6, function(i)
+  local fish = symbol("fish", 0.05, 0.008):turn(0, 90, 0):paint(({ 0xF2A03C, 0xF6D34A, 0x6FC6E0 })[i % 3 + 1])
+  return fish:move(0, 0.55 + 0.07 * (i % 3) + 0.02 * i, -(0.3 + 0.03 * (i % 2))):turn(0, 60 * i, 0)
+end)))
+shoal:spin({ 0, -360, 0 }, 40)

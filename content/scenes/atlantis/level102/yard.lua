@@ -109,7 +109,7 @@ scenery(group { block(0.04, 0.05, 0.04, 0.003):paint(0xC8A878), block(0.03, 0.03
 -- A pipe by the stall that drips into a bucket.
 local PIPE = plan.TOKYO:move(-0.13, 0, 0.02)
 scenery(group { tokyo.pipe({ { 0, 0.0, 0.02 }, { 0, 0.14, 0.02 }, { 0, 0.14, -0.02 } }, 0.008, {}), west.bucket(0.018) }:at(PIPE))
-node("leaks_1"):place(PIPE:move(0, 0.1, -0.02)):dress(symbol("drop", 0.012, 0.003):paint(gloss(0x9FE0F0)))
+node("leaks_1"):place(PIPE:move(0, 0.1, -0.02)):dress(sphere(0.004, 6):scale(1, 1.6, 1):paint(gloss(0x9FE0F0)))
 
 -- The fountain basin before the gate, its water still.
 local POOL = plan.POOL
