@@ -4,7 +4,8 @@
 local plan = require "plan"
 
 local T, FRONT = plan.TOWER, plan.FRONT
-local GATE_W, GATE_H, SILL = plan.GATE_W, plan.GATE_H, 0.02
+-- The room's floor stands clear of the plinth course's top, which runs under the whole base.
+local GATE_W, GATE_H, SILL = plan.GATE_W, plan.GATE_H, 0.026
 local ROOM_D = 0.16
 
 -- The base, with the gate's opening and the room behind it carved out.
@@ -18,10 +19,8 @@ node("buildingsFrame_3"):place(T):hold(group {
     :paint(plan.VEINED):at(T),
 })
 -- The room's lining, lit a little, so that the cat shows behind the bars.
-node("tower2_centerInner"):place(FRONT:move(0, SILL, ROOM_D - 0.004)):dress(group {
-  plate(GATE_W, GATE_H, 0.003):move(0, GATE_H / 2, 0):paint(glowing(0x2C6E7C, 0x184850)),
-  ring(0.016, 0.022, 0.002, 16):move(0, GATE_H * 0.62, -0.003):paint(plan.GOLD),
-})
+node("tower2_centerInner"):place(FRONT:move(0, SILL, ROOM_D - 0.004))
+  :dress(plate(GATE_W, GATE_H, 0.003):move(0, GATE_H / 2, 0):paint(glowing(0x2C6E7C, 0x184850)))
 
 -- The shaft, banded, with narrow windows, and its gallery and dome. No sign of the wheels' is used as
 -- ornament anywhere, so that the lintel's can be read as their code.
