@@ -45,7 +45,8 @@ end
 local HOUSE = plan.GERMANY:move(0, 0, 0.06)
 local houseW, houseH, houseD = 0.2, 0.24, 0.15
 scenery(germany.house { at = HOUSE, size = { houseW, houseH, houseD }, storeys = 2, windows = { south = 2, west = 1, east = 1 }, flowers = true })
-local houseFront = HOUSE:move(0, 0, -houseD / 2 - 0.002)
+-- Clear of the stone footing and its masonry, which stand out of the wall.
+local houseFront = HOUSE:move(0, 0, -houseD / 2 - 0.009)
 node("brownDoor"):place(houseFront:move(-0.04, 0, 0)):dress(germany.door(0.045, 0.085))
 node("brownDoor2"):place(houseFront:move(0.055, 0, 0)):dress(germany.door(0.035, 0.05, { arched = true }))
 local CLOCK = houseFront:move(0, houseH + 0.05, -0.004)
