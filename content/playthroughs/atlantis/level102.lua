@@ -1,7 +1,7 @@
 -- The secret yard, in the order of its hints: the nine cats that are only to be found, then the tower's gate.
 setup { followHints = true }
 
--- In the wheels' signs, fish, anchor, trident, star, drop and moon, the lintel shows anchor, trident, trident,
+-- In the wheels' signs, wave, anchor, trident, spiral, drop and moon, the lintel shows anchor, trident, trident,
 -- anchor.
 local CODE = { 1, 2, 2, 1 }
 

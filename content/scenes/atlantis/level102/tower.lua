@@ -48,7 +48,7 @@ node("roofSMALL_2"):place(TOP:move(0, 0.016, 0)):dress(group {
 })
 
 -- The gate's frame, with the wheels' code set in its lintel: in the wheels' own signs, left to right.
-local FACES = { "fish", "anchor", "trident", "star", "drop", "moon" }
+local FACES = { "wave", "anchor", "trident", "spiral", "drop", "moon" }
 local CODE = { 1, 2, 2, 1 }
 local lintel = FRONT:move(0, SILL + GATE_H + 0.04, -0.004)
 node("frameTowerPuzz"):place(FRONT):hold(group {
