@@ -108,16 +108,17 @@ case("the postcard board opens only a pack with postcards", function()
   waitUntil(function() return view() == "camMenu" end)
 end, { save = VETERAN })
 
-case("the secret code needs the dials and both arrows, and lights the secret button", function()
-  awaitMenu()
+-- The dials read the code of the window in the street corner, and the first arrow is set beside them.
+local function setSecretDials()
   tap "secret2Zoom"
   wait(2)
   for i, digit in ipairs(SECRET_CODE) do turn("machineNumbersMain_" .. i, detent(10 - digit)) end
   turn("empAro1", detent(ARROW_TARGETS[1]))
   tap "machineButton"
   wait(1.5)
-  expectEqual(view(), "camSecret2")
+end
 
+local function setSecondArrow()
   press "NormalMode_Back"
   wait(2)
   tap "secret3Zoom"
@@ -125,6 +126,14 @@ case("the secret code needs the dials and both arrows, and lights the secret but
   turn("empAro2", detent(ARROW_TARGETS[2]))
   tap "machineButton"
   wait(2)
+end
+
+case("the secret code needs the dials and both arrows, and lights the secret button", function()
+  awaitMenu()
+  setSecretDials()
+  expectEqual(view(), "camSecret2")
+
+  setSecondArrow()
   shot "secret"
   expect(view() == "camMenu" and visible "playButtonOrange", "the secret button")
 
@@ -133,4 +142,18 @@ case("the secret code needs the dials and both arrows, and lights the secret but
   tap "machineButton"
   wait(2)
   expect(not visible "playButtonOrange", "a second press to bring the plain button back")
+end, { save = VETERAN })
+
+case("the secret button leads into the secret yard, and the yard's menu back to the hub", function()
+  awaitMenu()
+  setSecretDials()
+  setSecondArrow()
+  tap "playZoom"
+  waitUntil(function() return game().levelId == 102 and game().acceptsInput end, 20)
+  wait(1)
+  shot "the secret yard"
+  expectEqual(game().scene, "Level102")
+
+  menu.leaveLevel()
+  expectEqual(game().scene, "Level6")
 end, { save = VETERAN })

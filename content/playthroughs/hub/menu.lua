@@ -52,7 +52,8 @@ local function openSettings()
   wait(1)
 end
 
-local function leaveLevel()
+-- From a level's pause menu, by its settings, back to the hub's level select.
+function menu.leaveLevel()
   press "ExitToMenuButton"
   wait(0.5)
   if shown "HintScreenGroup" then press "BackgroundGroup_BackAndSettinsGroup_SettingsButton" end
@@ -172,7 +173,7 @@ function menu.tour()
   openLevelSelect()
   press(level(1))
   takeFirstCat()
-  leaveLevel()
+  menu.leaveLevel()
   shot "kids mode"
   press(level(1))
   shot "continue or restart"
@@ -248,7 +249,7 @@ case("the first level asks only after three cats, and then continues or restarts
   openLevelSelect()
   press(level(1))
   takeThreeCats()
-  leaveLevel()
+  menu.leaveLevel()
   expectEqual(catMarks(1), 3)
 
   for _, dismiss in ipairs { function() press "ExitContinueOrRestart" end, function() tapScreen(0.5, 0.1) end } do
@@ -262,7 +263,7 @@ case("the first level asks only after three cats, and then continues or restarts
   press(DIALOG .. "_ContinueButton")
   awaitScene(8)
   expectEqual(game().cats, 3)
-  leaveLevel()
+  menu.leaveLevel()
 
   press(level(1))
   press(DIALOG .. "_RestartButton")
@@ -335,14 +336,14 @@ case("kids mode asks first, keeps its own progress and opens every level", funct
 
   press(level(1))
   takeFirstCat()
-  leaveLevel()
+  menu.leaveLevel()
   expectEqual(catMarks(1), 1)
   expect(not shown(level(4, "Lock")), "no locks")
   press(level(1))
   press(DIALOG .. "_RestartButton")
   awaitScene(8)
   expectEqual(game().cats, 0)
-  leaveLevel()
+  menu.leaveLevel()
 
   openSettings()
   press "KidsModeButton"
