@@ -2,6 +2,7 @@
 -- gold, a gallery and a green bronze dome. On the gate ride four number wheels, whose code is set in the
 -- lintel over it; behind the bars sits the eighth cat.
 local plan = require "plan"
+local atlantis = require "kit.themes.atlantis"
 
 local T, FRONT = plan.TOWER, plan.FRONT
 -- The room's floor stands clear of the plinth course's top, which runs under the whole base.
@@ -94,11 +95,11 @@ node("columnAqua_17"):place(T:move(0.26, 0, -0.17)):dress(group {
   cylinder(0.036, 0.02, 12):move(0, 0.34, 0):paint(plan.VEINED),
   dome(0.02, 8):move(0, 0.36, 0):paint(plan.GOLD),
 })
-node("Coral3_G1_1"):place(T:move(-0.21, 0, -0.2)):dress(plan.coral(0.11, plan.CORAL[1]))
-node("Coral4_Branch_G1"):place(T:move(0.2, 0, 0.21)):dress(plan.coral(0.13, plan.CORAL[3]))
-node("Coral4_Branch_G1_1"):place(T:move(-0.22, 0, 0.18, 40)):dress(plan.seaFan(0.16, plan.CORAL[2]))
-node("Coral4_Branch_G1_3"):place(T:move(0.22, 0, -0.02)):dress(plan.coral(0.09, plan.CORAL[4]))
-node("Seaweed_G_7an"):place(T:move(-0.2, 0, -0.05)):dress(plan.kelp(0.34, plan.KELP[1]))
+node("Coral3_G1_1"):place(T:move(-0.21, 0, -0.2)):dress(atlantis.branchingCoral(0.11, plan.CORAL[1]))
+node("Coral4_Branch_G1"):place(T:move(0.2, 0, 0.21)):dress(atlantis.branchingCoral(0.13, plan.CORAL[3]))
+node("Coral4_Branch_G1_1"):place(T:move(-0.22, 0, 0.18, 40)):dress(atlantis.fanCoral(0.16, plan.CORAL[2]))
+node("Coral4_Branch_G1_3"):place(T:move(0.22, 0, -0.02)):dress(atlantis.branchingCoral(0.09, plan.CORAL[4]))
+node("Seaweed_G_7an"):place(T:move(-0.2, 0, -0.05)):dress(atlantis.kelp(0.34))
 still("Seaweed_G_7an")
 
 -- A shoal of fish that circles the tower's shaft.
