@@ -1,11 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "bindgen/binding_list.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/button.h"
-#include "level/menus/game_ui.h"
+#include "../bare_level.h"
 #include "levels/atlantis/level102.h"
 
 // The secret yard's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
@@ -17,37 +13,12 @@ using testing::ElementsAreArray;
 
 constexpr std::array<float, 4> CODE{1.0f / 6, 2.0f / 6, 2.0f / 6, 1.0f / 6};
 
-class Level102ScriptTest : public ::testing::Test {
+class Level102ScriptTest : public BareLevel<Level102> {
 protected:
-    Level102ScriptTest() {
-        root = scene.create("Level102");
-        for (const BindingEntry& entry : readBindingList(BINDING_LISTS "/LevelBase102.txt")) {
-            const Object* object = grow(entry.path);
-            if (!entry.animated) continue;
-            animation.names.push_back(object->name);
-            animation.timelines.push_back({.splits = {1}, .frames = {Frame{}}, .duration = 1});
-        }
-        level = scene.create("Controller")->add<Level102>();
-        level->levelGO = root;
-        level->levelAnimation = animation;
-        level->save = &save;
-        level->sceneCamera = scene.create("Camera")->add<Camera>();
-        level->shared = scene.create("Shared")->add<LevelShared>();
-        level->gameUI = scene.create("Interface")->add<GameUI>();
-        level->gameUI->NormalMode_Back = scene.create("Back")->add<Button>();
-        level->registerElements();
+    Level102ScriptTest() : BareLevel(102) {
+        bindBareTree();
         level->init();
     }
-
-    Element* element(std::string_view name) const {
-        for (Element* each : level->elements) {
-            if (each->untaggedName() == name) return each;
-        }
-        ADD_FAILURE() << name << " is not bound";
-        return nullptr;
-    }
-
-    AnimatedElement* part(std::string_view name) const { return element(name)->animated(); }
 
     std::vector<AnimatedElement*> wheels() const {
         return {part("numbers_1"), part("numbers_2"), part("numbers_3"), part("numbers_4")};
@@ -76,19 +47,6 @@ protected:
     bool opened() const {
         return part("doorAtlantida")->playing && part("doorAtlantida")->stopTarget == 1 &&
                element("alien_8")->usable && questDone("openStatue");
-    }
-
-    Scene scene;
-    PlayerSave save;
-    AnimationFile animation;
-    Object* root = nullptr;
-    Level102* level = nullptr;
-
-private:
-    Object* grow(const std::string& path) {
-        if (Object* known = root->find(path)) return known;
-        const std::size_t slash = path.rfind('/');
-        return scene.create(path.substr(slash + 1), slash == path.npos ? root : grow(path.substr(0, slash)));
     }
 };
 
