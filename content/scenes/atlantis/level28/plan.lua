@@ -1,0 +1,42 @@
+-- What the parts of the sunken house share: the script, the house's plan and the frames on its faces.
+local atlantis = require "kit.themes.atlantis"
+
+local plan = {
+  -- The drowned city is seen behind the house from the start.
+  script = level { id = 28, theme = atlantis, yaw = 110, finestEdge = 0.4 },
+  W = 0.46, H = 0.5, D = 0.3,
+  STOREY = 0.25,
+}
+-- Every place is given in the frame of the first view: x to its right, z away from it.
+plan.FRONT = at(0, 0, 0, 110)
+function plan.at(x, y, z, yaw) return plan.FRONT:move(x, y or 0, z or 0):turn(0, yaw or 0, 0) end
+
+plan.house = building { at = plan.at(0, 0, 0.08), size = { plan.W, plan.H, plan.D } }
+
+-- A frame on a face of the house, `x` along it from its middle and `y` up, facing out.
+function plan.on(side, x, y) return plan.house[side]:move(x, y, -0.001) end
+
+-- A room carved into a wall at z = 0, behind an opening of this size, its floor at y = 0.
+function plan.room(width, height, depth, paint)
+  return hollow(rectangle(width, height), depth, paint or atlantis.SHADE):move(0, height / 2, 0)
+end
+
+-- A marble panel on a wall at z = 0, centred, with a gold rim.
+function plan.panel(width, height, paint)
+  return group {
+    plate(width, height, 0.006, 0.004):paint(paint or atlantis.CREAM),
+    border(rectangle(width, height, 0.004), 0.004, 0.008):paint(metal(atlantis.GOLD)),
+  }
+end
+
+-- Pips in a row, 1 to 4, for what belongs together: a button and its dial.
+function plan.pips(count, size)
+  return lineUp(times(count, function() return decal(circle(size or 0.0028, 8)) end), (size or 0.0028) * 2.6)
+end
+
+-- A circular timeline that swings a part to and fro about its own axes.
+function plan.sway(part, degrees)
+  return part:animate { turn = degrees, ease = ease.swing, time = 3, samples = 16 }
+end
+
+return plan

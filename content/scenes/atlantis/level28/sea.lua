@@ -1,0 +1,93 @@
+-- The sea floor of the base: kelp that sways, boulders and stones, coral and shells, two schools of fish, the
+-- lamps of bronze on their posts, the pots, the postcards, and the broken column by the pool that falls over.
+local atlantis, plan = require "kit.themes.atlantis", require "plan"
+local GILT = metal(atlantis.GOLD)
+
+-- Kelp round the rim, each stalk swaying on its own timeline, clear of the close-ups.
+local WEEDS = {}
+for i = 0, 17 do WEEDS[#WEEDS + 1] = ("SeaWeed2_%02d"):format(i) end
+for _, name in ipairs { "Seaweed_an", "Seaweed_G_an", "Seaweed_an2", "Seaweed_G_an2", "Seaweed_an3", "Seaweed_G_an3" } do
+  WEEDS[#WEEDS + 1] = name
+end
+-- Bearings round the base, in the first view's frame, where no close-up looks across the rim.
+local WEED_YAWS = { 200, 212, 224, 150, 163, 176, 60, 72, 84, 96, 300, 312, 324, 250, 262, 274, 20, 35,
+                    138, 188, 236, 288, 340, 110 }
+for i, name in ipairs(WEEDS) do
+  local yaw = WEED_YAWS[i]
+  local radius = 0.64 + (i % 3) * 0.035
+  local height = 0.2 + (i * 37 % 11) / 11 * 0.16
+  local weed = node(name):place(plan.FRONT:turn(0, yaw, 0):move(0, 0, -radius):turn(0, chance(0, 360), 0))
+    :dress(i % 4 == 0 and atlantis.seaGrass(height * 0.4, atlantis.KELP[2])
+           or atlantis.kelp(height, { paint = atlantis.KELP[i % 3 + 1] }))
+  weed:animate { turn = { 5, 0, 3 }, ease = ease.swing, time = 4, samples = 12 }
+end
+
+-- Stones and boulders on the sand.
+local STONE_SPOTS = { { -0.6, -0.3 }, { -0.2, -0.62 }, { 0.02, -0.5 }, { 0.52, -0.5 }, { 0.66, -0.12 }, { 0.58, 0.2 },
+                      { 0.12, 0.62 }, { -0.2, 0.56 }, { -0.55, 0.4 }, { -0.66, 0.06 }, { 0.34, 0.62 } }
+for i, stone in ipairs(nodes "Stone_List") do
+  local spot = STONE_SPOTS[i]
+  stone:place(plan.at(spot[1], 0, spot[2])):dress(rock(0.022 + (i % 3) * 0.008):paint(atlantis.STONES[i % 3 + 1]))
+end
+local BOULDER_SPOTS = { { -0.62, -0.2, 0.05 }, { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 }, { 0.6, -0.34, 0.045 }, { 0.45, 0.52, 0.05 },
+                        { -0.42, 0.55, 0.055 }, { 0.68, 0.04, 0.04 }, { -0.05, 0.66, 0.045 }, { -0.68, 0.2, 0.04 },
+                        { 0.2, -0.62, 0.035 }, { -0.38, -0.55, 0.04 }, { 0.55, -0.5, 0.03 }, { -0.3, 0.66, 0.035 },
+                        { 0.7, 0.28, 0.035 }, { -0.5, -0.42, 0.03 } }
+for i, boulder in ipairs(nodes "Nature_Rock_Boulder_List") do
+  local spot = BOULDER_SPOTS[i]
+  if spot[3] > 0 then boulder:place(plan.at(spot[1], 0, spot[2])):dress(rock(spot[3]):paint(atlantis.STONES[i % 3 + 1])) end
+end
+
+-- Coral, shells and starfish in the corners.
+for _, spot in ipairs { { 0.6, 0.42, 0.14 }, { -0.62, -0.46, 0.12 }, { 0.05, -0.66, 0.1 } } do
+  scenery(atlantis.coralBed(spot[3]):at(plan.at(spot[1], 0, spot[2], spot[1] * 200)))
+end
+scenery(atlantis.starfish(0.045):at(plan.at(-0.02, 0.001, -0.52, 30)))
+scenery(atlantis.shell(0.035):at(plan.at(0.5, 0, -0.08, 120)))
+scenery(atlantis.brainCoral(0.05):at(plan.at(-0.26, 0, 0.5)))
+scenery(atlantis.sandRipples(0.3, 0.2):at(plan.at(-0.3, 0.001, -0.55)))
+
+-- Lamps of bronze on posts at the corners of the house, their glass globes lit.
+for i, name in ipairs { "pravaBaklja_1", "pravaBaklja_2", "pravaBaklja_3", "pravaBaklja_4" } do
+  local spot = ({ { -0.29, -0.12 }, { 0.3, 0.3 }, { -0.28, 0.32 }, { 0.16, -0.16 } })[i]
+  node(name):place(plan.at(spot[1], 0, spot[2])):dress(group {
+    cylinder(0.012, 0.01, 8):paint(atlantis.BRONZE),
+    cylinder(0.004, 0.16, 6, 0):paint(atlantis.VERDIGRIS),
+    sphere(0.014, 10):move(0, 0.172, 0):paint(glowing(0xDFFBF2, 0xB8F4E6)),
+    cone(0.014, 0.012, 8):move(0, 0.184, 0):paint(GILT),
+  })
+end
+
+-- The broken column beside the pool: tapped, it tips over into the sand.
+node("columnRect_B3"):place(plan.at(0.47, 0, -0.3)):dress(atlantis.column(0.2, { broken = 0.6, radius = 0.016 })):collide(0.004)
+  :animate { time = 1.2, ease = ease.bounce, sound = "mech/fall", pose = function(t)
+    return ORIGIN:move(0.02 * t, 0.012 * t, 0):turn(0, 0, -84 * t)
+  end }
+node("columnsRect_B"):place(plan.at(-0.3, 0, -0.45)):dress(atlantis.column(0.16, { broken = 0.5, radius = 0.016 }))
+node("columnRect_B2"):place(plan.at(-0.52, 0, 0.3)):dress(atlantis.column(0.14, { broken = 0.7, radius = 0.016 }))
+scenery(atlantis.column(0.24, { radius = 0.016 }):turn(0, 0, 90):move(0, 0.016, 0):at(plan.at(0.15, 0, 0.55, 30)))
+
+-- Amphorae lying about, and the two pots that break.
+for _, spot in ipairs { { 0.2, -0.56, 40 }, { -0.4, 0.46, 160 } } do
+  scenery(atlantis.amphora(0.07, { lying = true }):at(plan.at(spot[1], 0, spot[2], spot[3])))
+end
+pots({ plan.at(-0.24, 0, -0.16), plan.at(0.42, 0, 0.22) }, { kind = "amphora", height = 0.07, paint = atlantis.MOSAIC[3], band = atlantis.CREAM })
+
+-- Fish about the house, and bubbles from the well and the anchor's catch.
+node("fish_placeholder_0"):place(plan.at(0, 0.85, 0.1))
+node("fish_placeholder_1"):place(plan.at(-0.4, 0.5, -0.45))
+atlantis.fishSchool(plan.at(0, 0.82, 0.1), { count = 9, radius = 0.32 })
+atlantis.fishSchool(plan.at(0.55, 0.42, -0.45), { count = 6, radius = 0.09, clockwise = true })
+atlantis.bubbles(plan.at(0.36, 0.2, 0.45), { size = 0.5, rate = 1.5 })
+
+-- The postcards: one under the balcony's corbels, one among the kelp behind the well, one at the statue's foot.
+postcard("post_atlantis4", { at = plan.on("east", -0.12, 0.02):move(0, 0, -0.004):turn(-8, 0, 0), size = 0.7,
+                             view = { "post1", "camPost1", pitch = 14 } })
+postcard("post_atlantis5", { at = plan.at(0.12, 0.0, 0.52, 160):turn(-70, 0, 0), size = 0.7,
+                             view = { "post2", "camPost2", pitch = 30 } })
+postcard("post_atlantis6", { at = plan.at(-0.58, 0.0, -0.3, 70):turn(-70, 0, 0), size = 0.7,
+                             view = { "post3", "camPost3", pitch = 30 } })
+
+-- A crab by the pool, that never moves.
+still "shipDropper"
+node("shipDropper"):place(plan.at(0.66, 0, -0.2)):dress(atlantis.crab(0.05, 0xF39A4C):turn(0, -120, 0))
