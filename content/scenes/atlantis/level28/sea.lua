@@ -17,8 +17,8 @@ for i, name in ipairs(WEEDS) do
   local radius = 0.64 + (i % 3) * 0.035
   local height = 0.2 + (i * 37 % 11) / 11 * 0.16
   local weed = node(name):place(plan.FRONT:turn(0, yaw, 0):move(0, 0, -radius):turn(0, chance(0, 360), 0))
-    :dress(i % 4 == 0 and atlantis.seaGrass(height * 0.4, atlantis.KELP[2])
-           or atlantis.kelp(height, { paint = atlantis.KELP[i % 3 + 1] }))
+    :dress(i % 3 == 0 and atlantis.seaGrass(height * 0.35, atlantis.KELP[2])
+           or atlantis.kelp(height * 0.5, { paint = atlantis.KELP[i % 3 + 1] }))
   weed:animate { turn = { 5, 0, 3 }, ease = ease.swing, time = 4, samples = 12 }
 end
 
@@ -59,7 +59,7 @@ for i, name in ipairs { "pravaBaklja_1", "pravaBaklja_2", "pravaBaklja_3", "prav
 end
 
 -- The broken column beside the pool: tapped, it tips over into the sand.
-node("columnRect_B3"):place(plan.at(0.47, 0, -0.3)):dress(atlantis.column(0.2, { broken = 0.6, radius = 0.016 })):collide(0.004)
+node("columnRect_B3"):place(plan.at(-0.02, 0, -0.6)):dress(atlantis.column(0.2, { broken = 0.6, radius = 0.016 })):collide(0.004)
   :animate { time = 1.2, ease = ease.bounce, sound = "mech/fall", pose = function(t)
     return ORIGIN:move(0.02 * t, 0.012 * t, 0):turn(0, 0, -84 * t)
   end }
@@ -81,11 +81,11 @@ atlantis.fishSchool(plan.at(0.55, 0.42, -0.45), { count = 6, radius = 0.09, cloc
 atlantis.bubbles(plan.at(0.36, 0.2, 0.45), { size = 0.5, rate = 1.5 })
 
 -- The postcards: one under the balcony's corbels, one among the kelp behind the well, one at the statue's foot.
-postcard("post_atlantis4", { at = plan.on("east", -0.12, 0.02):move(0, 0, -0.004):turn(-8, 0, 0), size = 0.7,
+postcard("post_atlantis4", { at = plan.on("east", -0.125, 0.0):move(0, 0, -0.004):turn(8, 0, 0), size = 0.7,
                              view = { "post1", "camPost1", pitch = 14 } })
-postcard("post_atlantis5", { at = plan.at(0.12, 0.0, 0.52, 160):turn(-70, 0, 0), size = 0.7,
+postcard("post_atlantis5", { at = plan.at(0.2, 0.004, 0.5, 160):turn(72, 0, 0), size = 0.7,
                              view = { "post2", "camPost2", pitch = 30 } })
-postcard("post_atlantis6", { at = plan.at(-0.58, 0.0, -0.3, 70):turn(-70, 0, 0), size = 0.7,
+postcard("post_atlantis6", { at = plan.at(-0.6, 0.004, -0.34, 70):turn(72, 0, 0), size = 0.7,
                              view = { "post3", "camPost3", pitch = 30 } })
 
 -- A crab by the pool, that never moves.

@@ -43,8 +43,8 @@ view("handlePuzzleZoom", "camHandlePuzzle", { at = GRID:turn(-90, 0, 0):move(0, 
 
 -- ---- The pool: a basin of mosaic with a round kiosk in it. The key turns in the post at its near rim; the four
 -- lamps round the rim light one by one in the order of the four signs beside them.
-local POOL = plan.at(0.27, 0, -0.36)
-local POOL_R = 0.13
+local POOL = plan.at(0.2, 0, -0.42)
+local POOL_R = 0.12
 node("pool"):place(POOL)
 scenery(group {
   lathe({ { POOL_R + 0.012, 0 }, { POOL_R + 0.012, 0.035 }, { POOL_R + 0.004, 0.04 }, { POOL_R - 0.008, 0.04 }, { POOL_R - 0.008, 0.004 } }, 28)
@@ -90,30 +90,33 @@ end
 dial("poolKeyinsert", { at = KEY_AT:move(0, 0, -0.03), speed = 1, radius = 0.016, on = insert,
                         shape = group { disc(0.014, 0.006, 16):paint(ACCENT), symbol("arrow", 0.02, 0.002):move(0, 0, -0.006):paint(ACCENT_MARK) } })
 node("placeHerePoolKey"):place(KEY_AT:move(0, 0, -0.006)):collide({ 0.05, 0.05, 0.012 })
--- The four steps of the key, each a little dial with its turn, beside its lamp on the rim, read round the pool
--- from the post: half a turn back, a quarter back, three quarters on, three quarters on.
+-- The four steps of the key, each a little dial with its turn, on the tablet beside the post, read from the
+-- left: half a turn back, a quarter back, three quarters on, three quarters on. Over each its lamp, which lights
+-- when that step is done.
 local STEPS = { { 90, -90, -90 }, { -90, -180, 180 }, { 180, 450, 90 }, { 90, 360, 0 } }
 local LAMP_ORDER = { "oners_2", "oners_1", "oners_4", "oners_3" }
+local TABLET = POST:move(0.1, 0, 0)
+scenery(group {
+  block(0.13, 0.075, 0.02, 0.003):paint(atlantis.MARBLE),
+  box(0.136, 0.007, 0.026, 0.002):move(0, 0.075, 0):paint(GILT),
+}:at(TABLET))
 for i, step in ipairs(STEPS) do
-  local yaw = -50 + (i - 1) * -60
-  local onRim = POOL:turn(0, yaw, 0):move(0, 0.04, -POOL_R - 0.002)
-  node(LAMP_ORDER[i]):place(onRim:move(0, 0, 0.004)):dress(cylinder(0.007, 0.004, 10):paint(glowing(0xFFE9A0, 0xFFD860))):animate()
-  local tileAt = POOL:turn(0, yaw, 0):move(0, 0.02, -POOL_R - 0.0125)
+  local x = (i - 2.5) * 0.031
+  node(LAMP_ORDER[i]):place(TABLET:move(x, 0.079, 0)):dress(cylinder(0.006, 0.006, 10):paint(glowing(0xFFE9A0, 0xFFD860))):animate()
   scenery(group {
-    plate(0.03, 0.03, 0.002, 0.003):paint(atlantis.CREAM),
-    turnArrow(0.009, step[1], step[2], 0.0018):move(0, 0, -0.0024):paint(atlantis.MOSAIC[1]),
+    plate(0.027, 0.027, 0.002, 0.003):paint(atlantis.CREAM),
+    turnArrow(0.0085, step[1], step[2], 0.0018):move(0, 0, -0.0024):paint(atlantis.MOSAIC[1]),
     symbol("arrow", 0.011, 0.0008):turn(0, 0, step[3] - 90):move(0, 0, -0.0024):paint(ACCENT),
-    plan.pips(i, 0.0016):move(0, -0.0125, -0.0024):paint(atlantis.MOSAIC[3]),
-  }:at(tileAt))
+    plan.pips(i, 0.0014):move(0, -0.0115, -0.0024):paint(atlantis.MOSAIC[3]),
+  }:at(TABLET:move(x, 0.042, -0.011)))
 end
-view(nil, "camCat7", { at = POOL:move(0, 0.05, -0.05), size = { 0.3, 0.2 }, pitch = 22 })
-zoomArea("cat7Zoom", POST:move(0, 0.07, -0.01), { 0.14, 0.14, 0.08 })
-view("cHintZoom", "camCHint", { at = POOL:turn(0, -140, 0):move(0, 0.03, -POOL_R - 0.012), size = { 0.14, 0.08 }, pitch = 20,
-                                area = { 0.03, 0.03, 0.02 } })
+view(nil, "camCat7", { at = POST:move(0.05, 0.07, 0.02), size = { 0.26, 0.16 }, pitch = 18 })
+zoomArea("cat7Zoom", POST:move(0, 0.07, -0.01), { 0.08, 0.1, 0.07 })
+view("cHintZoom", "camCHint", { at = TABLET:move(0, 0.045, -0.011), size = { 0.15, 0.08 }, pitch = 8, area = { 0.12, 0.06, 0.03 } })
 
 -- ---- The domed annex east of the house: on its front the panel where a red block falls as far as the pressed
 -- buttons let it, into the gold outline; on its east side the window of cat 1.
-local annex = building { at = plan.at(0.47, 0, 0.04), size = { 0.2, 0.22, 0.2 } }
+local annex = building { at = plan.at(0.5, 0, -0.16), size = { 0.2, 0.22, 0.2 } }
 node("buildingFrame2"):place(annex.at)
 local PANEL = annex.south:move(0, 0.03, -0.001)
 node("mainDoorPuzzlePart"):place(PANEL):dress(group {
@@ -250,13 +253,13 @@ node("anchorChain"):place(HANG)
 node("empAncEffect"):place(ROCKS)
 effect("dust", { on = "empAncEffect", size = 0.12, playing = true })
 -- The crank's low wall, beside the gate's near column.
-local FENCE = plan.at(-0.52, 0, -0.1, 90)
+local FENCE = plan.at(-0.54, 0, -0.08, 90)
 node("buildingFrame"):place(FENCE)
 node("fanceStone"):place(FENCE):dress(group {
-  block(0.12, 0.07, 0.03, 0.003):paint(atlantis.stained(atlantis.STONES[2], 0.05)),
-  box(0.126, 0.01, 0.036, 0.002):move(0, 0.072, 0):paint(atlantis.MARBLE),
+  block(0.12, 0.1, 0.03, 0.003):paint(atlantis.stained(atlantis.STONES[2], 0.05)),
+  box(0.126, 0.01, 0.036, 0.002):move(0, 0.102, 0):paint(atlantis.MARBLE),
 }):collide()
-local SOCKET = FENCE:move(0, 0.04, -0.016)
+local SOCKET = FENCE:move(0, 0.06, -0.016)
 node("anchorHandlePlace"):place(SOCKET):dress(group { ring(0.006, 0.012, 0.003, 12):paint(GILT), decal(circle(0.006, 10), 0.0032):paint(atlantis.SHADE) })
 node("placeHereAnchorHandle"):place(SOCKET:move(0, 0, -0.006)):collide({ 0.04, 0.04, 0.012 })
 local holder = node("emptyAnchorHandle"):place(SOCKET:move(0, 0, -0.02)):animate { move = { 0, 0, 0.014 }, time = 0.5, ease = ease.smooth }
@@ -270,8 +273,8 @@ end
 dial("insertAnchorHandle", { at = SOCKET:move(0, 0, -0.02), speed = 5, shape = crank(0.03), radius = 0.03, on = holder })
 -- Its turn, painted round the socket.
 scenery(turnArrow(0.04, 90, 90 + followingTurn(5), 0.003):paint(GILT):at(SOCKET:move(0, 0, -0.0005)))
-view("anchorFallZoom", "camAnchorFall", { at = plan.at(-0.44, 0.2, 0.0, 90), size = { 0.4, 0.44 }, pitch = 10, area = { 0.16, 0.12, 0.1 },
-                                           areaAt = FENCE:move(0, 0.04, 0) })
+view("anchorFallZoom", "camAnchorFall", { at = plan.at(-0.46, 0.2, 0.03, 90), size = { 0.36, 0.42 }, pitch = 12, area = { 0.16, 0.12, 0.1 },
+                                           areaAt = FENCE:move(0, 0.06, 0) })
 
 -- The anchor's handle in the drawer at the foot of the house.
 local FOOT = plan.on("south", 0.1, 0)
