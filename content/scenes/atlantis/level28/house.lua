@@ -55,8 +55,13 @@ for i = 1, 8 do
 end
 scenery(group { plan.panel(0.11, 0.036, atlantis.MOSAIC[1]), group(cells):move(0, 0, -0.006) }:at(codeBoard))
 -- Each half of the code has a look of its own, over the leaf that it belongs to.
-view("cat2HintZoom", "camCat2Hint", { at = codeBoard:move(-0.028, 0, 0), size = { 0.1, 0.07 }, pitch = 6, area = { 0.054, 0.04, 0.04 } })
-view("cat2Hint2Zoom", "camCat2Hint2", { at = codeBoard:move(0.028, 0, 0), size = { 0.1, 0.07 }, pitch = 6, area = { 0.054, 0.04, 0.04 } })
+-- The balcony hides the lintel from the orbit, so its look is tapped on the doorstep.
+view("cat2HintZoom", "camCat2Hint", { at = codeBoard, size = { 0.14, 0.08 }, pitch = 6, area = { 0.14, 0.06, 0.12 },
+                                      areaAt = DOOR:move(0, 0.03, -0.075) })
+-- The same code again high on the wall, beside the balcony, for a second look.
+local codeAgain = plan.on("south", 0.19, STOREY + 0.1)
+scenery(group { plan.panel(0.11, 0.036, atlantis.MOSAIC[1]), group(cells):move(0, 0, -0.006) }:at(codeAgain))
+view("cat2Hint2Zoom", "camCat2Hint2", { at = codeAgain, size = { 0.14, 0.08 }, pitch = 6, area = { 0.12, 0.11, 0.04 } })
 view("cat2Zoom", "camCat2", { at = DOOR:move(0, 0.1, 0), size = { 0.2, 0.26 }, pitch = 8, area = { 0.14, 0.17, 0.08 },
                               areaAt = DOOR:move(0, 0.085, 0) })
 cat("alien_2", { at = DOOR:move(0, 0, 0.075), coat = "ginger" })
@@ -74,12 +79,12 @@ scenery(group {
   atlantis.balustrade(OUT - 0.006, 0.032, atlantis.MARBLE):turn(0, 90, 0):move(BALCONY_W / 2 - 0.004, 0, -OUT / 2),
 }:at(BALCONY))
 -- The rail's front runs between the dials' posts.
-local DIAL_X = { -0.105, -0.035, 0.035, 0.105 }
+-- The dials stand two at each end, leaving the door clear between them.
+local DIAL_X = { -0.13, -0.08, 0.065, 0.13 }
 for i = 1, 3 do
-  scenery(atlantis.balustrade(0.05, 0.032, atlantis.MARBLE):at(BALCONY:move((DIAL_X[i] + DIAL_X[i + 1]) / 2, 0, -OUT + 0.006)))
+  local gap = DIAL_X[i + 1] - DIAL_X[i] - 0.03
+  scenery(atlantis.balustrade(gap, 0.032, atlantis.MARBLE):at(BALCONY:move((DIAL_X[i] + DIAL_X[i + 1]) / 2, 0, -OUT + 0.006)))
 end
-scenery(atlantis.balustrade(0.03, 0.032, atlantis.MARBLE):at(BALCONY:move(-0.14, 0, -OUT + 0.006)))
-scenery(atlantis.balustrade(0.03, 0.032, atlantis.MARBLE):at(BALCONY:move(0.14, 0, -OUT + 0.006)))
 local FACES = { "fish", "star", "anchor", "moon" }
 local function faces() return each(FACES, function(name) return symbol(name, 0.017, 0.0008) end) end
 for i, dial in ipairs(nodes "balconRotator_List") do
@@ -100,17 +105,17 @@ local bdoor = door("balconDoorMAIN", { at = BALCONY:move(0, 0, 0.016), move = { 
   shape = block(BDOOR_W, BDOOR_H, 0.008, 0.002):move(0, 0, 0.004):paint(atlantis.VERDIGRIS) })
 node("doorEndExtraL"):place(bdoor:frame():move(0, 0.04, 0))
 node("doorEndExtra"):place(bdoor:frame():move(0, 0.095, 0))
-local BUTTON_SPOTS = { { -0.018, 0.052 }, { 0.018, 0.052 }, { -0.018, 0.024 }, { 0.018, 0.024 } }
+local BUTTON_SPOTS = { { -0.019, 0.05 }, { 0.019, 0.05 }, { -0.019, 0.018 }, { 0.019, 0.018 } }
 local LAMP_SPOTS = { { -0.018, 0.112 }, { 0.018, 0.112 }, { -0.018, 0.084 }, { 0.018, 0.084 } }
 -- The sign that each lamp shows: the one that the dial of the button lighting it must turn to the front.
 local LAMP_SIGNS = { "moon", "fish", "star", "fish" }
 for i, button in ipairs(nodes "balconButton_List") do
   local spot = bdoor:frame():move(BUTTON_SPOTS[i][1], BUTTON_SPOTS[i][2], -0.001)
-  fix(ring(0.0105, 0.0125, 0.003, 14):paint(GILT):at(spot), bdoor)
-  button:place(spot):dress(disc(0.0095, 0.004, 14):paint(ACCENT)):collide(0.002):animate { move = { 0, 0, 0.003 }, time = 0.3 }
+  fix(ring(0.0138, 0.0158, 0.003, 16):paint(GILT):at(spot), bdoor)
+  button:place(spot):dress(disc(0.0135, 0.004, 16):paint(ACCENT)):collide(0.002):animate { move = { 0, 0, 0.003 }, time = 0.3 }
     :sound("Play", "mech/button")
   nodes("balconButton_LUpList")[i]:place(spot:move(0, 0, -0.0042))
-    :dress(plan.pips(i, 0.0018):paint(glowing(ACCENT_MARK, 0xFFE6A0))):animate()
+    :dress(plan.pips(i, 0.0022):paint(glowing(ACCENT_MARK, 0xFFE6A0))):animate()
 end
 for i, lamp in ipairs(nodes "balconLight_List") do
   local spot = bdoor:frame():move(LAMP_SPOTS[i][1], LAMP_SPOTS[i][2], -0.001)
@@ -122,9 +127,9 @@ for i, lamp in ipairs(nodes "balconLight_List") do
 end
 cat("alien_5", { at = BALCONY:move(0, 0, 0.07), coat = "grey" })
 view("cat5Zoom", "camCat5", { at = BALCONY:move(0, 0.06, -0.03), size = { 0.3, 0.17 }, pitch = 14,
-                              area = { 0.3, 0.15, 0.1 } })
+                              area = { 0.3, 0.12, 0.06 }, areaAt = BALCONY:move(0, 0.05, -0.07) })
 view("sHintZoom", "camSHint", { at = bdoor:frame():move(0, 0.098, 0), size = { 0.09, 0.07 }, pitch = 8,
-                                area = { 0.05, 0.04, 0.02 }, areaAt = bdoor:frame():move(0, 0.098, -0.02) })
+                                area = { 0.11, 0.11, 0.04 }, areaAt = bdoor:frame():move(0, 0.15, -0.02) })
 
 -- ---- The stone drawer at the foot of the front, which slides out with the anchor's handle in it once the floor
 -- grid is crossed.
@@ -189,6 +194,17 @@ node("Window_Frame_3"):place(WINDOWS:move(0, 0, -0.002)):dress(group {
   ring(0.016, 0.019, 0.002, 20):paint(GILT),
   turnArrow(0.0175, 150, 30, 0.003):turn(0, 0, 0):paint(GILT), turnArrow(0.0175, 330, 210, 0.003):paint(GILT),
 })
+-- The same below, larger: four windows in a square and the way round them, clockwise.
+local ROUND = plan.on("east", 0, 0.11)
+scenery(group {
+  disc(0.055, 0.004, 24):paint(atlantis.CREAM),
+  ring(0.052, 0.056, 0.006, 24):paint(GILT),
+  group(each(WIN_SPOTS, function(spot)
+    return decal(archway(0.018, 0.026, 4), 0.0048):move(spot[1] * 0.62, spot[2] * 0.62 - 0.013, 0):paint(atlantis.SHADE)
+  end)),
+  turnArrow(0.045, 140, 40, 0.004):move(0, 0, -0.0046):paint(atlantis.MOSAIC[1]),
+  turnArrow(0.045, 320, 220, 0.004):move(0, 0, -0.0046):paint(atlantis.MOSAIC[1]),
+}:at(ROUND))
 -- The sill of the fourth window, which lifts cat 8 up into it.
 local sill = node("catWindowRiser"):place(WINDOWS:move(WIN_SPOTS[4][1], WIN_SPOTS[4][2] - WIN_H / 2 - 0.1, 0.05))
   :dress(block(0.045, 0.006, 0.06, 0.001):move(0, -0.006, 0):paint(atlantis.STONE))
@@ -196,26 +212,29 @@ local sill = node("catWindowRiser"):place(WINDOWS:move(WIN_SPOTS[4][1], WIN_SPOT
 cat("alien_8", { at = sill:frame(), coat = "black", size = 0.8 })
 view(nil, "camCat8", { at = WINDOWS, size = { 0.2, 0.22 }, pitch = 6 })
 zoomArea("cat8Zoom", WINDOWS, { 0.2, 0.22, 0.04 })
-view("aHintZoom", "camAHint", { at = WINDOWS:move(0, 0, 0), size = { 0.08, 0.07 }, pitch = 4, area = { 0.035, 0.035, 0.02 },
-                                areaAt = WINDOWS:move(0, 0, -0.024) })
+view("aHintZoom", "camAHint", { at = ROUND, size = { 0.14, 0.14 }, pitch = 6, area = { 0.13, 0.13, 0.04 } })
 
--- ---- Toys on the house: a loose tile of the roof that slides to its edge, and a shell on the west corner that
--- turns over.
+-- ---- Toys on the house: a loose tile of the roof that slides to its edge, and a bronze star on the west wall that
+-- spins round.
 node("buildingMAIN"):place(house.at)
-node("roofBroken"):place(plan.on("north", 0.13, plan.H + 0.022):turn(-12, 0, 0)):dress(group {
-  box(0.05, 0.006, 0.04, 0.001):paint(atlantis.VERDIGRIS),
-}):collide(0.004):animate { time = 0.8, ease = ease.bounce, sound = "mech/fall", pose = function(t)
-  return ORIGIN:move(0, -0.006 * t, -0.02 * t):turn(10 * t, 0, 6 * t)
+-- The roof's low pediment slopes down to the east and the west; the loose tile lies on its west slope.
+node("roofBroken"):place(house.at:move(-0.165, plan.H + 0.031, 0.06):turn(0, 0, 19)):dress(group {
+  box(0.07, 0.008, 0.1, 0.001):paint(atlantis.VERDIGRIS),
+  box(0.004, 0.01, 0.1, 0):move(-0.02, 0.003, 0):row(3, 0.02, 0, 0):paint(darker(atlantis.VERDIGRIS, 0.2)),
+}):collide({ 0.1, 0.05, 0.12 }):animate { time = 0.8, ease = ease.bounce, sound = "mech/fall", pose = function(t)
+  return ORIGIN:move(-0.035 * t, -0.004 * t, 0):turn(0, 0, 8 * t)
 end }
-node("kliker1"):place(plan.on("west", -0.12, 0.2)):dress(atlantis.shell(0.032):turn(-90, 0, 0):move(0, -0.016, -0.006))
-  :collide(0.004):animate { turn = { 0, 0, 360 }, time = 1, ease = ease.overshoot, sound = "mech/button" }
+node("kliker1"):place(plan.on("west", 0.1, 0.225)):dress(group {
+  disc(0.032, 0.006, 18):paint(metal(atlantis.BRONZE)),
+  symbol("star", 0.036, 0.001):move(0, 0, -0.006):paint(GILT),
+}):collide({ 0.1, 0.1, 0.06 }):animate { turn = { 0, 0, 360 }, time = 1, ease = ease.overshoot, sound = "mech/button" }
 
 -- The house itself, raised last, once every part has carved its rooms into it.
 function plan.raiseHouse()
   scenery(atlantis.sunkenHouse { at = house.at, size = { plan.W, plan.H, plan.D }, lean = 0, sunk = 0.01, balcony = false,
                                  windows = { south = 0, west = 0, north = 0, east = 0 }, hollows = house.hollows })
   -- Round-headed windows where the front and the back have no door.
-  for _, spot in ipairs { { "south", 0.17, 0.09 }, { "south", -0.19, STOREY + 0.1 }, { "south", 0.19, STOREY + 0.1 },
+  for _, spot in ipairs { { "south", 0.17, 0.09 }, { "south", -0.19, STOREY + 0.1 },
                           { "north", 0.0, STOREY + 0.1 }, { "north", -0.16, STOREY + 0.1 }, { "north", 0.16, STOREY + 0.1 },
                           { "west", -0.08, STOREY + 0.1 }, { "west", 0.08, STOREY + 0.1 } } do
     scenery(atlantis.window(0.036, 0.06, { kind = "arch" }):at(plan.on(spot[1], spot[2], spot[3])))

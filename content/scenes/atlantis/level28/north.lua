@@ -130,5 +130,5 @@ cat("alien_9", { at = SDOOR:move(0, 0, 0.07), coat = "cream" })
 view("cat9Zoom", "camCat9", { at = SDOOR:move(0, 0.1, 0), size = { 0.17, 0.22 }, pitch = 8, area = { 0.15, 0.2, 0.08 } })
 
 -- An overall look at the back of the house, from over the roof's ridge.
-view("catsHintZoom", "camCatsHint", { at = plan.on("north", 0, 0.26), size = { 0.46, 0.5 }, pitch = 14, area = { 0.1, 0.04, 0.04 },
-                                      areaAt = plan.on("north", 0, plan.H + 0.03) })
+view("catsHintZoom", "camCatsHint", { at = plan.on("north", 0, 0.26), size = { 0.46, 0.5 }, pitch = 14, area = { 0.16, 0.12, 0.1 },
+                                      areaAt = plan.on("north", 0, plan.H + 0.04):move(0, 0, 0.04) })

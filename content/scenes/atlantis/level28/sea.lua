@@ -49,7 +49,7 @@ scenery(atlantis.sandRipples(0.3, 0.2):at(plan.at(-0.3, 0.001, -0.55)))
 
 -- Lamps of bronze on posts at the corners of the house, their glass globes lit.
 for i, name in ipairs { "pravaBaklja_1", "pravaBaklja_2", "pravaBaklja_3", "pravaBaklja_4" } do
-  local spot = ({ { -0.29, -0.12 }, { 0.3, 0.3 }, { -0.28, 0.32 }, { 0.16, -0.16 } })[i]
+  local spot = ({ { -0.29, -0.12 }, { 0.3, 0.3 }, { -0.28, 0.32 }, { -0.2, -0.5 } })[i]
   node(name):place(plan.at(spot[1], 0, spot[2])):dress(group {
     cylinder(0.012, 0.01, 8):paint(atlantis.BRONZE),
     cylinder(0.004, 0.16, 6, 0):paint(atlantis.VERDIGRIS),
@@ -58,8 +58,9 @@ for i, name in ipairs { "pravaBaklja_1", "pravaBaklja_2", "pravaBaklja_3", "prav
   })
 end
 
--- The broken column beside the pool: tapped, it tips over into the sand.
-node("columnRect_B3"):place(plan.at(-0.02, 0, -0.6)):dress(atlantis.column(0.2, { broken = 0.6, radius = 0.016 })):collide(0.004)
+-- The broken column east of the annex: tapped, it tips over into the sand.
+node("columnRect_B3"):place(plan.at(0.66, 0, 0.06)):dress(atlantis.column(0.2, { broken = 0.6, radius = 0.018 }))
+  :collide({ 0.08, 0.14, 0.08 }, { 0, 0.07, 0 })
   :animate { time = 1.2, ease = ease.bounce, sound = "mech/fall", pose = function(t)
     return ORIGIN:move(0.02 * t, 0.012 * t, 0):turn(0, 0, -84 * t)
   end }
@@ -80,12 +81,12 @@ atlantis.fishSchool(plan.at(0, 0.82, 0.1), { count = 9, radius = 0.32 })
 atlantis.fishSchool(plan.at(0.55, 0.42, -0.45), { count = 6, radius = 0.09, clockwise = true })
 atlantis.bubbles(plan.at(0.36, 0.2, 0.45), { size = 0.5, rate = 1.5 })
 
--- The postcards: one under the balcony's corbels, one among the kelp behind the well, one at the statue's foot.
+-- The postcards: one by the east wall, one among the stones behind the well, one on the sand by the front rim.
 postcard("post_atlantis4", { at = plan.on("east", -0.125, 0.0):move(0, 0, -0.004):turn(8, 0, 0), size = 0.7,
                              view = { "post1", "camPost1", pitch = 14 } })
 postcard("post_atlantis5", { at = plan.at(0.2, 0.004, 0.5, 160):turn(72, 0, 0), size = 0.7,
                              view = { "post2", "camPost2", pitch = 30 } })
-postcard("post_atlantis6", { at = plan.at(-0.6, 0.004, -0.34, 70):turn(72, 0, 0), size = 0.7,
+postcard("post_atlantis6", { at = plan.at(-0.26, 0.004, -0.63, -20):turn(72, 0, 0), size = 0.7,
                              view = { "post3", "camPost3", pitch = 30 } })
 
 -- A crab by the pool, that never moves.

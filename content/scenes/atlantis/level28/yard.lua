@@ -6,7 +6,7 @@ local GILT = metal(atlantis.GOLD)
 
 -- ---- The floor grid: four tiles across and five deep, the far row first. The token starts on the near left
 -- tile; cracked tiles throw it back there, and the gold ring is the goal.
-local GRID = plan.at(-0.12, 0, -0.34):turn(90, 0, 0)
+local GRID = plan.at(-0.02, 0, -0.33):turn(90, 0, 0)
 local CELL = 0.038
 local TRAPS = { [0] = true, [2] = true, [3] = true, [8] = true, [10] = true, [15] = true, [18] = true }
 local GOAL, START = 11, 16
@@ -38,12 +38,12 @@ node("puzzleFloor2Interac"):place(GRID:move(points[START + 1]):move(0, 0, -0.010
   cylinder(0.013, 0.008, 14):turn(-90, 0, 0):paint(ACCENT), symbol("paw", 0.014, 0.001):move(0, 0, -0.008):paint(ACCENT_MARK),
 }):sound("Play", "mech/tile")
 touch("puzzleFloor2Click", GRID:move(points[START + 1]):move(0, 0, -0.014), { 0.03, 0.03, 0.014 })
-view("handlePuzzleZoom", "camHandlePuzzle", { at = GRID:turn(-90, 0, 0):move(0, 0.02, 0), size = { 0.24, 0.22 }, pitch = 52,
+view("handlePuzzleZoom", "camHandlePuzzle", { at = GRID:turn(-90, 0, 0):move(0.03, 0.03, 0.06), size = { 0.28, 0.3 }, pitch = 48,
                                               area = { 0.2, 0.05, 0.24 } })
 
 -- ---- The pool: a basin of mosaic with a round kiosk in it. The key turns in the post at its near rim; the four
 -- lamps round the rim light one by one in the order of the four signs beside them.
-local POOL = plan.at(0.2, 0, -0.42)
+local POOL = plan.at(0.25, 0, -0.43)
 local POOL_R = 0.12
 node("pool"):place(POOL)
 scenery(group {
@@ -111,8 +111,9 @@ for i, step in ipairs(STEPS) do
   }:at(TABLET:move(x, 0.042, -0.011)))
 end
 view(nil, "camCat7", { at = POST:move(0.05, 0.07, 0.02), size = { 0.26, 0.16 }, pitch = 18 })
-zoomArea("cat7Zoom", POST:move(0, 0.07, -0.01), { 0.08, 0.1, 0.07 })
-view("cHintZoom", "camCHint", { at = TABLET:move(0, 0.045, -0.011), size = { 0.15, 0.08 }, pitch = 8, area = { 0.12, 0.06, 0.03 } })
+zoomArea("cat7Zoom", POST:move(0, 0.07, -0.01), { 0.11, 0.12, 0.07 })
+view("cHintZoom", "camCHint", { at = TABLET:move(0, 0.045, -0.011), size = { 0.15, 0.08 }, pitch = 8, area = { 0.13, 0.11, 0.03 },
+                                areaAt = TABLET:move(0.005, 0.05, -0.012) })
 
 -- ---- The domed annex east of the house: on its front the panel where a red block falls as far as the pressed
 -- buttons let it, into the gold outline; on its east side the window of cat 1.
@@ -158,8 +159,10 @@ fix(ring(0.0095, 0.0118, 0.003, 14):paint(GILT):at(GO))
 node("buttonsLeft_1"):place(GO):dress(knob(0.009, symbol("chevron", 0.01):turn(0, 0, -90))):collide(0.002)
   :animate { move = { 0, 0, 0.004 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
 view("cat1PuzzleZoom", "camCat1Puzzle", { at = PANEL:move(0, 0.085, 0), size = { 0.15, 0.18 }, pitch = 8, area = { 0.15, 0.18, 0.06 } })
--- The picture of the solved well, on the annex's west side.
-local PICTURE = annex.west:move(0, 0.12, -0.001)
+-- The picture of the solved well, on a stele south-east of the annex.
+local STELE = plan.at(0.68, 0, -0.36, -15)
+scenery(group { block(0.1, 0.14, 0.03, 0.003):paint(atlantis.MARBLE), box(0.108, 0.01, 0.036, 0.002):move(0, 0.14, 0):paint(GILT) }:at(STELE))
+local PICTURE = STELE:move(0, 0.09, -0.016)
 scenery(group {
   plan.panel(0.08, 0.06, atlantis.CREAM),
   group(times(10, function(i)
@@ -169,7 +172,7 @@ scenery(group {
   end)),
   group(times(2, function(i) return decal(rectangle(0.011, 0.011), 0.007):move((i - 2.5) * 0.013, 0.01 - 2 * 0.013, 0):paint(atlantis.STONES[1]) end)),
 }:at(PICTURE))
-view("tHintZoom", "camTHint", { at = PICTURE, size = { 0.11, 0.08 }, pitch = 6, area = { 0.08, 0.06, 0.04 } })
+view("tHintZoom", "camTHint", { at = PICTURE, size = { 0.11, 0.08 }, pitch = 6, area = { 0.12, 0.16, 0.05 }, areaAt = STELE:move(0, 0.075, 0) })
 -- Cat 1's window, on the annex's east side.
 local WINDOW = annex.east:move(0, 0.06, -0.001)
 annex:carve(plan.room(0.06, 0.09, 0.12):at(WINDOW:move(0, 0, -0.002)))
@@ -188,14 +191,15 @@ scenery(atlantis.domedHouse { at = annex.at, size = { 0.2, 0.22, 0.2 }, door = f
 local VASE = plan.at(0.31, 0, -0.12, -20)
 item("pickupVase", "itemVase", { at = VASE, shape = atlantis.amphora(0.06), margin = 0.004 })
 touch("vasePickup", VASE:move(0, 0.03, 0), { 0.06, 0.08, 0.06 })
-view("vaseZoom", "camVase", { at = VASE:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 18, area = { 0.08, 0.1, 0.08 } })
+view("vaseZoom", "camVase", { at = VASE:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 18, area = { 0.12, 0.12, 0.1 } })
 
--- ---- The statue west of the door: a plinth with a bronze fish on it. Its drawer slides out with cat 6 once
--- the amphora stands in the hollow on its front.
+-- ---- The statue west of the door: a plinth with a bronze fish on it. Once the amphora stands on the shelf in
+-- its mouth, the compartment behind the shelf turns half round and brings cat 6 to the front.
 local STATUE = plan.at(-0.47, 0, -0.2, 25)
 local PLINTH_W, PLINTH_H, PLINTH_D = 0.13, 0.15, 0.12
+local MOUTH_W = 0.088
 node("statueBasePart"):place(STATUE)
-local mouth = box(0.1, 0.105, 0.2, 0):move(0, 0.01 + 0.0525, -0.05)
+local mouth = box(MOUTH_W, 0.105, 0.2, 0):move(0, 0.01 + 0.0525, -0.05)
 scenery(group {
   block(PLINTH_W + 0.02, 0.012, PLINTH_D + 0.02, 0.002):paint(atlantis.STONE),
   block(PLINTH_W, PLINTH_H - 0.02, PLINTH_D, 0.003):move(0, 0.01, 0):paint(atlantis.stained(atlantis.MARBLE, 0.08)):cut(mouth:paint(atlantis.SHADE)),
@@ -204,15 +208,18 @@ scenery(group {
   symbol("fish", 0.1, 0.016):move(0, PLINTH_H + 0.06, 0.008):paint(metal(atlantis.VERDIGRIS)),
   block(0.02, 0.012, 0.02, 0.002):move(0, PLINTH_H, 0):paint(atlantis.BRONZE),
 }:at(STATUE))
-local drawer = node("CatCompartment2"):place(STATUE:move(0, 0.012, 0)):dress(group {
-  block(0.096, 0.008, 0.1, 0.001):paint(atlantis.STONE),
-  block(0.098, 0.1, 0.008, 0.002):move(0, 0, -0.05):paint(atlantis.MARBLE),
-  decal(rectangle(0.03, 0.05, 0.012), 0.0046):move(0, 0.05, -0.05):paint(atlantis.SHADE),
-}):animate { move = { 0, 0, -0.1 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
-cat("alien_6", { at = STATUE:move(0, 0.02, 0.005), coat = "ginger", size = 0.85 })
-local vaseAt = STATUE:move(0, 0.012 + 0.025, -0.058)
+local CENTRE = STATUE:move(0, 0.012, 0.004)
+local WALL_R = MOUTH_W / 2 + 0.004
+local compartment = node("CatCompartment2"):place(CENTRE):dress(group {
+  cylinder(WALL_R, 0.006, 18, 0):paint(atlantis.STONE),
+  lathe({ { WALL_R, 0 }, { WALL_R, 0.1 } }, 18):clip(box(0.2, 0.3, 0.1, 0):move(0, 0, -0.05)):paint(atlantis.MARBLE),
+  block(0.05, 0.006, 0.016, 0.001):move(0, 0.03, -WALL_R - 0.006):paint(atlantis.MARBLE),
+  decal(rectangle(0.028, 0.05, 0.012), 0.0004):move(0, 0.062, 0):turn(0, 0, 0):move(0, 0, -WALL_R - 0.0005):paint(atlantis.SHADE),
+}):animate { turn = { 0, 180, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorStone" }
+cat("alien_6", { at = CENTRE:move(0, 0.006, 0.01):turn(0, 180, 0), coat = "ginger", size = 0.8 })
+local vaseAt = CENTRE:move(0, 0.036, -WALL_R - 0.006)
 node("insertVase"):place(vaseAt:move(0, 0.03, 0)):dress(atlantis.amphora(0.05)):animate { move = { 0, -0.03, 0 }, time = 0.6, ease = ease.settle }
-node("placeHereVase"):place(vaseAt:move(0, 0.02, 0)):collide({ 0.05, 0.07, 0.03 })
+node("placeHereVase"):place(vaseAt:move(0, 0.025, 0)):collide({ 0.045, 0.06, 0.02 })
 view("cat6Zoom", "camCat6", { at = STATUE:move(0, 0.07, -0.06), size = { 0.2, 0.2 }, pitch = 16, area = { 0.16, 0.18, 0.12 } })
 
 -- ---- The anchor: hung on its chain from a gate of two broken columns west of the house, over a heap of
@@ -324,12 +331,14 @@ node("fishTop"):place(SEAT):dress(cylinder(0.036, 0.006, 14):move(0, -0.006, 0):
 item("poolKeyPickup", "itemPoolKey", { at = SEAT:move(0, 0.001, -0.028), shape = keyShape():turn(90, 0, 0):move(0, 0.003, 0):scale(1.4),
                                        margin = 0.004, icon = { -60, 0, 0 } })
 cat("alien_10", { at = SEAT:move(0, 0.001, 0.004), coat = "grey", size = 0.85 })
-view("handleMechZoom", "camHandleMech", { at = MAST:move(-0.04, 0.22, 0), size = { 0.26, 0.34 }, pitch = 8, area = { 0.07, 0.07, 0.05 },
+view("handleMechZoom", "camHandleMech", { at = MAST:move(-0.04, 0.22, 0), size = { 0.26, 0.34 }, pitch = 8, area = { 0.12, 0.12, 0.06 },
                                           areaAt = WINCH })
-spot("cat10Zoom", "camCat10", { at = SEAT, pitch = 12 })
+-- Its area rides above the cat, on the rope, so that the winch's own view reaches the cat past it.
+view("cat10Zoom", "camCat10", { at = SEAT:move(0, 0.05, 0), size = { 0.17, 0.2 }, pitch = 16, area = { 0.12, 0.11, 0.1 },
+                                areaAt = SEAT:move(0, 0.165, 0) })
 
 -- The winch's handle, lying on a rock by the well.
 local HANDLE_AT = plan.at(0.56, 0, 0.3, -80)
 scenery(rock(0.035):scale(1, 0.6, 1):paint(atlantis.STONES[2]):at(HANDLE_AT))
 item("pickupHandle", "itemHandle", { at = HANDLE_AT:move(0, 0.026, 0):turn(80, 0, 0), shape = crank(0.026):turn(0, 0, 90), margin = 0.006 })
-view("handleZoom", "camHandle", { at = HANDLE_AT:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 24, area = { 0.09, 0.08, 0.09 } })
+view("handleZoom", "camHandle", { at = HANDLE_AT:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 24, area = { 0.12, 0.12, 0.12 } })

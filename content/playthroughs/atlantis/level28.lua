@@ -1,0 +1,171 @@
+-- The sunken house, in the order of its hints.
+setup { followHints = true }
+
+-- ---- The falling-block panel: the red T falls into its gold outline once the four buttons under it are in.
+quest("camCat1Puzzle", function() zoom "cat1PuzzleZoom" end)
+quest("solvePlayTop", function()
+  zoom "tHintZoom"
+  look("mainDoorPuzzlePart", 1)
+  zoom "cat1PuzzleZoom"
+  for _, button in ipairs { 0, 3, 2, 8 } do tap("puzzleButton_" .. button) end
+  wait(0.6)
+  tap "buttonsLeft_1"
+  waitFor "windowInter_1"
+end)
+cat "alien_1"
+
+-- ---- The front door: the lintel shows in gold the buttons that stand pressed in.
+quest("camCat2", function() zoom "cat2Zoom" end)
+quest("solveDoorDown", function()
+  zoom "cat2HintZoom"
+  look()
+  zoom "cat2Hint2Zoom"
+  look()
+  zoom "cat2Zoom"
+  for _, button in ipairs { 1, 2, 3, 5, 6, 8 } do tap("doorButtons_" .. button) end
+  waitFor "doorFrontEnd1_1"
+end)
+cat "alien_2"
+
+-- ---- The shark door: each press turns the sharks under the rings back by a quarter, until all face right.
+local function pressRings()
+  tap "roter"
+  wait(1.3)
+end
+quest("camCat9", function() zoom "cat9Zoom" end)
+quest("justOpenDoorDown", function()
+  swipe("rotsSliders_2", "empMovars_2")
+  pressRings()
+  swipe("rotsSliders_1", "empMovars_3")
+  swipe("rotsSliders_1", "empMovars_4")
+  pressRings()
+  swipe("rotsSliders_2", "empMovars_1")
+  swipe("rotsSliders_2", "empMovars_3")
+  pressRings()
+  waitFor "RoterDoor"
+end)
+cat "alien_9"
+
+-- ---- The floor of cracked tiles: round the cracks from the near left tile to the gold ring.
+quest("camHandlePuzzle", function() zoom "handlePuzzleZoom" end)
+quest("solveMinesweper", function()
+  for _, way in ipairs { "up", "right", "up", "up", "right", "right", "down" } do
+    swipe("puzzleFloor2Interac", way)
+    wait(0.35)
+  end
+  waitFor "footDoor1_Anim"
+end)
+quest("pickupAnchorHandle", function() take "pickupAnchorHandle" end)
+
+-- ---- The anchor: its crank on the low wall lets it fall on the boulders, which loosens the cracked slabs.
+quest("camAnchorFall", function() zoom "anchorFallZoom" end)
+quest("placeAnchorAndUse", function()
+  use("itemAnchorHandle", "placeHereAnchorHandle")
+  waitFor "emptyAnchorHandle"
+  turn("insertAnchorHandle", 0.96)
+  waitFor "AnchorFallAnim1Empty"
+end)
+quest("camCat4", function() zoom "cat4Zoom" end)
+quest("breakAnchorCat", function()
+  tap "buildingBrokenPart_1"
+  tap "buildingBrokenPart_2"
+  waitFor "buildingBrokenPart_2"
+end)
+cat "alien_4"
+
+-- ---- The balcony: each button lights the lamp with the sign that its dial must turn to the front.
+quest("camCat5", function() zoom "cat5Zoom" end)
+quest("symbolsDoor", function()
+  for i = 0, 3 do
+    tap("balconButton_" .. i)
+    wait(0.5)
+    look(("balconLight_%d"):format(({ 1, 3, 0, 2 })[i + 1]), 0.6)
+  end
+  tap "balconButton_3"
+  turnEach("balconRotator_List", { 0, 0, 3, 1 })
+  waitFor "balconDoorMAIN"
+end)
+cat "alien_5"
+
+-- ---- The windows: pressed round clockwise, as the gold arrows between them turn.
+quest("camCat8", function() zoom "cat8Zoom" end)
+quest("arrowsDoor", function()
+  zoom "aHintZoom"
+  look(nil, 1)
+  zoom "cat8Zoom"
+  for _, window in ipairs { 1, 2, 4, 3 } do
+    tap("puzzle8Btn" .. window)
+    waitFor("windowRiser_" .. window)
+  end
+  waitFor "catWindowRiser"
+end)
+cat "alien_8"
+
+-- ---- The labyrinth: each token must stand on the mark whose route ends at the exit of its sign.
+local function trade(a, b)
+  tap("puzzleSwap" .. a)
+  wait(0.3)
+  tap("puzzleSwap" .. b)
+  wait(0.8)
+end
+quest("camCat3", function() zoom "cat3Zoom" end)
+quest("symbolsPath", function()
+  look("WallPuzzleBoardMain", 1.5)
+  trade(0, 3)
+  trade(1, 2)
+  trade(2, 3)
+  tap "buttonsLeft_2"
+  waitFor "WallPuzzleBoardMain"
+end)
+cat "alien_3"
+
+-- ---- The amphora goes into the hollow on the statue's drawer.
+quest("camVase", function() zoom "vaseZoom" end)
+quest("pickupVase", function() take "pickupVase" end)
+quest("camCat6", function() zoom "cat6Zoom" end)
+quest("placeVase", function()
+  use("itemVase", "placeHereVase")
+  waitFor "CatCompartment2"
+end)
+cat "alien_6"
+
+-- ---- The well: four turns of the winch lift cat 10 and the pool's key out of it.
+quest("camHandle", function() zoom "handleZoom" end)
+quest("pickupHandle", function() take "pickupHandle" end)
+quest("camHandleMech", function() zoom "handleMechZoom" end)
+quest("placeHandleAndUse", function()
+  use("itemHandle", "placeHereHandle")
+  waitFor "EmptyHandle"
+  turn("insertHandle", 0.95, { watch = "rope" })
+  waitUntil(function() return usable "alien_10" end, 3)
+end)
+cat "alien_10"
+quest("camCat10", function() zoom "cat10Zoom" end)
+quest("poolKeyPickup", function() take "poolKeyPickup" end)
+
+-- ---- The pool: the key follows the four steps of the tablet beside its post, and the kiosk turns.
+quest("camCat7", function() zoom "cat7Zoom" end)
+quest("openPool", function()
+  use("itemPoolKey", "placeHerePoolKey")
+  waitFor "emptyPoolInsert"
+  look("oners_2", 1)
+  for _, amount in ipairs { -0.5, -0.25, 0.75, 0.75 } do
+    turn("poolKeyinsert", by(amount))
+    wait(1.2)
+  end
+  waitFor "poolCentralPart"
+end)
+cat "alien_7"
+
+postcard("post_atlantis4", "post1")
+postcard("post_atlantis5", "post2")
+postcard("post_atlantis6", "post3")
+once("toys and pots", function()
+  back()
+  tap "columnRect_B3"
+  tap "roofBroken"
+  tap "kliker1"
+  breakEveryPot()
+end)
+
+kids {}
