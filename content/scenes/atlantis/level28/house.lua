@@ -182,12 +182,14 @@ for i, riser in ipairs(nodes "windowRiser_List") do
     block(WIN_W, WIN_H, 0.005, 0.001):paint(atlantis.BRONZE),
     box(WIN_W, 0.003, 0.007, 0):move(0, WIN_H * 0.33, 0):row(2, 0, WIN_H * 0.33, 0):paint(darker(atlantis.BRONZE, 0.2)),
   }):animate { move = { 0, (i <= 2 and 1 or -1) * (WIN_H - 0.006), 0 }, time = 0.8, ease = ease.smooth, sound = "mech/doorMetal" }
+  -- Each window's button stands beside it, on its outer side, with its lamp over it.
   local press = nodes("puzzle8BtnList")[i]
-  local pressAt = spot:move(0, -0.018, -0.002)
+  local outward = WIN_SPOTS[i][1] < 0 and -1 or 1
+  local pressAt = spot:move(outward * (WIN_W / 2 + 0.017), WIN_H * 0.35, -0.002)
   fix(ring(0.0085, 0.0105, 0.003, 12):paint(GILT):at(pressAt))
   press:place(pressAt):dress(disc(0.008, 0.004, 12):paint(ACCENT)):collide(0.003):animate { move = { 0, 0, 0.003 }, time = 0.3 }
     :sound("Play", "mech/button")
-  nodes("ButtonLights_List")[i]:place(pressAt:move(WIN_W / 2 + 0.006, 0.004, 0))
+  nodes("ButtonLights_List")[i]:place(pressAt:move(0, 0.022, 0))
     :dress(disc(0.0045, 0.003, 10):paint(glowing(0xFFE9A0, 0xFFD860))):animate()
 end
 node("Window_Frame_3"):place(WINDOWS:move(0, 0, -0.002)):dress(group {

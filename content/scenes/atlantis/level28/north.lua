@@ -16,7 +16,7 @@ local LANES = { -0.075, -0.025, 0.025, 0.075 }
 local MARK_Y, EXIT_Y = 0.098, -0.098
 -- Each route from its mark, as the script's table runs it, to its exit (12 to 15, left to right).
 local ROUTES = { { 0, 3, 4, 8, 9, 11, 15 }, { 2, 6, 7, 10, 11, 9, 14 }, { 6, 2, 3, 0, 1, 5, 13 }, { 10, 7, 8, 4, 5, 1, 12 } }
-local ROUTE_PAINTS = { atlantis.MOSAIC[1], atlantis.MOSAIC[2], atlantis.CORAL[3], atlantis.GOLD }
+local ROUTE_PAINTS = { atlantis.CORAL[1], atlantis.MOSAIC[2], atlantis.CORAL[3], atlantis.GOLD }
 local TOKEN_SIGNS = { "sun", "leaf", "drop", "diamond" }
 -- The token that must reach each exit: token 0 exit 12, token 1 exit 13, token 2 exit 15 and token 3 exit 14.
 local EXIT_SIGNS = { "sun", "leaf", "diamond", "drop" }
@@ -47,7 +47,7 @@ node("puzzleWallFrame"):place(LAB):dress(group {
     return group {
       cylinder(0.014, 0.014, 16):turn(-90, 0, 0):move(LANES[i], MARK_Y, -0.008):paint(ROUTE_PAINTS[i]),
       cylinder(0.014, 0.014, 16):turn(-90, 0, 0):move(LANES[i], EXIT_Y, -0.008):paint(atlantis.MARBLE),
-      symbol(EXIT_SIGNS[i], 0.014, 0.0008):move(LANES[i], EXIT_Y - 0.02, -0.008):paint(atlantis.MOSAIC[1]),
+      symbol(EXIT_SIGNS[i], 0.016, 0.0008):move(LANES[i], EXIT_Y, -0.0222):paint(atlantis.MOSAIC[1]),
     }
   end)),
 })
