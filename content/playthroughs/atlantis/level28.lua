@@ -169,3 +169,86 @@ once("toys and pots", function()
 end)
 
 kids {}
+
+-- ---- Cases
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
+                           "alien_10", "pickupAnchorHandle", "poolKeyPickup" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+case("a wrong set of buttons sends the red block back and opens nothing", function()
+  zoom "cat1PuzzleZoom"
+  for _, button in ipairs { 0, 3, 2, 8, 5 } do tap("puzzleButton_" .. button) end
+  wait(0.6)
+  tap "buttonsLeft_1"
+  wait(2)
+  expectEqual(current "windowInter_1", 0)
+  expect(not usable "alien_1", "the window to stay shut")
+  expectEqual(current "puzzleButton_5", 0)
+  for _, button in ipairs { 0, 3, 2, 8 } do tap("puzzleButton_" .. button) end
+  wait(0.6)
+  tap "buttonsLeft_1"
+  waitFor "windowInter_1"
+  take "alien_1"
+end)
+
+-- A wrong run of the labyrinth after the last take, then leaving and continuing: the next run still finds its
+-- routes.
+case("a labyrinth run after the last take runs again after continuing", function()
+  zoom "post2"
+  take "post_atlantis5"
+  zoom "cat3Zoom"
+  tap "buttonsLeft_2"
+  waitUntil(function() return not usable "puzzleSwap_0" end, 12)
+  waitUntil(function() return usable "puzzleSwap_0" end, 4)
+  reopen()
+  zoom "cat3Zoom"
+  -- The failed run traded the tokens of marks 1 and 4 and of marks 2 and 3.
+  trade(0, 1)
+  trade(1, 2)
+  trade(0, 3)
+  tap "buttonsLeft_2"
+  waitFor "WallPuzzleBoardMain"
+  take "alien_3"
+end)
+
+-- Left before the next take, the windows come back shut, as at that take, and open again in their turn.
+case("the windows opened and left before the next take open again after continuing", function()
+  zoom "post1"
+  take "post_atlantis4"
+  zoom "cat8Zoom"
+  for _, window in ipairs { 4, 3, 1, 2 } do
+    tap("puzzle8Btn" .. window)
+    waitFor("windowRiser_" .. window)
+  end
+  waitFor "catWindowRiser"
+  reopen()
+  zoom "cat8Zoom"
+  for _, window in ipairs { 1, 2, 4, 3 } do
+    tap("puzzle8Btn" .. window)
+    waitFor("windowRiser_" .. window)
+  end
+  waitFor "catWindowRiser"
+  take "alien_8"
+end)
+
+-- The rope wound just over the mark where the winch locks is kept up there after continuing, and the pool's key
+-- can still be taken from the hook.
+case("a rope locked just over its mark stays up after continuing", function()
+  upTo "placeHandleAndUse"
+  zoom "handleMechZoom"
+  use("itemHandle", "placeHereHandle")
+  waitFor "EmptyHandle"
+  turn("insertHandle", 0.901, { watch = "rope", tolerance = 0.0009 })
+  waitUntil(function() return usable "alien_10" end, 3)
+  expect(current "rope" < 0.902, "the rope locked under 230/255")
+  take "alien_10"
+  reopen()
+  wait(1)
+  expect(current "rope" > 0.9, "the rope to stay up")
+  zoom "cat10Zoom"
+  take "poolKeyPickup"
+end)
