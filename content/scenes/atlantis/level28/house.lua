@@ -235,6 +235,14 @@ node("kliker1"):place(plan.on("west", 0.1, 0.225)):dress(group {
 function plan.raiseHouse()
   scenery(atlantis.sunkenHouse { at = house.at, size = { plan.W, plan.H, plan.D }, lean = 0, sunk = 0.01, balcony = false,
                                  windows = { south = 0, west = 0, north = 0, east = 0 }, hollows = house.hollows })
+  -- A domed lantern on the ridge of the roof, on a plinth that rises out of the pediment.
+  local LANTERN = house.at:move(0.0, plan.H, 0.0)
+  scenery(group {
+    block(0.17, 0.06, 0.17, 0.003):paint(atlantis.stained(atlantis.MARBLE, 0.02)),
+    box(0.178, 0.008, 0.178, 0.002):move(0, 0.06, 0):paint(metal(atlantis.GOLD)),
+  }:at(LANTERN))
+  scenery(atlantis.domedHouse { at = LANTERN:move(0, 0.064, 0), size = { 0.15, 0.13, 0.15 }, door = false,
+                                windows = { west = 1, east = 1, north = 1 } })
   -- Round-headed windows where the front and the back have no door.
   for _, spot in ipairs { { "south", 0.17, 0.09 }, { "south", -0.19, STOREY + 0.1 },
                           { "north", 0.0, STOREY + 0.1 }, { "north", -0.16, STOREY + 0.1 }, { "north", 0.16, STOREY + 0.1 },
