@@ -81,6 +81,9 @@ quest("symbolsDoor", function()
     wait(0.5)
     look(("balconLight_%d"):format(({ 1, 3, 0, 2 })[i + 1]), 0.6)
   end
+  zoom "sHintZoom"
+  look()
+  zoom "cat5Zoom"
   tap "balconButton_3"
   turnEach("balconRotator_List", { 0, 0, 3, 1 })
   waitFor "balconDoorMAIN"
@@ -110,6 +113,9 @@ local function trade(a, b)
 end
 quest("camCat3", function() zoom "cat3Zoom" end)
 quest("symbolsPath", function()
+  zoom "catsHintZoom"
+  look()
+  zoom "cat3Zoom"
   look("WallPuzzleBoardMain", 1.5)
   trade(0, 3)
   trade(1, 2)
@@ -148,7 +154,9 @@ quest("camCat7", function() zoom "cat7Zoom" end)
 quest("openPool", function()
   use("itemPoolKey", "placeHerePoolKey")
   waitFor "emptyPoolInsert"
-  look("oners_2", 1)
+  zoom "cHintZoom"
+  look(nil, 1.5)
+  zoom "cat7Zoom"
   for _, amount in ipairs { -0.5, -0.25, 0.75, 0.75 } do
     turn("poolKeyinsert", by(amount))
     wait(1.2)

@@ -71,8 +71,9 @@ fix(lathe({ { KIOSK_R - 0.011, 0 }, { KIOSK_R - 0.011, 0.095 } }, 18):clip(box(0
 cat("alien_7", { at = POOL:move(0, 0.012, 0.012):turn(0, 180, 0), coat = "white", size = 0.85 })
 -- The key post at the near rim, its keyhole facing out.
 local POST = POOL:move(0, 0, -POOL_R - 0.035)
-scenery(group { block(0.07, 0.1, 0.04, 0.003):paint(atlantis.MARBLE), box(0.076, 0.008, 0.046, 0.002):move(0, 0.1, 0):paint(GILT) }:at(POST))
-local KEY_AT = POST:move(0, 0.06, -0.021)
+-- It is low, so that the kiosk's opening shows over it.
+scenery(group { block(0.07, 0.07, 0.04, 0.003):paint(atlantis.MARBLE), box(0.076, 0.008, 0.046, 0.002):move(0, 0.07, 0):paint(GILT) }:at(POST))
+local KEY_AT = POST:move(0, 0.038, -0.021)
 scenery(group {
   disc(0.024, 0.002, 20):paint(atlantis.MOSAIC[1]),
   group(times(4, function(k) return disc(0.003, 0.0015, 8):move(polar(0.019, 90 + 90 * (k - 1))) end)):move(0, 0, -0.002):paint(GILT),
@@ -110,8 +111,8 @@ for i, step in ipairs(STEPS) do
     plan.pips(i, 0.0014):move(0, -0.0115, -0.0024):paint(atlantis.MOSAIC[3]),
   }:at(TABLET:move(x, 0.042, -0.011)))
 end
-view(nil, "camCat7", { at = POST:move(0.05, 0.07, 0.02), size = { 0.26, 0.16 }, pitch = 18 })
-zoomArea("cat7Zoom", POST:move(0, 0.07, -0.01), { 0.11, 0.12, 0.07 })
+view(nil, "camCat7", { at = POST:move(0.05, 0.07, 0.04), size = { 0.26, 0.18 }, pitch = 22 })
+zoomArea("cat7Zoom", POST:move(0, 0.05, -0.01), { 0.11, 0.11, 0.07 })
 view("cHintZoom", "camCHint", { at = TABLET:move(0, 0.045, -0.011), size = { 0.15, 0.08 }, pitch = 8, area = { 0.13, 0.11, 0.03 },
                                 areaAt = TABLET:move(0.005, 0.05, -0.012) })
 
