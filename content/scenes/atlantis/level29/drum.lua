@@ -7,8 +7,8 @@ local atlantis, plan = require "kit.themes.atlantis", require "plan"
 local DRUM, R, H = plan.DRUM, plan.DRUM_R, plan.DRUM_H
 local STEP = plan.DRUM:move(0, -0.05, 0)
 scenery(group {
-  cylinder(0.25, 0.03, 24, 0.004):move(0, 0.015, 0):paint(atlantis.STONES[1]),
-  cylinder(0.22, 0.02, 24, 0.003):move(0, 0.04, 0):paint(atlantis.MARBLE),
+  cylinder(0.25, 0.03, 24, 0.004):paint(atlantis.STONES[1]),
+  cylinder(0.22, 0.02, 24, 0.003):move(0, 0.03, 0):paint(atlantis.MARBLE),
 }:at(STEP))
 node("Level29_065"):place(STEP)
 node("Level29_028"):place(STEP)
@@ -23,19 +23,19 @@ for k = 0, 12 do
     :move(0, SHELL_H / 2, SHELL_R + WALL / 2):turn(0, yaw, 0)
 end
 shell[#shell + 1] = dome(SHELL_R + WALL, 24):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H, 0)
-shell[#shell + 1] = cylinder(SHELL_R + WALL + 0.006, 0.012, 24, 0.002):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H - 0.006, 0)
+shell[#shell + 1] = cylinder(SHELL_R + WALL + 0.006, 0.012, 24, 0.002):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H - 0.012, 0)
 scenery(group(shell):paint(atlantis.stained(atlantis.MARBLE, 0.2)):at(DRUM))
-scenery(cylinder(SHELL_R + WALL + 0.008, 0.008, 24, 0):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H + 0.004, 0)
+scenery(cylinder(SHELL_R + WALL + 0.008, 0.008, 24, 0):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H, 0)
   :paint(atlantis.GOLD):at(DRUM))
 
 -- The drum itself, which turns half round.
 local turner = node("Level29_020"):place(DRUM)
 local front = plan.onDrum(0, 0, 0)
 turner:dress(group {
-  cylinder(R, H, 32, 0.004):move(0, H / 2, 0):paint(atlantis.stained(atlantis.MARBLE, 0.15)),
-  cylinder(R + 0.004, 0.012, 32, 0.002):move(0, 0.006, 0):paint(atlantis.BRONZE),
-  cylinder(R + 0.004, 0.012, 32, 0.002):move(0, H - 0.006, 0):paint(atlantis.BRONZE),
-  cylinder(R - 0.01, 0.02, 32, 0.002):move(0, H + 0.01, 0):paint(atlantis.VERDIGRIS),
+  cylinder(R, H, 32, 0.004):paint(atlantis.stained(atlantis.MARBLE, 0.15)),
+  cylinder(R + 0.004, 0.012, 32, 0.002):paint(atlantis.BRONZE),
+  cylinder(R + 0.004, 0.012, 32, 0.002):move(0, H - 0.012, 0):paint(atlantis.BRONZE),
+  cylinder(R - 0.01, 0.02, 32, 0.002):move(0, H, 0):paint(atlantis.VERDIGRIS),
 })
 turner:animate { turn = { 0, 180, 0 }, time = 3, ease = ease.smooth, loop = "loop/turn", sound = "mech/doorStone" }
 -- The mosaic that the drum shows before it turns.

@@ -75,9 +75,23 @@ for k, rail in ipairs(nodes "p7leverList") do
   local column = goal % 2
   fix(symbol(SIGNS[k], 0.012):paint(atlantis.GOLD):at(cellAt(goal):move(column == 0 and -0.032 or 0.032, 0, 0.005)), board)
 end
+-- Over the niche, the board as it should be: each block's sign in its goal cell, the walled cell dark.
+local legendAt = S:move(0, 0.025 + NICHE_H + 0.05, -D / 2 - 0.001)
+fix(plan.panel(0.07, 0.09, atlantis.MOSAIC[1]):at(legendAt), trimmings())
+local LEGEND_CELL = 0.026
+for c = 0, 5 do
+  local column, row = c % 2, c // 2
+  local cellFrame = legendAt:move((column - 0.5) * LEGEND_CELL, (1 - row) * LEGEND_CELL, -0.0085)
+  local face = decal(rectangle(LEGEND_CELL - 0.003, LEGEND_CELL - 0.003, 0.002)):paint(c == 5 and atlantis.SHADE or atlantis.CREAM)
+  for k, goal in ipairs(GOALS) do
+    if goal == c then face = face + symbol(SIGNS[k], 0.014):move(0, 0, -0.0004):paint(atlantis.BRONZE) end
+  end
+  fix(face:at(cellFrame), trimmings())
+end
+
 -- The riser in the niche, with the seventh cat on it.
 local riser = node("catRiser"):place(S:move(0, 0.025, -0.01))
-riser:dress(cylinder(0.045, 0.01, 16, 0.002):move(0, 0.005, 0):paint(atlantis.GOLD))
+riser:dress(cylinder(0.045, 0.01, 16, 0.002):paint(atlantis.GOLD))
 riser:animate { move = { 0, 0.0, -0.09 }, time = 1.5, ease = ease.smooth, sound = "mech/lever" }
 cat("alien_7", { at = S:move(0, 0.035, -0.01) })
 view("cat7Zoom", "camCat7", { at = S:move(0, 0.12, -D / 2), size = { 0.2, 0.22 }, pitch = 8, area = { 0.2, 0.22, 0.04 } })
@@ -88,8 +102,8 @@ node("Level29_093"):place(top)
 node("Level29_072"):place(top)
 node("Level29_078"):place(top)
 scenery(group {
-  cylinder(0.07, 0.1, 24, 0.004):move(0, 0.05, 0):paint(atlantis.MARBLE),
-  cylinder(0.076, 0.01, 24, 0.002):move(0, 0.105, 0):paint(atlantis.GOLD),
+  cylinder(0.07, 0.1, 24, 0.004):paint(atlantis.MARBLE),
+  cylinder(0.076, 0.01, 24, 0.002):move(0, 0.084, 0):paint(atlantis.GOLD),
   box(0.07, 0.08, 0.05, 0):move(0, 0.045, -0.05):paint(atlantis.SHADE),
 }:at(top))
 cat("alien_8", { at = top:move(0, 0.005, -0.035), size = 0.85 })
@@ -97,16 +111,16 @@ local pedestalDoor = node("Level29_076"):place(top:move(0, 0.005, -0.07))
 pedestalDoor:dress(plate(0.07, 0.08, 0.006, 0.004):move(0, 0.04, 0):paint(atlantis.BRONZE)
   + symbol("trident", 0.05):paint(atlantis.GOLD):move(0, 0.04, -0.007))
 pedestalDoor:animate { move = { 0, -0.085, 0 } }
-local ring = node("rotator1"):place(top:move(0, 0.09, 0))
+local ring = node("rotator1"):place(top:move(0, 0.1, 0))
 local ringShape = torus(0.078, 0.01, 28, 8):paint(ACCENT)
 for k = 0, 7 do ringShape = ringShape + box(0.006, 0.014, 0.01, 0.002):move(0, 0, -0.085):turn(0, 45 * k, 0):paint(ACCENT) end
-ring:dress(ringShape):collide { 0.18, 0.03, 0.18 }
+ring:dress(ringShape):collideExactly(torus(0.078, 0.014, 20, 6))
   :animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }
-fix(turnArrow(0.1, 200, 320, 0.006):turn(90, 0, 0):paint(atlantis.GOLD):at(top:move(0, 0.092, 0)), trimmings())
+fix(turnArrow(0.1, 200, 320, 0.006):turn(90, 0, 0):paint(atlantis.GOLD):at(top:move(0, 0.102, 0)), trimmings())
 spot("cat8Zoom", "camCat8", { at = top:move(0, 0.0, -0.04), pitch = 14, area = { 0.12, 0.12, 0.1 } })
 
 -- The trident, with the lever's recess at its foot under two risers.
-local tridentAt = top:move(0, 0.11, 0)
+local tridentAt = top:move(0, 0.1, 0)
 node("trident"):place(tridentAt)
 scenery(atlantis.trident(0.55):at(tridentAt))
 item("p2_Key", "itemLever", { at = tridentAt:move(0, 0.004, -0.035):turn(0, 90, 0),

@@ -6,11 +6,11 @@
 local atlantis, plan = require "kit.themes.atlantis", require "plan"
 
 scenery(atlantis.tower { at = plan.TOWER, height = plan.TOWER_H, radius = plan.TOWER_R, floors = 5 })
-scenery(cylinder(plan.TOWER_R + 0.05, 0.03, 24, 0.004):move(0, 0.015, 0):paint(atlantis.STONES[1]):at(plan.TOWER))
+scenery(cylinder(plan.TOWER_R + 0.05, 0.03, 24, 0.004):paint(atlantis.STONES[1]):at(plan.TOWER))
 node("Level29_016"):place(plan.TOWER)
 
 -- The cracked wall: three slabs of stone, cracked in the accent, before a niche where the fourth cat sits.
-local crackAt = plan.onTower(-38, 0.03, 0.07)
+local crackAt = plan.onTower(-12, 0.03, 0.07)
 scenery(plan.niche(0.11, 0.12, 0.07):at(crackAt))
 cat("alien_4", { at = crackAt:move(0, 0, 0.035) })
 view("cat4Zoom", "camCat4", { at = crackAt:move(0, 0.06, 0), size = { 0.16, 0.16 }, pitch = 10, area = { 0.14, 0.14, 0.08 } })
@@ -117,13 +117,13 @@ for i, point in ipairs(track) do
   local stopAt = roofAt:move(point)
   local k = i - 1
   local mark
-  if k == 10 then mark = symbol("star", 0.022):paint(atlantis.GOLD)
-  elseif TRAPS[k] then mark = atlantis.urchin(0.007):move(0, 0, 0.0)
-  else mark = decal(circle(0.007, 12)):paint(atlantis.MOSAIC[2]) end
-  fix(mark:at(stopAt:move(0, 0, 0.008)), trimmings())
+  if k == 10 then mark = symbol("star", 0.03):paint(atlantis.GOLD)
+  elseif TRAPS[k] then mark = decal(circle(0.011, 12)):paint(atlantis.SHADE) + atlantis.urchin(0.008):move(0, 0, -0.002)
+  else mark = decal(circle(0.01, 12)):paint(atlantis.MOSAIC[2]) end
+  fix(mark:at(stopAt:move(0, 0, 0.0005)), trimmings())
   stops[i] = stopAt
 end
-fix(painted(track, 0.004, 0.0006):paint(atlantis.MOSAIC[1]):at(roofAt:move(0, 0, -0.0015)), trimmings())
+fix(painted(track, 0.005, 0.0006):paint(atlantis.MOSAIC[1]):at(roofAt:move(0, 0, -0.0088)), trimmings())
 markers("p8empt_List", stops)
 node("p8field"):place(roofAt)
 node("p8mover2"):place(stops[1]):dress(sphere(0.009):move(0, 0, -0.006):paint(ACCENT))

@@ -61,15 +61,15 @@ local function keyShape(teeth)
   for i, step in ipairs(teeth) do
     parts[#parts + 1] = box(0.007, 0.006 * step, 0.004, 0.001):move(0.004 + 0.01 * (i - 1), -0.0025 - 0.003 * step, 0)
   end
-  return group(parts):paint(atlantis.GOLD)
+  return group(parts):paint(atlantis.GOLD):scale(0.6)
 end
 node("Level29_035/p5Zoom"):place(plan.at(0.12, 0, -0.34))
 
 -- The pot beside the plinth that holds the first key.
 local keyPotAt = plan.at(0.17, 0, -0.4)
 node("empKey_1"):place(keyPotAt:move(0, 0.01, 0))
-item("keyPickup", "itemKey_S", { at = keyPotAt:move(0, 0.012, 0):turn(90, 0, 0), shape = keyShape { 3, 1, 2 } })
-touch("keyItemArea", keyPotAt:move(0, 0.015, 0), { 0.07, 0.03, 0.05 })
+item("keyPickup", "itemKey_S", { at = keyPotAt:move(0, 0.04, 0), shape = keyShape { 3, 1, 2 } })
+touch("keyItemArea", keyPotAt:move(0, 0.04, -0.01), { 0.05, 0.04, 0.03 })
 pot("pot_09", { at = keyPotAt, kind = "amphora", height = 0.08, paint = atlantis.MOSAIC[3] })
 view("p5Zoom", "camP5", { at = keyPotAt:move(0, 0.04, 0), size = { 0.16, 0.16 }, pitch = 25, area = { 0.11, 0.11, 0.11 } })
 item("p6_key_finished", "itemKey_F", { at = plan.onDrum(138, 0.1, 0.03), shape = keyShape { 3, 1, 2 } })
