@@ -37,10 +37,10 @@ function plan.niche(width, height, depth, paint)
   local t = 0.008
   return group {
     box(width, height, 0.002, 0):move(0, height / 2, depth):paint(atlantis.SHADE),
-    box(t, height, depth, 0.001):move(-width / 2 - t / 2, height / 2, depth / 2):paint(paint),
-    box(t, height, depth, 0.001):move(width / 2 + t / 2, height / 2, depth / 2):paint(paint),
-    box(width + 2 * t, t, depth, 0.001):move(0, height + t / 2, depth / 2):paint(paint),
-    box(width + 2 * t, t, depth + 0.004, 0.001):move(0, -t / 2, depth / 2 - 0.002):paint(paint),
+    box(t, height, depth, 0):move(-width / 2 - t / 2, height / 2, depth / 2):paint(paint),
+    box(t, height, depth, 0):move(width / 2 + t / 2, height / 2, depth / 2):paint(paint),
+    box(width + 2 * t, t, depth, 0):move(0, height + t / 2, depth / 2):paint(paint),
+    box(width + 2 * t, t, depth + 0.004, 0):move(0, -t / 2, depth / 2 - 0.002):paint(paint),
     box(width + 0.004, 0.004, 0.004, 0):move(0, height + t + 0.002, -0.001):paint(atlantis.GOLD),
   }
 end

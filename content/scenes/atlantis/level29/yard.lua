@@ -141,11 +141,13 @@ local KELP = {
 for i, plant in ipairs(nodes "level29_flora_List") do
   local spot = KELP[i]
   node(plant):place(plan.at(spot[1], 0, spot[2]):turn(0, 40 * i, 0))
-    :dress(atlantis.kelp(0.16 + 0.08 * ((i * 7) % 5) / 4, { paint = atlantis.KELP[i % 3 + 1], blades = 3 }))
+    :dress(atlantis.kelp(0.16 + 0.08 * ((i * 7) % 5) / 4, { paint = atlantis.KELP[i % 3 + 1], blades = 2 }))
     :animate { turn = { 0, 0, 7 }, time = 6, ease = ease.swing }
 end
+-- Every third stone is dressed; the others mark where the sand has buried theirs.
 for i, rockNode in ipairs(nodes "Stone_List") do
   local yaw = 137.5 * i
   local r = 0.5 + 0.24 * ((i * 13) % 10) / 10
-  node(rockNode):place(around(r, yaw, 0)):dress(rock(0.014 + 0.008 * (i % 3)):paint(atlantis.STONES[i % 3 + 1]))
+  node(rockNode):place(around(r, yaw, 0))
+  if i % 3 == 0 then node(rockNode):dress(rock(0.016 + 0.008 * (i % 2)):paint(atlantis.STONES[i % 3 + 1])) end
 end
