@@ -32,7 +32,9 @@ scenery(cylinder(SHELL_R + WALL + 0.008, 0.008, 24, 0):clip(box(1, 1, 1, 0):move
 local turner = node("Level29_020"):place(DRUM)
 local front = plan.onDrum(0, 0, 0)
 turner:dress(group {
-  cylinder(R, H, 32, 0.004):paint(atlantis.stained(atlantis.MARBLE, 0.15)),
+  cylinder(R, H, 32, 0.004):paint(atlantis.stained(atlantis.MARBLE, 0.15))
+    :cut(box(0.09, 0.1, 0.12, 0):paint(atlantis.SHADE):move(0, 0.05, 0):at(ORIGIN:turn(0, 180, 0):move(0, 0.012, -R)))
+    :cut(box(0.1, 0.1, 0.12, 0):paint(atlantis.SHADE):move(0, 0.05, 0):at(ORIGIN:turn(0, 180, 0):move(-0.02, 0.2, -R))),
   cylinder(R + 0.004, 0.012, 32, 0.002):paint(atlantis.BRONZE),
   cylinder(R + 0.004, 0.012, 32, 0.002):move(0, H - 0.012, 0):paint(atlantis.BRONZE),
   cylinder(R - 0.01, 0.02, 32, 0.002):move(0, H, 0):paint(atlantis.VERDIGRIS),
@@ -43,7 +45,7 @@ fix(atlantis.mosaicPanel(0.16, 0.2):at(plan.onDrum(0, 0.22, -0.004)), turner)
 
 -- The tile panel on a lectern left of the step: four tiles whose picture is whole when they are in order,
 -- a fish under the sun over a shell; and the lever beside them.
-local LECTERN = plan.at(-0.62, 0, -0.14):turn(0, -35, 0)
+local LECTERN = plan.at(-0.64, 0, 0.3):turn(0, 110, 0)
 scenery(group {
   block(0.08, 0.12, 0.06, 0.006):paint(atlantis.MARBLE),
   block(0.1, 0.012, 0.08, 0.003):move(0, 0.12, 0):paint(atlantis.GOLD),
@@ -68,7 +70,7 @@ view("p1Zoom", "camP1", { at = panelAt, size = { 0.17, 0.15 }, pitch = 12, area 
 
 -- The small door at the foot of the drum's back, which slides aside on the sixth cat.
 local doorAt = plan.onDrum(180, 0.012, 0)
-fix(plan.niche(0.09, 0.1, 0.06):at(doorAt:move(0, 0, 0.06)), turner)
+fix(plan.niche(0.09, 0.1, 0.06):at(doorAt), turner)
 node("Level29_183"):place(doorAt)
 cat("alien_6", { at = doorAt:move(0, 0, 0.032) })
 local small = node("SmalldoorL"):place(doorAt:move(0, 0, -0.012))
@@ -81,7 +83,7 @@ spot("cat6Zoom", "camCat6", { at = doorAt:move(0, 0, -0.01), pitch = 12 })
 -- The crank over the door: a wheel that lifts two shutters on the fifth cat's niche.
 local crankAt = plan.onDrum(180, 0.2, 0)
 node("Level29_040"):place(crankAt)
-fix(plan.niche(0.1, 0.1, 0.06):at(crankAt:move(-0.02, 0, 0.06)), turner)
+fix(plan.niche(0.1, 0.1, 0.06):at(crankAt:move(-0.02, 0, 0)), turner)
 cat("alien_5", { at = crankAt:move(-0.02, 0, 0.032) })
 for i, shutter in ipairs(nodes "rList") do
   node(shutter):place(crankAt:move(-0.02, 0.025 + 0.05 * (i - 1), -0.012))
@@ -90,11 +92,11 @@ for i, shutter in ipairs(nodes "rList") do
 end
 local wheelAt = crankAt:move(0.07, 0.06, -0.006)
 dial("bigter", { at = wheelAt, speed = -1, radius = 0.024, on = turner, turn = followingTurn(-1) })
-spot("cat11Zoom", "camCat11", { at = crankAt:move(0.02, 0, -0.01), pitch = 10 })
+spot("cat11Zoom", "camCat11", { at = crankAt:move(0.02, 0, -0.01), pitch = 10, area = { 0.12, 0.12, 0.08 } })
 
 -- The key lock, left of the door on the back: a bronze frame with a keyhole of the pot's key. The key in
 -- it rises as three teeth, sliders on four marked steps; set as the key's own teeth, they give the chest's key.
-local lockAt = plan.onDrum(138, 0.16, 0)
+local lockAt = plan.onDrum(222, 0.16, 0)
 node("P6_frame"):place(lockAt)
 node("P6_keyFrame"):place(lockAt)
 fix(group {
@@ -105,7 +107,7 @@ local STEPS = 4
 for k = 0, STEPS - 1 do
   fix(box(0.086, 0.002, 0.002, 0):move(0, 0.035 + k * 0.025, -0.013):paint(atlantis.GOLD):at(lockAt), turner)
 end
-touch("putKey", lockAt:move(0, 0.08, -0.014), { 0.05, 0.05, 0.01 })
+touch("putKey", lockAt:move(0, 0.08, -0.032), { 0.09, 0.13, 0.006 })
 local puzzle = node("p6_key_puzzle"):place(lockAt:move(0, 0, -0.014))
 puzzle:dress(box(0.07, 0.012, 0.006, 0.002):move(0, 0.026, 0):paint(atlantis.GOLD))
 puzzle:animate { move = { 0, 0.0, -0.004 }, time = 0.6, ease = ease.smooth, sound = "mech/lever" }
@@ -117,11 +119,12 @@ for i, tooth in ipairs(nodes "p6_key_slider_List") do
     :sound("Hotspot", "mech/detent")
   touch("p6_slider_" .. i, lockAt:move(x, 0.08, -0.02), { 0.022, 0.12, 0.01 })
 end
-view("p6Zoom", "camP6", { at = lockAt:move(0, 0.08, 0), size = { 0.14, 0.18 }, pitch = 6, area = { 0.13, 0.18, 0.06 } })
+view("p6Zoom", "camP6", { at = lockAt:move(0, 0.08, 0), size = { 0.14, 0.18 }, pitch = 6, area = { 0.13, 0.18, 0.08 },
+                          areaAt = lockAt:move(0, 0.08, -0.03) })
 
 -- The sundial, right of the door on the back: a shelf with a round dial under a gnomon, three rollers of six
 -- signs behind two doors, the vase's socket, and a panel over them that shows which sign each roller wants.
-local dialAt = plan.onDrum(222, 0.14, 0)
+local dialAt = plan.onDrum(138, 0.14, 0)
 node("p3base"):place(dialAt)
 node("p3rotatorframe"):place(dialAt)
 fix(group {
@@ -161,6 +164,7 @@ touch("p3itm", dialAt:move(0, 0.205, -0.022), { 0.07, 0.03, 0.03 })
 touch("p3_vaseput", dialAt:move(0.055, 0.185, -0.02), { 0.035, 0.05, 0.03 })
 node("p3key1"):place(dialAt:move(0.055, 0.2, -0.02)):dress(vessel("amphora", 0.04, 0x3CC2C0, atlantis.GOLD))
   :animate { move = { 0, -0.015, 0 }, time = 0.8, ease = ease.smooth }
-view("p3Zoom", "camP3", { at = dialAt:move(0, 0.08, 0), size = { 0.16, 0.2 }, pitch = 14, area = { 0.15, 0.16, 0.08 },
+view("p3Zoom", "camP3", { at = dialAt:move(0, 0.1, 0), size = { 0.18, 0.26 }, pitch = 14, area = { 0.15, 0.16, 0.08 },
                           areaAt = dialAt:move(0, 0.04, -0.02) })
-view("p3_2Zoom", "camP3_2", { at = dialAt:move(0.03, 0.18, -0.02), size = { 0.1, 0.08 }, pitch = 20, area = { 0.1, 0.06, 0.06 } })
+view("p3_2Zoom", "camP3_2", { at = dialAt:move(0.0, 0.19, -0.02), size = { 0.14, 0.1 }, pitch = 20, area = { 0.05, 0.05, 0.03 },
+                              areaAt = dialAt:move(-0.045, 0.2, -0.02) })

@@ -65,11 +65,11 @@ local RAILS = {
 }
 for k, rail in ipairs(nodes "p7leverList") do
   local spec = RAILS[k]
-  rail:place(spec.at):dress(spec.shape:paint(atlantis.BRONZE) + knob(0.008):move(spec.handle[1], spec.handle[2], -0.002))
-  node("p7LeverClick_" .. k):place(spec.at:move(spec.handle[1], spec.handle[2], -0.004)):collide { 0.022, 0.022, 0.012 }
+  rail:place(spec.at):dress(spec.shape:paint(atlantis.BRONZE) + knob(0.011):move(spec.handle[1], spec.handle[2], -0.002))
+  node("p7LeverClick_" .. k):place(spec.at:move(spec.handle[1], spec.handle[2], -0.004)):collide { 0.034, 0.034, 0.012 }
   local block = node("p7mover" .. k):place(cellAt(STARTS[k]))
   block:dress(box(CELL - 0.008, CELL - 0.008, 0.012, 0.003):paint(ACCENT) + symbol(SIGNS[k], 0.014):move(0, 0, -0.0062):paint(ACCENT_MARK))
-    :collide(0.001)
+    :collide(0.003)
   -- The goal's sign beside its cell, on the board's rim.
   local goal = GOALS[k]
   local column = goal % 2
@@ -102,9 +102,8 @@ node("Level29_093"):place(top)
 node("Level29_072"):place(top)
 node("Level29_078"):place(top)
 scenery(group {
-  cylinder(0.07, 0.1, 24, 0.004):paint(atlantis.MARBLE),
+  cylinder(0.07, 0.1, 24, 0.004):paint(atlantis.MARBLE):cut(box(0.07, 0.085, 0.1, 0):paint(atlantis.SHADE):move(0, 0.0475, -0.05)),
   cylinder(0.076, 0.01, 24, 0.002):move(0, 0.084, 0):paint(atlantis.GOLD),
-  box(0.07, 0.08, 0.05, 0):move(0, 0.045, -0.05):paint(atlantis.SHADE),
 }:at(top))
 cat("alien_8", { at = top:move(0, 0.005, -0.035), size = 0.85 })
 local pedestalDoor = node("Level29_076"):place(top:move(0, 0.005, -0.07))

@@ -32,10 +32,12 @@ end
 -- the presses; the vase waits behind the board.
 local SIGN_SHAPES = { symbol("drop", 0.014), symbol("fish", 0.016), symbol("star", 0.016) }
 local LAMP_COLOURS = { 0x52D6E8, 0xF5B23C, 0xEF6FB0 }
-local showAt = plan.onTower(32, 0.16, 0.01)
+local showAt = plan.onTower(32, 0.16, 0.07)
 node("Level29_018"):place(showAt)
 node("Level29_013"):place(showAt)
-fix(plan.panel(0.17, 0.2):at(showAt:move(0, 0.06, 0)), trimmings())
+-- The bay that carries the show stands out from the wall, with the vase's niche in it.
+scenery(box(0.17, 0.26, 0.08, 0.004):paint(atlantis.stained(atlantis.CREAM, 0.1)):move(0, 0.03, 0.04)
+  :cut(box(0.13, 0.07, 0.1, 0):paint(atlantis.SHADE):move(0, -0.04, 0)):at(showAt))
 node("lightuzzleholder"):place(showAt)
 for i, lamp in ipairs(nodes "followLight_List") do
   local lampAt = showAt:move((i - 2) * 0.05, 0.13, -0.008)
@@ -48,54 +50,58 @@ button("lightButtons_1", { at = showAt:move(0.07, 0.07, -0.008), radius = 0.011,
 
 -- The vase's niche behind the board.
 local vaseAt = showAt:move(0, -0.005, 0.0)
-scenery(plan.niche(0.13, 0.07, 0.05):at(vaseAt:move(0, -0.035, 0.05)))
-item("vasepickup", "itemVase", { at = vaseAt:move(0, -0.035, 0.02), shape = vessel("amphora", 0.05, 0x3CC2C0, atlantis.GOLD) })
-touch("VaseKolajder", vaseAt:move(0, -0.01, 0.02), { 0.05, 0.06, 0.04 })
+
+item("vasepickup", "itemVase", { at = vaseAt:move(0, -0.068, 0.03), shape = vessel("amphora", 0.05, 0x3CC2C0, atlantis.GOLD) })
+touch("VaseKolajder", vaseAt:move(0, -0.04, 0.02), { 0.05, 0.06, 0.03 })
 
 local glass = node("glasspuzzle"):place(vaseAt:move(0, 0, -0.012))
-  :dress(plate(0.16, 0.09, 0.006, 0.006):move(0, -0.01, 0):paint(atlantis.STONES[3]))
+  :dress(plate(0.15, 0.08, 0.006, 0.006):move(0, -0.035, 0):paint(atlantis.STONES[3]))
 glass:animate { move = { 0.15, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
 node("doorButtons_1holder"):place(vaseAt:move(0, 0, -0.02))
 for i, press in ipairs(nodes "doorButtons_List") do
-  local at = vaseAt:move((i - 2) * 0.045, 0.0, -0.02)
+  local at = vaseAt:move((i - 2) * 0.045, -0.04, -0.02)
   press:place(at):dress(knob(0.013, SIGN_SHAPES[i]:scale(0.7))):collide(0.002)
     :animate { move = { 0, 0, 0.006 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
   node("lightBtn_" .. i):place(at:move(0, 0.02, 0)):dress(disc(0.004, 0.002, 10):paint(glowing(LAMP_COLOURS[i], LAMP_COLOURS[i])))
     :animate {}
 end
 node("Level29_148"):place(vaseAt)
-node("bateryholder"):place(vaseAt:move(0, -0.035, -0.02))
+node("bateryholder"):place(vaseAt:move(0, -0.083, -0.002))
 for i, light in ipairs(nodes "baterylight_List") do
-  light:place(vaseAt:move((i - 3) * 0.02, -0.035, -0.02)):dress(disc(0.005, 0.003, 10):paint(glowing(0xFFF0B0, 0xFFE070)))
+  light:place(vaseAt:move((i - 3) * 0.02, -0.083, -0.002)):dress(disc(0.005, 0.003, 10):paint(glowing(0xFFF0B0, 0xFFE070)))
     :animate {}
 end
 spot("cat12Zoom", "camCat12", { at = showAt:move(0, 0.02, 0), size = { 0.2, 0.24 }, pitch = 6, area = { 0.18, 0.22, 0.04 } })
 
 -- The drawer: a block of stone in a bay on the tower's left, with the lever's socket in its face. Turned,
--- the lever pushes it out, and the third cat rides out on it.
+-- the lever pushes it out, and the third cat rides out on it from under the bay's lintel.
 local bayAt = plan.onTower(-82, 0.3, 0.1)
-scenery(plan.niche(0.11, 0.11, 0.1):at(bayAt))
+scenery(box(0.14, 0.25, 0.1, 0.004):paint(atlantis.stained(atlantis.CREAM, 0.1)):move(0, 0.115, 0.05)
+  :cut(box(0.11, 0.22, 0.09, 0):paint(atlantis.SHADE):move(0, 0.11, 0.04)):at(bayAt))
+scenery(group {
+  box(0.114, 0.116, 0.008, 0.002):move(0, 0.163, -0.002):paint(atlantis.MARBLE),
+  symbol("trident", 0.06):paint(atlantis.GOLD):move(0, 0.163, -0.0062),
+}:at(bayAt))
 node("Level29_011"):place(bayAt)
-local drawer = node("Level29_025"):place(bayAt:move(0, 0, 0.0))
+local drawer = node("Level29_025"):place(bayAt)
 drawer:dress(group {
-  box(0.104, 0.012, 0.1, 0.002):move(0, 0.006, 0.05):paint(atlantis.STONES[3]),
-  box(0.104, 0.104, 0.01, 0.002):move(0, 0.052, -0.003):paint(atlantis.STONES[3]),
-  ring(0.012, 0.018, 0.004, 16):move(0, 0.055, -0.008):paint(atlantis.GOLD),
+  box(0.106, 0.102, 0.086, 0.002):move(0, 0.051, 0.043):paint(atlantis.STONES[3]),
+  ring(0.012, 0.018, 0.004, 16):move(0, 0.055, -0.002):paint(atlantis.GOLD),
 })
-drawer:animate { move = { 0, 0, -0.095 }, time = 1.5, ease = ease.smooth, sound = "mech/doorStone" }
-cat("alien_3", { at = bayAt:move(0, 0.012, 0.05) })
-node("Cube.129"):place(bayAt:move(0, 0.055, -0.008))
-touch("leverput", bayAt:move(0, 0.055, -0.012), { 0.05, 0.05, 0.01 })
-local socket = node("emptlevel2"):place(bayAt:move(0, 0.055, -0.03))
+drawer:animate { move = { 0, 0, -0.1 }, time = 1.5, ease = ease.smooth, sound = "mech/doorStone" }
+cat("alien_3", { at = bayAt:move(0, 0.102, 0.045) })
+node("Cube.129"):place(bayAt:move(0, 0.055, -0.002))
+touch("leverput", bayAt:move(0, 0.055, -0.006), { 0.05, 0.05, 0.01 })
+local socket = node("emptlevel2"):place(bayAt:move(0, 0.055, -0.024))
 socket:animate { move = { 0, 0, 0.02 }, time = 0.6, ease = ease.smooth, sound = "mech/lever" }
 local handle = group {
   rod({ 0, 0, 0 }, { 0, 0, -0.012 }, 0.004, 8):paint(metal(0xD9D4CC)),
   rod({ 0, 0, -0.012 }, { 0, 0.034, -0.012 }, 0.004, 8):paint(ACCENT),
   sphere(0.007):move(0, 0.034, -0.012):paint(ACCENT),
 }
-node("lever2"):place(bayAt:move(0, 0.055, -0.01)):dress(handle):collide(0.008)
+node("lever2"):place(bayAt:move(0, 0.055, -0.004)):dress(handle):collide(0.008)
   :animate { turn = { 0, 0, followingTurn(-2) }, time = 2, loop = "loop/turn" }
-view("cat3Zoom", "camCat3", { at = bayAt:move(0, 0.06, -0.04), size = { 0.18, 0.18 }, pitch = 8, area = { 0.15, 0.15, 0.1 } })
+view("cat3Zoom", "camCat3", { at = bayAt:move(0, 0.11, -0.05), size = { 0.2, 0.26 }, pitch = 8, area = { 0.15, 0.25, 0.1 } })
 
 -- The roof's dice track, on a board high on the tower's right: twelve stops from the start at the foot,
 -- five traps marked by urchins, the finish by a gold star; the four dice below with one to four pips, and two

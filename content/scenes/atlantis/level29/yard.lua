@@ -19,9 +19,8 @@ local CHEST = plan.at(-0.12, 0, -0.46):turn(0, 10, 0)
 local CW, CH, CD = 0.13, 0.07, 0.09
 node("boox"):place(CHEST)
 scenery(group {
-  block(CW, CH, CD, 0.004):paint(0x7A5230),
+  block(CW, CH, CD, 0.004):paint(0x7A5230):cut(box(CW - 0.012, CH, CD - 0.012, 0):paint(0x4A3020):move(0, CH / 2 + 0.008 + 0.002, 0)),
   block(CW + 0.006, 0.008, CD + 0.006, 0.002):move(0, 0.012, 0):paint(atlantis.BRONZE),
-  block(CW - 0.012, 0.002, CD - 0.012, 0):move(0, CH - 0.001, 0):paint(atlantis.SHADE),
 }:at(CHEST))
 cat("alien_10", { at = CHEST:move(0, 0.012, 0), size = 0.8 })
 spot("cat10Zoom", "camCat10", { at = CHEST:move(0, 0.03, 0), pitch = 30, area = { 0.16, 0.12, 0.12 } })
@@ -63,19 +62,18 @@ local function keyShape(teeth)
   end
   return group(parts):paint(atlantis.GOLD):scale(0.6)
 end
-node("Level29_035/p5Zoom"):place(plan.at(0.12, 0, -0.34))
 
 -- The pot beside the plinth that holds the first key.
-local keyPotAt = plan.at(0.17, 0, -0.4)
+local keyPotAt = plan.at(0.08, 0, -0.5)
 node("empKey_1"):place(keyPotAt:move(0, 0.01, 0))
 item("keyPickup", "itemKey_S", { at = keyPotAt:move(0, 0.04, 0), shape = keyShape { 3, 1, 2 } })
 touch("keyItemArea", keyPotAt:move(0, 0.04, -0.01), { 0.05, 0.04, 0.03 })
 pot("pot_09", { at = keyPotAt, kind = "amphora", height = 0.08, paint = atlantis.MOSAIC[3] })
 view("p5Zoom", "camP5", { at = keyPotAt:move(0, 0.04, 0), size = { 0.16, 0.16 }, pitch = 25, area = { 0.11, 0.11, 0.11 } })
-item("p6_key_finished", "itemKey_F", { at = plan.onDrum(138, 0.1, 0.03), shape = keyShape { 3, 1, 2 } })
+item("p6_key_finished", "itemKey_F", { at = plan.onDrum(222, 0.1, 0.03), shape = keyShape { 3, 1, 2 } })
 
 -- The other pots.
-pot("pot_01", { at = plan.onDrum(180, 0.2, -0.03):move(-0.05, 0, 0), kind = "jar", height = 0.045, paint = atlantis.MOSAIC[3] })
+pot("pot_01", { at = plan.onDrum(180, plan.DRUM_H + 0.02, -0.06), kind = "jar", height = 0.045, paint = atlantis.MOSAIC[3] })
 pot("pot_02", { at = plan.at(0.62, 0, 0.12), kind = "amphora", height = 0.08, paint = atlantis.MOSAIC[3] })
 pot("pot_04", { at = plan.onTower(150, 0, 0.05), kind = "jar", height = 0.06, paint = atlantis.MOSAIC[3] })
 pot("pot_05", { at = plan.STATUE:move(0.17, 0, 0.04), kind = "bowl", height = 0.04, paint = atlantis.MOSAIC[3] })
@@ -84,7 +82,8 @@ pot("pot_05", { at = plan.STATUE:move(0.17, 0, 0.04), kind = "bowl", height = 0.
 local CAGE = plan.at(-0.2, 0, 0.56):turn(0, 180, 0)
 node("p4bars"):place(CAGE)
 scenery(group {
-  block(0.2, 0.2, 0.1, 0.004):move(0, 0, 0.04):paint(atlantis.stained(atlantis.MARBLE, 0.2)),
+  block(0.2, 0.2, 0.1, 0.004):move(0, 0, 0.04):paint(atlantis.stained(atlantis.MARBLE, 0.2))
+    :cut(box(0.12, 0.14, 0.16, 0):paint(atlantis.SHADE):move(0, 0.07, 0)),
   atlantis.arch(0.12, 0.15):move(0, 0, -0.012),
 }:at(CAGE))
 scenery(plan.niche(0.12, 0.14, 0.08):at(CAGE:move(0, 0, 0.0)))
@@ -113,21 +112,21 @@ node("emptcolumn1"):place(columnAt)
 local column = node("Level29_043_2"):place(columnAt):dress(atlantis.column(0.28, { broken = 0.8 }))
 column:collide()
 node("emptcolumn1"):animate { turn = { 0, 0, -85 }, time = 1, ease = ease.bounce, sound = "mech/doorStone" }
-touch("breakColumn", columnAt:move(0, 0.12, 0), { 0.05, 0.22, 0.05 })
+touch("breakColumn", columnAt:move(0, 0.13, 0), { 0.09, 0.26, 0.09 })
 node("empEfect2"):place(columnAt:move(0.1, 0.02, 0))
-local sandTrident = plan.at(-0.56, 0, 0.22):turn(0, 0, 12)
+local sandTrident = plan.at(0.56, 0, -0.08):turn(0, 0, -12)
 scenery(atlantis.trident(0.18):clip(box(0.1, 0.14, 0.1, 0):move(0, 0.07, 0)):at(sandTrident))
 node("empttrident"):place(sandTrident:move(0, 0.14, 0))
 node("tridentTip"):place(sandTrident:move(0, 0.14, 0))
   :dress(atlantis.trident(0.18):clip(box(0.1, 0.06, 0.1, 0):move(0, 0.17, 0)):move(0, -0.14, 0)):collide()
 node("empttrident"):animate { turn = { 60, 0, 30 }, move = { 0.03, -0.1, -0.04 }, time = 0.9, ease = ease.bounce, sound = "mech/lever" }
-touch("breakTrident", sandTrident:move(0, 0.16, 0), { 0.06, 0.06, 0.04 })
+touch("breakTrident", sandTrident:move(0, 0.15, 0), { 0.08, 0.09, 0.06 })
 node("empEfect1"):place(sandTrident:move(0, 0.14, 0))
 
 -- Postcards: one in a window of the tower, one behind the drum's shell, one by the key's pot.
 postcard("post_atlantis7", { at = plan.onTower(-150, 0.0, 0.06):turn(-12, 0, 0), view = { "post1", "camPost1" } })
-postcard("post_atlantis8", { at = plan.at(-0.62, 0, 0.28):turn(-10, 200, 0), view = { "post2", "camPost2" } })
-postcard("post_atlantis9", { at = plan.at(0.25, 0, -0.5):turn(-20, -10, 0), size = 0.8, view = { "post3", "camPost3" } })
+postcard("post_atlantis8", { at = plan.at(-0.3, 0, 0.5):turn(-10, 160, 0), view = { "post2", "camPost2" } })
+postcard("post_atlantis9", { at = plan.at(-0.0, 0, -0.56):turn(-20, 20, 0), size = 0.8, view = { "post3", "camPost3" } })
 
 -- Views of the tower's top, which no quest needs.
 view("cat13Zoom", "camCat13", { at = plan.onTower(0, 1.1, 0), size = { 0.3, 0.4 }, pitch = 5, area = { 0.2, 0.3, 0.05 } })
