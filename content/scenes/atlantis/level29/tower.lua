@@ -103,13 +103,19 @@ node("lever2"):place(bayAt:move(0, 0.055, -0.004)):dress(handle):collide(0.008)
   :animate { turn = { 0, 0, followingTurn(-2) }, time = 2, loop = "loop/turn" }
 view("cat3Zoom", "camCat3", { at = bayAt:move(0, 0.11, -0.05), size = { 0.2, 0.26 }, pitch = 8, area = { 0.15, 0.25, 0.1 } })
 
--- The roof's dice track, on a board high on the tower's right: twelve stops from the start at the foot,
+-- The roof's dice track, on a board high on the tower's right: twelve stops from the start at the top left,
 -- five traps marked by urchins, the finish by a gold star; the four dice below with one to four pips, and two
--- doors over the button that opens the hatch beside it, on the ninth cat.
-local roofAt = plan.onTower(70, 0.8, 0.012)
+-- doors over the button that swings the board open on the ninth cat.
+local roofAt = plan.onTower(70, 0.8, 0.1)
 node("Level29_014"):place(roofAt)
 node("Level29_143"):place(roofAt)
-fix(plan.panel(0.26, 0.2, atlantis.CREAM):at(roofAt:move(0.02, 0.0, 0)), trimmings())
+-- The board is the door of a bay that stands out from the wall, and swings open on its left hinge.
+scenery(box(0.27, 0.21, 0.1, 0.004):paint(atlantis.stained(atlantis.CREAM, 0.1)):move(0.02, 0, 0.052)
+  :cut(box(0.12, 0.12, 0.1, 0):paint(atlantis.SHADE):move(0.02, -0.02, 0.045)):at(roofAt))
+local roofDoor = node("roofDoor"):place(roofAt:move(-0.11, 0, 0))
+roofDoor:dress(plan.panel(0.26, 0.2, atlantis.CREAM):move(0.13, 0, 0))
+roofDoor:animate { turn = { 0, 115, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
+cat("alien_9", { at = roofAt:move(0.02, -0.08, 0.05) })
 node("Cat8Puzzle"):place(roofAt)
 local track = {}
 for i = 0, 11 do
@@ -126,10 +132,10 @@ for i, point in ipairs(track) do
   if k == 10 then mark = symbol("star", 0.03):paint(atlantis.GOLD)
   elseif TRAPS[k] then mark = decal(circle(0.011, 12)):paint(atlantis.SHADE) + atlantis.urchin(0.008):move(0, 0, -0.002)
   else mark = decal(circle(0.01, 12)):paint(atlantis.MOSAIC[2]) end
-  fix(mark:at(stopAt:move(0, 0, 0.0005)), trimmings())
+  fix(mark:at(stopAt:move(0, 0, 0.0005)), roofDoor)
   stops[i] = stopAt
 end
-fix(painted(track, 0.005, 0.0006):paint(atlantis.MOSAIC[1]):at(roofAt:move(0, 0, -0.0088)), trimmings())
+fix(painted(track, 0.005, 0.0006):paint(atlantis.MOSAIC[1]):at(roofAt:move(0, 0, -0.0088)), roofDoor)
 markers("p8empt_List", stops)
 node("p8field"):place(roofAt)
 node("p8mover2"):place(stops[1]):dress(sphere(0.009):move(0, 0, -0.006):paint(ACCENT))
@@ -149,22 +155,14 @@ for i, die in ipairs(nodes "p8diceList") do
 end
 -- The cabinet right of the track: two doors over the button.
 local cabinetAt = roofAt:move(0.1, 0.02, -0.008)
-scenery(plan.niche(0.044, 0.05, 0.02):at(cabinetAt:move(0, -0.025, 0.012)))
+fix(plan.niche(0.044, 0.05, 0.004):at(cabinetAt:move(0, -0.025, 0.0)), roofDoor)
 node("Cat8Puzzle.002"):place(cabinetAt)
 node("p8buttonholder"):place(cabinetAt)
-button("p8button", { at = cabinetAt:move(0, 0, 0.006), radius = 0.01, sign = symbol("paw", 0.01), on = trimmings() })
+button("p8button", { at = cabinetAt:move(0, 0, -0.002), radius = 0.01, sign = symbol("paw", 0.01), on = roofDoor })
 for i, leaf in ipairs(nodes "p8doorList") do
   local sign = i == 1 and -1 or 1
   door(leaf, { at = cabinetAt:move(0.022 * sign, 0, -0.006),
                shape = plate(0.021, 0.05, 0.004, 0.002):move(-0.0105 * sign, 0, 0):paint(atlantis.VERDIGRIS),
                turn = { 0, 110 * sign, 0 } })
 end
--- The hatch over the track, on the ninth cat's niche.
-local hatchAt = roofAt:move(0, 0.14, 0.0)
-scenery(plan.niche(0.1, 0.1, 0.09):at(hatchAt:move(0, 0, 0.09)))
-cat("alien_9", { at = hatchAt:move(0, 0.0, 0.045) })
-local roofDoor = node("roofDoor"):place(hatchAt:move(0, 0.1, -0.006))
-roofDoor:dress(plate(0.1, 0.1, 0.006, 0.004):move(0, -0.05, 0):paint(atlantis.BRONZE)
-  + symbol("trident", 0.05):paint(atlantis.GOLD):move(0, -0.05, -0.007))
-roofDoor:animate { turn = { -100, 0, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
 view("cat9Zoom", "camCat9", { at = roofAt:move(0, 0.06, 0), size = { 0.26, 0.32 }, pitch = 6, area = { 0.24, 0.3, 0.04 } })
