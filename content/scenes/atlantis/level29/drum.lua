@@ -107,6 +107,8 @@ local STEPS = 4
 for k = 0, STEPS - 1 do
   fix(box(0.086, 0.002, 0.002, 0):move(0, 0.035 + k * 0.025, -0.013):paint(atlantis.GOLD):at(lockAt), turner)
 end
+-- Over the steps, the key that the teeth must match, drawn in gold.
+fix(plan.keyShape { 3, 1, 2 }:scale(1.4):move(0, 0.135, -0.013):at(lockAt), turner)
 touch("putKey", lockAt:move(0, 0.08, -0.032), { 0.09, 0.13, 0.006 })
 local puzzle = node("p6_key_puzzle"):place(lockAt:move(0, 0, -0.014))
 puzzle:dress(box(0.07, 0.012, 0.006, 0.002):move(0, 0.026, 0):paint(atlantis.GOLD))

@@ -50,4 +50,16 @@ function plan.panel(width, height, paint)
   return plate(width, height, 0.008, 0.006):paint(paint or atlantis.CREAM)
 end
 
+-- A gold key whose teeth stand on these steps, of four, along its blade.
+function plan.keyShape(teeth)
+  local parts = {
+    torus(0.012, 0.003, 14, 6):turn(90, 0, 0):move(-0.03, 0, 0),
+    box(0.05, 0.005, 0.004, 0.001):move(0.0, 0, 0),
+  }
+  for i, step in ipairs(teeth) do
+    parts[#parts + 1] = box(0.007, 0.006 * step, 0.004, 0.001):move(0.004 + 0.01 * (i - 1), -0.0025 - 0.003 * step, 0)
+  end
+  return group(parts):paint(atlantis.GOLD):scale(0.6)
+end
+
 return plan

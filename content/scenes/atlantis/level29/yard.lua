@@ -50,27 +50,14 @@ local chestKey = group {
 node("Cube"):place(lockAt:move(0, 0.03, 0)):dress(chestKey):collide { 0.03, 0.04, 0.03 }
   :animate { turn = { 0, followingTurn(-1), 0 }, time = 2, loop = "loop/turn" }
 
--- The keys: the pot's key, whose three teeth stand on steps 3, 1 and 2 of four, and the chest's key that the
--- lock makes.
-local function keyShape(teeth)
-  local parts = {
-    torus(0.012, 0.003, 14, 6):move(-0.03, 0, 0),
-    box(0.05, 0.005, 0.004, 0.001):move(0.0, 0, 0),
-  }
-  for i, step in ipairs(teeth) do
-    parts[#parts + 1] = box(0.007, 0.006 * step, 0.004, 0.001):move(0.004 + 0.01 * (i - 1), -0.0025 - 0.003 * step, 0)
-  end
-  return group(parts):paint(atlantis.GOLD):scale(0.6)
-end
-
 -- The pot beside the plinth that holds the first key.
 local keyPotAt = plan.at(0.08, 0, -0.5)
 node("empKey_1"):place(keyPotAt:move(0, 0.01, 0))
-item("keyPickup", "itemKey_S", { at = keyPotAt:move(0, 0.04, 0), shape = keyShape { 3, 1, 2 } })
+item("keyPickup", "itemKey_S", { at = keyPotAt:move(0, 0.04, 0), shape = plan.keyShape { 3, 1, 2 } })
 touch("keyItemArea", keyPotAt:move(0, 0.04, -0.01), { 0.05, 0.04, 0.03 })
 pot("pot_09", { at = keyPotAt, kind = "amphora", height = 0.08, paint = atlantis.MOSAIC[3] })
 view("p5Zoom", "camP5", { at = keyPotAt:move(0, 0.04, 0), size = { 0.16, 0.16 }, pitch = 25, area = { 0.11, 0.11, 0.11 } })
-item("p6_key_finished", "itemKey_F", { at = plan.onDrum(222, 0.24, 0.035), shape = keyShape { 3, 1, 2 } })
+item("p6_key_finished", "itemKey_F", { at = plan.onDrum(222, 0.24, 0.035), shape = plan.keyShape { 3, 1, 2 } })
 
 -- The other pots.
 pot("pot_01", { at = plan.onDrum(180, plan.DRUM_H + 0.02, -0.06), kind = "jar", height = 0.045, paint = atlantis.MOSAIC[3] })
