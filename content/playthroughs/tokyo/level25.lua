@@ -79,6 +79,7 @@ end
 
 -- One swap at a time, as the door opens on the first arrangement whose pairs all join.
 local function joinPairs()
+  swapOne(ELECTRIC, { lifted = "a battery cell lifted", trading = "two battery cells trading" })
   while not usable "alien_10" do
     swapOne(ELECTRIC)
     wait(0.3)

@@ -55,6 +55,25 @@ local function cell(k)
   }, column
 end
 plan.cellShape = function(k) return (cell(k)) end
+-- On the cabinet's top beside its sign, a chart of the goal: a frame holding two unlike cells, an arrow, and the
+-- frame holding two alike ones.
+local function chartColumn(x, upper, lower)
+  local parts = { border(rectangle(0.013, 0.029), 0.0014, 0.0008):move(x, 0, 0):paint(tokyo.PAPER),
+                  painted({ vec(x, 0.007), vec(x, -0.007) }, 0.0028, 0.0004):paint(0xE9B43C) }
+  for i, pair in ipairs { upper, lower } do
+    local y = i == 1 and 0.007 or -0.007
+    parts[#parts + 1] = decal(rectangle(0.0085, 0.0105, 0.0015), 0.0008):move(x, y, 0):paint(PAINTS[pair])
+    parts[#parts + 1] = symbol(SIGNS[pair], 0.0062, 0.0004):move(x, y, -0.0008):paint(tokyo.ENAMEL)
+  end
+  return group(parts)
+end
+scenery(group {
+  plate(0.052, 0.036, 0.005, 0.003):move(0, 0, 0.005):paint(0x5E7E96),
+  border(rectangle(0.052, 0.036), 0.0025, 0.0055):paint(plan.DARK),
+  chartColumn(-0.014, 5, 2), chartColumn(0.014, 5, 5),
+  symbol("arrow", 0.011, 0.0008):turn(0, 0, -90):paint(tokyo.PAPER),
+  block(0.006, 0.012, 0.004, 0.001):move(0, -0.03, 0.003):paint(plan.DARK),
+}:at(cabinetAt:move(-0.07, CAB_H + 0.022, 0.012)))
 -- The ten places of the swapper: eight cells, and the two click areas that take the placed cells.
 local PIECES = { "swappersElectric_01", "swappersElectric_02", "swappersElectric_03", "swapClick_1", "swappersElectric_05",
                  "swappersElectric_06", "swapClick_2", "swappersElectric_08", "swappersElectric_09", "swappersElectric_10" }
