@@ -270,9 +270,10 @@ cat "alien_7"
 
 quest("downDoor", function()
   zoom(DOORS.rotor)
-  turn("doorRotos", detent(0))
-  zoom(DOORS.swapper)
   look(DOOR_POSTER, 1)
+  turn("doorRotos", detent(0))
+  shot "the lower doors' rotor on its mark"
+  zoom(DOORS.swapper)
   swapOne("doorSwappers_List", { alike = DOOR_ALIKE, lifted = "a tile of the lower doors lifted",
                                  trading = "two tiles of the lower doors trading" })
   solveSwaps "doorSwappers_List"

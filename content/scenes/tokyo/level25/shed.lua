@@ -66,15 +66,20 @@ for i, tile in ipairs(nodes "doorSwappers_List") do
 end
 -- The poster of the whole picture, on the wall over the doors' lintel, where it is seen with the tiles.
 local LINTEL = DOOR_H + 0.012
+-- Beside the picture it shows the rotor as it must stand: its notch down on the mark under it.
+local ROTOR_PAINT = 0xE2452E
 node("NewYork_01"):place(DOOR:move(0, LINTEL + 0.027, -0.002)):dress(group {
-  decal(rectangle(0.1, 0.085), 0.003):paint(tokyo.PAPER),
-  bay():scale(0.75):move(0, 0, -0.0032),
-  border(rectangle(0.1, 0.085), 0.004, 0.005):paint(tokyo.TIMBER),
+  decal(rectangle(0.15, 0.085), 0.003):paint(tokyo.PAPER),
+  bay():scale(0.75):move(-0.022, 0, -0.0032),
+  decal(rectangle(0.042, 0.07, 0.003), 0.0036):move(0.05, -0.002, 0):paint(plan.MACHINE),
+  decal(circle(0.016, 16), 0.0042):move(0.05, 0.01, 0):paint(ROTOR_PAINT),
+  symbol("triangle", 0.0095, 0.0006):turn(0, 0, 180):move(0.05, 0.0005, -0.0044):paint(tokyo.PAPER),
+  symbol("triangle", 0.011, 0.0006):move(0.05, -0.0185, -0.0044):paint(tokyo.PAPER),
+  border(rectangle(0.15, 0.085), 0.004, 0.005):paint(tokyo.TIMBER),
 }:scale(0.58))
 
 local upper = node("DoorsUp"):place(DOOR:move(0, LEAF_H, -0.003)):dress(group {
   block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE),
-  decal(rectangle(DOOR_W - 0.02, 0.002), 0.0004):move(0, LEAF_H - 0.01, -0.003):paint(darker(plan.MACHINE, 0.3)),
 }:move(0, 0.001, 0))
 upper:animate { move = { 0, LEAF_H - 0.02, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
 local lower = node("DoorsDown"):place(DOOR:move(0, 0, -0.003)):dress(block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE))
@@ -91,8 +96,8 @@ for i, name in ipairs { "sttt_1", "sttt_2", "sttt_3", "sttt_4" } do
     :dress(box(0.016, 0.006, 0.003, 0.001):paint(plan.DARK))
 end
 
--- The rotor on the upper leaf; the white notch on its rim must point down at the white mark under it, and small dots stand at
--- its other three rests.
+-- The rotor on the upper leaf; the white notch on its rim must point down at the white mark under it, small dots
+-- stand at its other three rests, and a round arrow over it shows that it turns.
 local ROTOR_AT = DOOR:move(0, LEAF_H + 0.075, -0.009)
 local rotor = group {
   disc(0.014, 0.008, 18):paint(ACCENT),
@@ -102,7 +107,8 @@ local rotor = group {
 dial("doorRotos", { at = ROTOR_AT, speed = -1, shape = rotor, radius = 0.014, on = "DoorsUp" })
 fix(group {
   symbol("triangle", 0.01):move(0, -0.0215, 0):paint(tokyo.PAPER),
-  group(times(3, function(i) return decal(circle(0.0022, 8), 0.0006):move(polar(0.019, 90 * i - 90)) end)):paint(plan.DARK),
+  group(times(3, function(i) return decal(circle(0.002, 8), 0.0006):move(polar(0.0175, 90 * i - 90)) end)):paint(plan.DARK),
+  turnArrow(0.0222, 155, 25, 0.0017):paint(tokyo.PAPER),
 }:at(ROTOR_AT:move(0, 0, 0.003)), "DoorsUp")
 -- Each bolt's short slot, and under it on the lower leaf the mark of the lever that holds it: a round one for
 -- the lower lever, a square one for the upper.
