@@ -18,7 +18,10 @@ item("s2Pickup", "itemS2", { at = plan.LOFT:move(0.044, 0.016, 0.03), shape = pl
 -- boards' parts and of the cards as the boards' views see them.
 postcard("post_tokyo10", { at = plan.DESK:move(0.045, 0, -0.058):turn(-10, 0, 0), size = 0.8,
                            view = { "cat29Zoom", "camCat29", pitch = 20, areaAt = plan.DESK:move(-0.22, 0.06, 0), area = { 0.12, 0.12, 0.12 } } })
-postcard("post_tokyo11", { at = plan.BIRD_ROOF:move(0.11, 0.006, -0.012):turn(-15, 0, 0), size = 0.8,
+-- The second leans on a crate on the roof's edge, so that it stands clear over the loft's raised shutters.
+local CRATE_H = 0.034
+scenery(block(0.05, CRATE_H, 0.028, 0.003):paint(0xC8A878):at(plan.BIRD_ROOF:move(0.11, 0.004, 0.004)))
+postcard("post_tokyo11", { at = plan.BIRD_ROOF:move(0.11, CRATE_H + 0.004, -0.006):turn(-15, 0, 0), size = 0.8,
                            view = { "cat30Zoom", "camCat30", pitch = 20, areaAt = plan.BIRD_ROOF:move(0.12, 0.05, 0.06), area = { 0.12, 0.1, 0.1 } } })
 -- A lit lantern hangs from the chimney base's face right under the third, so that the eye finds it from the orbit.
 scenery(group {
