@@ -11,6 +11,8 @@ local TRUE_LEVERS = { 1, 3, 4 }
 local ELECTRIC = { "swappersElectric_01", "swappersElectric_02", "swappersElectric_03", "swapClick_1",
                    "swappersElectric_05", "swappersElectric_06", "swapClick_2", "swappersElectric_08",
                    "swappersElectric_09", "swappersElectric_10" }
+-- The battery door's column of each slot; piece k belongs in the column of slot k.
+local ELECTRIC_COLUMNS = { 1, 2, 3, 5, 5, 2, 4, 4, 1, 3 }
 -- The tonac pieces to tap, each hopping into the slot that is free.
 local TONAC_HOPS = { 3, 1, 3, 4, 2, 4 }
 -- The chimney's points count from 0, row by row from the top: empjoPath_01 is 0, empjoPath_25 is 24.
@@ -78,8 +80,32 @@ local function placeBatteryPieces()
 end
 
 -- One swap at a time, as the door opens on the first arrangement whose pairs all join.
+-- Trades a cell into the column where its like stands already, pictured as it lifts and as the two cross.
+local function joinOnePair()
+  local slots, on = {}, {}
+  for i, piece in ipairs(ELECTRIC) do slots[i] = home(piece) end
+  for i, piece in ipairs(ELECTRIC) do on[nearest(piece, slots)] = i end
+  for s = 1, #slots do
+    for t = 1, #slots do
+      local unlike = t ~= s and ELECTRIC_COLUMNS[t] == ELECTRIC_COLUMNS[s] and ELECTRIC_COLUMNS[on[t]] ~= ELECTRIC_COLUMNS[on[s]]
+      for u = 1, unlike and #slots or 0 do
+        if ELECTRIC_COLUMNS[u] ~= ELECTRIC_COLUMNS[s] and ELECTRIC_COLUMNS[on[u]] == ELECTRIC_COLUMNS[on[s]] then
+          tap(ELECTRIC[on[u]])
+          wait(0.4)
+          shot "a battery cell lifted"
+          tap(ELECTRIC[on[t]])
+          wait(0.12)
+          shot "two battery cells trading"
+          wait(1)
+          return
+        end
+      end
+    end
+  end
+end
+
 local function joinPairs()
-  swapOne(ELECTRIC, { lifted = "a battery cell lifted", trading = "two battery cells trading" })
+  joinOnePair()
   while not usable "alien_10" do
     swapOne(ELECTRIC)
     wait(0.3)
