@@ -69,6 +69,26 @@ for i, key in ipairs(nodes "numberpad_List") do
   key:place(keyAt):dress(group { box(0.018, 0.014, 0.004, 0):paint(ACCENT), sign:move(0, 0, -0.002):paint(ACCENT_MARK) }):collide(0.001)
     :animate { move = { 0, 0, 0.002 }, time = 0.2, ease = ease.thereAndBack, sound = "mech/button" }
 end
+-- Beside the display, a little board in the tram's own lit dots: the tram over four blank places of dots, so
+-- that the number the tram's route board shows is the one these keys want.
+local tramBoardAt = back:move(0.053, 0.047, 0)
+local blankDots, tramSign = {}, {
+  decal(rectangle(0.03, 0.009, 0.002), 0.0012):move(0, 0.0085, 0),
+  decal(stroke({ { -0.002, 0.013 }, { 0.003, 0.0175 }, { 0.008, 0.0175 } }, 0.0011), 0.0012),
+  decal(circle(0.0017, 8), 0.0012):move(-0.009, 0.0035, 0), decal(circle(0.0017, 8), 0.0012):move(0.009, 0.0035, 0),
+}
+for place = 1, 4 do
+  for row = 1, 5 do
+    for column = 1, 3 do
+      blankDots[#blankDots + 1] = decal(circle(0.0008, 6), 0.0012):move((place - 2.5) * 0.0105 + (column - 2) * 0.0025, -0.008 + (3 - row) * 0.0025, 0)
+    end
+  end
+end
+local windows = {}
+for k = 1, 5 do windows[k] = decal(rectangle(0.0036, 0.0034), 0.0016):move(-0.0108 + (k - 1) * 0.0054, 0.0095, 0) end
+fix(group { plate(0.05, 0.04, 0.002, 0.002):paint(0x39414F), decal(rectangle(0.046, 0.036, 0.002), 0.0024):paint(0x141018),
+            group(tramSign):move(0, 0, -0.0024):paint(glowing(0xFFB040, 0xFF9A20)), group(windows):move(0, 0, -0.0024):paint(0x141018),
+            group(blankDots):move(0, 0, -0.0024):paint(0x5A3A1E) }:at(tramBoardAt), "openCabinet")
 local cupboard = back:move(0.052, -0.02, 0)
 fix(group { box(0.05, 0.07, 0.04, 0.003):move(0, 0.01, -0.02):paint(0x4A4450):cut(box(0.042, 0.062, 0.04, 0):move(0, 0.01, -0.026)),
             decal(rectangle(0.042, 0.062), 0.0004):move(0, 0.01, -0.006):paint(tokyo.SHADE) }:at(cupboard), "openCabinet")
