@@ -165,6 +165,8 @@ end
 local function openBoxes()
   zoom "cat7Zoom"
   tap "buttons_1"
+  waitFor "inner1"
+  shot "the sun button's lid lifted"
   zoom "cat8Zoom"
   tap "buttons_2"
   waitUntil(function() return view() == "camCat9" end, 5)

@@ -1,5 +1,5 @@
--- The yard east of the tower: a crate in two halves on a trolley. A button on each half lifts its latch; with
--- both latches up the halves slide apart on a little cabinet with a triangular socket. The triangle, found on
+-- The yard east of the tower: a crate in two halves on a trolley. A button on each half lifts its lid; with
+-- both lids up the halves slide apart on a little cabinet with a triangular socket. The triangle, found on
 -- the north house's roof, joins its two halves in the socket, and the cabinet's doors open on the drill.
 -- Behind the north house the drill takes out the two screws of a panel over the fourth cat.
 local tokyo, plan = require "kit.themes.tokyo", require "plan"
@@ -40,11 +40,17 @@ for i, name in ipairs { "box1", "box2" } do
     box(0.006, 0.1, 0.082, 0.001):move(s * (HALF / 2 - 0.002), 0.05, 0):paint(tokyo.TIMBER),
   }):animate { move = { s * 0.075, 0, 0 }, time = 1.2, ease = ease.smooth, sound = i == 1 and "mech/slide" or nil }
   node(i == 1 and "doorRight" or "doorLeft"):place(halfAt:move(0, 0.05, -0.041)):dress(plate(0.07, 0.07, 0.003, 0.003):paint(tokyo.TIMBER)):collide(0.001)
-  local latchAt = halfAt:move(0, 0.103, 0.01)
-  node("inner" .. i):place(latchAt):dress(group { box(0.03, 0.004, 0.03, 0.001):move(0, 0.002, -0.015):paint(tokyo.STEEL),
-                                                   symbol(i == 1 and "sun" or "moon", 0.014):turn(90, 0, 0):move(0, 0.0045, -0.015):paint(tokyo.PAPER) })
-    :animate { turn = { -110, 0, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/latch" }
-  button("buttons_" .. i, { at = halfAt:move(0, 0.05, -0.0435), radius = 0.011, sign = symbol(i == 1 and "sun" or "moon", 0.012), stays = true })
+  -- The lid over the front, hinged along its top, carries the button with the sign it bears again; a press
+  -- swings it up on a hollow that shows the sign once more.
+  local sign = i == 1 and "sun" or "moon"
+  local hingeAt = halfAt:move(0, 0.084, -0.0445)
+  fix(group { decal(rectangle(0.05, 0.05, 0.003), 0.0004):paint(0x2A2630), symbol(sign, 0.022):move(0, 0, -0.0008):paint(tokyo.PAPER) }
+        :at(halfAt:move(0, 0.05, -0.0442)), name)
+  node("inner" .. i):place(hingeAt):dress(group { plate(0.06, 0.064, 0.003, 0.003):move(0, -0.032, 0):paint(lighter(tokyo.STEEL, 0.15)),
+                                                   cylinder(0.003, 0.05, 8, 0):turn(0, 0, 90):move(0.025, 0, 0):paint(tokyo.STEEL),
+                                                   symbol(sign, 0.012):move(0, -0.012, -0.0032):paint(ACCENT) })
+    :animate { turn = { 95, 0, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/latch" }
+  button("buttons_" .. i, { at = halfAt:move(0, 0.044, -0.0475), radius = 0.011, sign = symbol(sign, 0.012), stays = true, on = "inner" .. i })
   local views = { { "cat7Zoom", "camCat7" }, { "cat8Zoom", "camCat8" } }
   view(views[i][1], views[i][2], { at = halfAt:move(0, 0.07, -0.04), size = { 0.13, 0.13 }, pitch = 20, area = { HALF, 0.12, 0.09 } })
 end
