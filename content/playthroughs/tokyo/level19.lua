@@ -146,11 +146,17 @@ local function setBridge()
   -- The pieces turn to where they stand once their view is open.
   wait(1)
   shot "the bridge's pieces uncovered"
+  local pictured = false
   for i = 1, 8 do
     local presses = pressesFor(i)
     if presses > 0 then
       -- A tap on the selected piece would let it go.
       if current("bridgersTurn_" .. i) < 0.5 then tap("bridgers_" .. i) end
+      if not pictured then
+        waitFor("bridgersTurn_" .. i)
+        shot "a bridge piece slid out, chosen for the swirl button"
+        pictured = true
+      end
       for _ = 1, presses do
         tap "rotatorButton"
         wait(0.3)

@@ -89,6 +89,23 @@ for i, holder in ipairs(nodes "empBridgeRots_List") do
     :animate { time = 0.3 }
 end
 button("rotatorButton", { at = face:move(0, -TILE - 0.026, 0), radius = 0.011, sign = symbol("spiral", 0.01) })
+-- Either side of the button a plaque of how the tiles go: a tap slides one out of the row, ringed, and the
+-- swirl turns the ringed one a quarter.
+local function miniTile(ringed)
+  local parts = { plate(0.011, 0.011, 0.003, 0.0015):paint(ACCENT), decal(rectangle(0.008, 0.008), 0.0005):move(0, 0, -0.003):paint(0xDDE6EE),
+                  decal(rectangle(0.008, 0.0025), 0.0006):move(0, 0.0017, -0.003):paint(0x8A8690) }
+  if ringed then parts[#parts + 1] = border(rectangle(0.011, 0.011), 0.0012, 0.0045):paint(tokyo.neonPaint(tokyo.NEON[2])) end
+  return group(parts)
+end
+local plaque = plate(0.05, 0.032, 0.002, 0.003):paint(0x39414F)
+fix(group { plaque, miniTile(false):move(-0.0145, -0.007, -0.002), miniTile(false):move(0.0145, -0.007, -0.002),
+            decal(rectangle(0.012, 0.012), 0.0024):move(0, -0.007, 0):paint(0x141018), miniTile(true):move(0.0015, -0.0045, -0.008),
+            pointingHand():scale(0.42, 0.42, 0.42):move(0.0015, 0.0015, -0.012):paint(tokyo.PAPER) }
+      :at(face:move(-0.046, -TILE - 0.026, 0)), trimmings())
+fix(group { plaque, decal(circle(0.0068, 14), 0.0024):move(-0.015, 0, 0):paint(ACCENT), symbol("spiral", 0.0075):move(-0.015, 0, -0.0028):paint(ACCENT_MARK),
+            symbol("arrow", 0.008):turn(0, 0, -90):move(-0.0035, 0, -0.0024):paint(tokyo.PAPER),
+            miniTile(true):turn(0, 0, -90):move(0.011, -0.002, -0.006), turnArrow(0.0105, 125, 35, 0.0016):move(0.011, -0.002, -0.0025):paint(tokyo.PAPER) }
+      :at(face:move(0.046, -TILE - 0.026, 0)), trimmings())
 node("panelBridge"):place(face:move(0, 0, -0.014)):dress(plate(4 * TILE + 0.014, 2 * TILE + 0.014, 0.005, 0.003):paint(0x6B7682))
   :dress(box(0.008, 0.04, 0.006, 0.002):move(-2 * TILE + 0.004, 0, -0.006):paint(ACCENT)):collide(0.002)
   :animate { move = { 4 * TILE + 0.018, 0, 0 }, time = 0.6, loop = "loop/slideMetal" }
