@@ -1,0 +1,131 @@
+-- The tall tower behind the hall. At its foot on the north a porch holds the tower door: four tiles of a fish,
+-- head, two alike pieces of its body and tail, that trade places until the fish is whole; the door then swings
+-- on the tenth cat. High on its south face a round window of four cubes shows a gold star once each cube is
+-- turned home, and opens on the sixth cat. Shutters on its west side swing at a tap.
+local atlantis, plan = require "kit.themes.atlantis", require "plan"
+
+local T, H, R = plan.TOWER, plan.TOWER_H, plan.TOWER_R
+local function radiusAt(y) return R * lerp(1, 0.88, y / H) end
+
+-- The cube window's bay on the south face, and its room.
+local BAY_Y, BAY_W, BAY_H = 0.45, 0.15, 0.15
+local bay = T:move(0, BAY_Y, -radiusAt(BAY_Y + BAY_H / 2) - 0.012)
+local windowAt = bay:move(0, BAY_H / 2, -0.001)
+local towerShape = atlantis.tower { at = T, height = H, radius = R }
+  :cut(plan.room(0.1, 0.11, 0.1):at(bay:move(0, 0.02, -0.01)))
+scenery(towerShape)
+scenery(group {
+  block(BAY_W, BAY_H, 0.03, 0.003):move(0, 0, 0.015):paint(atlantis.MARBLE):cut(plan.room(0.1, 0.11, 0.1):move(0, 0.02, -0.01)),
+  box(BAY_W + 0.014, 0.012, 0.036, 0.002):move(0, BAY_H + 0.006, 0.015):paint(atlantis.GOLD),
+  box(BAY_W + 0.01, 0.01, 0.036, 0.002):move(0, -0.004, 0.015):paint(lighter(atlantis.MARBLE, 0.1)),
+}:at(bay))
+cat("alien_6", { at = bay:move(0, 0.022, 0.05), size = 0.85 })
+
+-- The window: a ring that turns for show about four cubes, hinged on its left to swing open.
+local WIN_R = 0.052
+node("cat6Window_Frame"):place(windowAt):dress(ring(WIN_R + 0.002, WIN_R + 0.012, 0.006, 24):paint(atlantis.GOLD))
+local win = node("cat6Window"):place(windowAt:move(-WIN_R, 0, -0.002))
+win:animate { turn = { 0, 110, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
+local cylinderPath = "cat6Window/cat6Cylinder"
+local ringShape = ring(WIN_R - 0.012, WIN_R, 0.006, 24)
+local wheel = node(cylinderPath):place(windowAt:move(0, 0, -0.003)):dress(group {
+  ringShape:paint(ACCENT),
+  symbol("triangle", 0.008, 0.0008):move(0, WIN_R - 0.006, -0.006):rosette(4):paint(ACCENT_MARK),
+})
+wheel:animate { turn = { 0, 0, followingTurn(-1) }, time = 4, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+node("cat6Cylinder2"):place(windowAt:move(0, 0, -0.003)):collideExactly(ringShape)
+node("cat6Cylinder/cat6Cylinder"):place(windowAt:move(0, 0, -0.003))
+fix(decal(circle(WIN_R - 0.012, 20), 0.0005):paint(atlantis.PANE):at(windowAt:move(0, 0, -0.001)), "cat6Window")
+
+-- The cubes, two by two. Each home face shows a quarter of the star; the others show one to three dots. A
+-- quarter turn tips the top away.
+local CUBE, GAP = 0.026, 0.029
+local STAR = extrude(starOutline(0.04, 0.018, 5), 0.0008)
+local places = { { -1, 1 }, { 1, 1 }, { -1, -1 }, { 1, -1 } }
+for i, cube in ipairs(nodes "cat6Cube_List") do
+  local offset = vec(places[i][1] * GAP / 2, places[i][2] * GAP / 2, 0)
+  local centre = windowAt:move(offset.x, offset.y, -CUBE / 2 - 0.004)
+  node("cat6Cube" .. ({ 1, 2, 4, 3 })[i] .. "_Empty"):place(centre)
+  local home = STAR:move(-offset.x, -offset.y, 0):clip(box(CUBE - 0.003, CUBE - 0.003, 0.01, 0)):paint(atlantis.GOLD)
+  local faces = { home }
+  for dots = 1, 3 do
+    faces[#faces + 1] = group(times(dots, function(d) return decal(circle(0.0028, 8), 0.0006):move((d - (dots + 1) / 2) * 0.007, 0, 0) end)):paint(ACCENT_MARK)
+  end
+  local shape = group {
+    box(CUBE, CUBE, CUBE, 0.003):paint(ACCENT),
+    faces[1]:move(0, 0, -CUBE / 2 - 0.0004),
+    faces[2]:turn(-90, 0, 0):move(0, -CUBE / 2 - 0.0004, 0),
+    faces[3]:turn(180, 0, 0):move(0, 0, CUBE / 2 + 0.0004),
+    faces[4]:turn(90, 0, 0):move(0, CUBE / 2 + 0.0004, 0),
+  }
+  cube:place(centre):dress(shape):collide(0.001)
+    :animate { turn = { 360, 0, 0 }, time = 2, sound = "mech/tile" }
+end
+fix(decal(circle(WIN_R - 0.012, 20), 0.0005):paint(atlantis.SHADE):at(windowAt:move(0, 0, 0.004)))
+view("cat6Zoom", "camCat6", { at = windowAt, size = { 0.16, 0.16 }, pitch = 6, area = { 0.16, 0.16, 0.06 } })
+
+-- The porch on the north side, with the fish door and the tenth cat's room behind it.
+local PORCH_W, PORCH_H, PORCH_D = 0.18, 0.17, 0.07
+local porch = T:turn(0, 180, 0):move(0, 0, -R - PORCH_D / 2 + 0.01)
+local porchFront = porch:move(0, 0, -PORCH_D / 2 - 0.001)
+local DOOR_W, DOOR_H = 0.14, 0.09
+local doorAt = porchFront:move(0, 0.04, 0)
+scenery(group {
+  block(PORCH_W, PORCH_H, PORCH_D, 0.003):paint(atlantis.stained(atlantis.MARBLE, 0.08)),
+  box(PORCH_W + 0.014, 0.012, PORCH_D + 0.014, 0.002):move(0, PORCH_H, 0):paint(atlantis.GOLD),
+  prism({ { -PORCH_W / 2 - 0.006, 0 }, { PORCH_W / 2 + 0.006, 0 }, { 0, 0.04 } }, PORCH_D + 0.01, 0.002):move(0, PORCH_H + 0.006, 0):paint(atlantis.VERDIGRIS),
+}:at(porch):cut(plan.room(DOOR_W - 0.01, DOOR_H + 0.01, 0.09):at(doorAt:move(0, -0.005, -0.005))))
+node("frameTowerPuzz"):place(doorAt):dress(group {
+  border(rectangle(DOOR_W, DOOR_H, 0.004), 0.008, 0.008):move(0, DOOR_H / 2, 0):paint(atlantis.BRONZE),
+  box(DOOR_W + 0.03, 0.01, 0.014, 0.002):move(0, DOOR_H + 0.012, -0.004):paint(atlantis.GOLD),
+})
+cat("alien_10", { at = doorAt:move(0, 0, 0.05), size = 0.85 })
+
+local door = node("brownDoor4"):place(doorAt:move(-DOOR_W / 2, 0, -0.002)):dress(
+  plate(DOOR_W - 0.002, DOOR_H - 0.002, 0.004, 0.003):move(DOOR_W / 2, DOOR_H / 2, 0.002):paint(atlantis.BRONZE))
+door:animate { turn = { 0, -105, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
+
+-- The fish, nose to the left: slot 0 its head, slots 1 and 2 alike pieces of its body, slot 3 its tail. Piece
+-- S1 belongs on slot 2, S2 on 3, S3 on 0 and S4 on 1; each starts on the slot of its own number.
+local TILE_W, TILE_H = 0.03, 0.072
+local fishParts = {
+  head = group {
+    decal(ellipse(0.05, 0.044, 16), 0.0005):move(0.012, 0, 0),
+    decal(circle(0.0045, 8), 0.0009):move(-0.001, 0.006, 0):paint(ACCENT),
+    decal(rectangle(0.003, 0.036), 0.0009):move(0.01, 0, 0):paint(ACCENT),
+  },
+  body = group {
+    decal(rectangle(TILE_W - 0.001, 0.044), 0.0005),
+    decal({ { -0.01, 0.022 }, { 0.01, 0.022 }, { 0.004, 0.033 } }, 0.0005),
+    decal(circle(0.005, 8), 0.0009):move(-0.006, 0.008, 0):row(2, 0.012, 0, 0):paint(ACCENT),
+    decal(circle(0.005, 8), 0.0009):move(0, -0.008, 0):paint(ACCENT),
+  },
+  tail = group {
+    decal(rectangle(0.01, 0.03), 0.0005):move(-0.01, 0, 0),
+    decal({ { -0.006, 0 }, { 0.014, 0.03 }, { 0.006, 0 }, { 0.014, -0.03 } }, 0.0005),
+  },
+}
+local SHOWS = { "body", "tail", "head", "body" }
+for i, piece in ipairs(nodes "doorPeaceSList") do
+  local slot = doorAt:move((i - 2.5) * (TILE_W + 0.002), DOOR_H / 2, -0.004)
+  piece:place(slot):dress(group {
+    plate(TILE_W, TILE_H, 0.006, 0.003):paint(ACCENT),
+    fishParts[SHOWS[i]]:move(0, 0, -0.006):paint(ACCENT_MARK),
+  }):collide(0.001):sound("Play", "mech/tile")
+end
+view("cat10Zoom", "camCat10", { at = doorAt:move(0, DOOR_H / 2, 0), size = { 0.2, 0.16 }, pitch = 8, area = { 0.2, 0.16, 0.06 } })
+
+-- The shutters on the west side, which swing open and shut at a tap.
+local shutters = T:turn(0, 90, 0):move(0, 0.3, -radiusAt(0.3) - 0.006)
+scenery(group { decal(rectangle(0.036, 0.05, 0.004), 0.0008):paint(atlantis.SHADE),
+                border(rectangle(0.036, 0.05, 0.004), 0.005, 0.006):paint(atlantis.MARBLE) }:at(shutters:move(0, 0, 0.002)))
+node("Empty_TowerDoor"):place(shutters)
+for i, leaf in ipairs { "brownDoor1", "brownDoor2" } do
+  local side = i == 1 and -1 or 1
+  node(leaf):place(shutters:move(side * 0.018, -0.025, -0.004)):dress(
+    plate(0.018, 0.05, 0.003, 0.002):move(-side * 0.009, 0.025, 0):paint(atlantis.BRONZE))
+    :animate { turn = { 0, side * 110, 0 }, ease = ease.thereAndBack, time = 2.4, sound = "mech/creak" }
+end
+touch("doorClick", shutters:move(0, 0, -0.01), { 0.06, 0.07, 0.02 })
+-- A plain door on the tower's east foot.
+node("DoorTower_1"):place(T:turn(0, -90, 0):move(0, 0, -R - 0.002)):dress(atlantis.bronzeDoors(0.05, 0.075))
