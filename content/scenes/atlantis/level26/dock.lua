@@ -38,11 +38,11 @@ local backSlat = (DEPTH - 0.012) * 0.44 / 3
 node("mainCurrentThing"):place(back):animate()
 for i = 1, 4 do
   node("openBoxes_" .. i):place(front:move(0, 0, frontSlat * (i - 1))):dress(slat(frontSlat))
-    :animate { turn = { i == 1 and -150 or -8, 0, 0 }, time = 1.6, ease = ease.smooth, sound = i == 1 and "mech/doorMetal" or nil }
+    :animate { turn = { i == 1 and -105 or -10, 0, 0 }, time = 1.6, ease = ease.smooth, sound = i == 1 and "mech/doorMetal" or nil }
 end
 for k, i in ipairs { 7, 6, 5 } do
   node("openBoxes_" .. i):place(back:move(0, 0, backSlat * (k - 1))):dress(slat(backSlat))
-    :animate { turn = { k == 1 and -150 or -8, 0, 0 }, time = 1.6, ease = ease.smooth }
+    :animate { turn = { k == 1 and -105 or -10, 0, 0 }, time = 1.6, ease = ease.smooth }
 end
 
 -- The star's slot on the dock's front.

@@ -15,7 +15,7 @@ node("baseChest"):place(CHEST):dress(group {
   decal(rectangle(CW - 0.014, CD - 0.014), 0.0005):turn(90, 0, 0):move(0, 0.009, 0):paint(atlantis.SHADE),
 })
 node("Level29_005"):place(CHEST:move(0, CH, CD / 2)):dress(group {
-  cylinder(CD / 2, CW, 10, 0.003):turn(0, 0, 90):scale(1, 0.6, 1):move(0, 0, -CD / 2):paint(TIMBER):clip(box(CW * 1.2, 0.1, 0.2, 0):move(0, 0.05, 0)),
+  cylinder(CD / 2, CW, 10, 0.003):move(0, -CW / 2, 0):turn(0, 0, 90):scale(1, 0.6, 1):move(0, 0, -CD / 2):paint(TIMBER):clip(box(CW * 1.2, 0.1, 0.2, 0):move(0, 0.05, 0)),
   box(0.009, 0.004, CD + 0.004, 0):move(-CW * 0.3, 0.0, -CD / 2):row(2, CW * 0.6, 0, 0):paint(metal(atlantis.BRONZE)),
 }):animate { turn = { 100, 0, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/creak" }
 local lockAt = chestFront:move(0, CH - 0.016, 0)
@@ -64,13 +64,13 @@ local SHRINE = plan.P(0.4, 0, 0.44, 160)
 local SW, SH, SD = 0.24, 0.28, 0.06
 local shrineFront = SHRINE:move(0, 0, -SD / 2 - 0.001)
 local boardAt = shrineFront:move(0, 0.135, 0)
-local drawerAt = shrineFront:move(0, 0.238, 0)
+local drawerAt = shrineFront:move(0.07, 0.262, 0)
 node("CentarFrame"):place(SHRINE):dress(group {
   block(SW + 0.03, 0.02, SD + 0.03, 0.003):paint(atlantis.STONES[1]),
   block(SW, SH, SD, 0.004):move(0, 0.02, 0):paint(atlantis.stained(atlantis.MARBLE, 0.1)),
   prism({ { -SW / 2 - 0.01, 0 }, { SW / 2 + 0.01, 0 }, { 0, 0.05 } }, SD + 0.014, 0.003):move(0, SH + 0.02, 0):paint(atlantis.VERDIGRIS),
   box(SW + 0.012, 0.01, SD + 0.012, 0.002):move(0, SH + 0.02, 0):paint(atlantis.GOLD),
-}:cut(box(0.17, 0.17, 0.03, 0):move(0, 0.135, -SD / 2)):cut(box(0.05, 0.026, 0.09, 0):move(0, 0.238, -SD / 2)))
+}:cut(box(0.17, 0.17, 0.03, 0):move(0, 0.135, -SD / 2)):cut(box(0.05, 0.026, 0.09, 0):move(0.07, 0.262, -SD / 2)))
 node("CentarFrame_Inner"):place(boardAt:move(0, 0, 0.013)):dress(plate(0.17, 0.17, 0.003, 0):paint(atlantis.CREAM))
 -- The board's door swings open on its left edge.
 node("CentarFrameDoor_Empty"):place(boardAt:move(-0.086, 0, -0.002)):animate { turn = { 0, -100, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
@@ -139,13 +139,19 @@ local COL = plan.P(0.62, 0, -0.3, -20)
 local colShape = group {
   atlantis.column(0.34, { radius = 0.04 }),
 }:cut(plan.room(0.05, 0.07, 0.05):turn(0, 180, 0):move(0, 0.11, 0.045))
+-- It stands half sunk in a wall, which hides its niche until it turns.
+node("wallBIG_inner"):place(COL):dress(group {
+  block(0.13, 0.36, 0.04, 0.003):move(0, 0, 0.045):paint(atlantis.stained(atlantis.STONES[2], 0.1)),
+  box(0.14, 0.012, 0.05, 0.002):move(0, 0.36, 0.045):paint(atlantis.CREAM),
+  atlantis.courses(0.13, 0.36, 0.04, atlantis.STONES[2]):move(0, 0, 0.045),
+})
 node("columnBIG_Aqua2"):place(COL):dress(colShape):collide(0.004)
   :animate { turn = { 0, 180, 0 }, time = 2, ease = ease.smooth, sound = "mech/doorStone" }
 local nicheAt = COL:turn(0, 180, 0):move(0, 0.11, -0.014)
 item("insertItemDoor2Pick", "item_horse", { at = nicheAt, shape = plan.seaHorse(0.05), icon = { 0, 20, 0 } })
 view("hammerZoom", "camHammer", { at = nicheAt:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 10, area = { 0.05, 0.06, 0.04 } })
 for i, name in ipairs { "columnBIG_Aqua", "columnBIG_Aqua3", "columsBIG_Aqua4" } do
-  local a = ({ plan.P(0.7, 0, -0.05), plan.P(-0.66, 0, 0.3), plan.P(-0.02, 0, 0.7) })[i]
+  local a = ({ plan.P(0.7, 0, -0.05), plan.P(-0.66, 0, 0.3), plan.P(0.6, 0, 0.32) })[i]
   node(name):place(a):dress(atlantis.column(({ 0.3, 0.24, 0.2 })[i], { broken = ({ false, 0.55, 0.4 })[i] or nil }))
 end
 

@@ -21,7 +21,7 @@ postcard("post_atlantis2", { at = plan.onHall("south", 0.115, 0):turn(-12, 0, 0)
 postcard("post_atlantis3", { at = plan.onDock("east", 0, 0.03):move(0, 0, -0.006):turn(-8, 0, 0), size = 0.8,
                              view = { "catPost3Zoom", "camPost3", pitch = 16, area = { 0.09, 0.07, 0.05 } } })
 
-pots({ plan.P(0.24, 0, 0.64), plan.P(-0.66, 0, -0.34), plan.P(0.55, 0, -0.5) }, { kind = "amphora", height = 0.07, paint = atlantis.MOSAIC[3] })
+pots({ plan.P(0.16, 0, 0.66), plan.P(-0.72, 0, -0.26), plan.P(0.0, 0, -0.66) }, { kind = "amphora", height = 0.07, paint = atlantis.MOSAIC[3] })
 
 -- The clam opens and shuts; the amphora rocks.
 local CLAM = plan.P(0.14, 0, -0.6, 10)
@@ -32,12 +32,11 @@ node("caca"):place(plan.P(-0.34, 0, -0.6, 30)):dress(atlantis.amphora(0.08)):col
   :animate { turn = { 0, 0, 10 }, ease = ease.wobble, time = 1.2, sound = "mech/thud" }
 
 -- The kelp that sways, round the base's rim.
-local KELP = { Seaweed3_2 = { 0.7, 160, 0.3 }, Seaweed3_5 = { 0.7, 110, 0.24 }, Seaweed_an = { 0.72, 250, 0.28 },
-               Seaweed_G_an = { 0.7, 295, 0.22 }, Seaweed_G_1an = { 0.72, 20, 0.2 }, Seaweed_G_7an = { 0.7, 325, 0.26 },
-               Seaweed2_3an = { 0.7, 205, 0.3 } }
+local KELP = { Seaweed3_2 = { -0.19, -0.17, 0.26 }, Seaweed3_5 = { 0.15, 0.07, 0.3 }, Seaweed_an = { -0.1, 0.2, 0.26 },
+               Seaweed_G_an = { 0.62, 0.15, 0.24 }, Seaweed_G_1an = { 0.24, -0.12, 0.22 }, Seaweed_G_7an = { -0.36, 0.22, 0.28 },
+               Seaweed2_3an = { 0.2, 0.36, 0.3 } }
 for name, place in pairs(KELP) do
-  local foot = plan.P(0, 0, 0, place[2]):move(0, 0, -place[1])
-  node(name):place(foot):dress(atlantis.kelp(place[3], { paint = atlantis.KELP[#name % 3 + 1] }))
+  node(name):place(plan.P(place[1], 0, place[2], #name * 40)):dress(atlantis.kelp(place[3], { paint = atlantis.KELP[#name % 3 + 1] }))
     :animate { turn = { 0, 0, 6 }, ease = ease.swing, time = 6 }
 end
 
@@ -46,15 +45,19 @@ local function ringPlace(radius, bearing, yaw) return plan.P(0, 0, 0, bearing):m
 local FLOOR = {
   { "Coral1_Bowl_List", function(i) return atlantis.brainCoral(0.03 + (i % 3) * 0.006, atlantis.CORAL[i % 4 + 1]) end, 0.74, { 12, 66, 140, 232, 282, 345 } },
   { "Coral4_Branch_G1_List", function(i) return atlantis.branchingCoral(0.07 + (i % 2) * 0.02, atlantis.CORAL[2]) end, 0.7, { 40, 120, 178, 262, 312 } },
-  { "Coral3_G1_List", function() return atlantis.fanCoral(0.08, atlantis.CORAL[3]) end, 0.73, { 95, 222 } },
+  { "Coral3_G1_List", function() return atlantis.fanCoral(0.08, atlantis.CORAL[3]) end, 0.73, { 160, 0 } },
   { "Coral4_G3_List", function(i) return atlantis.branchingCoral(0.06, atlantis.CORAL[i % 2 + 1]) end, 0.75, { 5, 88, 190, 300 } },
-  { "Stone_List", function() return atlantis.rocks(0.018, 2) end, 0.76, times(23, function(i) return i * 15.6 + 3 end) },
+  { "Stone_List", function(i) return i % 3 == 0 and atlantis.rocks(0.02, 2) or nil end, 0.76, times(23, function(i) return i * 15.6 + 3 end) },
 }
 for _, family in ipairs(FLOOR) do
   for i, member in ipairs(nodes(family[1])) do
-    member:place(ringPlace(family[3], family[4][i], i * 47)):dress(family[2](i))
+    member:place(ringPlace(family[3], family[4][i], i * 47))
+    local shape = family[2](i)
+    if shape then member:dress(shape) end
   end
 end
+-- One fan grows on the hall's roof, out of every close-up's way.
+node("Coral3_G1_2"):place(plan.P(0.1, plan.HALL_H + 0.006, 0.02, 30))
 local SINGLES = {
   Echinus_shell = { 0.66, 58, atlantis.urchin(0.013) }, Echinus_shell_2 = { 0.68, 265, atlantis.urchin(0.012) },
   Shell4 = { 0.62, 150, atlantis.shell(0.035) }, Starfish_2 = { 0.6, 215, atlantis.starfish(0.045) },

@@ -33,8 +33,8 @@ local doorNode = node("bigDoor"):place(hinge):dress(leaf)
 doorNode:animate { turn = { 0, -100, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorStone" }
 
 local SLOT_Y = DOOR_H * 0.52
-local slotAt = { hinge:move(DOOR_W * 0.28, SLOT_Y, -0.0085), hinge:move(DOOR_W * 0.72, SLOT_Y, -0.0085) }
-local TREASURE = 0.05
+local slotAt = { hinge:move(DOOR_W * 0.26, SLOT_Y, -0.0085), hinge:move(DOOR_W * 0.74, SLOT_Y, -0.0085) }
+local TREASURE = 0.042
 local shapes = { plan.tridentItem(TREASURE), plan.seaHorse(TREASURE) }
 local outlines = {
   group { decal(rectangle(0.006, TREASURE * 0.9), 0.0004), decal(rectangle(TREASURE * 0.5, 0.006), 0.0004):move(0, TREASURE * 0.28, 0),
@@ -43,7 +43,7 @@ local outlines = {
 }
 for i = 1, 2 do
   local at_ = slotAt[i]
-  fix(group { outlines[i]:paint(atlantis.SHADE), ring(TREASURE * 0.56, TREASURE * 0.64, 0.002, 16):paint(atlantis.GOLD) }:at(at_), "bigDoor")
+  fix(group { outlines[i]:paint(atlantis.SHADE), ring(TREASURE * 0.54, TREASURE * 0.6, 0.002, 16):paint(atlantis.GOLD) }:at(at_), "bigDoor")
   touch(i == 1 and "insertItem1Slot" or "insertItem2Slot", at_, { 0.045, 0.06, 0.02 })
   -- The treasure shows in its outline as it is set, and sinks into it.
   local holder = node("emptyInsertItemDoor" .. i):place(at_:move(0, 0, -0.01))

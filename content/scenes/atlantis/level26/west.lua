@@ -16,6 +16,7 @@ node("puzzleloc1Frame"):place(STELE):dress(group {
 -- The disc turns for show; the key waits in a slot in the stele's top until the four drums are right.
 local discAt = face:move(0, 0.18, 0)
 dial("puzzleloc1RotatorMAIN", { at = discAt, speed = -1, radius = 0.04,
+                                shape = group { disc(0.04, 0.008, 20):paint(ACCENT), symbol("sun", 0.05, 0.0008):move(0, 0, -0.008):paint(ACCENT_MARK) },
                                 marks = times(8, function() return decal(circle(0.003, 6)) end) })
 local keyRest = STELE:move(0, S_H + 0.02 - 0.045, 0)
 node("showKey"):place(keyRest):animate { move = { 0, 0.052, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
@@ -85,11 +86,11 @@ for c, name in ipairs { "columAqua_sign_4", "columAqua_sign_5" } do
   local upper, lower = plan.COLUMN_CODE[(c - 1) * 2 + 1], plan.COLUMN_CODE[(c - 1) * 2 + 2]
   node(name):place(plaqueAt):dress(group {
     plate(0.036, 0.1, 0.003, 0.004):paint(atlantis.MOSAIC[1]),
-    box(0.016, 0.07, 0.001, 0):move(0, 0, -0.003):paint(atlantis.CREAM),
+    box(0.03, 0.07, 0.001, 0):move(0, 0, -0.003):paint(atlantis.CREAM),
     box(0.026, 0.008, 0.001, 0):move(0, 0.04, -0.003):paint(atlantis.CREAM),
     box(0.026, 0.008, 0.001, 0):move(0, -0.04, -0.003):paint(atlantis.CREAM),
-    symbol(plan.COLUMN_SIGNS[upper + 1], 0.016, 0.0008):move(0, 0.016, -0.0042):paint(atlantis.MOSAIC[3]),
-    symbol(plan.COLUMN_SIGNS[lower + 1], 0.016, 0.0008):move(0, -0.016, -0.0042):paint(atlantis.MOSAIC[3]),
+    symbol(plan.COLUMN_SIGNS[upper + 1], 0.022, 0.0008):move(0, 0.017, -0.0042):paint(atlantis.MOSAIC[3]),
+    symbol(plan.COLUMN_SIGNS[lower + 1], 0.022, 0.0008):move(0, -0.017, -0.0042):paint(atlantis.MOSAIC[3]),
   })
 end
 view("column1Zoom", "camColumn1", { at = houseFront:move(0, 0.09, 0), size = { 0.3, 0.2 }, pitch = 8, area = { 0.16, 0.06, 0.04 },
@@ -148,9 +149,9 @@ local function slotPoint(k) return vec(SLOTS[k + 1][1], SLOTS[k + 1][2], 0) end
 local GROOVES = { { 1, 4 }, { 1, 3 }, { 0, 2 }, { 2, 3 } }
 for g, glower in ipairs(nodes "glowersKonj_List") do
   local a, b = slotPoint(GROOVES[g][1]), slotPoint(GROOVES[g][2])
-  glower:place(boardAt):dress(painted({ a, b }, 0.005, 0.001):paint(glowing(0x7A6A48, 0xFFD860))):animate()
+  glower:place(boardAt:move(0, 0, -0.0032)):dress(painted({ a, b }, 0.005, 0.001):paint(glowing(0x7A6A48, 0xFFD860))):animate()
 end
-fix(grooves({ { slotPoint(0), slotPoint(2), slotPoint(3), slotPoint(1), slotPoint(4) } }, 0.008, atlantis.GOLD):at(boardAt:move(0, 0, 0.0005)))
+fix(grooves({ { slotPoint(0), slotPoint(2), slotPoint(3), slotPoint(1), slotPoint(4) } }, 0.008, atlantis.GOLD):at(boardAt:move(0, 0, -0.003)))
 for k, piece in ipairs(nodes "c2Peace_List") do
   local p = slotPoint(k - 1)
   piece:place(boardAt:move(p.x, p.y, -0.004)):dress(group {
@@ -158,7 +159,7 @@ for k, piece in ipairs(nodes "c2Peace_List") do
     symbol(TILE_SIGNS[k], 0.018, 0.0008):move(0, 0, -0.006):paint(ACCENT_MARK),
   }):collide(0.001):sound("Play", "mech/tile")
   local beside = p.y > 0 and 0.024 or -0.024
-  fix(symbol(TILE_SIGNS[k], 0.012, 0.0006):move(p.x, p.y + beside, -0.001):paint(atlantis.MOSAIC[1]):at(boardAt))
+  fix(symbol(TILE_SIGNS[k], 0.014, 0.0006):move(p.x, p.y + beside, -0.0034):paint(atlantis.MOSAIC[1]):at(boardAt))
 end
 view("cat2PuzzleZoom", "camCat2Puzzle", { at = boardAt, size = { 0.19, 0.15 }, pitch = 8, area = { 0.17, 0.14, 0.05 } })
 -- The doors.
@@ -176,4 +177,4 @@ view("cat2Zoom", "camCat2", { at = doorsAt:move(0, 0.055, 0), size = { 0.14, 0.1
 -- The trident, half in the sand among the coral on the west.
 local tridentAt = plan.P(-0.66, 0.004, -0.12, 70)
 item("insertItemDoor1Pick", "item_trident", { at = tridentAt:turn(0, 0, 80), shape = plan.tridentItem(0.09), icon = { 0, 0, -30 } })
-view("pickItem1Zoom", "camPickItem1", { at = tridentAt:move(0, 0.02, 0), size = { 0.14, 0.12 }, pitch = 30, area = { 0.14, 0.1, 0.14 } })
+view("pickItem1Zoom", "camPickItem1", { at = at(tridentAt:turn(0, 0, 80):point(0, 0.045, 0), 70 + 195), size = { 0.14, 0.12 }, pitch = 30, area = { 0.14, 0.1, 0.14 } })
