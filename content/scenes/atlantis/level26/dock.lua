@@ -112,7 +112,8 @@ local wheelShape = group {
 }:paint(ACCENT)
 node("submarineDoorHandle"):place(hatchHinge:move(0.027, 0, -0.006)):dress(wheelShape):collide(0.003)
   :animate { turn = { 0, 0, followingTurn(1) }, time = 1.6, loop = "loop/turn" }
-view("submarineDoorZoom", "camSubmarineDoor", { at = hatchAt, size = { 0.12, 0.1 }, pitch = 8, area = { 0.09, 0.07, 0.05 } })
+view("submarineDoorZoom", "camSubmarineDoor", { at = hatchAt, size = { 0.12, 0.1 }, pitch = 8, area = { 0.12, 0.12, 0.05 },
+                                                  areaAt = hatchAt:move(0.04, 0, -0.01) })
 
 -- The periscope rises out of the conning tower at the press.
 node("submarinePERISKOP"):place(hull:move(-0.006 + 0.012, r * 1.2, 0)):dress(group {
@@ -140,5 +141,6 @@ node("empBeamEffects"):place(hull:move(-L * 0.45, 0, 0)):dress(
   cone(0.03, 0.16, 10, 0.006):turn(0, 0, 90):move(-0.0, 0, 0):paint(glass(0xFFF6C0)))
 
 view("submarineNumbersZoom", "camSubmarineNumbers", { at = hull:move(-0.01, 0.03, -r), size = { 0.2, 0.17 }, pitch = 14,
-                                                     area = { 0.16, 0.12, 0.06 }, areaAt = hull:move(-0.02, 0, -r) })
-view("cat3Zoom", "camCat3", { at = domeAt:move(0, 0.02, 0), size = { 0.12, 0.12 }, pitch = 24, area = { 0.07, 0.06, 0.07 } })
+                                                     area = { 0.13, 0.12, 0.06 }, areaAt = hull:move(-0.02, 0, -r) })
+view("cat3Zoom", "camCat3", { at = domeAt:move(0, 0.02, 0), size = { 0.12, 0.12 }, pitch = 24, area = { 0.12, 0.12, 0.12 },
+                                areaAt = domeAt:move(0, 0.062, 0) })

@@ -70,7 +70,7 @@ node("CentarFrame"):place(SHRINE):dress(group {
   block(SW, SH, SD, 0.004):move(0, 0.02, 0):paint(atlantis.stained(atlantis.MARBLE, 0.1)),
   prism({ { -SW / 2 - 0.01, 0 }, { SW / 2 + 0.01, 0 }, { 0, 0.05 } }, SD + 0.014, 0.003):move(0, SH + 0.02, 0):paint(atlantis.VERDIGRIS),
   box(SW + 0.012, 0.01, SD + 0.012, 0.002):move(0, SH + 0.02, 0):paint(atlantis.GOLD),
-}:cut(box(0.17, 0.17, 0.03, 0):move(0, 0.135, -SD / 2)):cut(box(0.05, 0.026, 0.09, 0):move(0.07, 0.262, -SD / 2)))
+}:cut(box(0.17, 0.17, 0.03, 0):move(0, 0.135, -SD / 2)):cut(box(0.052, 0.042, 0.09, 0):move(0.07, 0.268, -SD / 2)))
 node("CentarFrame_Inner"):place(boardAt:move(0, 0, 0.013)):dress(plate(0.17, 0.17, 0.003, 0):paint(atlantis.CREAM))
 -- The board's door swings open on its left edge.
 node("CentarFrameDoor_Empty"):place(boardAt:move(-0.086, 0, -0.002)):animate { turn = { 0, -100, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
@@ -106,10 +106,10 @@ for name, way in pairs(arrows) do
 end
 -- The drawer in the shrine's top, with the star in it.
 node("roofSlot"):place(drawerAt):dress(group {
-  box(0.046, 0.022, 0.05, 0.002):move(0, 0, 0.022):paint(atlantis.BRONZE):cut(box(0.04, 0.03, 0.04, 0):move(0, 0.014, 0.02)),
-  box(0.05, 0.026, 0.004, 0.001):move(0, 0, -0.002):paint(atlantis.GOLD),
+  box(0.046, 0.006, 0.05, 0.002):move(0, -0.011, 0.022):paint(atlantis.BRONZE),
+  box(0.05, 0.012, 0.004, 0.001):move(0, -0.008, -0.002):paint(atlantis.GOLD),
 }):animate { move = { 0, 0, -0.036 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
-item("pickupStar", "item_Star", { at = drawerAt:move(0, -0.011, 0.022):turn(0, 0, 0), shape = plan.starItem(0.03), icon = { 0, 0, 0 } })
+item("pickupStar", "item_Star", { at = drawerAt:move(0, -0.008, 0.024), shape = plan.starItem(0.03), icon = { 0, 0, 0 } })
 view("puzzleCentarZoom", "camPuzzleCentar", { at = boardAt:move(0, 0.03, 0), size = { 0.26, 0.26 }, pitch = 6, area = { 0.24, 0.28, 0.05 },
                                               areaAt = boardAt:move(0, 0.03, -0.01) })
 
@@ -149,7 +149,8 @@ node("columnBIG_Aqua2"):place(COL):dress(colShape):collide(0.004)
   :animate { turn = { 0, 180, 0 }, time = 2, ease = ease.smooth, sound = "mech/doorStone" }
 local nicheAt = COL:turn(0, 180, 0):move(0, 0.11, -0.014)
 item("insertItemDoor2Pick", "item_horse", { at = nicheAt, shape = plan.seaHorse(0.05), icon = { 0, 20, 0 } })
-view("hammerZoom", "camHammer", { at = nicheAt:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 10, area = { 0.05, 0.06, 0.04 } })
+view("hammerZoom", "camHammer", { at = nicheAt:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 10, area = { 0.08, 0.22, 0.06 },
+                                 areaAt = COL:move(0, 0.14, 0) })
 for i, name in ipairs { "columnBIG_Aqua", "columnBIG_Aqua3", "columsBIG_Aqua4" } do
   local a = ({ plan.P(0.7, 0, -0.05), plan.P(-0.66, 0, 0.3), plan.P(0.6, 0, 0.32) })[i]
   node(name):place(a):dress(atlantis.column(({ 0.3, 0.24, 0.2 })[i], { broken = ({ false, 0.55, 0.4 })[i] or nil }))

@@ -11,7 +11,7 @@ scenery(group {
 postcard("post_atlantis1", { at = BOX:move(0, 0.004, -0.02):turn(90, 0, 0), size = 0.8,
                              view = { "catPost1Zoom", "camPost1", pitch = 40, area = { 0.1, 0.06, 0.1 } } })
 node("fallSmallBlock1"):place(BOX:move(0.047, 0.026, 0)):animate { turn = { 0, 0, -120 }, time = 0.9, ease = ease.bounce, sound = "mech/thud" }
-node("smallBlock1"):place(BOX:move(0, 0.026, 0)):dress(block(0.098, 0.016, 0.086, 0.003):paint(atlantis.STONES[1])):collide(0.002)
+node("smallBlock1"):place(BOX:move(0, 0.026, 0)):dress(block(0.098, 0.016, 0.086, 0.003):paint(atlantis.STONES[1])):collide({ 0.13, 0.07, 0.12 }, { 0, 0.02, 0 })
 node("SmallBlock3"):place(BOX:move(-0.07, 0, 0.02)):dress(block(0.03, 0.022, 0.026, 0.003):paint(atlantis.STONES[1]))
 node("SmallBlock4"):place(BOX:move(0.08, 0, -0.03, 20)):dress(block(0.026, 0.018, 0.03, 0.003):paint(atlantis.STONES[3]))
 

@@ -62,7 +62,7 @@ for i, cube in ipairs(nodes "cat6Cube_List") do
     :animate { turn = { 360, 0, 0 }, time = 2, sound = "mech/tile" }
 end
 fix(decal(circle(WIN_R - 0.012, 20), 0.0005):paint(atlantis.SHADE):at(windowAt:move(0, 0, 0.004)))
-view("cat6Zoom", "camCat6", { at = windowAt, size = { 0.16, 0.16 }, pitch = 6, area = { 0.16, 0.16, 0.06 } })
+view("cat6Zoom", "camCat6", { at = windowAt, size = { 0.16, 0.16 }, pitch = 6, area = { 0.2, 0.2, 0.04 }, areaAt = windowAt:move(0, 0, -0.035) })
 
 -- The porch on the north side, with the fish door and the tenth cat's room behind it.
 local PORCH_W, PORCH_H, PORCH_D = 0.18, 0.17, 0.07

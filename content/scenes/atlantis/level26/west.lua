@@ -37,22 +37,25 @@ for i, drumNode in ipairs(nodes "puzzleloc1SpinnerList") do
   }:move(x, 0.055, 0)
 end
 node("puzzleloc1Signs"):place(ledge):dress(group(signs))
-view("locPuzzle1Zoom", "cam_locPuzzle1", { at = face:move(0, 0.15, 0), size = { 0.22, 0.26 }, pitch = 12, area = { 0.22, 0.26, 0.08 },
+view("locPuzzle1Zoom", "cam_locPuzzle1", { at = face:move(0, 0.15, 0), size = { 0.3, 0.3 }, pitch = 12, area = { 0.22, 0.26, 0.08 },
                                           areaAt = face:move(0, 0.14, 0.01) })
 
 -- The small domed house, its front to the west, with the first cat's niche behind a bronze leaf.
 local HOUSE = plan.P(-0.5, 0, 0.1, 90)
-local HW, HH, HD = 0.17, 0.15, 0.17
+local HW, HH, HD = 0.17, 0.19, 0.17
 local houseFront = HOUSE:move(0, 0, -HD / 2 - 0.001)
 local niche = houseFront:move(0, 0.016, 0)
 scenery(atlantis.domedHouse { at = HOUSE, size = { HW, HH, HD }, door = false, windows = { east = 1, north = 1, south = 1 },
-                              hollows = { plan.room(0.07, 0.095, 0.08):at(niche:move(0, 0, -0.002)) } })
+                              hollows = { plan.room(0.07, 0.095, 0.09):at(niche:move(0, 0, -0.002)) } })
 node("buildingsFrame_6"):place(HOUSE)
 scenery(border(rectangle(0.07, 0.095), 0.008, 0.007):move(0, 0.0475, 0):paint(atlantis.GOLD):at(niche))
-node("CatCompartment1"):place(niche:move(-0.035, 0, -0.002)):dress(
-  plate(0.068, 0.093, 0.005, 0.003):move(0.034, 0.0465, 0):paint(atlantis.BRONZE))
-  :animate { turn = { 0, -105, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
-cat("alien_1", { at = niche:move(0, 0, 0.04), size = 0.8 })
+-- The niche's floor turns half round, bringing the cat, which faces in, to the front.
+node("CatCompartment1"):place(niche:move(0, 0, 0.038)):dress(group {
+  plate(0.066, 0.092, 0.005, 0.003):move(0, 0.0465, -0.04):paint(atlantis.BRONZE),
+  decal(circle(0.01, 12), 0.0006):move(0, 0.05, -0.045):paint(atlantis.GOLD),
+  cylinder(0.032, 0.005, 16, 0.001):paint(atlantis.BRONZE),
+}):animate { turn = { 0, 180, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorStone" }
+cat("alien_1", { at = niche:move(0, 0.005, 0.062):turn(0, 180, 0), size = 0.75 })
 view("cat1Zoom", "camCat1", { at = niche:move(0, 0.05, 0), size = { 0.14, 0.14 }, pitch = 10, area = { 0.14, 0.14, 0.05 } })
 
 -- The two columns before it. Each has two drums of four signs, the first of its pair above.
@@ -77,24 +80,22 @@ for c, name in ipairs(columns) do
     drum("columAqua_rotator_" .. index, { at = base:move(0, 0.174 - (k - 1) * 0.042, 0), speed = -1, radius = COL_R * 1.08, height = 0.036,
                                           faces = each(plan.COLUMN_SIGNS, function(s) return symbol(s, 0.018, 0.0008) end) })
   end
-  view("column" .. (c + 1) .. "Zoom", "camColumn" .. (c + 1), { at = base:move(0, 0.153, 0), size = { 0.12, 0.16 }, pitch = 8,
+  view("column" .. (c + 1) .. "Zoom", "camColumn" .. (c + 1), { at = base:move(0, 0.153, 0), size = { 0.3, 0.3 }, pitch = 8,
                                                                  area = { 0.07, 0.14, 0.07 } })
 end
 -- The plaques on the house's front: each column drawn with the signs its drums must show.
 for c, name in ipairs { "columAqua_sign_4", "columAqua_sign_5" } do
-  local plaqueAt = houseFront:move((c == 1 and -1 or 1) * 0.058, 0.085, 0)
+  local plaqueAt = houseFront:move((c == 1 and -1 or 1) * 0.024, 0.152, 0)
   local upper, lower = plan.COLUMN_CODE[(c - 1) * 2 + 1], plan.COLUMN_CODE[(c - 1) * 2 + 2]
   node(name):place(plaqueAt):dress(group {
-    plate(0.036, 0.1, 0.003, 0.004):paint(atlantis.MOSAIC[1]),
-    box(0.03, 0.07, 0.001, 0):move(0, 0, -0.003):paint(atlantis.CREAM),
-    box(0.026, 0.008, 0.001, 0):move(0, 0.04, -0.003):paint(atlantis.CREAM),
-    box(0.026, 0.008, 0.001, 0):move(0, -0.04, -0.003):paint(atlantis.CREAM),
-    symbol(plan.COLUMN_SIGNS[upper + 1], 0.022, 0.0008):move(0, 0.017, -0.0042):paint(atlantis.MOSAIC[3]),
-    symbol(plan.COLUMN_SIGNS[lower + 1], 0.022, 0.0008):move(0, -0.017, -0.0042):paint(atlantis.MOSAIC[3]),
+    plate(0.04, 0.074, 0.003, 0.004):paint(atlantis.MOSAIC[1]),
+    box(0.032, 0.066, 0.001, 0):move(0, 0, -0.003):paint(atlantis.CREAM),
+    symbol(plan.COLUMN_SIGNS[upper + 1], 0.022, 0.0008):move(0, 0.016, -0.0042):paint(atlantis.MOSAIC[3]),
+    symbol(plan.COLUMN_SIGNS[lower + 1], 0.022, 0.0008):move(0, -0.016, -0.0042):paint(atlantis.MOSAIC[3]),
   })
 end
-view("column1Zoom", "camColumn1", { at = houseFront:move(0, 0.09, 0), size = { 0.3, 0.2 }, pitch = 8, area = { 0.16, 0.06, 0.04 },
-                                    areaAt = houseFront:move(0, 0.085, -0.004) })
+view("column1Zoom", "camColumn1", { at = houseFront:move(0, 0.12, 0), size = { 0.3, 0.24 }, pitch = 8, area = { 0.13, 0.12, 0.04 },
+                                    areaAt = houseFront:move(0, 0.155, -0.02) })
 
 -- The statue of three dials, its front to the north-west, with the eighth cat's room in its plinth.
 local STATUE = plan.P(-0.5, 0, 0.38, 125)
@@ -107,12 +108,15 @@ node("statueBasePart"):place(STATUE):dress(group {
   box(PW + 0.014, 0.012, PD + 0.014, 0.003):move(0, PH + 0.014, 0):paint(atlantis.GOLD),
   atlantis.plinth(0.07, 0.05):move(0, PH + 0.02, 0),
   plan.seaHorse(0.14):move(0, PH + 0.07, 0),
-}:cut(plan.room(0.075, 0.085, 0.07):move(0, 0.014, -PD / 2 - 0.002)))
-node("CatCompartment2"):place(room:move(0, 0, -0.002)):dress(group {
-  plate(0.078, 0.088, 0.005, 0.003):move(0, 0.044, 0):paint(atlantis.BRONZE),
-  decal(circle(0.012, 12), 0.0006):move(0, 0.05, -0.005):paint(atlantis.GOLD),
-}):animate { move = { 0, -0.09, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
-cat("alien_8", { at = room:move(0, 0, 0.035), size = 0.8 })
+}:cut(plan.room(0.075, 0.085, 0.085):move(0, 0.014, -PD / 2 - 0.002)))
+-- The room's floor is a turntable whose front shuts it, with the cat on it facing in; half a turn brings the
+-- cat round to the front.
+node("CatCompartment2"):place(room:move(0, 0, 0.034)):dress(group {
+  plate(0.074, 0.086, 0.005, 0.003):move(0, 0.044, -0.036):paint(atlantis.BRONZE),
+  decal(circle(0.012, 12), 0.0006):move(0, 0.05, -0.041):paint(atlantis.GOLD),
+  cylinder(0.034, 0.005, 16, 0.001):paint(atlantis.BRONZE),
+}):animate { turn = { 0, 180, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/doorStone" }
+cat("alien_8", { at = room:move(0, 0.005, 0.058):turn(0, 180, 0), size = 0.75 })
 view("cat8Zoom", "camCat8", { at = room:move(0, 0.045, 0), size = { 0.14, 0.14 }, pitch = 10, area = { 0.12, 0.12, 0.05 } })
 node("Cat8Puzzle"):place(plinthFront:move(0, 0.135, 0))
 for i = 1, 3 do
@@ -121,7 +125,7 @@ for i = 1, 3 do
   drum("cat8PuzzleSpinner_" .. i, { at = at_, speed = -1, radius = 0.017, height = 0.028, touch = "puzzle8Spinner" .. i,
                                     faces = each(plan.STATUE_SIGNS, function(s) return symbol(s, 0.02, 0.0008) end) })
 end
-view("puzzle8Zoom", "camPuzzle8", { at = plinthFront:move(0, 0.11, 0), size = { 0.18, 0.2 }, pitch = 10, area = { 0.18, 0.1, 0.06 },
+view("puzzle8Zoom", "camPuzzle8", { at = plinthFront:move(0, 0.12, 0), size = { 0.32, 0.3 }, pitch = 10, area = { 0.18, 0.1, 0.06 },
                                     areaAt = plinthFront:move(0, 0.135, -0.01) })
 
 -- The ruined wall of the horse board and the second cat's doors.
