@@ -9,9 +9,9 @@ scenery(group {
   block(0.012, 0.026, 0.056, 0.002):move(-0.0365, 0, 0):row(2, 0.073, 0, 0),
 }:paint(atlantis.STONES[3]):at(BOX))
 postcard("post_atlantis1", { at = BOX:move(0, 0.004, -0.02):turn(90, 0, 0), size = 0.8,
-                             view = { "catPost1Zoom", "camPost1", pitch = 40, area = { 0.1, 0.06, 0.1 } } })
+                             view = { "catPost1Zoom", "camPost1", pitch = 40, area = { 0.13, 0.1, 0.13 } } })
 node("fallSmallBlock1"):place(BOX:move(0.047, 0.026, 0)):animate { turn = { 0, 0, -120 }, time = 0.9, ease = ease.bounce, sound = "mech/thud" }
-node("smallBlock1"):place(BOX:move(0, 0.026, 0)):dress(block(0.098, 0.016, 0.086, 0.003):paint(atlantis.STONES[1])):collide({ 0.13, 0.07, 0.12 }, { 0, 0.02, 0 })
+node("smallBlock1"):place(BOX:move(0, 0.026, 0)):dress(block(0.098, 0.016, 0.086, 0.003):paint(atlantis.STONES[1])):collide({ 0.12, 0.05, 0.11 }, { 0, 0.015, 0 })
 node("SmallBlock3"):place(BOX:move(-0.07, 0, 0.02)):dress(block(0.03, 0.022, 0.026, 0.003):paint(atlantis.STONES[1]))
 node("SmallBlock4"):place(BOX:move(0.08, 0, -0.03, 20)):dress(block(0.026, 0.018, 0.03, 0.003):paint(atlantis.STONES[3]))
 
@@ -24,11 +24,11 @@ postcard("post_atlantis3", { at = plan.onDock("east", 0, 0.03):move(0, 0, -0.006
 pots({ plan.P(0.16, 0, 0.66), plan.P(-0.72, 0, -0.26), plan.P(0.0, 0, -0.66) }, { kind = "amphora", height = 0.07, paint = atlantis.MOSAIC[3] })
 
 -- The clam opens and shuts; the amphora rocks.
-local CLAM = plan.P(0.14, 0, -0.6, 10)
+local CLAM = plan.P(0.22, 0, -0.62, 10)
 scenery(atlantis.shell(0.05, atlantis.CORAL[4]):at(CLAM))
-node("ccc"):place(CLAM:move(0, 0.006, 0.018)):dress(atlantis.shell(0.05, atlantis.CORAL[1]):move(0, 0, -0.018)):collide(0.004)
+node("ccc"):place(CLAM:move(0, 0.006, 0.018)):dress(atlantis.shell(0.05, atlantis.CORAL[1]):move(0, 0, -0.018)):collide({ 0.11, 0.08, 0.11 }, { 0, 0.02, -0.018 })
   :animate { turn = { 50, 0, 0 }, ease = ease.thereAndBack, time = 1.6, sound = "mech/creak" }
-node("caca"):place(plan.P(-0.34, 0, -0.6, 30)):dress(atlantis.amphora(0.08)):collide(0.004)
+node("caca"):place(plan.P(-0.34, 0, -0.6, 30)):dress(atlantis.amphora(0.08)):collide({ 0.12, 0.12, 0.12 }, { 0, 0.05, 0 })
   :animate { turn = { 0, 0, 10 }, ease = ease.wobble, time = 1.2, sound = "mech/thud" }
 
 -- The kelp that sways, round the base's rim.

@@ -74,7 +74,7 @@ local function lamp(at_)
   }:at(at_)
 end
 local leftLamp = door:move(-0.085, 0.07, 0)
-node("torch"):place(leftLamp:move(0, 0.03, -0.02)):hold(lamp(leftLamp)):collide(0.006)
+node("torch"):place(leftLamp:move(0, 0.03, -0.02)):hold(lamp(leftLamp)):collide({ 0.04, 0.07, 0.04 }, { 0, -0.01, 0 })
   :animate { turn = { 0, 0, 8 }, ease = ease.wobble, time = 0.8, sound = "mech/chime" }
 node("fireDown"):place(leftLamp:move(0, 0.036, -0.02)):dress(sphere(0.011, 10):move(0, 0.009, 0):paint(glowing(0xFFF3B0, 0xFFE070)))
 fix(group { lamp(door:move(0.085, 0.07, 0)), sphere(0.011, 10):move(0, 0.045, -0.02):at(door:move(0.085, 0.07, 0)):paint(0xC9D6D2) }, "pravaBaklja_1")

@@ -126,6 +126,6 @@ for i, leaf in ipairs { "brownDoor1", "brownDoor2" } do
     plate(0.018, 0.05, 0.003, 0.002):move(-side * 0.009, 0.025, 0):paint(atlantis.BRONZE))
     :animate { turn = { 0, side * 110, 0 }, ease = ease.thereAndBack, time = 2.4, sound = "mech/creak" }
 end
-touch("doorClick", shutters:move(0, 0, -0.01), { 0.06, 0.07, 0.02 })
+touch("doorClick", shutters:move(0, 0, -0.02), { 0.12, 0.12, 0.03 })
 -- A plain door on the tower's east foot.
 node("DoorTower_1"):place(T:turn(0, -90, 0):move(0, 0, -R - 0.002)):dress(atlantis.bronzeDoors(0.05, 0.075))

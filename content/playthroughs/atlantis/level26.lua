@@ -1,0 +1,223 @@
+-- The sunken city, in the order of its hints.
+setup { followHints = true }
+
+-- The statue's dials, as the hall's west window shows them: vase, boat, trident.
+local STATUE = { 3, 1, 2 }
+-- The columns' drums, as their plaques show them: two discs, a triangle and a disc.
+local COLUMNS = { 1, 1, 0, 1 }
+-- The submarine's rings, as the periscope's screen shows them: one, six, three and five pips.
+local SUBMARINE = { 0, 5, 2, 4 }
+-- The fish on the tower door: S3 its head, S4 and S1 its body, S2 its tail, from the left.
+local FISH = { 3, 4, 1, 2 }
+-- The horse board's grooves, by slot counted from 1.
+local GROOVES = { { 1, 3 }, { 2, 4 }, { 2, 5 }, { 3, 4 } }
+-- The marble's way from the first point to the goal, stopping at each of these points.
+local MAZE = { { "buttonR", 2 }, { "buttonD", 14 }, { "buttonL", 12 }, { "buttonUp", 4 }, { "buttonR", 7 },
+               { "buttonD", 11 }, { "buttonL", 9 }, { "buttonUp", 1 } }
+local function point(index) return ("EmptyPuzzle1Path_%02d"):format(index + 1) end
+
+-- The cubes come home after a tap or more each.
+local function turnCubesHome()
+  for _, cube in ipairs(list "cat6Cube_List") do
+    while current(cube) ~= 0 do
+      tap(cube)
+      waitUntil(function() return current(cube) == 0 or current(cube) * 4 % 1 == 0 end, 2)
+      wait(0.2)
+    end
+  end
+end
+
+-- The door opens only after a swap; a start on either arrangement needs one more trade of the alike pieces.
+local function mendFish()
+  solveSwaps("doorPeaceSList", { goals = FISH })
+  wait(1)
+  if not usable "alien_10" then
+    tap "doorPeaceS1"
+    tap "doorPeaceS4"
+  end
+  waitFor "brownDoor4"
+end
+
+local function rollMarble(moves)
+  for _, move in ipairs(moves) do
+    tap(move[1])
+    waitUntil(function() return distance("snakeDrag1", point(move[2])) < 0.01 end, 3)
+    wait(0.3)
+  end
+end
+
+cat("alien_9", "cat9Zoom")
+
+visit "puzzle8Zoom"
+quest("statuePuzzle", function()
+  zoom "puzzle8Zoom"
+  turnEach("cat8PuzzleSpinner_List", STATUE)
+end)
+cat "alien_8"
+
+visit "cat6Zoom"
+quest("roundPuzzle", function()
+  zoom "cat6Zoom"
+  turnCubesHome()
+  waitFor "cat6Window"
+end)
+cat "alien_6"
+
+visit "cat10Zoom"
+quest("horseSwapper2", function()
+  zoom "cat10Zoom"
+  mendFish()
+end)
+cat "alien_10"
+
+visit "cat2PuzzleZoom"
+quest("horseSwapper", function()
+  zoom "cat2PuzzleZoom"
+  solveSwaps("c2Peace_List", { pairs = GROOVES })
+  waitFor "doorMAIN"
+end)
+cat "alien_2"
+
+visit "locPuzzle1Zoom"
+quest("rotatorBack", function()
+  zoom "locPuzzle1Zoom"
+  look "puzzleloc1Signs"
+  turnEach("puzzleloc1SpinnerList", { 0, 0, 0, 0 })
+  waitFor "showKey"
+end)
+quest("S_Pickup", function()
+  zoom "locPuzzle1Zoom"
+  take "S_Pickup"
+end)
+
+visit "cat4Zoom"
+quest("useChest", function()
+  zoom "cat4Zoom"
+  use("item_Key_S", "insertKeySlot")
+  waitFor "keyEmpty"
+  turn("itemKey_S_P", 1)
+  waitFor "Level29_005"
+end)
+cat "alien_4"
+
+visit "cat7Zoom"
+quest("breakBarrel", function()
+  zoom "cat7Zoom"
+  tap "clickBarrel"
+end)
+cat "alien_7"
+
+quest("insertItemDoor2Pick", function()
+  back()
+  tap "columnBIG_Aqua2"
+  waitFor "columnBIG_Aqua2"
+  zoom "hammerZoom"
+  take "insertItemDoor2Pick"
+end)
+quest("insertItemDoor1Pick", function()
+  zoom "pickItem1Zoom"
+  take "insertItemDoor1Pick"
+end)
+
+visit "cat5Zoom"
+quest("placeRoundsOpen", function()
+  zoom "cat5Zoom"
+  use("item_horse", "insertItem2Slot")
+  use("item_trident", "insertItem1Slot")
+  waitFor "bigDoor"
+end)
+cat "alien_5"
+
+quest("openColumns", function()
+  zoom "column1Zoom"
+  look "columAqua_sign_4"
+  zoom "column2Zoom"
+  turn("columAqua_rotator_1", detent(COLUMNS[1]))
+  turn("columAqua_rotator_2", detent(COLUMNS[2]))
+  zoom "column3Zoom"
+  turn("columAqua_rotator_3", detent(COLUMNS[3]))
+  turn("columAqua_rotator_4", detent(COLUMNS[4]))
+  waitFor "CatCompartment1"
+end)
+cat "alien_1"
+
+visit "statueSmallCZoom"
+quest("solvePipesSubmarine", function()
+  zoom "statueSmallCZoom"
+  drag("Ballss", 1)
+  waitFor "CentarFrameDoor_Empty"
+  rollMarble(MAZE)
+  waitFor "roofSlot"
+end)
+quest("pickupStar", function()
+  take "pickupStar"
+end)
+visit "starZoom"
+quest("placeStarOpen", function()
+  zoom "starZoom"
+  use("item_Star", "starSlot")
+end)
+quest("openSubmarine", function()
+  back()
+  waitFor "submarineExitEmpty"
+  zoom "submarineDoorZoom"
+  turn("submarineDoorHandle", 1)
+  waitFor "submarineDoor"
+  tap "periskopButton"
+  waitFor "periskopScreen_2"
+  look "periskopScreen_2"
+  zoom "submarineNumbersZoom"
+  turnEach("submarineSpinner_List", SUBMARINE)
+  waitFor "submarineDoor2"
+end)
+cat("alien_3", "cat3Zoom")
+
+postcard("post_atlantis2", "catPost2Zoom")
+postcard("post_atlantis3", "catPost3Zoom")
+postcard("post_atlantis1", function()
+  back()
+  tap "smallBlock1"
+  waitFor "fallSmallBlock1"
+  zoom "catPost1Zoom"
+  take "post_atlantis1"
+end)
+once("toys and pots", function()
+  zoom "cat5Zoom"
+  tap "torch"
+  back()
+  tap "ccc"
+  tap "caca"
+  tap "doorClick"
+  breakEveryPot()
+end)
+
+kids {
+  alien_3 = "submarineNumbersZoom",
+  -- The barrel still stands over its cat, and breaks at a tap as in play.
+  alien_7 = function()
+    zoom "cat7Zoom"
+    tap "clickBarrel"
+    take "alien_7"
+  end,
+}
+
+-- Cases
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8",
+                           "alien_10", "S_Pickup", "pickupStar", "insertItemDoor2Pick", "post_atlantis1" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+-- The statue's dials one detent off the window's code keep its room shut; put right, it turns round.
+case("a wrong code on the statue opens nothing, and the right one does", function()
+  zoom "puzzle8Zoom"
+  turnEach("cat8PuzzleSpinner_List", { STATUE[1], STATUE[2], (STATUE[3] + 1) % 4 })
+  wait(1)
+  expectEqual(current "CatCompartment2", 0)
+  expectOutOfReach "alien_8"
+  turn("cat8PuzzleSpinner_3", detent(STATUE[3]))
+  waitFor "CatCompartment2"
+  take "alien_8"
+end)
