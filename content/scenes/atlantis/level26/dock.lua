@@ -22,13 +22,14 @@ scenery(group {
 -- What stops a touch on the closed roof from reaching the submarine's views under it.
 node("holderRoofMain"):place(D):collide({ W - 0.03, 0.14, DEPTH - 0.03 }, { 0, 0.09, 0 })
 
--- The roof: four slats hinged on the front edge and three on the back, each on the one before, that fold up
+-- The roof: glass slats in bronze frames, through which the submarine is seen; four hinged on the front edge and three on the back, each on the one before, that fold up
 -- and back over the walls.
 local SLAT = 0.0275
 local function slat(depth)
   return group {
-    box(W - 0.006, 0.006, depth - 0.001, 0.002):move(0, 0.003, depth / 2):paint(finish(atlantis.VERDIGRIS, METAL)),
-    box(W - 0.006, 0.003, 0.003, 0.001):move(0, 0.0075, depth - 0.003):paint(metal(atlantis.GOLD)),
+    box(W - 0.006, 0.004, depth - 0.001, 0):move(0, 0.003, depth / 2):paint(glass(0xBFF4E8)),
+    box(W - 0.006, 0.004, 0.004, 0.001):move(0, 0.006, depth - 0.003):paint(metal(atlantis.BRONZE)),
+    box(0.004, 0.004, depth, 0.001):move(0, 0.006, depth / 2):row(5, (W - 0.01) / 4, 0, 0):paint(metal(atlantis.BRONZE)),
   }
 end
 local front = D:move(0, H + 0.002, -DEPTH / 2 + 0.006)
@@ -71,7 +72,7 @@ plan.HULL, plan.HULL_R = hull, r
 
 -- The rings: six pips each, turned about the hull's axis; pip k + 1 is in front at detent k. Gold pointers at
 -- both ends of the row mark the front.
-local RING_R, RING_W, STEP = r * 1.05, 0.02, 0.023
+local RING_R, RING_W, STEP = r * 1.12, 0.02, 0.023
 local FIRST = -0.056
 for i, spinner in ipairs(nodes "submarineSpinner_List") do
   local ringShape = cylinder(RING_R, RING_W, 12, 0.002):move(0, -RING_W / 2, 0):turn(0, 0, 90):paint(ACCENT)
@@ -106,7 +107,7 @@ local hatchHinge = hatchAt:move(-0.027, 0, -0.012)
 node("submarineDoor"):place(hatchHinge):dress(group {
   plate(0.054, 0.04, 0.004, 0.006):move(0.027, 0, 0):paint(metal(atlantis.BRONZE)),
   sphere(0.0018, 5):move(0.027, 0, -0.004):move(-0.022, -0.015, 0):row(2, 0.044, 0, 0):paint(metal(atlantis.GOLD)),
-}):animate { turn = { 0, 110, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
+}):animate { turn = { 0, 165, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
 local wheelShape = group {
   ring(0.007, 0.0095, 0.003, 12), box(0.018, 0.0022, 0.002, 0), box(0.0022, 0.018, 0.002, 0),
 }:paint(ACCENT)
@@ -123,7 +124,7 @@ node("submarinePERISKOP"):place(hull:move(-0.006 + 0.012, r * 1.2, 0)):dress(gro
 
 -- The dome on the submarine's back, over the third cat, and its lamps.
 local domeAt = hull:move(0.052, r * 0.82, 0)
-cat("alien_3", { at = domeAt:move(0, -0.012, 0), size = 0.55 })
+cat("alien_3", { at = domeAt:move(0, -0.022, 0), size = 0.5 })
 node("submarineDoor2"):place(domeAt:move(0.036, 0, 0)):dress(group {
   dome(0.036, 14):move(-0.036, 0, 0):paint(metal(atlantis.BRONZE)),
   torus(0.036, 0.003, 14, 4):move(-0.036, 0, 0):paint(metal(atlantis.GOLD)),

@@ -176,7 +176,7 @@ node("bottleMess"):place(BOTTLE:move(0.012, -0.006, 0.006)):dress(cylinder(0.003
 view("bottleEnvZoom", "camBottleEnv", { at = BOTTLE, size = { 0.14, 0.1 }, pitch = 20, area = { 0.14, 0.08, 0.08 } })
 
 -- A spade stuck in the sand by the chest.
-local SPADE = plan.P(0.47, 0, -0.38, -40)
+local SPADE = plan.P(0.52, 0, -0.58, -40)
 scenery(group {
   rod({ 0, 0.02, 0 }, { 0.02, 0.13, 0.01 }, 0.003, 5):paint(0x8A6040),
   box(0.026, 0.034, 0.003, 0.001):turn(0, 0, -10):move(0, 0.005, 0):paint(metal(0x8C9894)),

@@ -44,9 +44,9 @@ end
 local function ringPlace(radius, bearing, yaw) return plan.P(0, 0, 0, bearing):move(0, 0, -radius):turn(0, yaw or 0, 0) end
 local FLOOR = {
   { "Coral1_Bowl_List", function(i) return atlantis.brainCoral(0.03 + (i % 3) * 0.006, atlantis.CORAL[i % 4 + 1]) end, 0.74, { 12, 66, 140, 232, 282, 345 } },
-  { "Coral4_Branch_G1_List", function(i) return atlantis.branchingCoral(0.07 + (i % 2) * 0.02, atlantis.CORAL[2]) end, 0.7, { 40, 120, 178, 262, 312 } },
+  { "Coral4_Branch_G1_List", function(i) return i % 2 == 1 and atlantis.branchingCoral(0.07 + (i % 3) * 0.01, atlantis.CORAL[2]) or nil end, 0.7, { 40, 120, 178, 262, 312 } },
   { "Coral3_G1_List", function() return atlantis.fanCoral(0.08, atlantis.CORAL[3]) end, 0.73, { 160, 0 } },
-  { "Coral4_G3_List", function(i) return atlantis.branchingCoral(0.06, atlantis.CORAL[i % 2 + 1]) end, 0.75, { 5, 88, 190, 300 } },
+  { "Coral4_G3_List", function(i) return i % 2 == 0 and atlantis.branchingCoral(0.06, atlantis.CORAL[1]) or nil end, 0.75, { 5, 88, 190, 300 } },
   { "Stone_List", function(i) return i % 3 == 0 and atlantis.rocks(0.02, 2) or nil end, 0.76, times(23, function(i) return i * 15.6 + 3 end) },
 }
 for _, family in ipairs(FLOOR) do
@@ -56,8 +56,9 @@ for _, family in ipairs(FLOOR) do
     if shape then member:dress(shape) end
   end
 end
--- One fan grows on the hall's roof, out of every close-up's way.
+-- One fan grows on the hall's roof and one by the dock, out of every close-up's way.
 node("Coral3_G1_2"):place(plan.P(0.1, plan.HALL_H + 0.006, 0.02, 30))
+node("Coral3_G1_1"):place(plan.P(0.66, 0, -0.15, -60))
 local SINGLES = {
   Echinus_shell = { 0.66, 58, atlantis.urchin(0.013) }, Echinus_shell_2 = { 0.68, 265, atlantis.urchin(0.012) },
   Shell4 = { 0.62, 150, atlantis.shell(0.035) }, Starfish_2 = { 0.6, 215, atlantis.starfish(0.045) },

@@ -61,7 +61,6 @@ for i, cube in ipairs(nodes "cat6Cube_List") do
   cube:place(centre):dress(shape):collide(0.001)
     :animate { turn = { 360, 0, 0 }, time = 2, sound = "mech/tile" }
 end
-fix(decal(circle(WIN_R - 0.012, 20), 0.0005):paint(atlantis.SHADE):at(windowAt:move(0, 0, 0.004)))
 view("cat6Zoom", "camCat6", { at = windowAt, size = { 0.16, 0.16 }, pitch = 6, area = { 0.2, 0.2, 0.04 }, areaAt = windowAt:move(0, 0, -0.035) })
 
 -- The porch on the north side, with the fish door and the tenth cat's room behind it.

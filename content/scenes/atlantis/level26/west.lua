@@ -45,7 +45,7 @@ local HOUSE = plan.P(-0.5, 0, 0.1, 90)
 local HW, HH, HD = 0.17, 0.19, 0.17
 local houseFront = HOUSE:move(0, 0, -HD / 2 - 0.001)
 local niche = houseFront:move(0, 0.016, 0)
-scenery(atlantis.domedHouse { at = HOUSE, size = { HW, HH, HD }, door = false, windows = { east = 1, north = 1, south = 1 },
+scenery(atlantis.domedHouse { at = HOUSE, size = { HW, HH, HD }, door = false, windows = { east = 1 },
                               hollows = { plan.room(0.07, 0.095, 0.09):at(niche:move(0, 0, -0.002)) } })
 node("buildingsFrame_6"):place(HOUSE)
 scenery(border(rectangle(0.07, 0.095), 0.008, 0.007):move(0, 0.0475, 0):paint(atlantis.GOLD):at(niche))
