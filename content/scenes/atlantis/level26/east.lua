@@ -64,17 +64,18 @@ local SHRINE = plan.P(0.4, 0, 0.44, 160)
 local SW, SH, SD = 0.24, 0.28, 0.06
 local shrineFront = SHRINE:move(0, 0, -SD / 2 - 0.001)
 local boardAt = shrineFront:move(0, 0.135, 0)
-local drawerAt = shrineFront:move(0.07, 0.262, 0)
+-- The drawer slides out of the shrine's right side, its end shutting the opening until then.
+local drawerAt = SHRINE:move(SW / 2 + 0.001, 0.215, -0.004):turn(0, -90, 0)
 node("CentarFrame"):place(SHRINE):dress(group {
   block(SW + 0.03, 0.02, SD + 0.03, 0.003):paint(atlantis.STONES[1]),
   block(SW, SH, SD, 0.004):move(0, 0.02, 0):paint(atlantis.stained(atlantis.MARBLE, 0.1)),
   prism({ { -SW / 2 - 0.01, 0 }, { SW / 2 + 0.01, 0 }, { 0, 0.05 } }, SD + 0.014, 0.003):move(0, SH + 0.02, 0):paint(atlantis.VERDIGRIS),
   box(SW + 0.012, 0.01, SD + 0.012, 0.002):move(0, SH + 0.02, 0):paint(atlantis.GOLD),
-}:cut(box(0.17, 0.17, 0.03, 0):move(0, 0.135, -SD / 2)):cut(box(0.052, 0.042, 0.09, 0):move(0.07, 0.268, -SD / 2)))
+}:cut(box(0.17, 0.17, 0.03, 0):move(0, 0.135, -SD / 2)):cut(box(0.1, 0.044, 0.044, 0):move(SW / 2, 0.215, -0.004)))
 node("CentarFrame_Inner"):place(boardAt:move(0, 0, 0.013)):dress(plate(0.17, 0.17, 0.003, 0):paint(atlantis.CREAM))
 -- The board's door swings open on its left edge.
-node("CentarFrameDoor_Empty"):place(boardAt:move(-0.086, 0, -0.002)):animate { turn = { 0, -100, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
-node("CentarFrameDoors"):place(boardAt:move(-0.086, 0, -0.002)):dress(group {
+node("CentarFrameDoor_Empty"):place(boardAt:move(-0.086, 0, -0.024)):animate { turn = { 0, -100, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorStone" }
+node("CentarFrameDoors"):place(boardAt:move(-0.086, 0, -0.024)):dress(group {
   plate(0.172, 0.172, 0.006, 0.004):move(0.086, 0, 0):paint(atlantis.BRONZE),
   atlantis.mosaicPanel(0.1, 0.1):move(0.086, 0, -0.006),
 }):animate()
@@ -106,11 +107,12 @@ for name, way in pairs(arrows) do
 end
 -- The drawer in the shrine's top, with the star in it.
 node("roofSlot"):place(drawerAt):dress(group {
-  box(0.046, 0.006, 0.05, 0.002):move(0, -0.011, 0.022):paint(atlantis.BRONZE),
-  box(0.05, 0.012, 0.004, 0.001):move(0, -0.008, -0.002):paint(atlantis.GOLD),
-}):animate { move = { 0, 0, -0.036 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
-item("pickupStar", "item_Star", { at = drawerAt:move(0, -0.008, 0.024), shape = plan.starItem(0.03), icon = { 0, 0, 0 } })
-view("puzzleCentarZoom", "camPuzzleCentar", { at = boardAt:move(0, 0.03, 0), size = { 0.26, 0.26 }, pitch = 6, area = { 0.24, 0.28, 0.05 },
+  box(0.04, 0.004, 0.05, 0.001):move(0, -0.019, 0.026):paint(atlantis.BRONZE),
+  plate(0.046, 0.046, 0.005, 0.003):paint(atlantis.BRONZE),
+  box(0.03, 0.006, 0.004, 0.001):move(0, 0, -0.006):paint(atlantis.GOLD),
+}):animate { move = { 0, 0, -0.05 }, time = 1, ease = ease.smooth, sound = "mech/slide" }
+item("pickupStar", "item_Star", { at = drawerAt:move(0, -0.017, 0.022):turn(0, 90, 0), shape = plan.starItem(0.03), icon = { 0, 0, 0 } })
+view("puzzleCentarZoom", "camPuzzleCentar", { at = boardAt:move(0.03, 0.03, 0), size = { 0.3, 0.28 }, pitch = 6, area = { 0.24, 0.28, 0.05 },
                                               areaAt = boardAt:move(0, 0.03, -0.01) })
 
 -- The ball's rail at the shrine's foot: the ball rolls to the rail's end and the board's door opens.
