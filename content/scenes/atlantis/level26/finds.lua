@@ -43,7 +43,7 @@ end
 -- Coral, shells, urchins and stones that stand on the floor, by name.
 local function ringPlace(radius, bearing, yaw) return plan.P(0, 0, 0, bearing):move(0, 0, -radius):turn(0, yaw or 0, 0) end
 local FLOOR = {
-  { "Coral1_Bowl_List", function(i) return atlantis.brainCoral(0.03 + (i % 3) * 0.006, atlantis.CORAL[i % 4 + 1]) end, 0.74, { 12, 66, 140, 232, 282, 345 } },
+  { "Coral1_Bowl_List", function(i) return i % 2 == 1 and atlantis.brainCoral(0.03 + (i % 3) * 0.006, atlantis.CORAL[i % 4 + 1]) or nil end, 0.74, { 12, 66, 140, 232, 282, 345 } },
   { "Coral4_Branch_G1_List", function(i) return i % 2 == 1 and atlantis.branchingCoral(0.07 + (i % 3) * 0.01, atlantis.CORAL[2]) or nil end, 0.7, { 40, 120, 178, 262, 312 } },
   { "Coral3_G1_List", function() return atlantis.fanCoral(0.08, atlantis.CORAL[3]) end, 0.73, { 160, 0 } },
   { "Coral4_G3_List", function(i) return i % 2 == 0 and atlantis.branchingCoral(0.06, atlantis.CORAL[1]) or nil end, 0.75, { 5, 88, 190, 300 } },
