@@ -47,6 +47,16 @@ local function rollMarble(moves)
 end
 
 cat("alien_9", "cat9Zoom")
+-- The toys and pots, while the screen is still clear of the last buttons.
+once("toys and pots", function()
+  zoom "cat5Zoom"
+  tap "torch"
+  back()
+  tap "ccc"
+  tap "caca"
+  tap "doorClick"
+  breakEveryPot()
+end)
 
 visit "puzzle8Zoom"
 quest("statuePuzzle", function()
@@ -180,15 +190,6 @@ postcard("post_atlantis1", function()
   waitFor "fallSmallBlock1"
   zoom "catPost1Zoom"
   take "post_atlantis1"
-end)
-once("toys and pots", function()
-  zoom "cat5Zoom"
-  tap "torch"
-  back()
-  tap "ccc"
-  tap "caca"
-  tap "doorClick"
-  breakEveryPot()
 end)
 
 kids {

@@ -5,7 +5,7 @@
 local atlantis, plan = require "kit.themes.atlantis", require "plan"
 
 -- The chest.
-local CHEST = plan.P(0.3, 0, -0.44, -25)
+local CHEST = plan.P(0.27, 0, -0.6, -25)
 local CW, CH, CD = 0.13, 0.065, 0.085
 local chestFront = CHEST:move(0, 0, -CD / 2 - 0.001)
 local TIMBER = 0x7A5236

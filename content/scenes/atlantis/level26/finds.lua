@@ -24,7 +24,7 @@ postcard("post_atlantis3", { at = plan.onDock("east", 0, 0.03):move(0, 0, -0.006
 pots({ plan.P(0.16, 0, 0.66), plan.P(-0.72, 0, -0.26), plan.P(0.0, 0, -0.66) }, { kind = "amphora", height = 0.07, paint = atlantis.MOSAIC[3] })
 
 -- The clam opens and shuts; the amphora rocks.
-local CLAM = plan.P(0.22, 0, -0.62, 10)
+local CLAM = plan.P(-0.55, 0, -0.25, 60)
 scenery(atlantis.shell(0.05, atlantis.CORAL[4]):at(CLAM))
 node("ccc"):place(CLAM:move(0, 0.006, 0.018)):dress(atlantis.shell(0.05, atlantis.CORAL[1]):move(0, 0, -0.018)):collide({ 0.11, 0.08, 0.11 }, { 0, 0.02, -0.018 })
   :animate { turn = { 50, 0, 0 }, ease = ease.thereAndBack, time = 1.6, sound = "mech/creak" }
