@@ -49,8 +49,6 @@ end
 cat("alien_9", "cat9Zoom")
 -- The toys and pots, while the screen is still clear of the last buttons.
 once("toys and pots", function()
-  zoom "cat5Zoom"
-  tap "torch"
   back()
   tap "ccc"
   tap "caca"
@@ -137,6 +135,10 @@ quest("placeRoundsOpen", function()
   waitFor "bigDoor"
 end)
 cat "alien_5"
+once("the lamp by the door", function()
+  zoom "cat5Zoom"
+  tap "torch"
+end)
 
 quest("openColumns", function()
   zoom "column1Zoom"
