@@ -52,7 +52,8 @@ node("goDown"):place(gaugeAt:move(0, 0, -0.0075)):dress(group { painted({ vec(0,
 local leak = face:move(0.06, 0.02, -0.03)
 plan.script.kotaoParticles = effect("spray", { at = leak:turn(90, 0, 0), size = 0.03, playing = true })
 scenery(decal(ellipse(0.07, 0.04, 14), 0.0008):paint(gloss(0x6C8CA8)):at(face:move(0.06, 0.001, -0.05):turn(90, 0, 0)))
-view("cat16Zoom", "camCat16", { at = face:move(0, 0.13, 0), size = { 0.2, 0.2 }, pitch = 10,
+-- Seen a little from the side, so that the crane's hook over the hopper hangs out of the view.
+view("cat16Zoom", "camCat16", { at = face:move(0, 0.13, 0), size = { 0.2, 0.2 }, pitch = 10, yaw = -30,
                                 area = { 0.18, 0.2, 0.05 }, areaAt = face:move(0, 0.13, -0.03) })
 
 -- ---- On the roof: the ventilator, turning, and its cap, which lifts.
