@@ -75,7 +75,9 @@ for d = 1, 4 do
   end
   local slope = drumAt:turn(0, 90 * (6 - d), 0):move(0, DRUM_H + 0.006 + RIM_RISE / 2, -(RIM_FOOT + RIM_TOP) / 2 * FACET):turn(slopeTilt, 0, 0)
   fix(group { decal(facet, 0.0006):paint(tokyo.PANELS[d]), badge(d, 0.02):move(0, 0, -0.0004) }:at(slope), "topCupola_1")
-  dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = 1, marks = marks, on = "topCupola_2", turn = 360,
+  -- The second and third dials answer a clockwise finger, the others a counterclockwise one.
+  local speed = (d == 2 or d == 3) and -1 or 1
+  dial("towerRotator_" .. d, { at = face:move(0, 0, -0.002), radius = DIAL_R, speed = speed, marks = marks, on = "topCupola_2", turn = 360 * speed,
                                 shape = group { disc(DIAL_R, 0.008, 12):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
   view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 22, area = { 0.12, 0.12, 0.05 } })
 end
@@ -87,8 +89,11 @@ node("rotateMeTop"):place(ringAt):dress(group {
 }):animate { turn = { 0, 360, 0 }, time = 4, ease = nil }:sound("Hotspot", "mech/detent")
 local LAMP_R = DRUM_R - 0.03
 for k, lamp in ipairs(nodes "circleHints_List") do
-  -- Lamp k sits (k - 3) eighths of a turn counterclockwise from the pointer, seen from above.
-  local lampAt = ringAt:turn(0, -45 * (k - 3), 0):move(0, 0.006, -LAMP_R)
+  -- Lamp k sits (k - 3) eighths of a turn counterclockwise from the pointer, seen from above; but the lamp of the
+  -- green dial, which turns clockwise, trades places with the unlit eighth lamp, so that it stands its dial's
+  -- three eighths clockwise. (The heart's, half a turn round, reads alike either way.)
+  local place = k == 6 and 8 or k == 8 and 6 or k
+  local lampAt = ringAt:turn(0, -45 * (place - 3), 0):move(0, 0.006, -LAMP_R)
   lamp:place(lampAt):dress(sphere(0.0065, 8):paint(tokyo.neonPaint(tokyo.NEON[5], true))):animate { time = 0.5 }
   fix(cylinder(0.008, 0.003, 8, 0):paint(0x2A2630):at(lampAt:move(0, -0.002, 0)), "rotateMeTop")
 end
