@@ -16,10 +16,6 @@ class TramDistrictBinding : public LevelBindingTest {
 protected:
     TramDistrictBinding() : LevelBindingTest("LevelBase19.txt") {}
 
-    std::string pathOf(std::string_view name) const { return binding.fields[idOf(name)].path; }
-    bool isUnder(std::string_view child, std::string_view parent) const {
-        return pathOf(child).starts_with(pathOf(parent) + "/");
-    }
     std::string parentOf(std::string_view name) const {
         const std::string path = pathOf(name);
         return path.substr(0, path.rfind('/'));

@@ -17,12 +17,6 @@ class CornerShopBinding : public LevelBindingTest {
 protected:
     CornerShopBinding() : LevelBindingTest("LevelBase1.txt") {}
 
-    const std::string& pathOf(std::string_view name) const {
-        return binding.fields[static_cast<std::size_t>(idOf(name))].path;
-    }
-    bool isUnder(std::string_view child, std::string_view parent) const {
-        return pathOf(child).starts_with(pathOf(parent) + "/");
-    }
     std::string parentOf(std::string_view name) const {
         const std::string& path = pathOf(name);
         const auto end = path.rfind('/');

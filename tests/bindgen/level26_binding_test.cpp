@@ -18,10 +18,6 @@ class SunkenCityBinding : public LevelBindingTest {
 protected:
     SunkenCityBinding() : LevelBindingTest("LevelBase26.txt") {}
 
-    std::string pathOf(std::string_view name) const { return binding.fields[idOf(name)].path; }
-    bool isUnder(std::string_view child, std::string_view parent) const {
-        return pathOf(child).starts_with(pathOf(parent) + "/");
-    }
     const Binding::Array& arrayNamed(std::string_view name) const {
         return *std::ranges::find(binding.arrays, name, &Binding::Array::name);
     }

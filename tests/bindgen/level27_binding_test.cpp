@@ -16,10 +16,6 @@ class ShipBinding : public LevelBindingTest {
 protected:
     ShipBinding() : LevelBindingTest("LevelBase27.txt") {}
 
-    std::string pathOf(std::string_view name) const { return binding.fields[idOf(name)].path; }
-    bool isUnder(std::string_view child, std::string_view parent) const {
-        return pathOf(child).starts_with(pathOf(parent) + "/");
-    }
     const Binding::Array& arrayNamed(std::string_view name) const {
         return *std::ranges::find(binding.arrays, name, &Binding::Array::name);
     }

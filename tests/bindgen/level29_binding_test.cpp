@@ -16,10 +16,6 @@ class TowerBinding : public LevelBindingTest {
 protected:
     TowerBinding() : LevelBindingTest("LevelBase29.txt") {}
 
-    std::string pathOf(std::string_view name) const { return binding.fields[idOf(name)].path; }
-    bool isUnder(std::string_view child, std::string_view parent) const {
-        return pathOf(child).starts_with(pathOf(parent) + "/");
-    }
     bool isChildOf(std::string_view child, std::string_view parent) const {
         const std::string path = pathOf(child);
         return path.substr(0, path.rfind('/')) == pathOf(parent);

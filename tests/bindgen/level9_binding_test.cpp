@@ -15,11 +15,6 @@ using testing::ElementsAreArray;
 class DroneTowerBinding : public LevelBindingTest {
 protected:
     DroneTowerBinding() : LevelBindingTest("LevelBase9.txt") {}
-
-    std::string pathOf(std::string_view name) const { return binding.fields[idOf(name)].path; }
-    bool isUnder(std::string_view child, std::string_view parent) const {
-        return pathOf(child).starts_with(pathOf(parent) + "/");
-    }
 };
 
 TEST_F(DroneTowerBinding, HasItsElementsAtTheirIds) {

@@ -25,6 +25,15 @@ protected:
         return found == binding.fields.end() ? -1 : found - binding.fields.begin();
     }
 
+    const std::string& pathOf(std::string_view name) const {
+        return binding.fields[static_cast<std::size_t>(idOf(name))].path;
+    }
+
+    /// Whether the object `child` hangs anywhere below the object `parent`.
+    bool isUnder(std::string_view child, std::string_view parent) const {
+        return pathOf(child).starts_with(pathOf(parent) + "/");
+    }
+
     /// The members' names in array order; none for an array that the list does not have.
     std::vector<std::string> membersOf(std::string_view array) const {
         const auto found = std::ranges::find(binding.arrays, array, &Binding::Array::name);
