@@ -330,6 +330,7 @@ quest("solveCamera", function()
   zoom "cat23Zoom"
   tap "joyStick2"
   waitUntil(function() return usable "alien_8" end, 2)
+  waitFor "joyStick2"
 end)
 cat("alien_8", "cat24Zoom")
 

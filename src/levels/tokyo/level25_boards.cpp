@@ -212,6 +212,8 @@ void Level25::cameraPuzzle() {
     if (!joyStick2->usable) {
         Object* sign = signer_1->object();
         sign->setLocalPosition(moveTowards(sign->localPosition(), SIGN_END, SIGN_SPEED * Time::deltaTime()));
+        // The touch that threw the lever held it still under the finger; let go, it goes on over to its end.
+        if (focused != joyStick2 && !joyStick2->playing && joyStick2->current < 1) play(joyStick2);
     }
     if (openControl->current <= 0 || alien_8->usable || focused != joyStick2) return;
     freezeFlyingBox();
