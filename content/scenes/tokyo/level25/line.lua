@@ -54,16 +54,34 @@ cat("alien_8", { at = boxAt:move(0, 0.004, 0), size = 0.58 })
 node("boxGlassOpen"):place(boxAt:move(-BOX_SIZE / 2, WALL_H, 0)):dress(
   block(BOX_SIZE, 0.005, BOX_SIZE, 0.001):move(BOX_SIZE / 2, 0, 0):paint(darker(tokyo.WEATHERED, 0.05)))
   :animate { turn = { 0, 0, 115 }, time = 1, ease = ease.smooth, sound = "mech/doorWood" }
+-- The lever as its pictures draw it, thrown to the right as it stands once touched: its base, the stem and the
+-- red knob, about `size` tall, standing on the origin.
+local LEVER_THROW = 40
+local function leverIcon(size)
+  local tip = vec(0, 0) + polar(size * 0.8, 90 - LEVER_THROW)
+  return group {
+    decal(rectangle(size * 0.6, size * 0.16), 0.0008):paint(plan.DARK),
+    painted({ vec(0, 0), tip }, size * 0.14, 0.001):paint(0xD9D4CC),
+    decal(circle(size * 0.2, 10), 0.0012):move(tip.x, tip.y, 0):paint(ACCENT),
+  }
+end
+
 -- At 0.73 of the round the box stands at the stop; that is where its view looks. A bar across the belt marks it,
--- beside a post with the box's paw, as the picture by the desk's lever shows.
+-- beside a post with a lamp, whose sign shows the lever thrown over the box's paw, as the picture by the desk's
+-- lever shows.
 local stopAt = STOP
 local STOP_PAINT = tokyo.PERSIMMON
+local POST_X, POST_Z, SIGN_Y = -0.058, -BOX_SIZE / 2 - 0.006, 0.074
+local signFace = POST_Z - 0.0015
 scenery(group {
-  decal(rectangle(0.09, 0.006), 0.0006):turn(90, 0, 0):move(0, BELT_TOP + 0.0004, -BOX_SIZE / 2 - 0.006):paint(STOP_PAINT),
-  block(0.004, 0.07, 0.004, 0.001):move(-0.058, 0, -BOX_SIZE / 2 - 0.006):paint(plan.DARK),
-  plate(0.026, 0.026, 0.003, 0.003):turn(0, 90, 0):move(-0.058, 0.075, -BOX_SIZE / 2 - 0.006):paint(STOP_PAINT),
-  symbol("paw", 0.016):turn(0, 90, 0):move(-0.0596, 0.075, -BOX_SIZE / 2 - 0.006):paint(tokyo.PAPER),
-  symbol("paw", 0.016):turn(0, -90, 0):move(-0.0564, 0.075, -BOX_SIZE / 2 - 0.006):paint(tokyo.PAPER),
+  decal(rectangle(0.09, 0.006), 0.0006):turn(90, 0, 0):move(0, BELT_TOP + 0.0004, POST_Z):paint(STOP_PAINT),
+  block(0.004, 0.1, 0.004, 0.001):move(POST_X, 0, POST_Z):paint(plan.DARK),
+  plate(0.03, 0.046, 0.003):move(POST_X, SIGN_Y, POST_Z + 0.0015):paint(plan.DARK),
+  border(rectangle(0.03, 0.046), 0.0025, 0.001):move(POST_X, SIGN_Y, signFace):paint(STOP_PAINT),
+  leverIcon(0.02):move(POST_X, SIGN_Y + 0.002, signFace),
+  symbol("paw", 0.012):move(POST_X, SIGN_Y - 0.012, signFace - 0.0002):paint(tokyo.PAPER),
+  cylinder(0.0065, 0.003, 8):move(POST_X, 0.099, POST_Z):paint(plan.DARK),
+  dome(0.0058, 8):move(POST_X, 0.102, POST_Z):paint(glowing(STOP_PAINT)),
 }:at(stopAt))
 view("cat24Zoom", "camCat24", { at = stopAt:move(0, 0.04, 0), size = { 0.17, 0.15 }, pitch = 48, yaw = -30,
                                 area = { 0.12, 0.1, 0.12 }, areaAt = stopAt:move(0, 0.05, 0) })
@@ -217,18 +235,36 @@ local leverAt = DESK:move(0.0, 0.055, 0.018)
 node("Cube.011"):place(leverAt):dress(box(0.05, 0.004, 0.04, 0.001):paint(plan.DARK))
 node("joyStick2"):place(leverAt:move(0, 0.002, 0)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.026, -0.008 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.008, 10):move(0, 0.028, -0.009):paint(ACCENT),
-}):collide({ 0.022, 0.038, 0.026 }, { 0, 0.018, -0.006 }):animate { turn = { 50, 0, 0 }, time = 0.5, ease = ease.smooth, sound = "mech/lever" }
--- In front of the lever, a picture of what it does: the belt, and the box with the paw held at the bar that the
--- lever puts across it.
-local picture = group {
-  decal(rectangle(0.12, 0.016, 0.002), 0.0004):paint(0x3A3A44),
-  group(times(3, function(k) return symbol("triangle", 0.007):turn(0, 0, -90):move(-0.067 + 0.011 * k, 0, 0) end)):paint(0x8A8A96),
-  border(rectangle(0.018, 0.018, 0.002), 0.002, 0.0008):move(-0.014, 0, 0):paint(tokyo.WEATHERED),
-  symbol("paw", 0.011):move(-0.014, 0, 0):paint(tokyo.PAPER),
-  decal(rectangle(0.004, 0.024), 0.0008):move(0, 0.004, 0):paint(STOP_PAINT),
+}):collide({ 0.022, 0.038, 0.026 }, { 0, 0.018, -0.006 }):animate { turn = { 0, 0, -LEVER_THROW }, time = 0.5, ease = ease.smooth, sound = "mech/lever" }
+-- On the desk's back, either side of the lever, what it does: the lever thrown to the right, and the box with the
+-- paw held on the belt at the bar and the lamp, its lid up and the cat looking out.
+local CARD_W, CARD_H = 0.056, 0.042
+local function card(parts)
+  return group {
+    decal(rectangle(CARD_W, CARD_H), 0.0004):paint(0xD9DEE4),
+    border(rectangle(CARD_W, CARD_H), 0.002, 0.0008):paint(plan.DARK),
+    group(parts),
+  }
+end
+local leverCard = card {
+  leverIcon(0.026):move(-0.008, -0.014, 0),
+  plan.sweepArrow(0.029, 104, 36, 0.0016):move(-0.008, -0.014, -0.0008):paint(0x6A7280),
+  symbol("arrow", 0.011):turn(0, 0, -90):move(0.018, -0.002, -0.0008):paint(plan.DARK),
 }
--- It lies under the lid, right in front of the lever, so that it is seen with the lever.
-scenery(picture:turn(90, 0, 0):at(DESK:move(0, 0.0552, -0.01)))
+local boxCard = card {
+  decal(rectangle(0.048, 0.006), 0.0008):move(0, -0.0135, 0):paint(0x3A3A44),
+  group(times(2, function(k) return symbol("triangle", 0.005):turn(0, 0, -90):move(-0.022 + 0.006 * k, -0.0135, 0) end)):paint(0x8A8A96),
+  symbol("cat", 0.013):move(0.001, 0.0085, -0.0002):paint(tokyo.ENAMEL),
+  decal(rectangle(0.0025, 0.017), 0.0008):turn(0, 0, 24):move(-0.0118, 0.0135, 0):paint(darker(tokyo.WEATHERED, 0.05)),
+  decal(rectangle(0.018, 0.016), 0.0008):move(0.001, -0.0025, 0):paint(tokyo.WEATHERED),
+  symbol("paw", 0.009):move(0.001, -0.003, 0):paint(tokyo.PAPER),
+  decal(rectangle(0.0028, 0.009), 0.0012):move(0.0115, -0.0135, 0):paint(STOP_PAINT),
+  decal(rectangle(0.0014, 0.024), 0.0008):move(0.019, -0.004, 0):paint(plan.DARK),
+  decal(circle(0.0035, 10), 0.0012):move(0.019, 0.009, 0):paint(glowing(STOP_PAINT)),
+}
+-- The back's face stands at z 0.03 over the desk's top at 0.055; it is seen once the lid is up.
+local BACK_FACE, CARD_Y = 0.03, 0.081
+scenery(group { leverCard:move(-0.047, CARD_Y, BACK_FACE), boxCard:move(0.047, CARD_Y, BACK_FACE) }:at(DESK))
 plan.DESK = DESK
 view("cat23Zoom", "camCat23", { at = DESK:move(0, 0.085, -0.01), size = { 0.2, 0.2 }, pitch = 38,
                                 area = { 0.18, 0.12, 0.12 }, areaAt = DESK:move(0, 0.1, -0.02) })
