@@ -326,11 +326,17 @@ quest("openCamera", function()
   hopTonac { table.unpack(TONAC_HOPS, 4) }
   waitFor "openControl"
 end)
+-- Thrown, the lever holds the box at the bar by the lamp post, its lid up: pictured from the desk and the yard.
 quest("solveCamera", function()
   zoom "cat23Zoom"
   tap "joyStick2"
   waitUntil(function() return usable "alien_8" end, 2)
   waitFor "joyStick2"
+  shot "the desk's lever thrown"
+  waitFor "boxGlassOpen"
+  back()
+  orbit(-25, 1.7)
+  shot "the box held open at the stop"
 end)
 cat("alien_8", "cat24Zoom")
 
