@@ -266,7 +266,7 @@ local boxCard = card {
 local BACK_FACE, CARD_Y = 0.03, 0.081
 scenery(group { leverCard:move(-0.047, CARD_Y, BACK_FACE), boxCard:move(0.047, CARD_Y, BACK_FACE) }:at(DESK))
 plan.DESK = DESK
-view("cat23Zoom", "camCat23", { at = DESK:move(0, 0.085, -0.01), size = { 0.2, 0.2 }, pitch = 38,
+view("cat23Zoom", "camCat23", { at = DESK:move(0.012, 0.085, -0.01), size = { 0.2, 0.2 }, pitch = 38,
                                 area = { 0.18, 0.12, 0.12 }, areaAt = DESK:move(0, 0.1, -0.02) })
 
 -- ---- The blimp over the town behind, with a sign along its side, its camera and its propeller. The sign's
