@@ -254,8 +254,8 @@ local leverCard = card {
 local boxCard = card {
   decal(rectangle(0.048, 0.006), 0.0008):move(0, -0.0135, 0):paint(0x3A3A44),
   group(times(2, function(k) return symbol("triangle", 0.005):turn(0, 0, -90):move(-0.022 + 0.006 * k, -0.0135, 0) end)):paint(0x8A8A96),
+  decal({ vec(-0.008, 0.005), vec(0.01, 0.005), vec(0.003, 0.019), vec(-0.015, 0.019) }, 0.0006):paint(darker(tokyo.WEATHERED, 0.2)),
   symbol("cat", 0.013):move(0.001, 0.0085, -0.0002):paint(tokyo.ENAMEL),
-  decal(rectangle(0.0025, 0.017), 0.0008):turn(0, 0, 24):move(-0.0118, 0.0135, 0):paint(darker(tokyo.WEATHERED, 0.05)),
   decal(rectangle(0.018, 0.016), 0.0008):move(0.001, -0.0025, 0):paint(tokyo.WEATHERED),
   symbol("paw", 0.009):move(0.001, -0.003, 0):paint(tokyo.PAPER),
   decal(rectangle(0.0028, 0.009), 0.0012):move(0.0115, -0.0135, 0):paint(STOP_PAINT),
