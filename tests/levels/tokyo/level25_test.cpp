@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../started_level.h"
+#include "level/lifecycle/steps.h"
 #include "levels/tokyo/level25_rules.h"
 
 namespace tambrel {
@@ -120,6 +121,22 @@ TEST_F(Level25Test, ARestoreEndsTheMovesThatWereUnderWay) {
             element((j < 10 ? "empMoveLine_0" : "empMoveLine_") + std::to_string(j))->position());
     seatedOnce("birdMovers_", factory::BIRD_SLOTS, birdSlots);
     seatedOnce("moveMeTonac_", factory::TONAC_PIECES, tonacSlots);
+}
+
+// Once the panel is open, the touch that stops the line frees the eighth cat on its first frame, while the
+// finger still holds the lever; let go, the lever goes over to its end.
+TEST_F(Level25Test, TheDesksLeverGoesOverOnceLetGo) {
+    part("openControl")->current = 1;
+    AnimatedElement* lever = part("joyStick2");
+    level().focused = lever;
+    for (int frame = 0; frame < 10; ++frame) {
+        level().processEvent();
+        Steps::stepElements(level());
+    }
+    EXPECT_TRUE(element("alien_8")->usable);
+    release(lever);
+    session.wait(1);
+    EXPECT_EQ(lever->current, 1.0f);
 }
 
 }  // namespace
