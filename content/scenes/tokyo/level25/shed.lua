@@ -162,7 +162,7 @@ view("cat12Zoom", "camCat12", { at = DOOR:move(0, 0.06, 0.05), size = { 0.16, 0.
                                 areaAt = DOOR:move(0, LEAF_H / 2, -0.03), area = { DOOR_W - 0.01, LEAF_H - 0.004, 0.24 } })
 
 -- ---- The wire box: a cabinet whose lid has the lock rotor and its ring of pins, and inside five levers under
--- ten lamps, with a painted wire from each lever to each lamp it changes.
+-- five lamps, with a painted wire from each lever to each lamp it changes.
 local BOX = plan.WIRE_BOX
 local BOX_W, BOX_H, BOX_D = 0.12, 0.11, 0.03
 node("Cube.024"):place(BOX):dress(group {
@@ -171,32 +171,55 @@ node("Cube.024"):place(BOX):dress(group {
 })
 local inner = BOX:move(0, 0, -BOX_D - 0.002)
 local LEVER_X = { -0.04, -0.02, 0, 0.02, 0.04 }
-local WIRING = { { 1, 2 }, { 3, 2 }, { 3, 5 }, { 4 }, { 4, 5 } }
+local LAMP_Y, LAMP_RIM = 0.028, 0.0075
+local LEVER_TOP = -0.026
+-- Each lever's wire in a colour of its own, from the lever's coloured foot to every lamp that it changes, where
+-- it ends in a dot of its colour on the lamp's rim. No wire crosses another: a branch leaves its lever's wire
+-- at a joint and meets its lamp from the side, and the third lever's long one passes between the third and
+-- fourth lamps and over the fourth to reach the fifth from above.
+local WIRE_PAINT = { tokyo.PANELS[3], tokyo.NEON[2], tokyo.NEON[1], tokyo.PAPER, tokyo.NEON[4] }
+local function lampFoot(lamp, dx) return vec(LEVER_X[lamp] + dx, LAMP_Y - math.sqrt(LAMP_RIM ^ 2 - dx ^ 2)) end
+local WIRES = {
+  { trunk = 1, branches = { { at = -0.004, to = 2, dx = -0.0045 } } },
+  { trunk = 2, branches = { { at = 0.006, to = 3, dx = -0.0045 } } },
+  { trunk = 3, branches = { { at = -0.008, via = { vec(0.01, 0.043), vec(0.04, 0.043) }, to = 5, top = true } } },
+  { trunk = 4, branches = {} },
+  { trunk = 5, branches = { { at = 0.004, to = 4, dx = 0.005 } } },
+}
 local wires = {}
--- Each lever's wire rises to a height of its own, runs along and rises again to each of its lamps, beside the
--- other lever's wire to that lamp.
-for k, lamps in ipairs(WIRING) do
-  local y = -0.016 + 0.006 * k
-  local reach = { LEVER_X[k] }
-  for _, lamp in ipairs(lamps) do
-    local x = LEVER_X[lamp] + (k - 3) * 0.0022
-    reach[#reach + 1] = x
-    wires[#wires + 1] = painted({ vec(x, y), vec(x, 0.021) }, 0.0016, 0.0005)
+for k, wire in ipairs(WIRES) do
+  local x = LEVER_X[k]
+  local paint = WIRE_PAINT[k]
+  local parts = { painted({ vec(x, LEVER_TOP), vec(x, LAMP_Y - LAMP_RIM + 0.001) }, 0.0016, 0.0005),
+                  decal(circle(0.0017, 8), 0.0025):move(x, LAMP_Y - LAMP_RIM + 0.0004, 0) }
+  for _, branch in ipairs(wire.branches) do
+    local lamp = LEVER_X[branch.to]
+    local path, tip
+    if branch.top then
+      path = { vec(x, branch.at), vec(branch.via[1].x, branch.at), branch.via[1], branch.via[2], vec(lamp, LAMP_Y + LAMP_RIM - 0.001) }
+      tip = vec(lamp, LAMP_Y + LAMP_RIM - 0.0004)
+    else
+      local foot = lampFoot(branch.to, branch.dx)
+      path = { vec(x, branch.at), vec(foot.x, branch.at), foot + vec(0, 0.001) }
+      tip = foot + vec(0, 0.0004)
+    end
+    parts[#parts + 1] = painted(path, 0.0016, 0.0005)
+    parts[#parts + 1] = decal(circle(0.0017, 8), 0.0025):move(tip.x, tip.y, 0)
+    parts[#parts + 1] = decal(circle(0.0019, 8), 0.0007):move(x, branch.at, 0)
   end
-  wires[#wires + 1] = painted({ vec(LEVER_X[k], -0.026), vec(LEVER_X[k], y) }, 0.0016, 0.0005)
-  wires[#wires + 1] = painted({ vec(math.min(table.unpack(reach)) - 0.0008, y), vec(math.max(table.unpack(reach)) + 0.0008, y) }, 0.0016, 0.0005)
+  wires[#wires + 1] = group(parts):paint(paint)
 end
-fix(group(wires):paint(tokyo.PERSIMMON):at(inner), "Cube.024")
+fix(group(wires):at(inner), "Cube.024")
 for k, name in ipairs(nodes "leverSmall_List") do
   local at = inner:move(LEVER_X[k], -0.034, 0)
-  fix(group { box(0.012, 0.018, 0.004, 0.001):paint(plan.DARK) }:at(at:move(0, 0, 0.001)), "Cube.024")
+  fix(group { box(0.012, 0.018, 0.004, 0.001):paint(WIRE_PAINT[k]) }:at(at:move(0, 0, 0.001)), "Cube.024")
   node(name):place(at:turn(0, 0, 32)):dress(group {
     rod({ 0, 0, -0.002 }, { 0, 0.016, -0.004 }, 0.0018, 6):paint(metal(0xD9D4CC)), sphere(0.0045, 8):move(0, 0.017, -0.004):paint(ACCENT),
   }):collide({ 0.016, 0.024, 0.012 }, { 0, 0.01, -0.004 }):animate { turn = { 0, 0, -64 }, time = 0.3, sound = "mech/lever" }
 end
 for j = 1, 5 do
-  local at = inner:move(LEVER_X[j], 0.028, -0.001)
-  fix(ring(0.0058, 0.0075, 0.002, 8):paint(plan.DARK):at(at:move(0, 0, 0.001)), "Cube.024")
+  local at = inner:move(LEVER_X[j], LAMP_Y, -0.001)
+  fix(ring(0.0058, LAMP_RIM, 0.002, 8):paint(plan.DARK):at(at:move(0, 0, 0.001)), "Cube.024")
   node("trueLever_" .. j):place(at):dress(dome(0.0058, 12):turn(-90, 0, 0):paint(glowing(0x9CF07A, 0x7EE060)))
   node("wrongLever_" .. j):place(at):dress(dome(0.0056, 12):turn(-90, 0, 0):paint(0x5A4A5A))
 end
