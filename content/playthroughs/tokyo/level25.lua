@@ -321,7 +321,14 @@ quest("camCat23", function() zoom "cat23Zoom" end)
 quest("openCamera", function()
   zoom "cat23Zoom"
   look()
-  hopTonac { table.unpack(TONAC_HOPS, 1, 3) }
+  hopTonac { TONAC_HOPS[1] }
+  -- The second piece lifts aside and hops over two others into the gap: pictured on its way over.
+  hold("moveMeTonac_" .. TONAC_HOPS[2])
+  letGo(0)
+  wait(0.2)
+  shot "a tonac piece hopping over the others into the gap"
+  wait(0.4)
+  hopTonac { TONAC_HOPS[3] }
   shot "the tonac board half way"
   hopTonac { table.unpack(TONAC_HOPS, 4) }
   waitFor "openControl"

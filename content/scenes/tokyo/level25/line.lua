@@ -218,6 +218,31 @@ for j = 6, 10 do
   end
 end
 fix(group(slotMarks):at(face), "Cube")
+-- Under the track, a chart of the board as it starts, with an arc from each piece over the others into the free
+-- slot: a tapped piece hops into the gap from wherever it stands, so the pieces get past each other.
+local CHART_Y, CHART_STEP, HOP_FOOT = -0.027, 0.025, 0.0075
+-- Each arc lands a little short of the gap's middle, so that the arrows from either side stay apart.
+local function hopArc(from, to)
+  local start, finish = from * CHART_STEP, to * CHART_STEP + (from < to and -0.0035 or 0.0035)
+  local span, mid = math.abs(finish - start), (start + finish) / 2
+  local radius = span / 2 / math.cos(math.rad(30))
+  local arrow = from < to and plan.sweepArrow(radius, 150, 30, 0.0012) or plan.sweepArrow(radius, 30, 150, 0.0012)
+  return arrow:move(mid, CHART_Y + HOP_FOOT - radius / 2, 0)
+end
+local chart = {
+  decal(rectangle(0.14, 0.038), 0.0004):move(0, CHART_Y + 0.008, 0):paint(darker(0x5E7E96, 0.25)),
+  painted({ vec(-2 * CHART_STEP, CHART_Y), vec(2 * CHART_STEP, CHART_Y) }, 0.004, 0.0008):paint(RECESS),
+  decal(circle(0.0042, 8), 0.0012):move(0, CHART_Y, 0):paint(plan.DARK),
+  group { hopArc(-2, 0), hopArc(-1, 0), hopArc(1, 0), hopArc(2, 0) }:paint(tokyo.PAPER),
+}
+for c = -2, 2 do
+  if c < 0 then
+    chart[#chart + 1] = decal(rectangle(0.009, 0.009), 0.0012):move(c * CHART_STEP, CHART_Y, 0):paint(tokyo.PANELS[3])
+  elseif c > 0 then
+    chart[#chart + 1] = decal(circle(0.005, 10), 0.0012):move(c * CHART_STEP, CHART_Y, 0):paint(tokyo.PANELS[1])
+  end
+end
+fix(group(chart):at(face), "Cube")
 for j, marker in ipairs(nodes "empMoveLine_List") do
   marker:place(j >= 6 and slotAt(j) or face:move((j - 3) * SLOT_STEP, -0.026, -0.001))
 end
