@@ -257,3 +257,49 @@ case("a bar that fell before leaving stays fallen", function()
   waitFor "p4bar1"
   playOn()
 end)
+
+-- The saw's return is a take, and a take does nothing while another item is being dragged: the drag is dropped
+-- first, so that the saw comes back and the other cuts can still be made.
+case("the saw comes back while the lever is being dragged", function()
+  upTo "useSaw"
+  zoom "p2Zoom"
+  drag("rize1", 1)
+  drag("rize2", 1)
+  take "p2_Key"
+  zoom "cat2Zoom"
+  use("itemSwa", "sawPlace_1")
+  expect(playing "sawPlaced_1", "the first cut still running")
+  -- The lever is picked up from the bar and dragged slowly over the scene until well after the cut has ended.
+  local icon, screen = placeOf "Inventory_itemLever", game().screen
+  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.45, 1.5)
+  expectEqual(current "sawPlaced_1", 1)
+  expect(holding "itemSwa", "the saw to be back in hand")
+  for place = 2, 3 do
+    use("itemSwa", "sawPlace_" .. place)
+    waitFor("sawPlaced_" .. place)
+  end
+  waitFor "p4bar1"
+  take "alien_2"
+end)
+
+-- A tile lifted at a take, or left part way down because another was tapped while it sank, would keep its slot
+-- displaced after continuing, and the board would never read as solved.
+case("tiles lifted at a take are seated after continuing, and the board still opens", function()
+  upTo "openSymbolsSlider"
+  zoom "p1Zoom"
+  -- The first tile up and down again, and the second tapped while the first sinks.
+  hold "tileP1_1"
+  letGo(0)
+  hold "tileP1_1"
+  letGo(0)
+  hold "tileP1_2"
+  letGo()
+  -- The hint gives back the pot's key, which saves with the second tile still up.
+  saveByHint()
+  expect(not seated "tileP1_List", "a tile lifted at the take")
+  reopen()
+  expect(seated "tileP1_List", "every tile on a slot")
+  zoom "p1Zoom"
+  solveSwaps(list "tileP1_List")
+  waitFor "Level29_020"
+end)
