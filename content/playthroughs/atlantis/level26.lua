@@ -75,8 +75,15 @@ visit "cat10Zoom"
 quest("horseSwapper2", function()
   zoom "cat10Zoom"
   mendFish()
+  -- In this view the menu offers the horse board's hint, which prefers it; the cat's and the next view's are
+  -- offered outside it.
+  if mode.hints then back() end
 end)
-cat "alien_10"
+quest("alien_10", function()
+  zoom "cat10Zoom"
+  take "alien_10"
+  if mode.hints then back() end
+end)
 
 visit "cat2PuzzleZoom"
 quest("horseSwapper", function()
@@ -223,4 +230,27 @@ case("a wrong code on the statue opens nothing, and the right one does", functio
   turn("cat8PuzzleSpinner_3", detent(STATUE[3]))
   waitFor "CatCompartment2"
   take "alien_8"
+end)
+
+-- A hint asked from the pause menu in the slider's close-up, and again in the maze's, ends by giving back the
+-- chest's key, which saves the game in that close-up. After each, leaving and continuing, the maze can still be
+-- reached and finished.
+case("hints asked inside the maze's close-ups leave the maze within reach after continuing", function()
+  upTo "useChest"
+  zoom "statueSmallCZoom"
+  saveByHint()
+  reopen()
+  expectEqual(view(), "camStatueSmall_C")
+  back()
+  zoom "statueSmallCZoom"
+  drag("Ballss", 1)
+  waitFor "CentarFrameDoor_Empty"
+  saveByHint()
+  reopen()
+  expectEqual(view(), "camPuzzleCentar")
+  back()
+  zoom "puzzleCentarZoom"
+  rollMarble(MAZE)
+  waitFor "roofSlot"
+  take "pickupStar"
 end)
