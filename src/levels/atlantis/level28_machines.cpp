@@ -76,7 +76,7 @@ void Level28::windows() {
     if (alien_8->usable) return;
 
     for (int i = 0; i < WINDOWS; ++i) {
-        if (!isTapped(puzzle8BtnList[i]) || windowRiser_List[i]->current != 0) continue;
+        if (!isReleased(puzzle8BtnList[i]) || windowRiser_List[i]->current != 0) continue;
         play(puzzle8BtnList[i]);
         play(windowRiser_List[i]);
         play(ButtonLights_List[i]);
@@ -140,7 +140,7 @@ void Level28::balconyCode() {
     if (alien_5->usable) return;
 
     for (int i = 0; i < BALCONY_BUTTONS; ++i) {
-        if (isTapped(balconButton_List[i])) {
+        if (isReleased(balconButton_List[i])) {
             vibrate();
             balconSelected = balconSelected == i ? NONE : i;
         }
@@ -192,7 +192,7 @@ void Level28::rotersPuzzle() {
     updateSwipePuzzle(rotersSwipe);
     const auto resting = [&](int i) { return rotersShark_List[i]->current == rotersGoals[i]; };
     const bool allResting = resting(0) && resting(1) && resting(2) && resting(3);
-    if (isTapped(roter) && allResting) {
+    if (isReleased(roter) && allResting) {
         playButton(roter);
         for (int i = 0; i < SHARKS; ++i) {
             AnimatedElement* shark = rotersShark_List[i];

@@ -20,7 +20,7 @@ constexpr float FLOOR_RETURN_SECONDS = 0.3f;
 void Level28::doorButtons() {
     if (!alien_2->usable) {
         for (int i = 0; i < DOOR_BUTTONS; ++i) {
-            if (!isTapped(doorButtons_List[i])) continue;
+            if (!isReleased(doorButtons_List[i])) continue;
             vibrate();
             buttonStates[i] = !buttonStates[i];
         }
@@ -135,13 +135,13 @@ void Level28::tetrisPuzzla() {
     if (tetrisPlaying || alien_1->usable) return;
 
     for (int i = 0; i < TETRIS_BUTTONS; ++i) {
-        if (isTapped(puzzleButton_List[i])) {
+        if (isReleased(puzzleButton_List[i])) {
             vibrate();
             tetrisButtonsState[i] = true;
         }
         approach(puzzleButton_List[i], tetrisButtonsState[i] ? 1 : 0, BUTTON_SPEED);
     }
-    if (!isTapped(buttonsLeft_1)) return;
+    if (!isReleased(buttonsLeft_1)) return;
 
     vibrate();
     playButton(buttonsLeft_1);

@@ -71,12 +71,47 @@ protected:
         return glm::distance(element->position(), target->position()) < 1e-4f;
     }
 
+    /// The release frame of a touch whose finger moved by `drag` on its way.
+    void release(Element* element, float drag) {
+        Time::advance(FRAME);
+        level->focused = element;
+        level->eventUp = true;
+        level->totalDragOnUp = drag;
+        level->currentEvent = InteractionEvent::Up;
+        level->processEvent();
+        ZelmTween::autoplay(level->twPlayer, FRAME);
+        level->focused = nullptr;
+        level->eventUp = false;
+    }
+
     /// Presses the start button and lets the run and any return glide end.
     void runLabyrinth() {
         hold(element("buttonsLeft_2"));
         for (int i = 0; i < 60 * 30 && saved().likoviPlaying && !element("alien_3")->usable; ++i) frame();
     }
 };
+
+// A press on a puzzle's button counts whenever the finger leaves it, however far it moved on the way; only
+// the tap toys ask for a finger that hardly moved.
+TEST_F(Level28ScriptTest, PuzzleButtonsTakeAPressThatMoved) {
+    constexpr float MOVED = 0.02f;
+    for (int button : {1, 2, 3, 5, 6, 8}) release(element("doorButtons_" + std::to_string(button)), MOVED);
+    EXPECT_TRUE(element("alien_2")->usable) << "The front door";
+    release(element("puzzleButton_3"), MOVED);
+    EXPECT_TRUE(saved().tetrisButtonsState[3]) << "A tetris button";
+    release(element("puzzle8Btn1"), MOVED);
+    EXPECT_EQ(saved().currentPick, 1) << "A window button";
+    release(element("balconButton_2"), MOVED);
+    EXPECT_EQ(saved().balconSelected, 2) << "A balcony button";
+    release(element("roter"), MOVED);
+    EXPECT_EQ(saved().rotersGoals, (OptionalList<float>{0, 0.25f, 0.25f, 0.5f})) << "The sharks' button";
+    release(element("buttonsLeft_1"), MOVED);
+    EXPECT_TRUE(saved().tetrisPlaying) << "The tetris panel's go button";
+
+    release(element("columnRect_B3"), MOVED);
+    EXPECT_FALSE(part("columnRect_B3")->playing);
+    EXPECT_TRUE(element("columnRect_B3")->usable);
+}
 
 // A failed run sends every piece to the mark numbered like its exit, which trades the pieces of marks 1 and 4
 // and of marks 2 and 3, and frees the swaps again.
