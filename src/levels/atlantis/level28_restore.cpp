@@ -48,8 +48,8 @@ void Level28::restoreExtras(const LevelProgressNew& snapshot) {
 }
 
 // A snapshot keeps no tween. Pieces at rest may have been lifted, and are put down on their marks; a run
-// goes on toward its restored goals; and a return that was cut short is finished, each piece on the mark of
-// its exit.
+// goes on toward its restored goals, with no swap or start until it ends; and a return that was cut short
+// is finished, each piece on the mark of its exit.
 void Level28::settleLabyrinth() {
     if (alien_3->usable) return;
     if (!likoviPlaying) {
@@ -57,7 +57,13 @@ void Level28::settleLabyrinth() {
         puzzleSwap_0->usable = true;
         return;
     }
-    if (puzzleSwap_0->usable) return;
+    // A run that goes on keeps the panel shut, as the start press left it: a second press would send pieces
+    // from the middle of their routes along those of the marks nearest to them, two of them perhaps to one
+    // exit and then onto one mark.
+    if (puzzleSwap_0->usable) {
+        likoviSwap.usable = false;
+        return;
+    }
 
     std::array<int, PIECES> marks{};
     for (int i = 0; i < PIECES; ++i) marks[i] = markOfExit(likoviGoal[i]);

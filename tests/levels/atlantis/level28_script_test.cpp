@@ -210,6 +210,26 @@ TEST_F(Level28ScriptTest, BringsPiecesAndSlidersToRest) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(at(piece(i), mark(3 - i))) << i;
 }
 
+// A run brought back half-way keeps the panel shut, as a run in play does: a second press of the start
+// button, with piece 0 on its exit and piece 1 on its way, would send both along the routes of the marks
+// nearest to them, two pieces to one exit and then onto one mark, and the labyrinth could not be solved.
+TEST_F(Level28ScriptTest, ARestoredRunTakesNoSecondStart) {
+    hold(element("buttonsLeft_2"));
+    for (int i = 0; i < 60 * 30 && !at(piece(0), board(15)); ++i) frame();
+    run(0.3f);
+    ASSERT_FALSE(at(piece(1), mark(1)));
+    const LevelProgressNew halfWay = saved();
+    std::array<Vec3, 4> positions;
+    for (int i = 0; i < 4; ++i) positions[i] = piece(i)->position();
+
+    // A continued visit: `init` on the scene as it was made, then the pieces' records.
+    build(OWN_MARKS);
+    for (int i = 0; i < 4; ++i) place(piece(i), positions[i]);
+    restore(halfWay);
+    runLabyrinth();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(at(piece(i), mark(3 - i))) << i;
+}
+
 // The rope locks above 0.9, but its pose is stored in 255ths: a rope locked below 230/255 would come back
 // under the lock and sink with no handle to wind it. A winch that is not locked keeps its rope as stored.
 TEST_F(Level28ScriptTest, KeepsALockedRopeAboveTheLock) {
