@@ -27,15 +27,28 @@ quest("solveDoorDown", function()
 end)
 cat "alien_2"
 
--- ---- The shark door: each press turns the sharks under the rings back by a quarter, until all face right.
+-- ---- The shark door: each press turns the sharks under the rings back by a quarter, until all face as the
+-- plaque over the door and their gold outlines show.
 local function pressRings()
   tap "roter"
   wait(1.3)
 end
 quest("camCat9", function() zoom "cat9Zoom" end)
 quest("justOpenDoorDown", function()
-  swipe("rotsSliders_2", "empMovars_2")
-  pressRings()
+  look(nil, 1)
+  -- A ring on its way along the track to the next shark.
+  hold "rotsSliders_2"
+  moveTo("empMovars_2", 0.05)
+  wait(0.05)
+  shot "the shark door, a ring sliding to the next shark"
+  letGo(0.5)
+  -- The button turns the two sharks under the rings a quarter.
+  hold "roter"
+  wait(0.1)
+  letGo(0)
+  wait(0.12)
+  shot "the shark door, the sharks under the rings turning"
+  wait(1.2)
   swipe("rotsSliders_1", "empMovars_3")
   swipe("rotsSliders_1", "empMovars_4")
   pressRings()

@@ -105,11 +105,24 @@ local function sharkOutline(s)
 end
 local SHARK_SPOTS = { { -0.03, 0.14 }, { 0.03, 0.14 }, { -0.03, 0.08 }, { 0.03, 0.08 } }
 local FACE = SDOOR:move(0, 0, -0.004)
+local function sharkSign(size)
+  return group {
+    decal(sharkOutline(size), 0.0024):paint(atlantis.STONES[2]),
+    decal(circle(0.0025, 8), 0.0030):move(0.3 * size, 0.1 * size, 0):paint(atlantis.SHADE),
+  }
+end
+-- The rings ride in a bronze track that joins the four places, round the square.
+fix(group(each({ { 1, 2 }, { 3, 4 }, { 1, 3 }, { 2, 4 } }, function(pair)
+  local a, b = SHARK_SPOTS[pair[1]], SHARK_SPOTS[pair[2]]
+  return painted({ vec(a[1], a[2]), vec(b[1], b[2]) }, 0.009, 0.0012):paint(darker(atlantis.BRONZE, 0.25))
+end)):at(FACE), leaf)
 for i = 1, 4 do
   local spot = FACE:move(SHARK_SPOTS[i][1], SHARK_SPOTS[i][2], -0.002)
+  -- Each place shows, filled in blue and ringed in gold, the way its shark must face.
   fix(group {
     disc(0.025, 0.002, 20):paint(atlantis.CREAM),
     decal(sharkOutline(0.042), 0.0024):paint(atlantis.MOSAIC[1]),
+    border(sharkOutline(0.043), 0.0018, 0.0032):paint(GILT),
   }:at(spot), leaf)
   node("empMovars_" .. i):place(spot:move(0, 0, -0.006))
   node("rotersShark_" .. i):place(spot:move(0, 0, -0.006)):dress(group {
@@ -124,10 +137,21 @@ for i, name in ipairs { "rotsSliders_1", "rotsSliders_2" } do
 end
 local PRESS = FACE:move(0, 0.035, -0.002)
 fix(ring(0.011, 0.0135, 0.003, 14):paint(GILT):at(PRESS), leaf)
+-- Over the button, the quarter turn that it gives the sharks under the rings.
+fix(turnArrow(0.019, 150, 30, 0.0026):move(0, 0, -0.0012):paint(GILT):at(PRESS), leaf)
 node("roter"):place(PRESS):dress(knob(0.0105, symbol("spiral", 0.012))):collide(0.002)
   :animate { move = { 0, 0, 0.004 }, time = 0.35, ease = ease.thereAndBack, sound = "mech/button" }
 cat("alien_9", { at = SDOOR:move(0, 0, 0.07), coat = "cream" })
-view("cat9Zoom", "camCat9", { at = SDOOR:move(0, 0.1, 0), size = { 0.17, 0.22 }, pitch = 8, area = { 0.15, 0.2, 0.08 } })
+-- Over the door, the four sharks as the door wants them: all swimming the same way, fin up.
+local SHARKS_WANTED = SDOOR:move(0, SD_H + 0.05, -0.004)
+scenery(group {
+  plan.panel(0.1, 0.056, atlantis.CREAM),
+  group(each(SHARK_SPOTS, function(spot)
+    return sharkSign(0.033):move(spot[1] * 0.72, (spot[2] - 0.11) * 0.5, -0.006)
+  end)),
+}:at(SHARKS_WANTED))
+view("cat9Zoom", "camCat9", { at = SDOOR:move(0, 0.135, 0), size = { 0.17, 0.29 }, pitch = 8, area = { 0.15, 0.2, 0.08 },
+                              areaAt = SDOOR:move(0, 0.1, 0) })
 
 -- An overall look at the back of the house, from over the roof's ridge.
 view("catsHintZoom", "camCatsHint", { at = plan.on("north", 0, 0.26), size = { 0.46, 0.5 }, pitch = 14, area = { 0.16, 0.12, 0.1 },
