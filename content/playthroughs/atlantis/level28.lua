@@ -7,9 +7,17 @@ quest("solvePlayTop", function()
   zoom "tHintZoom"
   look("mainDoorPuzzlePart", 1)
   zoom "cat1PuzzleZoom"
-  for _, button in ipairs { 0, 3, 2, 8 } do tap("puzzleButton_" .. button) end
+  for k, button in ipairs { 0, 3, 2, 8 } do
+    tap("puzzleButton_" .. button)
+    if k == 2 then shot "the block panel, two buttons pressed into their holes" end
+  end
   wait(0.6)
-  tap "buttonsLeft_1"
+  -- The block on its way down into the pressed holes.
+  hold "buttonsLeft_1"
+  wait(0.1)
+  letGo(0)
+  wait(0.2)
+  shot "the block panel, the T falling"
   waitFor "windowInter_1"
 end)
 cat "alien_1"

@@ -133,10 +133,12 @@ local function cellAt(column, row) return vec((column - 1.5) * CELL_T - 0.011, 0
 local TETRIS_CELLS = { [0] = { 0, 0 }, { 3, 0 }, { 2, 0 }, { 1, 0 }, { 0, 1 }, { 2, 1 }, { 3, 1 }, { 0, 2 }, { 1, 1 }, { 1, 2 } }
 node("Puzzle_1"):place(FACE)
 node("Puzzle_1_part"):place(FACE)
+-- A pressed button sinks and shrinks into a dark hole, out of the falling block's way.
 for k, button in ipairs(nodes "puzzleButton_List") do
   local cell = TETRIS_CELLS[k - 1]
+  fix(decal(rectangle(CELL_T - 0.004, CELL_T - 0.004, 0.001), 0.0003):move(cellAt(cell[1], cell[2])):paint(atlantis.SHADE):at(FACE))
   button:place(FACE:move(cellAt(cell[1], cell[2]))):dress(plate(CELL_T - 0.003, CELL_T - 0.003, 0.006, 0.002):paint(ACCENT))
-    :collide(0.001):animate { move = { 0, 0, 0.005 }, time = 0.3, sound = "mech/button" }
+    :collide(0.001):animate { move = { 0, 0, 0.004 }, scale = { 0.4, 0.4, 1 }, time = 0.3, sound = "mech/button" }
 end
 fix(group(each({ { 2, 2 }, { 3, 2 } }, function(cell)
   return plate(CELL_T - 0.003, CELL_T - 0.003, 0.006, 0.002):move(cellAt(cell[1], cell[2])):paint(atlantis.STONES[1])
@@ -154,10 +156,10 @@ fix(border(tShape(0.0005), 0.0025, 0.007):move(slotCentre):paint(GILT):at(FACE))
 local places = { 0.12, 0.088, 0.066, 0.066 - CELL_T }
 markers("emptyPuzzle1PositionList", each(places, function(y) return FACE:move(cellAt(1, 0).x, y, -0.009) end))
 node("puzzle_1_red"):place(FACE:move(cellAt(1, 0).x, places[1], -0.009)):dress(tShape(-0.0012, 0.006):move(0, CELL_T, 0):paint(ACCENT))
--- The go button, to the right of the block.
+-- The go button, to the right of the block, points the way that the block falls.
 local GO = FACE:move(0.046, 0.13, 0)
 fix(ring(0.0095, 0.0118, 0.003, 14):paint(GILT):at(GO))
-node("buttonsLeft_1"):place(GO):dress(knob(0.009, symbol("chevron", 0.01):turn(0, 0, -90))):collide(0.002)
+node("buttonsLeft_1"):place(GO):dress(knob(0.009, symbol("chevron", 0.01):turn(0, 0, 180))):collide(0.002)
   :animate { move = { 0, 0, 0.004 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
 view("cat1PuzzleZoom", "camCat1Puzzle", { at = PANEL:move(0, 0.085, 0), size = { 0.15, 0.18 }, pitch = 8, area = { 0.15, 0.18, 0.06 } })
 -- The picture of the solved well, on a stele south-east of the annex.
