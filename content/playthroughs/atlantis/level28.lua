@@ -138,10 +138,19 @@ quest("symbolsPath", function()
   look()
   zoom "cat3Zoom"
   look("WallPuzzleBoardMain", 1.5)
-  trade(0, 3)
+  -- A tapped token lifts off its mark, and a second one trades marks with it.
+  tap "puzzleSwap0"
+  wait(0.4)
+  shot "the labyrinth, a token lifted off its mark"
+  tap "puzzleSwap3"
+  wait(0.12)
+  shot "the labyrinth, two tokens trading marks"
+  wait(0.8)
   trade(1, 2)
   trade(2, 3)
   tap "buttonsLeft_2"
+  wait(1.2)
+  shot "the labyrinth, the tokens running one after another along their routes"
   waitFor "WallPuzzleBoardMain"
 end)
 cat "alien_3"

@@ -17,6 +17,8 @@ local MARK_Y, EXIT_Y = 0.098, -0.098
 -- Each route from its mark, as the script's table runs it, to its exit (12 to 15, left to right).
 local ROUTES = { { 0, 3, 4, 8, 9, 11, 15 }, { 2, 6, 7, 10, 11, 9, 14 }, { 6, 2, 3, 0, 1, 5, 13 }, { 10, 7, 8, 4, 5, 1, 12 } }
 local ROUTE_PAINTS = { atlantis.CORAL[1], atlantis.MOSAIC[2], atlantis.CORAL[3], atlantis.GOLD }
+-- Each route has a shape of its own as well: its mark is cut in that shape, and the shape recurs along its line.
+local ROUTE_SHAPES = { "disc", "square", "triangle", "heart" }
 local TOKEN_SIGNS = { "sun", "leaf", "drop", "diamond" }
 -- The token that must reach each exit: token 0 exit 12, token 1 exit 13, token 2 exit 15 and token 3 exit 14.
 local EXIT_SIGNS = { "sun", "leaf", "diamond", "drop" }
@@ -45,7 +47,8 @@ node("puzzleWallFrame"):place(LAB):dress(group {
   end)),
   group(times(4, function(i)
     return group {
-      cylinder(0.014, 0.014, 16):turn(-90, 0, 0):move(LANES[i], MARK_Y, -0.008):paint(ROUTE_PAINTS[i]),
+      symbol(ROUTE_SHAPES[i], i == 3 and 0.038 or 0.032, 0.014):move(LANES[i], MARK_Y - (i == 3 and 0.003 or 0), -0.008)
+        :paint(ROUTE_PAINTS[i]),
       cylinder(0.014, 0.014, 16):turn(-90, 0, 0):move(LANES[i], EXIT_Y, -0.008):paint(atlantis.MARBLE),
       symbol(EXIT_SIGNS[i], 0.016, 0.0008):move(LANES[i], EXIT_Y, -0.0222):paint(atlantis.MOSAIC[1]),
     }
@@ -58,7 +61,16 @@ local board = node("WallPuzzleBoardMain"):place(HINGE):dress(group {
     local path = routePath(r)
     local inner = {}
     for i = 2, #path - 1 do inner[#inner + 1] = path[i] end
-    return painted(inner, 0.0032, 0.0052 + r * 0.0002):paint(paint)
+    local signs = { painted(inner, 0.0032, 0.0052 + r * 0.0002) }
+    for k = 1, 11 do
+      -- Staggered by route, so that the signs of two routes that share a stretch stand apart.
+      local t = (k - 1 + r / 4) / 11.5
+      local way = along(inner, t + 0.01) - along(inner, t - 0.01)
+      -- The triangles point the way that their token runs.
+      local heading = ROUTE_SHAPES[r] == "triangle" and math.deg(math.atan(way.y, way.x)) - 90 or 0
+      signs[#signs + 1] = symbol(ROUTE_SHAPES[r], 0.0085):turn(0, 0, heading):move(along(inner, t)):move(0, 0, -0.0062 - r * 0.0002)
+    end
+    return group(signs):paint(paint)
   end)):move(0, BOARD_H / 2, 0),
   group(each(POINTS, function(p) return decal(circle(0.004, 10), 0.006):move(p[1], p[2] + BOARD_H / 2, 0):paint(atlantis.CREAM) end)),
 }):animate { turn = { -90, 0, 0 }, time = 1.2, ease = ease.bounce, sound = "mech/doorStone" }
@@ -83,7 +95,7 @@ node("puzzleButtonFrame"):place(GO):dress(group {
   plate(0.036, 0.05, 0.006, 0.004):paint(atlantis.MARBLE),
   ring(0.0105, 0.0128, 0.003, 14):move(0, 0, -0.006):paint(GILT),
 })
-node("buttonsLeft_2"):place(GO:move(0, 0, -0.006)):dress(knob(0.01, symbol("chevron", 0.011):turn(0, 0, -90))):collide(0.002)
+node("buttonsLeft_2"):place(GO:move(0, 0, -0.006)):dress(knob(0.01, symbol("chevron", 0.011):turn(0, 0, 180))):collide(0.002)
   :animate { move = { 0, 0, 0.004 }, time = 0.3, ease = ease.thereAndBack, sound = "mech/button" }
 view("cat3Zoom", "camCat3", { at = LAB:move(-0.02, 0, 0), size = { 0.27, 0.27 }, pitch = 6, area = { 0.27, 0.26, 0.06 } })
 
