@@ -30,7 +30,13 @@ quest("solveDoorDown", function()
   zoom "cat2Hint2Zoom"
   look()
   zoom "cat2Zoom"
-  for _, button in ipairs { 1, 2, 3, 5, 6, 8 } do tap("doorButtons_" .. button) end
+  for k, button in ipairs { 1, 2, 3, 5, 6, 8 } do
+    tap("doorButtons_" .. button)
+    if k == 3 then
+      wait(0.5)
+      shot "the front door, three buttons pressed in and lit"
+    end
+  end
   waitFor "doorFrontEnd1_1"
 end)
 cat "alien_2"

@@ -10,7 +10,8 @@ local house, STOREY = plan.house, plan.STOREY
 -- over it shows in gold which of the eight stand pressed in.
 local DOOR = plan.on("south", -0.09, 0)
 local DOOR_W, DOOR_H = 0.12, 0.17
-local LEAF = DOOR_W / 2 - 0.002
+-- The leaves meet in the middle, so that nothing shows between them.
+local LEAF = DOOR_W / 2 - 0.0004
 house:carve(plan.room(DOOR_W + 0.03, DOOR_H + 0.01, 0.13):at(DOOR:move(0, 0, -0.002)))
 scenery(group {
   doorFrame(DOOR_W, DOOR_H, { paint = atlantis.MARBLE, post = 0.1, depth = 0.012, headDepth = 0.016 }):at(DOOR),
@@ -40,9 +41,10 @@ for i, button in ipairs(nodes "doorButtons_List") do
   local spot = DOOR:move(BUTTON_COLUMNS[cell[1]], BUTTON_ROWS[cell[2]], -0.002)
   local on = cell[1] <= 2 and left or right
   fix(ring(0.0095, 0.0115, 0.003, 14):paint(GILT):at(spot), on)
+  -- A pressed button sinks into its gold ring and its lamp lights; a button left out keeps a dark lamp.
   button:place(spot):dress(disc(0.009, 0.005, 14):paint(ACCENT)):collide(0.002)
-    :animate { move = { 0, 0, 0.004 }, time = 0.3, sound = "mech/button" }
-  nodes("lightBtn_List")[i]:place(spot:move(0, 0, -0.005)):dress(decal(circle(0.0045, 10), 0.0004):paint(glowing(0xFFE9A0, 0xFFD860)))
+    :animate { move = { 0, 0, 0.0045 }, time = 0.3, sound = "mech/button" }
+  nodes("lightBtn_List")[i]:place(spot:move(0, 0, -0.005)):dress(decal(circle(0.0052, 12), 0.0004):paint(plan.LAMP))
     :animate()
 end
 -- The lintel's code: a gold disc for each button pressed in, a dark hollow for each left out.
@@ -190,7 +192,7 @@ for i, riser in ipairs(nodes "windowRiser_List") do
   press:place(pressAt):dress(disc(0.008, 0.004, 12):paint(ACCENT)):collide(0.003):animate { move = { 0, 0, 0.003 }, time = 0.3 }
     :sound("Play", "mech/button")
   nodes("ButtonLights_List")[i]:place(pressAt:move(0, 0.022, 0))
-    :dress(disc(0.0045, 0.003, 10):paint(glowing(0xFFE9A0, 0xFFD860))):animate()
+    :dress(disc(0.0045, 0.003, 10):paint(plan.LAMP)):animate()
 end
 node("Window_Frame_3"):place(WINDOWS:move(0, 0, -0.002)):dress(group {
   ring(0.016, 0.019, 0.002, 20):paint(GILT),

@@ -13,6 +13,9 @@ function plan.at(x, y, z, yaw) return plan.FRONT:move(x, y or 0, z or 0):turn(0,
 
 plan.house = building { at = plan.at(0, 0, 0.08), size = { plan.W, plan.H, plan.D } }
 
+-- A lamp shows a dull brown face while it is out, and shines gold once lit.
+plan.LAMP = glowing(0x4A3A28, 0xFFD860)
+
 -- A frame on a face of the house, `x` along it from its middle and `y` up, facing out.
 function plan.on(side, x, y) return plan.house[side]:move(x, y, -0.001) end
 

@@ -103,7 +103,7 @@ scenery(group {
 }:at(TABLET))
 for i, step in ipairs(STEPS) do
   local x = (i - 2.5) * 0.031
-  node(LAMP_ORDER[i]):place(TABLET:move(x, 0.079, 0)):dress(cylinder(0.006, 0.006, 10):paint(glowing(0xFFE9A0, 0xFFD860))):animate()
+  node(LAMP_ORDER[i]):place(TABLET:move(x, 0.079, 0)):dress(cylinder(0.006, 0.006, 10):paint(plan.LAMP)):animate()
   scenery(group {
     plate(0.027, 0.027, 0.002, 0.003):paint(atlantis.CREAM),
     turnArrow(0.0085, step[1], step[2], 0.0018):move(0, 0, -0.0024):paint(atlantis.MOSAIC[1]),
