@@ -193,9 +193,10 @@ quest("openPool", function()
   zoom "cHintZoom"
   look(nil, 1.5)
   zoom "cat7Zoom"
-  for _, amount in ipairs { -0.5, -0.25, 0.75, 0.75 } do
+  for k, amount in ipairs { -0.5, -0.25, 0.75, 0.75 } do
     turn("poolKeyinsert", by(amount))
     wait(1.2)
+    if k == 1 then shot "the pool's key, its first step done and the lamp over that step lit" end
   end
   waitFor "poolCentralPart"
 end)

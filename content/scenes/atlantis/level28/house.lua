@@ -228,9 +228,10 @@ node("roofBroken"):place(house.at:move(-0.165, plan.H + 0.031, 0.06):turn(0, 0, 
 }):collide({ 0.1, 0.05, 0.12 }):animate { time = 0.8, ease = ease.bounce, sound = "mech/fall", pose = function(t)
   return ORIGIN:move(-0.035 * t, -0.004 * t, 0):turn(0, 0, 8 * t)
 end }
+-- The star is carved into the wall as an ornament, flat, with no rim that would make it read as a button.
 node("kliker1"):place(plan.on("west", 0.1, 0.225)):dress(group {
-  disc(0.032, 0.006, 18):paint(metal(atlantis.BRONZE)),
-  symbol("star", 0.036, 0.001):move(0, 0, -0.006):paint(GILT),
+  symbol("star", 0.05, 0.002):paint(GILT),
+  decal(circle(0.011, 12), 0.0026):paint(atlantis.MOSAIC[2]),
 }):collide({ 0.1, 0.1, 0.06 }):animate { turn = { 0, 0, 360 }, time = 1, ease = ease.overshoot, sound = "mech/button" }
 
 -- The house itself, raised last, once every part has carved its rooms into it.

@@ -103,7 +103,7 @@ scenery(group {
 }:at(TABLET))
 for i, step in ipairs(STEPS) do
   local x = (i - 2.5) * 0.031
-  node(LAMP_ORDER[i]):place(TABLET:move(x, 0.079, 0)):dress(cylinder(0.006, 0.006, 10):paint(plan.LAMP)):animate()
+  node(LAMP_ORDER[i]):place(TABLET:move(x, 0.079, 0)):dress(dome(0.007, 10):paint(plan.LAMP)):animate()
   scenery(group {
     plate(0.027, 0.027, 0.002, 0.003):paint(atlantis.CREAM),
     turnArrow(0.0085, step[1], step[2], 0.0018):move(0, 0, -0.0024):paint(atlantis.MOSAIC[1]),
@@ -209,7 +209,9 @@ scenery(group {
   block(PLINTH_W + 0.012, 0.012, PLINTH_D + 0.012, 0.002):move(0, PLINTH_H - 0.012, 0):paint(atlantis.MARBLE),
   box(PLINTH_W + 0.004, 0.005, PLINTH_D + 0.004, 0):move(0, PLINTH_H - 0.02, 0):paint(GILT),
   symbol("fish", 0.1, 0.016):move(0, PLINTH_H + 0.06, 0.008):paint(metal(atlantis.VERDIGRIS)),
-  block(0.02, 0.012, 0.02, 0.002):move(0, PLINTH_H, 0):paint(atlantis.BRONZE),
+  -- The fish stands on a stem in a round marble foot.
+  cylinder(0.016, 0.01, 12):move(0, PLINTH_H, 0):paint(atlantis.MARBLE),
+  rod({ 0, PLINTH_H + 0.008, 0 }, { 0, PLINTH_H + 0.05, 0 }, 0.004, 6):paint(metal(atlantis.VERDIGRIS)),
 }:at(STATUE))
 local CENTRE = STATUE:move(0, 0.012, 0.004)
 local WALL_R = MOUTH_W / 2 + 0.004
