@@ -40,9 +40,9 @@ for i, button in ipairs(nodes "doorButtons_List") do
   local cell = BUTTON_CELLS[i]
   local spot = DOOR:move(BUTTON_COLUMNS[cell[1]], BUTTON_ROWS[cell[2]], -0.002)
   local on = cell[1] <= 2 and left or right
-  fix(ring(0.0095, 0.0115, 0.003, 14):paint(GILT):at(spot), on)
+  fix(ring(0.0095, 0.0115, 0.003, 12):paint(GILT):at(spot), on)
   -- A pressed button sinks into its gold ring and its lamp lights; a button left out keeps a dark lamp.
-  button:place(spot):dress(disc(0.009, 0.005, 14):paint(ACCENT)):collide(0.002)
+  button:place(spot):dress(disc(0.009, 0.005, 12):paint(ACCENT)):collide(0.002)
     :animate { move = { 0, 0, 0.0045 }, time = 0.3, sound = "mech/button" }
   nodes("lightBtn_List")[i]:place(spot:move(0, 0, -0.005)):dress(decal(circle(0.0052, 12), 0.0004):paint(plan.LAMP))
     :animate()

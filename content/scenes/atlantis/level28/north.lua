@@ -132,7 +132,7 @@ for i = 1, 4 do
   local spot = FACE:move(SHARK_SPOTS[i][1], SHARK_SPOTS[i][2], -0.002)
   -- Each place shows, filled in blue and ringed in gold, the way its shark must face.
   fix(group {
-    disc(0.025, 0.002, 20):paint(atlantis.CREAM),
+    disc(0.025, 0.002, 16):paint(atlantis.CREAM),
     decal(sharkOutline(0.042), 0.0024):paint(atlantis.MOSAIC[1]),
     border(sharkOutline(0.043), 0.0018, 0.0032):paint(GILT),
   }:at(spot), leaf)

@@ -18,7 +18,7 @@ for i, name in ipairs(WEEDS) do
   local height = 0.2 + (i * 37 % 11) / 11 * 0.16
   local weed = node(name):place(plan.FRONT:turn(0, yaw, 0):move(0, 0, -radius):turn(0, chance(0, 360), 0))
     :dress(i % 3 == 0 and atlantis.seaGrass(height * 0.35, atlantis.KELP[2])
-           or atlantis.kelp(height * 0.5, { paint = atlantis.KELP[i % 3 + 1] }))
+           or atlantis.kelp(height * 0.5, { paint = atlantis.KELP[i % 3 + 1], blades = 2 }))
   weed:animate { turn = { 5, 0, 3 }, ease = ease.swing, time = 4, samples = 12 }
 end
 
@@ -38,10 +38,16 @@ for i, boulder in ipairs(nodes "Nature_Rock_Boulder_List") do
   if spot[3] > 0 then boulder:place(plan.at(spot[1], 0, spot[2])):dress(rock(spot[3]):paint(atlantis.STONES[i % 3 + 1])) end
 end
 
--- Coral, shells and starfish in the corners.
-for _, spot in ipairs { { 0.6, 0.42, 0.14 }, { -0.62, -0.46, 0.12 }, { 0.05, -0.66, 0.1 } } do
-  scenery(atlantis.coralBed(spot[3]):at(plan.at(spot[1], 0, spot[2], spot[1] * 200)))
-end
+-- Coral, shells and starfish: a bed of coral in the far corner, and single corals in the near ones.
+scenery(atlantis.coralBed(0.14):at(plan.at(0.6, 0, 0.42, 120)))
+scenery(group {
+  atlantis.brainCoral(0.05),
+  atlantis.fanCoral(0.1):turn(0, 30, 0):move(0.04, 0, 0.03),
+}:at(plan.at(-0.62, 0, -0.46, -124)))
+scenery(group {
+  atlantis.branchingCoral(0.08),
+  atlantis.shell(0.03):move(0.04, 0, -0.01),
+}:at(plan.at(0.05, 0, -0.66, 10)))
 scenery(atlantis.starfish(0.045):at(plan.at(-0.02, 0.001, -0.52, 30)))
 scenery(atlantis.shell(0.035):at(plan.at(0.5, 0, -0.08, 120)))
 scenery(atlantis.brainCoral(0.05):at(plan.at(-0.26, 0, 0.5)))
@@ -53,7 +59,7 @@ for i, name in ipairs { "pravaBaklja_1", "pravaBaklja_2", "pravaBaklja_3", "prav
   node(name):place(plan.at(spot[1], 0, spot[2])):dress(group {
     cylinder(0.012, 0.01, 8):paint(atlantis.BRONZE),
     cylinder(0.004, 0.16, 6, 0):paint(atlantis.VERDIGRIS),
-    sphere(0.014, 10):move(0, 0.172, 0):paint(glowing(0xDFFBF2, 0xB8F4E6)),
+    sphere(0.014, 8):move(0, 0.172, 0):paint(glowing(0xDFFBF2, 0xB8F4E6)),
     cone(0.014, 0.012, 8):move(0, 0.184, 0):paint(GILT),
   })
 end
@@ -77,8 +83,8 @@ pots({ plan.at(-0.24, 0, -0.16), plan.at(0.42, 0, 0.22) }, { kind = "amphora", h
 -- Fish about the house, and bubbles from the well and the anchor's catch.
 node("fish_placeholder_0"):place(plan.at(0, 0.85, 0.1))
 node("fish_placeholder_1"):place(plan.at(-0.4, 0.5, -0.45))
-atlantis.fishSchool(plan.at(0, 0.82, 0.1), { count = 9, radius = 0.32 })
-atlantis.fishSchool(plan.at(0.55, 0.42, -0.45), { count = 6, radius = 0.09, clockwise = true })
+atlantis.fishSchool(plan.at(0, 0.82, 0.1), { count = 7, radius = 0.32 })
+atlantis.fishSchool(plan.at(0.55, 0.42, -0.45), { count = 5, radius = 0.09, clockwise = true })
 atlantis.bubbles(plan.at(0.36, 0.2, 0.45), { size = 0.5, rate = 1.5 })
 
 -- The postcards: one by the east wall, one among the stones behind the well, one on the sand by the front rim.

@@ -15,7 +15,7 @@ local floor = {}
 for i, point in ipairs(points) do
   local k = i - 1
   local paint = (k + (k // 4)) % 2 == 0 and atlantis.MOSAIC[2] or atlantis.CREAM
-  local tile = plate(CELL - 0.003, CELL - 0.003, 0.004, 0.002):paint(paint):move(point)
+  local tile = plate(CELL - 0.003, CELL - 0.003, 0.004):paint(paint):move(point)
   floor[#floor + 1] = tile
   if TRAPS[k] then
     floor[#floor + 1] = painted({ point + vec(-0.013, 0.011), point + vec(-0.002, 0.001), point + vec(-0.006, -0.009),
@@ -47,9 +47,9 @@ local POOL = plan.at(0.25, 0, -0.43)
 local POOL_R = 0.12
 node("pool"):place(POOL)
 scenery(group {
-  lathe({ { POOL_R + 0.012, 0 }, { POOL_R + 0.012, 0.035 }, { POOL_R + 0.004, 0.04 }, { POOL_R - 0.008, 0.04 }, { POOL_R - 0.008, 0.004 } }, 28)
+  lathe({ { POOL_R + 0.012, 0 }, { POOL_R + 0.012, 0.035 }, { POOL_R + 0.004, 0.04 }, { POOL_R - 0.008, 0.04 }, { POOL_R - 0.008, 0.004 } }, 24)
     :paint(atlantis.MARBLE),
-  cylinder(POOL_R - 0.006, 0.006, 28, 0):paint(atlantis.MOSAIC[2]),
+  cylinder(POOL_R - 0.006, 0.006, 24, 0):paint(atlantis.MOSAIC[2]),
   ring(0.05, 0.09, 0.001, 24):turn(90, 0, 0):move(0, 0.0072, 0):paint(atlantis.MOSAIC[1]),
 }:at(POOL))
 node("stairs_pool"):place(POOL:turn(0, 180, 0):move(0, 0, -POOL_R + 0.01)):dress(atlantis.steps(0.06, 0.035, 0.03, 3))
@@ -137,11 +137,11 @@ node("Puzzle_1_part"):place(FACE)
 for k, button in ipairs(nodes "puzzleButton_List") do
   local cell = TETRIS_CELLS[k - 1]
   fix(decal(rectangle(CELL_T - 0.004, CELL_T - 0.004, 0.001), 0.0003):move(cellAt(cell[1], cell[2])):paint(atlantis.SHADE):at(FACE))
-  button:place(FACE:move(cellAt(cell[1], cell[2]))):dress(plate(CELL_T - 0.003, CELL_T - 0.003, 0.006, 0.002):paint(ACCENT))
+  button:place(FACE:move(cellAt(cell[1], cell[2]))):dress(plate(CELL_T - 0.003, CELL_T - 0.003, 0.006):paint(ACCENT))
     :collide(0.001):animate { move = { 0, 0, 0.004 }, scale = { 0.4, 0.4, 1 }, time = 0.3, sound = "mech/button" }
 end
 fix(group(each({ { 2, 2 }, { 3, 2 } }, function(cell)
-  return plate(CELL_T - 0.003, CELL_T - 0.003, 0.006, 0.002):move(cellAt(cell[1], cell[2])):paint(atlantis.STONES[1])
+  return plate(CELL_T - 0.003, CELL_T - 0.003, 0.006):move(cellAt(cell[1], cell[2])):paint(atlantis.STONES[1])
 end)):at(FACE))
 -- The T's outline where it must come to rest, over buttons 0, 3, 2 and 8.
 local function tShape(grow, depth)
@@ -259,7 +259,7 @@ plan.sway(swing, { 4, 0, 3 })
 local ANCHOR_H = 0.2
 local anchorAt = HANG:move(0, -0.2 - ANCHOR_H * 0.93, 0):turn(0, 90, 0)
 fix(atlantis.anchor(ANCHOR_H):at(anchorAt), swing)
-node("anchorDropper"):place(HANG:move(0, -0.2, 0)):dress(atlantis.chain({ { 0, 0, 0 }, { 0, 0.2, 0 } }, 0.02))
+node("anchorDropper"):place(HANG:move(0, -0.2, 0)):dress(atlantis.chain({ { 0, 0, 0 }, { 0, 0.2, 0 } }, 0.024))
   :animate { scale = { 1, 0.08, 1 }, time = 0.5, ease = ease.accelerate }
 node("anchorChain"):place(HANG)
 node("empAncEffect"):place(ROCKS)
