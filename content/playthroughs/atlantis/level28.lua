@@ -158,6 +158,7 @@ quest("symbolsPath", function()
   wait(1.2)
   shot "the labyrinth, the tokens running one after another along their routes"
   waitFor "WallPuzzleBoardMain"
+  shot "the labyrinth solved, its board tipped down off cat 3"
 end)
 cat "alien_3"
 
