@@ -3,8 +3,6 @@
 -- trident in the sand that break at a tap; kelp, coral, shells and stones.
 local atlantis, plan = require "kit.themes.atlantis", require "plan"
 
-scenery(atlantis.base())
-backdrop(atlantis.surroundings())
 node("level29_floor2"):place(ORIGIN)
 node("waterMain"):place(ORIGIN)
 node("rotator2"):place(ORIGIN)
