@@ -42,7 +42,13 @@ end)
 quest("camP1", function() zoom "p1Zoom" end)
 quest("openSymbolsSlider", function()
   zoom "p1Zoom"
+  look()
+  shot "the panel's four tiles under the plaque of the whole picture, the drum turning on its door beside it"
+  swapOne(list "tileP1_List", { lifted = "a tapped tile lifts out of the panel",
+                                trading = "the two tapped tiles trade places" })
   solveSwaps(list "tileP1_List")
+  wait(0.2)
+  shot "the four tiles make the plaque's picture, the sun and the fish whole across them"
   waitFor "Level29_020"
 end)
 visit "cat6Zoom"

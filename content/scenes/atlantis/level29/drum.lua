@@ -62,11 +62,29 @@ local picture = group {
 }
 tiles("tileP1_List", { at = panelAt:move(-0.01, 0, -0.004), columns = 2, rows = 2, spacing = 0.052, picture = picture,
                        paint = atlantis.MOSAIC[2] })
+-- Over the tiles, the picture that they make, whole in a gold frame; beside it, the drum turning round on
+-- its small door, which is what the picture opens.
+local plaqueAt = panelAt:move(-0.01, 0.1, 0.002)
+fix(group {
+  plate(0.068, 0.064, 0.006, 0.004):paint(atlantis.GOLD),
+  box(0.02, 0.03, 0.004, 0):move(0, -0.04, 0.003):paint(atlantis.GOLD),
+}:at(plaqueAt), trimmings())
+fix((decal(rectangle(0.058, 0.054, 0.002), 0.0005):paint(atlantis.MOSAIC[2]) + picture:scale(0.52):move(0, 0, -0.001)):move(0, 0, -0.0065)
+  :at(plaqueAt), trimmings())
+local opensAt = panelAt:move(0.062, 0.1, 0.002)
+fix(group {
+  disc(0.026, 0.005, 20):paint(atlantis.MOSAIC[1]),
+  decal(archway(0.018, 0.026, 6), 0.0006):move(0, -0.013, -0.005):paint(atlantis.VERDIGRIS),
+  turnArrow(0.019, 210, 330, 0.003):move(0, 0, -0.0056):paint(atlantis.GOLD),
+}:at(opensAt), trimmings())
+-- The lever beside the tiles moves for the feel of it; nothing reads where it stands, so it marks no steps.
 local leverAt = panelAt:move(0.062, -0.04, -0.004)
 node("Level29_188"):place(leverAt)
-slider("p1mover1", { at = leverAt, travel = { 0, 0.08 }, stops = 4, radius = 0.009 })
+local grip = plate(0.03, 0.013, 0.008, 0.004):paint(ACCENT) + symbol("chevron", 0.012):move(0, 0, -0.0082):paint(ACCENT_MARK)
+slider("p1mover1", { at = leverAt, travel = { 0, 0.08 }, radius = 0.009, shape = grip }):sound("Hotspot", "mech/detent")
 touch("P1LeverClick", leverAt:move(0, 0.04, -0.004), { 0.024, 0.1, 0.012 })
-view("p1Zoom", "camP1", { at = panelAt, size = { 0.17, 0.15 }, pitch = 12, area = { 0.16, 0.16, 0.06 } })
+view("p1Zoom", "camP1", { at = panelAt:move(0.005, 0.045, 0), size = { 0.17, 0.24 }, pitch = 12, area = { 0.16, 0.16, 0.06 },
+                          areaAt = panelAt })
 
 -- The small door at the foot of the drum's back, which slides aside on the sixth cat.
 local doorAt = plan.onDrum(180, 0.012, 0)
