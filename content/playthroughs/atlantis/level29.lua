@@ -64,7 +64,15 @@ quest("p6_key_finished", function()
   use("itemKey_S", "putKey")
   waitFor "p6_key_puzzle"
   waitUntil(function() return usable "p6_key_slider_1" end)
+  waitUntil(function() return current "p6_key_slider_3" > 0.33 and not playing "p6_key_slider_3" end)
+  shot "the pot's key stands in the lock as a blade, its three red teeth risen one step"
+  drag("p6_key_slider_1", 0.8, { hold = true })
+  wait(0.2)
+  shot "the first tooth held on its way up its groove, toward the top of its outline"
+  letGo()
   dragEach(list "p6_key_slider_List", KEY_TEETH)
+  wait(0.3)
+  shot "the teeth set as the outline, and the finished key lies in it"
   take "p6_key_finished"
 end)
 

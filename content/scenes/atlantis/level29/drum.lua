@@ -113,7 +113,9 @@ dial("bigter", { at = wheelAt, speed = -1, radius = 0.024, on = turner, turn = f
 spot("cat11Zoom", "camCat11", { at = crankAt:move(0.02, 0, -0.01), pitch = 10, area = { 0.12, 0.12, 0.08 } })
 
 -- The key lock, left of the door on the back: a bronze frame with a keyhole of the pot's key. The key in
--- it rises as three teeth, sliders on four marked steps; set as the key's own teeth, they give the chest's key.
+-- it comes up as a blade with three red teeth that slide in grooves of four steps; drawn on the board in
+-- gold is the outline of the key that they must make, the pot's key turned teeth up. Set so, the teeth give
+-- the chest's key, which then lies in that outline.
 local lockAt = plan.onDrum(222, 0.16, 0)
 node("P6_frame"):place(lockAt)
 node("P6_keyFrame"):place(lockAt)
@@ -121,24 +123,58 @@ fix(group {
   plate(0.11, 0.16, 0.008, 0.006):move(0, 0.08, 0):paint(atlantis.BRONZE),
   plate(0.09, 0.13, 0.004, 0.004):move(0, 0.08, -0.008):paint(atlantis.SHADE),
 }:at(lockAt), turner)
-local STEPS = 4
-for k = 0, STEPS - 1 do
-  fix(box(0.086, 0.002, 0.002, 0):move(0, 0.035 + k * 0.025, -0.013):paint(atlantis.GOLD):at(lockAt), turner)
+local KEY_TEETH = { 3, 1, 2 }
+local BLADE_Y, TOOTH_W = 0.026, 0.02
+local function toothX(i) return (i - 2) * 0.022 + 0.01 end
+local function stepY(step) return 0.035 + 0.025 * step end
+local function toothTop(step) return stepY(step) + 0.005 end
+-- The outline of the wanted key: a bow on the left, the blade along the foot, and the teeth up to their steps.
+local outline = { { 0.045, BLADE_Y - 0.006 }, { -0.025, BLADE_Y - 0.006 } }
+local keyLine = painted(outline, 0.0022, 0.0006)
+  + painted({ { -0.025, BLADE_Y + 0.006 }, { toothX(1) - TOOTH_W / 2, BLADE_Y + 0.006 } }, 0.0022, 0.0006)
+  + painted(arc(0.011, 20, 340, 14, { -0.036, BLADE_Y }), 0.0022, 0.0006)
+local last = toothX(1) - TOOTH_W / 2
+for i, step in ipairs(KEY_TEETH) do
+  local left, right, top = toothX(i) - TOOTH_W / 2, toothX(i) + TOOTH_W / 2, toothTop(step)
+  keyLine = keyLine + painted({ { last, BLADE_Y + 0.006 }, { left, BLADE_Y + 0.006 }, { left, top }, { right, top }, { right, BLADE_Y + 0.006 } }, 0.0022, 0.0006)
+  last = right
 end
--- Over the steps, the key that the teeth must match, drawn in gold.
-fix(plan.keyShape { 3, 1, 2 }:scale(1.4):move(0, 0.135, -0.013):at(lockAt), turner)
+keyLine = keyLine + painted({ { last, BLADE_Y + 0.006 }, { 0.045, BLADE_Y + 0.006 }, { 0.045, BLADE_Y - 0.006 } }, 0.0022, 0.0006)
+fix(keyLine:move(0, 0, -0.0125):paint(atlantis.GOLD):at(lockAt), turner)
+-- Each tooth's groove, with a brass tick on each of its four steps.
+for i = 1, #KEY_TEETH do
+  local x = toothX(i)
+  local trim = painted({ { x, stepY(0) }, { x, stepY(3) } }, 0.005, 0.0008):paint(RECESS)
+  for step = 0, 3 do trim = trim + painted({ { x - 0.006, stepY(step) }, { x + 0.006, stepY(step) } }, 0.0016, 0.0004):paint(BRASS) end
+  fix(trim:move(0, 0, -0.0122):at(lockAt), turner)
+end
 touch("putKey", lockAt:move(0, 0.08, -0.032), { 0.09, 0.13, 0.006 })
 local puzzle = node("p6_key_puzzle"):place(lockAt:move(0, 0, -0.014))
-puzzle:dress(box(0.07, 0.012, 0.006, 0.002):move(0, 0.026, 0):paint(atlantis.GOLD))
+puzzle:dress(group {
+  box(0.07, 0.01, 0.005, 0.002):move(0.01, BLADE_Y, 0):paint(atlantis.GOLD),
+  torus(0.0085, 0.0025, 14, 6):turn(90, 0, 0):move(-0.036, BLADE_Y, 0):paint(atlantis.GOLD),
+})
 puzzle:animate { move = { 0, 0.0, -0.004 }, time = 0.6, ease = ease.smooth, sound = "mech/lever" }
+local toothShape = box(0.016, 0.01, 0.006, 0.002):paint(ACCENT)
+  + symbol("chevron", 0.007):move(0, 0.0022, -0.0031):paint(ACCENT_MARK)
+  + symbol("chevron", 0.007):turn(0, 0, 180):move(0, -0.0022, -0.0031):paint(ACCENT_MARK)
 for i, tooth in ipairs(nodes "p6_key_slider_List") do
-  local x = (i - 2) * 0.024
-  local toothAt = lockAt:move(x, 0.035, -0.018)
-  tooth:place(toothAt):dress(group { box(0.016, 0.01, 0.006, 0.002):paint(ACCENT), box(0.006, 0.035, 0.004, 0.001):move(0, -0.02, 0.002):paint(atlantis.GOLD) })
-    :animate { move = { 0, 0.075, 0 }, time = 0.6, loop = "loop/slideWood" }
+  local x = toothX(i)
+  tooth:place(lockAt:move(x, stepY(0), -0.018)):dress(toothShape)
+    :animate { move = { 0, stepY(3) - stepY(0), 0 }, time = 0.6, loop = "loop/slideWood" }
     :sound("Hotspot", "mech/detent")
-  touch("p6_slider_" .. i, lockAt:move(x, 0.08, -0.02), { 0.022, 0.12, 0.01 })
+  touch("p6_slider_" .. i, lockAt:move(x, 0.08, -0.02), { 0.02, 0.12, 0.01 })
 end
+-- The key that the teeth made, filling the outline.
+local madeKey = group {
+  box(0.07, 0.012, 0.004, 0.001):move(0.01, BLADE_Y, 0),
+  torus(0.0085, 0.003, 14, 6):turn(90, 0, 0):move(-0.036, BLADE_Y, 0),
+}
+for i, step in ipairs(KEY_TEETH) do
+  local height = toothTop(step) - BLADE_Y
+  madeKey = madeKey + box(TOOTH_W - 0.002, height, 0.004, 0.001):move(toothX(i), BLADE_Y + height / 2, 0)
+end
+item("p6_key_finished", "itemKey_F", { at = lockAt:move(0, 0, -0.02), shape = madeKey:paint(atlantis.GOLD) })
 view("p6Zoom", "camP6", { at = lockAt:move(0, 0.08, 0), size = { 0.14, 0.18 }, pitch = 6, area = { 0.13, 0.18, 0.08 },
                           areaAt = lockAt:move(0, 0.08, -0.03) })
 

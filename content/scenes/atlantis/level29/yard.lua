@@ -55,7 +55,6 @@ item("keyPickup", "itemKey_S", { at = keyPotAt:move(0, 0.04, 0), shape = plan.ke
 touch("keyItemArea", keyPotAt:move(0, 0.04, -0.01), { 0.05, 0.04, 0.03 })
 pot("pot_09", { at = keyPotAt, kind = "amphora", height = 0.08, paint = atlantis.MOSAIC[3] })
 view("p5Zoom", "camP5", { at = keyPotAt:move(0, 0.04, 0), size = { 0.16, 0.16 }, pitch = 25, area = { 0.11, 0.11, 0.11 } })
-item("p6_key_finished", "itemKey_F", { at = plan.onDrum(222, 0.24, 0.035), shape = plan.keyShape { 3, 1, 2 } })
 
 -- The other pots.
 pot("pot_01", { at = plan.onDrum(180, plan.DRUM_H + 0.02, -0.06), kind = "jar", height = 0.045, paint = atlantis.MOSAIC[3] })
