@@ -89,7 +89,13 @@ end)
 quest("camCat4", function() zoom "cat4Zoom" end)
 quest("destroyWall", function()
   zoom "cat4Zoom"
-  for _, slab in ipairs(list "wallcrack_List") do tap(slab) end
+  for i, slab in ipairs(list "wallcrack_List") do
+    tap(slab)
+    if i == 1 then
+      wait(1)
+      shot "one cracked slab knocked out by a tap, the fourth cat's niche showing behind it"
+    end
+  end
 end)
 cat "alien_4"
 

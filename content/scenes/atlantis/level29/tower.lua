@@ -14,14 +14,18 @@ local crackAt = plan.onTower(-12, 0.03, 0.07)
 scenery(plan.niche(0.11, 0.12, 0.07):at(crackAt))
 cat("alien_4", { at = crackAt:move(0, 0, 0.035) })
 view("cat4Zoom", "camCat4", { at = crackAt:move(0, 0.06, 0), size = { 0.16, 0.16 }, pitch = 10, area = { 0.14, 0.14, 0.08 } })
+-- Each slab is a part to tap, so it wears the accent, split by a jagged crack and a branch off it.
 local CRACKS = {
-  { { -0.02, 0.02 }, { 0.0, 0.0 }, { 0.015, 0.012 } },
-  { { -0.015, -0.015 }, { 0.005, 0.004 }, { 0.02, -0.01 } },
-  { { -0.02, 0.0 }, { 0.0, -0.012 }, { 0.018, 0.015 } },
+  { { -0.05, 0.006 }, { -0.034, -0.004 }, { -0.02, 0.007 }, { -0.006, -0.006 }, { 0.008, 0.005 }, { 0.024, -0.007 }, { 0.04, 0.004 }, { 0.052, -0.002 } },
+  { { -0.052, -0.006 }, { -0.036, 0.005 }, { -0.018, -0.004 }, { -0.002, 0.008 }, { 0.014, -0.005 }, { 0.03, 0.006 }, { 0.052, -0.004 } },
+  { { -0.05, 0.002 }, { -0.03, 0.008 }, { -0.014, -0.006 }, { 0.004, 0.004 }, { 0.02, -0.008 }, { 0.036, 0.003 }, { 0.05, 0.008 } },
+}
+local BRANCHES = {
+  { { -0.006, -0.006 }, { -0.002, -0.016 } }, { { 0.014, -0.005 }, { 0.02, 0.016 } }, { { 0.004, 0.004 }, { -0.002, 0.016 } },
 }
 for i, slab in ipairs(nodes "wallcrack_List") do
-  local shape = box(0.108, 0.038, 0.012, 0.002):paint(atlantis.STONES[1])
-    + painted(CRACKS[i], 0.0035, 0.0008):move(0, 0, -0.0062):paint(ACCENT)
+  local shape = box(0.108, 0.038, 0.012, 0.002):paint(ACCENT)
+    + (painted(CRACKS[i], 0.0026, 0.0008) + painted(BRANCHES[i], 0.002, 0.0008)):move(0, 0, -0.0062):paint(ACCENT_MARK)
   slab:place(crackAt:move(0, 0.02 + 0.04 * (i - 1), -0.006)):dress(shape):collideConvex(box(0.108, 0.038, 0.014, 0))
     :animate { move = { 0, -0.02 - 0.04 * (i - 1), -0.06 }, turn = { -80, 0, 0 }, scale = 0.2, time = 0.8, ease = ease.accelerate,
                sound = "mech/doorStone" }
