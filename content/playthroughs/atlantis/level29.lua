@@ -155,6 +155,10 @@ cat "alien_5"
 visit "cat8Zoom"
 quest("openStatueCat", function()
   zoom "cat8Zoom"
+  turn("rotator1", 0.15, { hold = true })
+  wait(0.2)
+  shot "the ring turned part way the arrow's way, its white knob off its mark and the door lowered a little"
+  letGo()
   turn("rotator1", 1)
   waitFor "Level29_076"
 end)

@@ -110,13 +110,19 @@ local pedestalDoor = node("Level29_076"):place(top:move(0, 0.005, -0.07))
 pedestalDoor:dress(plate(0.07, 0.08, 0.006, 0.004):move(0, 0.04, 0):paint(atlantis.BRONZE)
   + symbol("trident", 0.05):paint(atlantis.GOLD):move(0, 0.04, -0.007))
 pedestalDoor:animate { move = { 0, -0.085, 0 } }
+-- The ring is a dial: its front knob points down to a dark mark on the pedestal's gold band, and a gold
+-- arrow round the pedestal's foot shows the way it turns. Turned, it lowers the door as it goes; a full turn brings
+-- the pointer back to its mark with the door down.
 local ring = node("rotator1"):place(top:move(0, 0.1, 0))
 local ringShape = torus(0.078, 0.01, 28, 8):paint(ACCENT)
 for k = 0, 7 do ringShape = ringShape + box(0.006, 0.014, 0.01, 0.002):move(0, 0, -0.085):turn(0, 45 * k, 0):paint(ACCENT) end
+ringShape = ringShape + symbol("triangle", 0.011):turn(0, 0, 180):move(0, 0, -0.0902):paint(ACCENT_MARK)
+  + sphere(0.008):scale(1, 0.8, 1):move(0, 0.011, -0.08):paint(ACCENT_MARK)
 ring:dress(ringShape):collideExactly(torus(0.078, 0.014, 20, 6))
   :animate { turn = { 0, -360, 0 }, time = 2, loop = "loop/turn" }
-fix(turnArrow(0.1, 200, 320, 0.006):turn(90, 0, 0):paint(atlantis.GOLD):at(top:move(0, 0.102, 0)), trimmings())
-spot("cat8Zoom", "camCat8", { at = top:move(0, 0.0, -0.04), pitch = 14, area = { 0.12, 0.12, 0.1 } })
+fix(symbol("triangle", 0.012):move(0, 0.089, -0.0768):paint(atlantis.SHADE):at(top), trimmings())
+fix(turnArrow(0.098, 215, 325, 0.008):turn(90, 0, 0):paint(atlantis.GOLD):at(top:move(0, 0.001, 0)), trimmings())
+spot("cat8Zoom", "camCat8", { at = top:move(0, 0.0, -0.04), pitch = 22, area = { 0.12, 0.12, 0.1 } })
 
 -- The trident, with the lever's recess at its foot under two risers.
 local tridentAt = top:move(0, 0.1, 0)
