@@ -147,6 +147,10 @@ cat "alien_2"
 visit "cat11Zoom"
 quest("openTopCat", function()
   zoom "cat11Zoom"
+  turn("bigter", by(1), { hold = true })
+  wait(0.2)
+  shot "the wheel turned once the arrow's way, and the shutters wound up a third of the way on its cord"
+  letGo()
   turn("bigter", by(4), { till = function() return usable "alien_5" end })
   waitFor "r2"
 end)

@@ -105,12 +105,22 @@ fix(plan.niche(0.1, 0.1, 0.06):at(crankAt:move(-0.02, 0, 0)), turner)
 cat("alien_5", { at = crankAt:move(-0.02, 0, 0.032) })
 for i, shutter in ipairs(nodes "rList") do
   node(shutter):place(crankAt:move(-0.02, 0.025 + 0.05 * (i - 1), -0.012))
-    :dress(box(0.1, 0.05, 0.006, 0.002):paint(atlantis.BRONZE))
+    :dress(box(0.1, 0.05, 0.006, 0.002):paint(atlantis.BRONZE)
+      + symbol("arrow", 0.022):move(0, 0, -0.0031):paint(atlantis.GOLD))
     :animate { move = { 0, 0.1 - 0.05 * (i - 1) + 0.02, 0 }, time = 1, ease = ease.smooth }
 end
+-- The wheel winds a cord that runs over a pulley on the niche's lintel to the shutters, so that they rise
+-- as it turns clockwise; the arrow round it shows that way.
 local wheelAt = crankAt:move(0.07, 0.06, -0.006)
 dial("bigter", { at = wheelAt, speed = -1, radius = 0.024, on = turner, turn = followingTurn(-1) })
-spot("cat11Zoom", "camCat11", { at = crankAt:move(0.02, 0, -0.01), pitch = 10, area = { 0.12, 0.12, 0.08 } })
+fix(group {
+  painted(arc(0.036, 150, -110, 20), 0.004):paint(atlantis.GOLD),
+  symbol("triangle", 0.016):move(0.036, 0, -0.0004):scale(1, -1, 1):turn(0, 0, -110):paint(atlantis.GOLD),
+  painted({ { 0, 0.028 }, { 0, 0.066 }, { -0.09, 0.066 } }, 0.0024, 0.0008):paint(atlantis.GOLD),
+  disc(0.007, 0.004, 12):move(0, 0.066, -0.001):paint(atlantis.BRONZE),
+  disc(0.007, 0.004, 12):move(-0.09, 0.066, -0.001):paint(atlantis.BRONZE),
+}:move(0, 0, -0.001):at(wheelAt), turner)
+spot("cat11Zoom", "camCat11", { at = crankAt:move(0.02, 0, -0.01), size = { 0.2, 0.2 }, pitch = 10, area = { 0.12, 0.12, 0.08 } })
 
 -- The key lock, left of the door on the back: a bronze frame with a keyhole of the pot's key. The key in
 -- it comes up as a blade with three red teeth that slide in grooves of four steps; drawn on the board in
