@@ -19,9 +19,18 @@ end
 
 -- Block 1 rides the upright rail; blocks 2 and 3 ride the rails across.
 local function setBlocks()
+  -- A knob drags its rail, and the block on it goes along; pictured half way.
+  slide("p7lever1", { midpoint("emptp7mover5", "emptp7mover6") }, { hold = true })
+  wait(0.2)
+  shot "the upright rail dragged by its knob half way across, its block riding on it to the other column"
+  letGo()
   slide("p7lever1", { "emptp7mover6" })
   slide("p7lever3", { "emptp7mover3" })
   slide("p7lever2", { midpoint("emptp7mover1", "emptp7mover2") })
+  slide("p7mover1", { midpoint("p7empt_2", "p7empt_4") }, { hold = true })
+  wait(0.2)
+  shot "a block dragged half way up its rail toward the free cell above"
+  letGo()
   slide("p7mover1", { "p7empt_4" })
   slide("p7mover3", { "p7empt_2" })
   slide("p7lever2", { "emptp7mover2" })
