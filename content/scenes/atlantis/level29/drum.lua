@@ -228,6 +228,14 @@ local saw = group {
 item("p4sawInLevel", "itemSwa", { at = dialAt:move(0, 0.205, -0.02), shape = saw })
 touch("p3itm", dialAt:move(0, 0.205, -0.022), { 0.07, 0.03, 0.03 })
 touch("p3_vaseput", dialAt:move(0.055, 0.185, -0.02), { 0.035, 0.05, 0.03 })
+-- A shelf under the sundial and, beside it, the vase's socket, with the vase's shape dark on a tablet behind.
+fix(group {
+  block(0.13, 0.008, 0.05, 0.002):move(0.015, 0.172, -0.025):paint(atlantis.MARBLE),
+  cylinder(0.016, 0.01, 16, 0.002):move(0.055, 0.18, -0.02):paint(atlantis.MARBLE),
+  cylinder(0.017, 0.003, 16, 0):move(0.055, 0.189, -0.02):paint(atlantis.GOLD),
+  plate(0.036, 0.05, 0.004, 0.003):move(0.055, 0.201, -0.004):paint(atlantis.CREAM),
+  symbol("vase", 0.036):move(0.055, 0.202, -0.0085):paint(atlantis.SHADE),
+}:at(dialAt), turner)
 node("p3key1"):place(dialAt:move(0.055, 0.2, -0.02)):dress(vessel("amphora", 0.04, 0x3CC2C0, atlantis.GOLD))
   :animate { move = { 0, -0.015, 0 }, time = 0.8, ease = ease.smooth }
 view("p3Zoom", "camP3", { at = dialAt:move(0, 0.1, 0), size = { 0.18, 0.26 }, pitch = 14, area = { 0.15, 0.16, 0.08 },
