@@ -110,7 +110,7 @@ node("empEfect1"):place(sandTrident:move(0, 0.14, 0))
 -- Postcards: one in a window of the tower, one behind the drum's shell, one by the key's pot.
 postcard("post_atlantis7", { at = plan.onTower(-150, 0.0, 0.06):turn(-12, 0, 0), view = { "post1", "camPost1" } })
 postcard("post_atlantis8", { at = plan.at(-0.3, 0, 0.5):turn(-10, 160, 0), view = { "post2", "camPost2" } })
-postcard("post_atlantis9", { at = plan.at(-0.0, 0, -0.56):turn(-20, 20, 0), size = 0.8, view = { "post3", "camPost3" } })
+postcard("post_atlantis9", { at = plan.at(-0.0, 0, -0.56):turn(-20, 20, 0), size = 0.8, view = { "post3", "camPost3", pitch = 38 } })
 
 -- Views of the tower's top, which no quest needs.
 view("cat13Zoom", "camCat13", { at = plan.onTower(0, 1.1, 0), size = { 0.3, 0.4 }, pitch = 5, area = { 0.2, 0.3, 0.05 } })
