@@ -56,7 +56,6 @@ quest("openSymbolsSlider", function()
   swapOne(list "tileP1_List", { lifted = "a tapped tile lifts out of the panel",
                                 trading = "the two tapped tiles trade places" })
   solveSwaps(list "tileP1_List")
-  wait(0.2)
   shot "the four tiles make the plaque's picture, the sun and the fish whole across them"
   waitFor "Level29_020"
 end)
