@@ -214,12 +214,24 @@ for i, leaf in ipairs(nodes "rotatordoors_List") do
                shape = plate(0.064, 0.044, 0.004, 0.003):move(-0.033 * sign, 0.022, 0):paint(atlantis.VERDIGRIS),
                turn = { 0, -100 * sign, 0 } })
 end
+-- The sundial stands on a tray with the vase's socket, the vase's shape dark on a tablet at its back. The
+-- rollers set on the signs on its edge, the tray slides out with the saw on the dial, which can then be taken.
 local sundial = node("P3sundial"):place(dialAt:move(0.0, 0.18, -0.02))
 sundial:dress(group {
   cylinder(0.03, 0.008, 20, 0.002):paint(atlantis.MARBLE),
   box(0.003, 0.025, 0.03, 0):move(0, 0.016, 0):paint(atlantis.GOLD),
+  block(0.13, 0.008, 0.05, 0.002):move(0.015, -0.008, -0.005):paint(atlantis.MARBLE),
+  cylinder(0.016, 0.01, 16, 0.002):move(0.055, 0, 0):paint(atlantis.MARBLE),
+  cylinder(0.017, 0.003, 16, 0):move(0.055, 0.009, 0):paint(atlantis.GOLD),
+  plate(0.036, 0.05, 0.004, 0.003):move(0.055, 0.021, 0.016):paint(atlantis.CREAM),
+  symbol("vase", 0.036):move(0.055, 0.022, 0.0115):paint(atlantis.SHADE),
 })
-sundial:animate { turn = { 0, 0, 0 }, move = { 0, 0.02, 0 }, time = 1, ease = ease.smooth, sound = "mech/lever" }
+for i, face in ipairs(WANTED) do
+  sundial:dress(symbol(FACES[face], 0.007):move(-0.024 + 0.012 * i, -0.004, -0.0302):paint(atlantis.GOLD))
+end
+sundial:animate { move = { 0, 0, -0.04 }, time = 1, ease = ease.smooth, sound = "mech/doorStone" }
+-- The ledge that the tray slides out along.
+fix(block(0.14, 0.006, 0.095, 0.002):move(0.015, 0.166, -0.0475):paint(atlantis.stained(atlantis.MARBLE, 0.1)):at(dialAt), turner)
 node("p3rotatorframe.001"):place(dialAt:move(0, 0.19, -0.02))
 local saw = group {
   box(0.05, 0.012, 0.002, 0.001):paint(metal(0xD9D4CC)),
@@ -228,14 +240,6 @@ local saw = group {
 item("p4sawInLevel", "itemSwa", { at = dialAt:move(0, 0.205, -0.02), shape = saw })
 touch("p3itm", dialAt:move(0, 0.205, -0.022), { 0.07, 0.03, 0.03 })
 touch("p3_vaseput", dialAt:move(0.055, 0.185, -0.02), { 0.035, 0.05, 0.03 })
--- A shelf under the sundial and, beside it, the vase's socket, with the vase's shape dark on a tablet behind.
-fix(group {
-  block(0.13, 0.008, 0.05, 0.002):move(0.015, 0.172, -0.025):paint(atlantis.MARBLE),
-  cylinder(0.016, 0.01, 16, 0.002):move(0.055, 0.18, -0.02):paint(atlantis.MARBLE),
-  cylinder(0.017, 0.003, 16, 0):move(0.055, 0.189, -0.02):paint(atlantis.GOLD),
-  plate(0.036, 0.05, 0.004, 0.003):move(0.055, 0.201, -0.004):paint(atlantis.CREAM),
-  symbol("vase", 0.036):move(0.055, 0.202, -0.0085):paint(atlantis.SHADE),
-}:at(dialAt), turner)
 node("p3key1"):place(dialAt:move(0.055, 0.2, -0.02)):dress(vessel("amphora", 0.04, 0x3CC2C0, atlantis.GOLD))
   :animate { move = { 0, -0.015, 0 }, time = 0.8, ease = ease.smooth }
 view("p3Zoom", "camP3", { at = dialAt:move(0, 0.1, 0), size = { 0.18, 0.26 }, pitch = 14, area = { 0.15, 0.16, 0.08 },
