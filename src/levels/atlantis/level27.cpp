@@ -197,6 +197,7 @@ void Level27::loadProgress(const LevelProgressNew& snapshot) {
     if (emptRot1->playing && emptRot1->playSpeed > 0 && emptRot1->current < TURNER_FIRST_STOP)
         emptRot1->stopTarget = TURNER_FIRST_STOP;
 
+    keepWrongTilesPlaying();
     settleSnake();
     settleTiles();
 }

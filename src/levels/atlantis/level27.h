@@ -41,6 +41,8 @@ private:
     void crossbow();
     void crossbowShot();
     void toiletLid();
+    /// A restore keeps no stop target: a tile chosen wrongly is given back the one that keeps it playing.
+    void keepWrongTilesPlaying();
 
     // The boards where a token moves over points (level27_paths.cpp).
 

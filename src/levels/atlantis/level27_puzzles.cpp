@@ -61,6 +61,13 @@ void Level27::findDiff() {
     lastSelectedDiff = -1;
 }
 
+// A wrong tile runs back to 0 with the stop target 1, which it never reaches, and so stays untappable.
+void Level27::keepWrongTilesPlaying() {
+    for (auto* tile : p1tileList) {
+        if (tile->playing && tile->playSpeed < 0) tile->stopTarget = 1;
+    }
+}
+
 // Walls fall as the tiles reach their places: tile 2, then 1, then 3, then 4. A placed tile leaves the
 // sliders, so its point counts as free.
 void Level27::likoviSwapPuzzle() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../bare_level.h"
+#include "level/lifecycle/steps.h"
 #include "levels/atlantis/level27.h"
 
 // The ship-and-crab level's script on a bare tree of its binding list, set up by `init` and driven frame by
@@ -264,6 +265,31 @@ TEST_F(Level27ScriptTest, TheCrabsMazeGoesOnAfterARestoreBetweenItsStops) {
     restore(saved());
     EXPECT_EQ(turner->current, 0.3f);
     EXPECT_EQ(turner->stopTarget, 0.5f);
+}
+
+// A tile chosen wrongly stays untappable, and so it does after continuing, though the restore, which keeps
+// no stop target, would end its run back at 0.
+TEST_F(Level27ScriptTest, AWronglyChosenTileStaysUntappableAfterARestore) {
+    const auto play = [&](int count) {
+        for (int k = 0; k < count; ++k) {
+            Steps::stepElements(*level);
+            frame();
+        }
+    };
+    AnimatedElement* wrong = part("p1tile1");
+    tap(wrong);
+    play(150);
+    ASSERT_EQ(wrong->current, 0);
+    ASSERT_TRUE(wrong->playing);
+    ASSERT_FALSE(wrong->usable);
+
+    // What the restore leaves of a part that was playing backward.
+    wrong->stopTarget = 0;
+    restore(saved());
+    play(5);
+    EXPECT_TRUE(wrong->playing);
+    EXPECT_FALSE(wrong->usable);
+    EXPECT_TRUE(part("p1tile3")->usable) << "The stage's other tiles can still be chosen";
 }
 
 // A snapshot keeps no tween. A snake head or tilt tile saved on its way is put down, on its nearest cell or
