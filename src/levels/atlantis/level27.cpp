@@ -198,6 +198,7 @@ void Level27::loadProgress(const LevelProgressNew& snapshot) {
         emptRot1->stopTarget = TURNER_FIRST_STOP;
 
     keepWrongTilesPlaying();
+    seatPlacedTiles();
     settleSnake();
     settleTiles();
 }

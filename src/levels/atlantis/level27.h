@@ -43,6 +43,8 @@ private:
     void toiletLid();
     /// A restore keeps no stop target: a tile chosen wrongly is given back the one that keeps it playing.
     void keepWrongTilesPlaying();
+    /// A restore seats every swipe tile on a point of its own, and may move a placed one off its goal.
+    void seatPlacedTiles();
 
     // The boards where a token moves over points (level27_paths.cpp).
 

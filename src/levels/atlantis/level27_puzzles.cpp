@@ -108,6 +108,18 @@ void Level27::likoviSwapPuzzle() {
     }
 }
 
+// A placed tile is no longer a slider, so another may rest on its point. Seating the tiles one to a point
+// would then move the placed one, whose walls would stand again for good.
+void Level27::seatPlacedTiles() {
+    const std::array<std::pair<Element*, const Element*>, 4> goals{{{p2empt_tile1, p2empt_7},
+                                                                    {p2empt_tile2, p2empt_9},
+                                                                    {p2empt_tile3, p2empt_4},
+                                                                    {p2empt_tile4, p2empt_3}}};
+    for (const auto& [tile, goal] : goals) {
+        if (!tile->usable) setPosition(tile, goal->position());
+    }
+}
+
 // The cupboard's left door, once more than half open, lets the scissors be taken.
 void Level27::skareDoors() {
     rotateFacingSnapToEnd(doorClick_14, UP, DOOR_SPEED, DOOR_SNAP);

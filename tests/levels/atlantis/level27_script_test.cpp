@@ -292,6 +292,38 @@ TEST_F(Level27ScriptTest, AWronglyChosenTileStaysUntappableAfterARestore) {
     EXPECT_TRUE(part("p1tile3")->usable) << "The stage's other tiles can still be chosen";
 }
 
+// Once tile 2 is on its goal it is no longer a slider, and tile 1 may rest on the same point. A restore seats
+// each tile on a point of its own, but the placed one goes back to its goal, so its wall stays down and
+// tile 1 can still go on to its own goal.
+TEST_F(Level27ScriptTest, APlacedSwipeTileKeepsItsGoalWhenAnotherRestsOnIt) {
+    // The records of a take after tile 2 was placed and tile 1 came to rest on it, on a fresh start.
+    place("p2empt_tile3", "p2empt_1");
+    place("p2empt_tile2", "p2empt_9");
+    place("p2empt_tile1", "p2empt_9");
+    element("p2empt_tile2")->usable = false;
+    restore(saved());
+    EXPECT_TRUE(stands("p2empt_tile2", "p2empt_9"));
+
+    const auto swipeLeft = [&](const char* tile) {
+        Time::advance(FRAME);
+        level->focused = element(tile);
+        level->currentEvent = InteractionEvent::Drag;
+        level->dirSwipe4 = {-1, 0};
+        level->processEvent();
+        level->dirSwipe4 = {};
+        ZelmTween::autoplay(level->twPlayer, FRAME);
+        tap(element(tile));
+        for (int k = 0; k < 20; ++k) frame();
+    };
+    frame();
+    swipeLeft("p2empt_tile1");
+    ASSERT_TRUE(stands("p2empt_tile1", "p2empt_8"));
+    swipeLeft("p2empt_tile1");
+    EXPECT_TRUE(stands("p2empt_tile1", "p2empt_7"));
+    EXPECT_FALSE(element("p2empt_tile1")->usable) << "Tile 1 is placed";
+    EXPECT_TRUE(part("p2puzzle1")->playing);
+}
+
 // A snapshot keeps no tween. A snake head or tilt tile saved on its way is put down, on its nearest cell or
 // its goal, and its board takes the next move.
 TEST_F(Level27ScriptTest, PutsDownAHeadOrTileThatASnapshotCaughtOnItsWay) {
