@@ -16,8 +16,16 @@ local MAZE = { { "buttonR", 2 }, { "buttonD", 14 }, { "buttonL", 12 }, { "button
                { "buttonD", 11 }, { "buttonL", 9 }, { "buttonUp", 1 } }
 local function point(index) return ("EmptyPuzzle1Path_%02d"):format(index + 1) end
 
--- The cubes come home after a tap or more each.
+-- The cubes come home after a tap or more each. The first tap is pictured as the cube tips and once it rests.
 local function turnCubesHome()
+  look()
+  shot "the four cubes over the plaque of the faces that taps bring round"
+  tap "cat6Cube_0"
+  wait(0.06)
+  shot "a tapped cube tips a quarter turn, its top going away"
+  waitUntil(function() return current "cat6Cube_0" * 4 % 1 == 0 end, 2)
+  shot "after one tap the cube shows its next face, two dots"
+  wait(0.2)
   for _, cube in ipairs(list "cat6Cube_List") do
     while current(cube) ~= 0 do
       tap(cube)
@@ -27,13 +35,63 @@ local function turnCubesHome()
   end
 end
 
+-- S1 and S4 are the fish's two alike pieces of body, so either stands for the other.
+local FISH_ALIKE = { [1] = 4, [4] = 1 }
+
+-- Lifts a tile and trades it, for the pictures. On a fish that starts whole the two alike pieces trade, which
+-- opens the door; otherwise a tile off the fish trades with the tile on its place, unless that would mend the
+-- fish at once.
+local function pictureFishTrade()
+  local pieces = list "doorPeaceSList"
+  local slots = {}
+  for i, piece in ipairs(pieces) do slots[i] = home(piece) end
+  local at = {}
+  for i, piece in ipairs(pieces) do at[i] = nearest(piece, slots) end
+  local function placed(on, i) return on[i] == FISH[i] or FISH_ALIKE[i] ~= nil and on[i] == FISH[FISH_ALIKE[i]] end
+  local function whole(on)
+    for i = 1, #pieces do if not placed(on, i) then return false end end
+    return true
+  end
+  local function traded(i, j)
+    local on = { table.unpack(at) }
+    on[i], on[j] = at[j], at[i]
+    return on
+  end
+  local first, partner
+  local mends = whole(at)
+  if mends then first, partner = 1, 4 end
+  for i = 1, #pieces do
+    if not placed(at, i) then
+      first = first or i
+      for j = 1, #pieces do
+        if j ~= i and at[j] == FISH[i] and not whole(traded(i, j)) then partner = partner or j end
+      end
+    end
+  end
+  for j = 1, #pieces do
+    if not partner and j ~= first and not whole(traded(first, j)) then partner = j end
+  end
+  tap(pieces[first])
+  wait(0.4)
+  shot "a tapped tile of the fish door lifts out of its place"
+  tap(pieces[partner])
+  wait(0.12)
+  shot "two tapped tiles of the fish door trade places"
+  wait(1)
+  return mends
+end
+
 -- The door opens only after a swap; a start on either arrangement needs one more trade of the alike pieces.
 local function mendFish()
-  solveSwaps("doorPeaceSList", { goals = FISH })
-  wait(1)
-  if not usable "alien_10" then
-    tap "doorPeaceS1"
-    tap "doorPeaceS4"
+  look()
+  shot "the fish door's tiles over the plaque of the whole fish"
+  if not pictureFishTrade() then
+    solveSwaps("doorPeaceSList", { goals = FISH })
+    wait(1)
+    if not usable "alien_10" then
+      tap "doorPeaceS1"
+      tap "doorPeaceS4"
+    end
   end
   waitFor "brownDoor4"
 end

@@ -61,10 +61,35 @@ for i, cube in ipairs(nodes "cat6Cube_List") do
   cube:place(centre):dress(shape):collide(0.001)
     :animate { turn = { 360, 0, 0 }, time = 2, sound = "mech/tile" }
 end
+-- Under the window, a plaque of the faces in the order that taps bring them round: one dot, two, three, and
+-- then the home face, where the four cubes together make the gold star.
+local PLAQUE_W, PLAQUE_H, TILE = 0.13, 0.044, 0.013
+local plaqueFront = bay:move(0, -0.012 - PLAQUE_H / 2, -0.0045)
+local function dots(count, size)
+  return group(times(count, function(d) return decal(circle(size * 0.14, 8), 0.0006):move((d - (count + 1) / 2) * size * 0.31, 0, 0) end))
+end
+local sequence = {}
+for k = 1, 3 do
+  local x = -0.052 + (k - 1) * 0.026
+  sequence[#sequence + 1] = decal(rectangle(TILE, TILE, 0.002), 0.0004):move(x, 0, 0):paint(atlantis.SHADE)
+  sequence[#sequence + 1] = dots(k, TILE):move(x, 0, 0):paint(atlantis.MARBLE)
+  sequence[#sequence + 1] = symbol("triangle", 0.007, 0.0006):turn(0, 0, -90):move(x + 0.013, 0, 0):paint(atlantis.GOLD)
+end
+local HOME = 0.03
+sequence[#sequence + 1] = decal(rectangle(HOME, HOME, 0.002), 0.0004):move(0.04, 0, 0):paint(atlantis.SHADE)
+sequence[#sequence + 1] = group {
+  decal(rectangle(HOME, 0.0012), 0.001), decal(rectangle(0.0012, HOME), 0.001),
+}:move(0.04, 0, 0):paint(atlantis.MARBLE)
+sequence[#sequence + 1] = decal(starOutline(0.0135, 0.006, 5), 0.0008):move(0.04, 0, 0):paint(atlantis.GOLD)
+scenery(group {
+  block(PLAQUE_W, PLAQUE_H, 0.04, 0.003):move(0, -PLAQUE_H / 2, 0.02):paint(lighter(atlantis.MARBLE, 0.05)),
+  border(rectangle(PLAQUE_W - 0.004, PLAQUE_H - 0.004), 0.003, 0.0015):paint(atlantis.GOLD),
+}:at(plaqueFront))
+trim(group(sequence):at(plaqueFront))
 view("cat6Zoom", "camCat6", { at = windowAt, size = { 0.16, 0.16 }, pitch = 6, area = { 0.2, 0.2, 0.04 }, areaAt = windowAt:move(0, 0, -0.035) })
 
 -- The porch on the north side, with the fish door and the tenth cat's room behind it.
-local PORCH_W, PORCH_H, PORCH_D = 0.18, 0.17, 0.07
+local PORCH_W, PORCH_H, PORCH_D = 0.18, 0.205, 0.07
 local porch = T:turn(0, 180, 0):move(0, 0, -R - PORCH_D / 2 + 0.01)
 local porchFront = porch:move(0, 0, -PORCH_D / 2 - 0.001)
 local DOOR_W, DOOR_H = 0.14, 0.09
@@ -87,31 +112,49 @@ door:animate { turn = { 0, -105, 0 }, time = 1.4, ease = ease.smooth, sound = "m
 -- The fish, nose to the left: slot 0 its head, slots 1 and 2 alike pieces of its body, slot 3 its tail. Piece
 -- S1 belongs on slot 2, S2 on 3, S3 on 0 and S4 on 1; each starts on the slot of its own number.
 local TILE_W, TILE_H = 0.03, 0.072
-local fishParts = {
-  head = group {
-    decal(ellipse(0.05, 0.044, 16), 0.0005):move(0.012, 0, 0),
-    decal(circle(0.0045, 8), 0.0009):move(-0.001, 0.006, 0):paint(ACCENT),
-    decal(rectangle(0.003, 0.036), 0.0009):move(0.01, 0, 0):paint(ACCENT),
-  },
-  body = group {
-    decal(rectangle(TILE_W - 0.001, 0.044), 0.0005),
-    decal({ { -0.01, 0.022 }, { 0.01, 0.022 }, { 0.004, 0.033 } }, 0.0005),
-    decal(circle(0.005, 8), 0.0009):move(-0.006, 0.008, 0):row(2, 0.012, 0, 0):paint(ACCENT),
-    decal(circle(0.005, 8), 0.0009):move(0, -0.008, 0):paint(ACCENT),
-  },
-  tail = group {
-    decal(rectangle(0.01, 0.03), 0.0005):move(-0.01, 0, 0),
-    decal({ { -0.006, 0 }, { 0.014, 0.03 }, { 0.006, 0 }, { 0.014, -0.03 } }, 0.0005),
-  },
-}
+local function fishParts(spots)
+  return {
+    head = group {
+      decal(ellipse(0.05, 0.044, 16), 0.0005):move(0.012, 0, 0),
+      decal(circle(0.0045, 8), 0.0009):move(-0.001, 0.006, 0):paint(spots),
+      decal(rectangle(0.003, 0.036), 0.0009):move(0.01, 0, 0):paint(spots),
+    },
+    body = group {
+      decal(rectangle(TILE_W - 0.001, 0.044), 0.0005),
+      decal({ { -0.01, 0.022 }, { 0.01, 0.022 }, { 0.004, 0.033 } }, 0.0005),
+      decal(circle(0.005, 8), 0.0009):move(-0.006, 0.008, 0):row(2, 0.012, 0, 0):paint(spots),
+      decal(circle(0.005, 8), 0.0009):move(0, -0.008, 0):paint(spots),
+    },
+    tail = group {
+      decal(rectangle(0.01, 0.03), 0.0005):move(-0.01, 0, 0),
+      decal({ { -0.006, 0 }, { 0.014, 0.03 }, { 0.006, 0 }, { 0.014, -0.03 } }, 0.0005),
+    },
+  }
+end
 local SHOWS = { "body", "tail", "head", "body" }
+local tileParts = fishParts(ACCENT)
 for i, piece in ipairs(nodes "doorPeaceSList") do
   local slot = doorAt:move((i - 2.5) * (TILE_W + 0.002), DOOR_H / 2, -0.004)
   piece:place(slot):dress(group {
     plate(TILE_W, TILE_H, 0.006, 0.003):paint(ACCENT),
-    fishParts[SHOWS[i]]:move(0, 0, -0.006):paint(ACCENT_MARK),
+    tileParts[SHOWS[i]]:move(0, 0, -0.006):paint(ACCENT_MARK),
   }):collide(0.001):sound("Play", "mech/tile")
 end
+
+-- Over the door, a plaque of the whole fish as the four tiles make it, drawn in gold.
+local plaqueParts, FISH_SCALE = fishParts(atlantis.SHADE), 0.45
+local fishPlaque = porchFront:move(0, DOOR_H + 0.084, -0.001)
+local whole = {}
+for k, part in ipairs { "head", "body", "body", "tail" } do
+  local x = (k - 2.5) * (TILE_W + 0.002)
+  whole[#whole + 1] = plaqueParts[part]:move(x, 0, 0)
+  if k > 1 then whole[#whole + 1] = decal(rectangle(0.0016, TILE_H), 0.0012):move(x - (TILE_W + 0.002) / 2, 0, 0):paint(atlantis.MARBLE) end
+end
+scenery(group {
+  plate(0.09, 0.04, 0.004, 0.004):move(0, 0, 0.001):paint(atlantis.SHADE),
+  border(rectangle(0.09, 0.04, 0.004), 0.0035, 0.005):paint(atlantis.GOLD),
+}:at(fishPlaque))
+trim(group(whole):scale(FISH_SCALE, FISH_SCALE, 1):move(0, 0, -0.0032):paint(atlantis.GOLD):at(fishPlaque))
 view("cat10Zoom", "camCat10", { at = doorAt:move(0, DOOR_H / 2, 0), size = { 0.2, 0.16 }, pitch = 8, area = { 0.2, 0.16, 0.06 } })
 
 -- The shutters on the west side, which swing open and shut at a tap.
