@@ -89,7 +89,7 @@ fix(group {
 }:at(hull), "submarineMain")
 
 -- The hatch toward the stern, over the periscope's screen and its button. Its wheel turns it open.
-local HATCH_X = 0.072
+local HATCH_X = 0.084
 local hatchAt = hull:move(HATCH_X, 0, -r * 0.86)
 node("periskopScreen"):place(hatchAt)
 node("periskopScreen_1"):place(hatchAt):dress(group {
