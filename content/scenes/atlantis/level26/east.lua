@@ -151,7 +151,7 @@ node("columnBIG_Aqua2"):place(COL):dress(colShape):collide(0.004)
   :animate { turn = { 0, 180, 0 }, time = 2, ease = ease.smooth, sound = "mech/doorStone" }
 local nicheAt = COL:turn(0, 180, 0):move(0, 0.11, -0.014)
 item("insertItemDoor2Pick", "item_horse", { at = nicheAt, shape = plan.seaHorse(0.05), icon = { 0, 20, 0 } })
-view("hammerZoom", "camHammer", { at = nicheAt:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 10, area = { 0.08, 0.22, 0.06 },
+view("hammerZoom", "camHammer", { at = nicheAt:move(0, 0.03, 0), size = { 0.24, 0.2 }, pitch = 16, area = { 0.08, 0.22, 0.06 },
                                  areaAt = COL:move(0, 0.14, 0) })
 for i, name in ipairs { "columnBIG_Aqua", "columnBIG_Aqua3", "columsBIG_Aqua4" } do
   local a = ({ plan.P(0.7, 0, -0.05), plan.P(-0.66, 0, 0.3), plan.P(0.6, 0, 0.32) })[i]

@@ -181,4 +181,4 @@ view("cat2Zoom", "camCat2", { at = doorsAt:move(0, 0.055, 0), size = { 0.14, 0.1
 -- The trident, half in the sand among the coral on the west.
 local tridentAt = plan.P(-0.66, 0.004, -0.12, 70)
 item("insertItemDoor1Pick", "item_trident", { at = tridentAt:turn(0, 0, 80), shape = plan.tridentItem(0.09), icon = { 0, 0, -30 } })
-view("pickItem1Zoom", "camPickItem1", { at = at(tridentAt:turn(0, 0, 80):point(0, 0.045, 0), 70 + 195), size = { 0.14, 0.12 }, pitch = 30, area = { 0.14, 0.1, 0.14 } })
+view("pickItem1Zoom", "camPickItem1", { at = at(tridentAt:turn(0, 0, 80):point(0, 0.045, 0), 70 + 195), size = { 0.26, 0.2 }, pitch = 34, area = { 0.14, 0.1, 0.14 } })
