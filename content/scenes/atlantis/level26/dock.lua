@@ -12,25 +12,35 @@ for _, side in ipairs { { 0, -1, W }, { 0, 1, W }, { -1, 0, DEPTH }, { 1, 0, DEP
   local wall = block(side[1] == 0 and along or WALL, H, side[1] == 0 and WALL or along, 0.002)
   walls[#walls + 1] = wall:move(side[1] * (W / 2 - WALL / 2), 0, side[2] * (DEPTH / 2 - WALL / 2))
 end
+-- A round port through each long wall, in a gold ring, that looks onto a porthole of the submarine in its pit.
+local PORT_R, PORT_Y = 0.028, 0.046
+local ports, portRings = {}, {}
+for _, place in ipairs { { 0.042, -1 }, { 0.042, 1 } } do
+  local face = vec(place[1], PORT_Y, place[2] * DEPTH / 2)
+  ports[#ports + 1] = cylinder(PORT_R, 0.06, 16, 0):move(0, -0.03, 0):turn(90, 0, 0):move(face.x, face.y, face.z)
+  portRings[#portRings + 1] = ring(PORT_R, PORT_R + 0.006, 0.004, 16):turn(0, place[2] > 0 and 180 or 0, 0)
+    :move(face.x, face.y, face.z + place[2] * 0.0005)
+end
+local portHoles = group(ports)
 scenery(group {
-  group(walls):paint(atlantis.stained(atlantis.MARBLE, 0.08)),
+  group(portRings):paint(metal(atlantis.GOLD)),
+  group(walls):paint(atlantis.stained(atlantis.MARBLE, 0.08)):cut(portHoles),
   box(W + 0.012, 0.012, DEPTH + 0.012, 0.002):move(0, H, 0):paint(atlantis.GOLD):cut(box(W - 0.01, 0.1, DEPTH - 0.01, 0):move(0, H, 0)),
   block(W + 0.01, 0.014, DEPTH + 0.01, 0.002):paint(darker(atlantis.MARBLE, 0.1)):cut(box(W - 0.02, 0.1, DEPTH - 0.02, 0)),
   decal(rectangle(W - 0.02, DEPTH - 0.02), 0.0015):turn(90, 0, 0):move(0, 0.001, 0):paint(atlantis.SHADE),
-  atlantis.courses(W, H, DEPTH, atlantis.MARBLE),
+  atlantis.courses(W, H, DEPTH, atlantis.MARBLE):cut(portHoles),
 }:at(D))
 -- What stops a touch on the closed roof from reaching the submarine's views under it.
 node("holderRoofMain"):place(D):collide({ W - 0.03, 0.14, DEPTH - 0.03 }, { 0, 0.09, 0 })
 
--- The roof: glass slats in bronze frames, through which the submarine is seen; four hinged on the front edge and three on the back, each on the one before, that fold up
--- and back over the walls.
-local SLAT = 0.0275
+-- The roof: open bronze grilles, through which the brass submarine is seen from all round; four hinged on the
+-- front edge and three on the back, each on the one before, that fold up and back over the walls. Each
+-- grille's cross bar is on its hinge, so that where the two sets meet the periscope stands up between them.
 local function slat(depth)
   return group {
-    box(W - 0.006, 0.004, depth - 0.001, 0):move(0, 0.003, depth / 2):paint(glass(0xBFF4E8)),
-    box(W - 0.006, 0.004, 0.004, 0.001):move(0, 0.006, depth - 0.003):paint(metal(atlantis.BRONZE)),
-    box(0.004, 0.004, depth, 0.001):move(0, 0.006, depth / 2):row(5, (W - 0.01) / 4, 0, 0):paint(metal(atlantis.BRONZE)),
-  }
+    box(W - 0.006, 0.004, 0.004, 0):move(0, 0.006, 0.003),
+    box(0.004, 0.004, depth, 0):move(0, 0.006, depth / 2):row(4, (W - 0.01) / 3, 0, 0),
+  }:paint(metal(atlantis.BRONZE))
 end
 local front = D:move(0, H + 0.002, -DEPTH / 2 + 0.006)
 local back = D:turn(0, 180, 0):move(0, H + 0.002, -DEPTH / 2 + 0.006)
@@ -61,7 +71,7 @@ view("starZoom", "camStar", { at = starAt, size = { 0.14, 0.14 }, pitch = 10, ar
 
 -- The submarine rests in a pit under the roof and rises clear of the dock.
 local L = 0.3
-local subAt = D:move(0, -0.085, 0)
+local subAt = D:move(0, -0.068, 0)
 node("submarineExitEmpty"):place(D):animate { move = { 0, 0.36, 0 }, time = 3, ease = ease.smooth, sound = "mech/rise" }
 node("submarineMain"):place(subAt):animate { move = { 0, 0.008, 0 }, ease = ease.thereAndBack, time = 4 }
 node("submarineMetal"):place(subAt):dress(atlantis.submarine(L))
@@ -116,10 +126,14 @@ node("submarineDoorHandle"):place(hatchHinge:move(0.027, 0, -0.006)):dress(wheel
 view("submarineDoorZoom", "camSubmarineDoor", { at = hatchAt, size = { 0.12, 0.1 }, pitch = 8, area = { 0.12, 0.12, 0.05 },
                                                   areaAt = hatchAt:move(0.04, 0, -0.01) })
 
--- The periscope rises out of the conning tower at the press.
-node("submarinePERISKOP"):place(hull:move(-0.006 + 0.012, r * 1.2, 0)):dress(group {
-  cylinder(0.004, 0.04, 8, 0.001):paint(metal(atlantis.VERDIGRIS)),
-  box(0.014, 0.008, 0.008, 0.002):move(-0.004, 0.04, 0):paint(metal(atlantis.GOLD)),
+-- The periscope stands up through the closed roof, where its two sets of grilles meet, and rises further out
+-- of the conning tower at the press.
+local SEAM = -DEPTH / 2 + 0.006 + frontSlat * 4
+local PERISCOPE_H = 0.1
+node("submarinePERISKOP"):place(hull:move(-0.006 + 0.012, r * 1.2, SEAM)):dress(group {
+  cylinder(0.005, PERISCOPE_H, 8, 0.001):paint(metal(atlantis.VERDIGRIS)),
+  box(0.02, 0.011, 0.011, 0.002):move(-0.006, PERISCOPE_H + 0.002, 0):paint(metal(atlantis.GOLD)),
+  box(0.002, 0.008, 0.008, 0):move(-0.0165, PERISCOPE_H + 0.002, 0):paint(glass(0x9EE8F0)),
 }):animate { move = { 0, 0.035, 0 }, time = 1, ease = ease.smooth, sound = "mech/rise" }
 
 -- The dome on the submarine's back, over the third cat, and its lamps.

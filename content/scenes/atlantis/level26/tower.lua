@@ -11,9 +11,28 @@ local function radiusAt(y) return R * lerp(1, 0.88, y / H) end
 local BAY_Y, BAY_W, BAY_H = 0.45, 0.15, 0.15
 local bay = T:move(0, BAY_Y, -radiusAt(BAY_Y + BAY_H / 2) - 0.012)
 local windowAt = bay:move(0, BAY_H / 2, -0.001)
+-- The city's tower is a lighthouse: over its gallery, where the theme's tower has a cone, a lantern of warm
+-- light between bronze mullions under a ribbed dome of verdigris.
+local function lantern(radius)
+  local glassR, glassH, domeR = radius * 0.62, 0.075, radius * 0.74
+  local capY = 0.03 + glassH
+  return group {
+    cylinder(radius * 0.98, 0.03, 16, 0.002):move(0, -0.004, 0):paint(lighter(atlantis.MARBLE, 0.05)),
+    cylinder(radius * 0.8, 0.006, 16, 0.001):move(0, 0.026, 0):paint(atlantis.GOLD),
+    cylinder(glassR, glassH, 12, 0):move(0, 0.03, 0):paint(glowing(0xFFE7A0, 0xFFD66E)),
+    box(0.006, glassH, 0.006, 0):move(0, 0.03 + glassH / 2, -glassR - 0.001):radial(8):paint(metal(atlantis.BRONZE)),
+    cylinder(domeR * 1.04, 0.008, 16, 0.001):move(0, capY, 0):paint(atlantis.GOLD),
+    lathe(arc(domeR, 0, 90, 5), 16, { crease = 61 }):move(0, capY + 0.008, 0):paint(metal(atlantis.VERDIGRIS)),
+    atlantis.ribs(domeR, 8):move(0, capY + 0.008, 0),
+    sphere(domeR * 0.14, 8):move(0, capY + 0.008 + domeR, 0):paint(atlantis.GOLD),
+    cone(domeR * 0.06, domeR * 0.5, 6):move(0, capY + 0.008 + domeR * 1.08, 0):paint(atlantis.GOLD),
+  }
+end
 local towerShape = atlantis.tower { at = T, height = H, radius = R }
+  :clip(box(0.6, H + 0.006, 0.6, 0):move(0, (H + 0.006) / 2, 0):at(T))
   :cut(plan.room(0.1, 0.11, 0.1):at(bay:move(0, 0.02, -0.01)))
 scenery(towerShape)
+scenery(lantern(R * 0.88):at(T:move(0, H, 0)))
 scenery(group {
   block(BAY_W, BAY_H, 0.03, 0.003):move(0, 0, 0.015):paint(atlantis.MARBLE):cut(plan.room(0.1, 0.11, 0.1):move(0, 0.02, -0.01)),
   box(BAY_W + 0.014, 0.012, 0.036, 0.002):move(0, BAY_H + 0.006, 0.015):paint(atlantis.GOLD),
