@@ -20,8 +20,9 @@ local function point(index) return ("EmptyPuzzle1Path_%02d"):format(index + 1) e
 local function turnCubesHome()
   look()
   shot "the four cubes over the plaque of the faces that taps bring round"
-  tap "cat6Cube_0"
-  wait(0.06)
+  hold "cat6Cube_0"
+  wait(0.1)
+  letGo(0.05)
   shot "a tapped cube tips a quarter turn, its top going away"
   waitUntil(function() return current "cat6Cube_0" * 4 % 1 == 0 end, 2)
   shot "after one tap the cube shows its next face, two dots"
