@@ -155,7 +155,7 @@ view("hammerZoom", "camHammer", { at = nicheAt:move(0, 0.03, 0), size = { 0.24, 
                                  areaAt = COL:move(0, 0.14, 0) })
 for i, name in ipairs { "columnBIG_Aqua", "columnBIG_Aqua3", "columsBIG_Aqua4" } do
   local a = ({ plan.P(0.7, 0, -0.05), plan.P(-0.66, 0, 0.3), plan.P(0.6, 0, 0.32) })[i]
-  node(name):place(a):dress(atlantis.column(({ 0.3, 0.24, 0.2 })[i], { broken = ({ false, 0.55, 0.4 })[i] or nil }))
+  node(name):place(a):dress(atlantis.column(({ 0.3, 0.24, 0.2 })[i], { broken = ({ false, 0.55, 0.4 })[i] or nil, flutes = 6 }))
 end
 
 -- The bottle lying on the sand, with a little sea in it.

@@ -36,7 +36,7 @@ local KELP = { Seaweed3_2 = { -0.19, -0.17, 0.26 }, Seaweed3_5 = { 0.15, 0.07, 0
                Seaweed_G_an = { 0.62, 0.15, 0.24 }, Seaweed_G_1an = { 0.24, -0.12, 0.22 }, Seaweed_G_7an = { -0.36, 0.22, 0.28 },
                Seaweed2_3an = { 0.2, 0.36, 0.3 } }
 for name, place in pairs(KELP) do
-  node(name):place(plan.P(place[1], 0, place[2], #name * 40)):dress(atlantis.kelp(place[3], { paint = atlantis.KELP[#name % 3 + 1] }))
+  node(name):place(plan.P(place[1], 0, place[2], #name * 40)):dress(atlantis.kelp(place[3], { paint = atlantis.KELP[#name % 3 + 1], blades = 4 }))
     :animate { turn = { 0, 0, 6 }, ease = ease.swing, time = 6 }
 end
 
@@ -62,10 +62,14 @@ node("Coral3_G1_1"):place(plan.P(0.66, 0, -0.15, -60))
 local SINGLES = {
   Echinus_shell = { 0.66, 58, atlantis.urchin(0.013) }, Echinus_shell_2 = { 0.68, 265, atlantis.urchin(0.012) },
   Shell4 = { 0.62, 150, atlantis.shell(0.035) }, Starfish_2 = { 0.6, 215, atlantis.starfish(0.045) },
-  Starfish_2_1 = { 0.64, 320, atlantis.starfish(0.04, atlantis.CORAL[1]) }, Coral4_Branch_G3 = { 0.72, 75, atlantis.branchingCoral(0.08, atlantis.CORAL[3]) },
+  Starfish_2_1 = { 0.64, 320, atlantis.starfish(0.04, atlantis.CORAL[1]) }, Coral4_Branch_G3 = { 0.72, 75 },
   Coral4_G3 = { 0.74, 243, atlantis.branchingCoral(0.07) }, Coral3_G1 = { 0.72, 30, atlantis.fanCoral(0.09) },
-  Coral44_G3_3 = { 0.73, 200, atlantis.brainCoral(0.03) }, Coral4_Branch_G1_5 = { 0.7, 355, atlantis.branchingCoral(0.06, atlantis.CORAL[1]) },
+  Coral44_G3_3 = { 0.73, 200 }, Coral4_Branch_G1_5 = { 0.7, 355 },
   CoralTussocks_2_tentacles061 = { 0.66, 100, atlantis.seaGrass(0.05, atlantis.KELP[2]) },
   CoralTussocks_2_tentacles062 = { 0.67, 290, atlantis.seaGrass(0.05, atlantis.KELP[1]) },
 }
-for name, place in pairs(SINGLES) do node(name):place(ringPlace(place[1], place[2], place[2] * 3)):dress(place[3]) end
+-- Those without a shape keep their places empty.
+for name, place in pairs(SINGLES) do
+  local single = node(name):place(ringPlace(place[1], place[2], place[2] * 3))
+  if place[3] then single:dress(place[3]) end
+end

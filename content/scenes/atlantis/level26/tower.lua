@@ -17,18 +17,18 @@ local function lantern(radius)
   local glassR, glassH, domeR = radius * 0.62, 0.075, radius * 0.74
   local capY = 0.03 + glassH
   return group {
-    cylinder(radius * 0.98, 0.03, 16, 0.002):move(0, -0.004, 0):paint(lighter(atlantis.MARBLE, 0.05)),
-    cylinder(radius * 0.8, 0.006, 16, 0.001):move(0, 0.026, 0):paint(atlantis.GOLD),
-    cylinder(glassR, glassH, 12, 0):move(0, 0.03, 0):paint(glowing(0xFFE7A0, 0xFFD66E)),
-    box(0.006, glassH, 0.006, 0):move(0, 0.03 + glassH / 2, -glassR - 0.001):radial(8):paint(metal(atlantis.BRONZE)),
-    cylinder(domeR * 1.04, 0.008, 16, 0.001):move(0, capY, 0):paint(atlantis.GOLD),
-    lathe(arc(domeR, 0, 90, 5), 16, { crease = 61 }):move(0, capY + 0.008, 0):paint(metal(atlantis.VERDIGRIS)),
-    atlantis.ribs(domeR, 8):move(0, capY + 0.008, 0),
-    sphere(domeR * 0.14, 8):move(0, capY + 0.008 + domeR, 0):paint(atlantis.GOLD),
-    cone(domeR * 0.06, domeR * 0.5, 6):move(0, capY + 0.008 + domeR * 1.08, 0):paint(atlantis.GOLD),
+    cylinder(radius * 0.98, 0.03, 12, 0):move(0, -0.004, 0):paint(lighter(atlantis.MARBLE, 0.05)),
+    cylinder(radius * 0.8, 0.006, 12, 0):move(0, 0.026, 0):paint(atlantis.GOLD),
+    cylinder(glassR, glassH, 8, 0):move(0, 0.03, 0):paint(glowing(0xFFE7A0, 0xFFD66E)),
+    box(0.006, glassH, 0.006, 0):move(0, 0.03 + glassH / 2, -glassR - 0.001):turn(0, 22.5, 0):radial(8):paint(metal(atlantis.BRONZE)),
+    cylinder(domeR * 1.04, 0.008, 12, 0):move(0, capY, 0):paint(atlantis.GOLD),
+    lathe(arc(domeR, 0, 90, 4), 12, { crease = 61 }):move(0, capY + 0.008, 0):paint(metal(atlantis.VERDIGRIS)),
+    atlantis.ribs(domeR, 6):move(0, capY + 0.008, 0),
+    sphere(domeR * 0.14, 6):move(0, capY + 0.008 + domeR, 0):paint(atlantis.GOLD),
+    cone(domeR * 0.06, domeR * 0.5, 5):move(0, capY + 0.008 + domeR * 1.08, 0):paint(atlantis.GOLD),
   }
 end
-local towerShape = atlantis.tower { at = T, height = H, radius = R }
+local towerShape = atlantis.tower { at = T, height = H, radius = R, floors = 4 }
   :clip(box(0.6, H + 0.006, 0.6, 0):move(0, (H + 0.006) / 2, 0):at(T))
   :cut(plan.room(0.1, 0.11, 0.1):at(bay:move(0, 0.02, -0.01)))
 scenery(towerShape)
@@ -188,5 +188,9 @@ for i, leaf in ipairs { "brownDoor1", "brownDoor2" } do
     :animate { turn = { 0, side * 110, 0 }, ease = ease.thereAndBack, time = 2.4, sound = "mech/creak" }
 end
 touch("doorClick", shutters:move(0, 0, -0.02), { 0.12, 0.12, 0.03 })
--- A plain door on the tower's east foot.
-node("DoorTower_1"):place(T:turn(0, -90, 0):move(0, 0, -R - 0.002)):dress(atlantis.bronzeDoors(0.05, 0.075))
+-- A plain door on the tower's east foot: a leaf of bronze gone green under a gold lintel.
+node("DoorTower_1"):place(T:turn(0, -90, 0):move(0, 0, -R - 0.002)):dress(group {
+  plate(0.05, 0.075, 0.006, 0.004):move(0, 0.0375, 0.003):paint(metal(atlantis.VERDIGRIS)),
+  decal(rectangle(0.0015, 0.066), 0.0008):move(0, 0.0375, -0.003):paint(darker(atlantis.VERDIGRIS, 0.3)),
+  box(0.062, 0.007, 0.012, 0):move(0, 0.079, -0.001):paint(atlantis.GOLD),
+})
