@@ -18,7 +18,6 @@ local function point(index) return ("EmptyPuzzle1Path_%02d"):format(index + 1) e
 
 -- The cubes come home after a tap or more each. The first tap is pictured as the cube tips and once it rests.
 local function turnCubesHome()
-  look()
   shot "the four cubes over the plaque of the faces that taps bring round"
   hold "cat6Cube_0"
   wait(0.1)
@@ -84,7 +83,6 @@ end
 
 -- The door opens only after a swap; a start on either arrangement needs one more trade of the alike pieces.
 local function mendFish()
-  look()
   shot "the fish door's tiles over the plaque of the whole fish"
   if not pictureFishTrade() then
     solveSwaps("doorPeaceSList", { goals = FISH })
