@@ -5,6 +5,13 @@
 local tokyo = require "kit.themes.tokyo"
 local plan = require "plan"
 for _, part in ipairs { "canal", "lane", "houses", "tower", "yard", "finds" } do require(part) end
+-- Flat doors, leaves and covers, and boxes and decks that stand clear of their own parts, cast nothing on
+-- themselves, so baked shade would only cut them up.
+for _, name in ipairs { "panelBridge", "rotoDoorsTonac_1", "rotoDoorsTonac_2", "sarafDoors", "doorRight", "doorLeft", "pcDoor_1", "pcDoor_2",
+                        "tramDoors_1", "tramDoors_2", "tramDoors_3", "tramDoors_4", "openF1", "openF2", "openCabinet", "box1", "box2", "bridge",
+                        "pipeHolder", "kapsula", "shipConstant" } do
+  node(name).unshaded = true
+end
 
 -- The houses last, once every part has carved its rooms into them.
 local W, M, N = plan.WEST, plan.MIDDLE, plan.NORTH
@@ -43,8 +50,8 @@ scenery(tokyo.shopHouse { at = W.at:turn(0, 180, 0), size = W.size, floors = W.f
                           paint = tokyo.PLASTERS[2], windows = { north = 2 }, eaves = { "south" }, hollows = plan.hollows.west })
 scenery(tokyo.shopHouse { at = M.at:turn(0, 180, 0), size = M.size, floors = M.floors, roof = "flat", shop = false, door = 0.06,
                           paint = tokyo.PLASTERS[3], windows = { north = 1 }, eaves = {}, hollows = plan.hollows.middle })
-scenery(tokyo.shopHouse { at = N.at, size = N.size, floors = N.floors, roof = "flat", shop = { door = "right", noren = tokyo.CLOTH[1] },
-                          paint = tokyo.PLASTERS[1], windows = {}, eaves = { "south" }, hollows = plan.hollows.north })
+scenery(tokyo.shopHouse { at = N.at, size = N.size, floors = N.floors, roof = "flat", shop = false,
+                          paint = tokyo.PLASTERS[1], windows = {}, eaves = {}, hollows = plan.hollows.north })
 scenery(tokyo.tower { at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W }, floors = 5, sign = false, balconies = false,
                       -- Its west face looks on the middle house, close by.
                       windows = { west = 0, north = 0, east = 0 }, hollows = plan.hollows.tower })

@@ -106,6 +106,8 @@ end
 -- The west house's sign that swings, the tower's rings, the balloon, the giant bottle and doughnut.
 node("neon"):place(plan.on(W, "east", 0.06, 0.28)):dress(tokyo.verticalSign(0.16, { seed = 19, colors = { tokyo.NEON[3], tokyo.NEON[5] } }))
   :animate { time = 2, samples = 24, pose = function(t) return ORIGIN:turn(0, 0, 2 * sin(360 * t)) end }
+-- Lit signs and lanterns gain nothing from baked shade.
+node("neon").unshaded = true
 for i, ring in ipairs(nodes "rings_List") do
   ring:place(plan.onTower("west", 0, 0.72 - 0.04 * i):move(0, 0, -0.03)):dress(_G.ring(0.014, 0.018, 0.003, 16):paint(tokyo.neonPaint(tokyo.NEON[i + 1])))
     :animate { turn = { 0, 360, 0 }, time = 2 }
@@ -121,8 +123,10 @@ scenery(rod({ 0, 0, 0 }, { 0, 0.025, 0 }, 0.003, 6):paint(tokyo.STEEL):at(M.at:m
 local swaying = function(t) return ORIGIN:turn(0, 0, 4 * sin(360 * t)) end
 node("empZelmki"):place(plan.on(M, "south", 0.13, 0.29)):dress(tokyo.lanterns(vec(0, 0, -0.01), vec(0.16, 0.08, -0.02), 3, { radius = 0.011 }))
   :animate { time = 3, samples = 24, pose = swaying }
+node("empZelmki").unshaded = true
 node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 4, { radius = 0.01, sag = 0.01 }))
   :animate { time = 3, samples = 24, pose = swaying }
+node("empZelmki2").unshaded = true
 
 -- ---- The triangle, left among crates on the north house's roof.
 local crates = N.at:move(0.06, northRoof, -0.04)

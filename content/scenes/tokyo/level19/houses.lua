@@ -38,13 +38,13 @@ for digit = 1, 4 do
   local digitAt = keyFace:move(-0.028 + (digit - 1) * 0.0165, 0.045, -0.006)
   for k = 1, 10 do
     local s = SEG[k]
-    local bar = s[3] and box(0.0042, 0.0014, 0.001, 0) or box(0.0014, 0.0042, 0.001, 0)
+    local bar = decal(s[3] and rectangle(0.0042, 0.0014) or rectangle(0.0014, 0.0042), 0.001)
     node("letter" .. digit .. "_" .. k):place(digitAt:move(s[1], s[2], 0)):dress(bar:paint(lit))
   end
 end
 for i = 1, 4 do
-  node("okAnswer_" .. i):place(keyFace:move(0.044, 0.056 - 0.007 * (i - 1), -0.004)):dress(disc(0.0025, 0.0015, 8):paint(glowing(0x60E080, 0x40FF60)))
-  node("wrongNumbers_" .. i):place(keyFace:move(0.044, 0.056 - 0.007 * (i - 1), -0.004)):dress(disc(0.0026, 0.0016, 8):paint(glowing(0xE04030, 0xFF4020)))
+  node("okAnswer_" .. i):place(keyFace:move(0.044, 0.056 - 0.007 * (i - 1), -0.004)):dress(decal(circle(0.0025, 8), 0.0015):paint(glowing(0x60E080, 0x40FF60)))
+  node("wrongNumbers_" .. i):place(keyFace:move(0.044, 0.056 - 0.007 * (i - 1), -0.004)):dress(decal(circle(0.0026, 8), 0.0016):paint(glowing(0xE04030, 0xFF4020)))
 end
 node("Text"):place(keyFace:move(0, 0.064, -0.003))
 -- Keys 1 to 9, then 0 and the clear key, each with its digit drawn in seven strokes.

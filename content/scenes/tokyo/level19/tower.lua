@@ -131,10 +131,11 @@ node("lifter"):place(liftAt):dress(group {
   block(SHAFT_W - 0.006, 0.096, SHAFT_D - 0.006, 0.002):move(0, 0.002, -SHAFT_D / 2):paint(0xD8D2C4):cut(box(0.07, 0.08, 0.06, 0):move(0, 0.048, -SHAFT_D)),
   decal(rectangle(0.07, 0.08), 0.0005):move(0, 0.048, -0.01):paint(tokyo.WARM_LIGHT),
 })
+node("lifter").unshaded = true
 for i, lamp in ipairs(nodes "liftLight_List") do
   local y = 0.14 + (H * 0.8 - 0.2) * (i - 1) / 5
   -- The lowest lamp doubles as the view of the light's run: it has no collider, so only the battery opens it.
-  lamp:place(liftAt:move(SHAFT_W / 2 + 0.008, y, -SHAFT_D + 0.004)):dress(sphere(0.007, 10):paint(tokyo.neonPaint(tokyo.NEON[4], true))):animate { time = 0.5 }
+  lamp:place(liftAt:move(SHAFT_W / 2 + 0.008, y, -SHAFT_D + 0.004)):dress(sphere(0.007, 8):paint(tokyo.neonPaint(tokyo.NEON[4], true))):animate { time = 0.5 }
 end
 node("camSwitchCat"):place(framing { at = liftAt:move(0, 0.36, -SHAFT_D), size = { 0.3, 0.64 }, pitch = 6 })
 local gateAt = liftAt:move(0, 0.002, -SHAFT_D - 0.001)
