@@ -202,6 +202,38 @@ for i, pipe in ipairs(nodes "pipes_List") do
   pipe:place(cellsAt[start]:turn(0, 0, 90)):dress(pipeTile(RUNS[i]):turn(0, 0, -90)):collide({ CELL - 0.006, CELL - 0.006, 0.01 }, { 0, 0, -0.005 })
     :sound("Play", "mech/tile")
 end
+-- Over the board, framed on the room's back, a picture of the pipes once joined: the cells of the board in
+-- small, the drawer's two apart, with the run of pipe from the inlet through every piece to the four taps, and
+-- water falling from each tap.
+local PC, PG = 0.0105, 0.0035
+local function small(column, row) return vec((column - 3) * PC + (column == 5 and PG or 0), (row == 1 and 0.5 or -0.5) * PC) end
+local cellsDrawn = {}
+for column = 1, 5 do
+  for row = 1, 2 do
+    local joined = not (row == 2 and (column == 1 or column == 3 or column == 4))
+    local p = small(column, row)
+    cellsDrawn[#cellsDrawn + 1] = decal(rectangle(PC - 0.0012, PC - 0.0012, 0.0008), 0.0008):move(p.x, p.y, 0):paint(joined and 0x5A6270 or 0x2A2630)
+  end
+end
+local function run(from, to) return painted({ { from.x, from.y }, { to.x, to.y } }, 0.0026, 0.0016) end
+local up, down, out = vec(0, PC * 0.85), vec(0, -PC * 0.85), vec(PC * 0.85, 0)
+local taps = { small(4, 1) + up, small(2, 2) + down, small(5, 1) + out, small(5, 2) + out, small(5, 2) + down }
+local runs = {
+  run(small(1, 1) + up, small(1, 1)), run(small(1, 1), small(5, 1)), run(small(2, 1), taps[2]), run(small(4, 1), taps[1]),
+  run(small(5, 1), taps[3]), run(small(5, 1), small(5, 2)), run(small(5, 2), taps[4]), run(small(5, 2), taps[5]),
+}
+local drops = {}
+for i, tap in ipairs(taps) do
+  local away = i == 1 and vec(0.0045, 0.0015) or (i == 3 or i == 4) and vec(0.0045, -0.002) or vec(0, -0.004)
+  drops[#drops + 1] = symbol("drop", 0.0045):move(tap.x + away.x, tap.y + away.y, -0.0018)
+end
+fix(group {
+  plate(0.084, 0.042, 0.003, 0.003):paint(0x39414F),
+  border(rectangle(0.084, 0.042, 0.003), 0.0025, 0.0035):paint(tokyo.TIMBER),
+  group(cellsDrawn):move(-0.003, -0.001, -0.003),
+  group(runs):move(-0.003, -0.001, -0.003):paint(tokyo.PAPER),
+  group(drops):move(-0.003, -0.001, -0.003):paint(0x5FB8E8),
+}:at(boardFace:move(0.01, 0.068, 0.012)), trimmings())
 -- The third cat waits in the wall behind the board, and once the pieces join it rises to the little window
 -- over the doorway.
 local windowAt = doorAt:move(0, BOARD_H + 0.02, 0)
