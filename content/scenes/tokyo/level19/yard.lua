@@ -31,6 +31,25 @@ end
 fix(decal({ { -0.016, -0.0145 }, { 0, -0.0145 }, { 0, 0.0145 } }, 0.0008):move(0, 0.004, -0.0062):paint(0x141018):at(doorsFace), "doorko1")
 fix(decal({ { 0, -0.0145 }, { 0.016, -0.0145 }, { 0, 0.0145 } }, 0.0008):move(0, 0.004, -0.0062):paint(0x141018):at(doorsFace), "doorko2")
 touch("placeTriHere", doorsFace:move(0, 0.004, -0.012), { 0.07, 0.06, 0.02 })
+-- Under each lid a strip shows what the two buttons do together: the crate with both lids up, then its halves
+-- apart on the cabinet and its socket.
+local function miniHalf(sign, lidUp)
+  local parts = { decal(rectangle(0.0104, 0.0096, 0.0008), 0.0006):paint(tokyo.WEATHERED) }
+  if sign then
+    parts[#parts + 1] = decal(rectangle(0.0068, 0.0064), 0.0009):paint(0x2A2630)
+    parts[#parts + 1] = symbol(sign, 0.0054):move(0, 0, -0.0011):paint(tokyo.PAPER)
+  end
+  if lidUp then parts[#parts + 1] = decal(rectangle(0.0084, 0.0016), 0.0009):move(0, 0.0066, 0):paint(lighter(tokyo.STEEL, 0.25)) end
+  return group(parts)
+end
+local crateStrip = group {
+  plate(0.086, 0.0165, 0.002, 0.002):paint(0x39414F),
+  group { miniHalf("sun", true):move(-0.0338, -0.0018, 0), miniHalf("moon", true):move(-0.0232, -0.0018, 0),
+          symbol("arrow", 0.009):turn(0, 0, -90):move(-0.0055, -0.0015, -0.0003):paint(tokyo.PAPER),
+          miniHalf():move(0.0095, -0.0018, 0), miniHalf():move(0.0375, -0.0018, 0),
+          decal(rectangle(0.0116, 0.0096, 0.0006), 0.0006):move(0.0235, -0.002, 0):paint(0x56626E),
+          decal({ { -0.0038, -0.0052 }, { 0.0038, -0.0052 }, { 0, 0.0016 } }, 0.0009):move(0.0235, -0.0005, 0):paint(0x141018) }:move(0, 0, -0.002),
+}
 -- The halves of the crate, each with its button and its latch on top.
 for i, name in ipairs { "box1", "box2" } do
   local s = i == 1 and -1 or 1
@@ -46,6 +65,7 @@ for i, name in ipairs { "box1", "box2" } do
   local hingeAt = halfAt:move(0, 0.084, -0.0445)
   fix(group { decal(rectangle(0.05, 0.05, 0.003), 0.0004):paint(0x2A2630), symbol(sign, 0.022):move(0, 0, -0.0008):paint(tokyo.PAPER) }
         :at(halfAt:move(0, 0.05, -0.0442)), name)
+  fix(crateStrip:at(halfAt:move(0, 0.0086, -0.0401)), name)
   node("inner" .. i):place(hingeAt):dress(group { plate(0.06, 0.064, 0.003, 0.003):move(0, -0.032, 0):paint(lighter(tokyo.STEEL, 0.15)),
                                                    cylinder(0.003, 0.05, 8, 0):turn(0, 0, 90):move(0.025, 0, 0):paint(tokyo.STEEL),
                                                    symbol(sign, 0.012):move(0, -0.012, -0.0032):paint(ACCENT) })
