@@ -81,22 +81,53 @@ for d = 1, 4 do
                                 shape = group { disc(DIAL_R, 0.008, 12):paint(ACCENT), symbol("arrow", 0.028, 0.003):move(0, 0, -0.008):paint(ACCENT_MARK) } })
   view(dialViews[d], dialCams[d], { at = face, size = { 0.12, 0.12 }, pitch = 22, area = { 0.12, 0.12, 0.05 } })
 end
--- The ring on the drum's top: eight lamps, the pointer at the third, and the two arrows in the middle.
+-- The ring on the drum's top is a picture of a dial laid flat, its paw at the far side: eight places round it,
+-- each a dot like a dial's, and the pointer's paw at the third. Four of them are lamps, each in the colour of
+-- the dial whose mark it shows and with that dial's sign beside it, and from the paw an arrow of the same colour
+-- turns to it as that dial's arrow must turn from its paw. At rest, the lamp of the dial that the near side
+-- faces lights.
 local ringAt = drumAt:move(0, DRUM_H + 0.002, 0)
 node("rotateMeTop"):place(ringAt):dress(group {
   cylinder(DRUM_R - 0.006, 0.006, 16, 0.002):paint(0x39414F),
-  symbol("triangle", 0.018, 0.003):turn(90, 0, 0):turn(0, 0, 0):move(0, 0.0065, -DRUM_R + 0.022):paint(tokyo.PAPER),
+  symbol("paw", 0.019):turn(90, 0, 0):turn(0, 180, 0):move(0, 0.0062, -DRUM_R + 0.018):paint(tokyo.PAPER),
 }):animate { turn = { 0, 360, 0 }, time = 4, ease = nil }:sound("Hotspot", "mech/detent")
 local LAMP_R = DRUM_R - 0.03
+-- The dial whose mark each lamp shows, by the lamp's number; the others never light.
+local LAMP_DIAL = { [2] = 1, [4] = 4, [6] = 2, [7] = 3 }
+-- The ring's arrows lie in its plane, where an angle of 0 points across the ring's x and the paw stands at -90.
+local deck = ringAt:move(0, 0.0062, 0)
+local function angleOf(yaw) return -90 - yaw end
+local arrows = {}
 for k, lamp in ipairs(nodes "circleHints_List") do
-  -- Lamp k sits (k - 3) eighths of a turn counterclockwise from the pointer, seen from above; but the lamp of the
+  -- Lamp k sits (k - 3) eighths of a turn counterclockwise from the paw, seen from above; but the lamp of the
   -- green dial, which turns clockwise, trades places with the unlit eighth lamp, so that it stands its dial's
   -- three eighths clockwise. (The heart's, half a turn round, reads alike either way.)
   local place = k == 6 and 8 or k == 8 and 6 or k
-  local lampAt = ringAt:turn(0, -45 * (place - 3), 0):move(0, 0.006, -LAMP_R)
-  lamp:place(lampAt):dress(sphere(0.0065, 8):paint(tokyo.neonPaint(tokyo.NEON[5], true))):animate { time = 0.5 }
-  fix(cylinder(0.008, 0.003, 8, 0):paint(0x2A2630):at(lampAt:move(0, -0.002, 0)), "rotateMeTop")
+  local yaw = -45 * (place - 3)
+  local lampAt = ringAt:turn(0, yaw, 0):move(0, 0.006, -LAMP_R)
+  local d = LAMP_DIAL[k]
+  if d then
+    lamp:place(lampAt):dress(sphere(0.0065, 8):paint(tokyo.neonPaint(tokyo.PANELS[d], true))):animate { time = 0.5 }
+    fix(decal(circle(0.0085, 10), 0.0004):turn(90, 0, 0):paint(0x2A2630):at(lampAt:move(0, 0.0002, 0)), "rotateMeTop")
+    -- The arrow: round from under the paw, the longer turns nearer the middle, then out to the lamp.
+    local long = place >= 6
+    local radius, to = long and 0.0515 or 0.0575, angleOf(place == 8 and 135 or yaw)
+    local from = angleOf(0)
+    local a = math.rad(to)
+    local tip = LAMP_R - 0.0082
+    -- The dial's sign stands beside its lamp, on the side that its arrow comes from.
+    local beside = math.rad(to + (to > from and -16 or 16))
+    fix(badge(d, 0.012):turn(90, 0, 0):at(deck:move(LAMP_R * math.cos(beside), 0.0002, LAMP_R * math.sin(beside))), "rotateMeTop")
+    arrows[#arrows + 1] = group {
+      painted(arc(radius, from, to, math.max(2, math.floor(math.abs(to - from) / 12))), 0.0026),
+      painted({ { radius * math.cos(a), radius * math.sin(a) }, { (tip - 0.003) * math.cos(a), (tip - 0.003) * math.sin(a) } }, 0.0026),
+      symbol("triangle", 0.0075):turn(0, 0, to - 90):move(tip * math.cos(a), tip * math.sin(a), -0.0002),
+    }:paint(tokyo.PANELS[d])
+  else
+    lamp:place(lampAt):dress(decal(circle(0.0026, 8), 0.0006):turn(90, 0, 0):paint(BRASS)):animate { time = 0.5 }
+  end
 end
+fix(group(arrows):turn(90, 0, 0):at(deck), "rotateMeTop")
 -- The two arrow buttons in the middle, each with a broad arrow round its side of the deck that shows the way it
 -- turns the ring, a quarter a press.
 local arrowsAt = ringAt:move(0, 0.006, 0.006)
