@@ -112,18 +112,18 @@ node("panelBridge"):place(face:move(0, 0, -0.014)):dress(plate(4 * TILE + 0.014,
 fix(box(0.005, 2 * TILE + 0.02, 0.016, 0):move(2 * TILE + 0.012, 0, -0.008):paint(0x56626E):at(face), trimmings())
 -- On the box's lid, framed and in sight before the cover slides, the picture that the tiles make upright, its
 -- eight tiles ruled apart.
-local FRAMED = 0.72
+local FRAMED = 0.62
 local rules = { decal(rectangle(0.0012, 2 * TILE), 0.0009), decal(rectangle(4 * TILE, 0.0012), 0.0009) }
 for k = -1, 1, 2 do rules[#rules + 1] = decal(rectangle(0.0012, 2 * TILE), 0.0009):move(k * TILE, 0, 0) end
-local framedAt = boxAt:move(-0.04, 0.16, 0.026):turn(-8, 0, 0)
+local framedAt = boxAt:move(-0.036, 0.16, 0.02):turn(-14, 0, 0)
 fix(group {
-  plate(4 * TILE * FRAMED + 0.012, 2 * TILE * FRAMED + 0.012, 0.003, 0.002):move(0, 0.03, 0.003):paint(tokyo.TIMBER),
-  decal(rectangle(4 * TILE, 2 * TILE), 0.0004):scale(FRAMED, FRAMED, 1):move(0, 0.03, 0):paint(0xDDE6EE),
-  bridgePicture:scale(FRAMED, FRAMED, 1):move(0, 0.03, -0.0004),
-  group(rules):scale(FRAMED, FRAMED, 1):move(0, 0.03, -0.0004):paint(0x6B7682),
+  plate(4 * TILE * FRAMED + 0.012, 2 * TILE * FRAMED + 0.012, 0.003, 0.002):move(0, 0.0265, 0.003):paint(tokyo.TIMBER),
+  decal(rectangle(4 * TILE, 2 * TILE), 0.0004):scale(FRAMED, FRAMED, 1):move(0, 0.0265, 0):paint(0xDDE6EE),
+  bridgePicture:scale(FRAMED, FRAMED, 1):move(0, 0.0265, -0.0004),
+  group(rules):scale(FRAMED, FRAMED, 1):move(0, 0.0265, -0.0004):paint(0x6B7682),
   box(0.004, 0.008, 0.012, 0):move(-0.03, 0.004, 0.004):row(2, 0.06, 0, 0):paint(tokyo.STEEL),
 }:at(framedAt), trimmings())
-view("cat20Zoom", "camCat20", { at = face:move(0, -0.01, 0), size = { 0.17, 0.13 }, pitch = 10, area = { 0.2, 0.18, 0.08 } })
+view("cat20Zoom", "camCat20", { at = face:move(0, 0.012, 0), size = { 0.17, 0.13 }, pitch = 10, area = { 0.2, 0.18, 0.08 }, areaAt = face:move(0, -0.01, 0) })
 
 -- ---- The capsule. It waits on the far bank; once the bridge is down it rolls over it to the station and
 -- stays there until its cat is out, then runs there and back for ever. Its cradle rides on it: eight petals
