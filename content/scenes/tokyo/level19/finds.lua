@@ -109,14 +109,14 @@ node("neon"):place(plan.on(W, "east", 0.06, 0.28)):dress(tokyo.verticalSign(0.16
 -- Lit signs and lanterns gain nothing from baked shade.
 node("neon").unshaded = true
 for i, ring in ipairs(nodes "rings_List") do
-  ring:place(plan.onTower("west", 0, 0.72 - 0.04 * i):move(0, 0, -0.03)):dress(_G.ring(0.014, 0.018, 0.003, 16):paint(tokyo.neonPaint(tokyo.NEON[i + 1])))
+  ring:place(plan.onTower("west", 0, 0.72 - 0.04 * i):move(0, 0, -0.03)):dress(_G.ring(0.014, 0.018, 0.003, 10):paint(tokyo.neonPaint(tokyo.NEON[i + 1])))
     :animate { turn = { 0, 360, 0 }, time = 2 }
 end
-node("floater"):place(at(-0.1, 1.05, 0.1)):dress(group { sphere(0.035, 12):scale(1.6, 1, 1):paint(tokyo.PANELS[2]), box(0.03, 0.012, 0.012, 0.002):move(0, -0.038, 0):paint(tokyo.PAPER) })
+node("floater"):place(at(-0.1, 1.05, 0.1)):dress(group { sphere(0.035, 10):scale(1.6, 1, 1):paint(tokyo.PANELS[2]), box(0.03, 0.012, 0.012, 0.002):move(0, -0.038, 0):paint(tokyo.PAPER) })
   :animate { time = 4, samples = 32, pose = function(t) return ORIGIN:move(0.05 * sin(360 * t), 0.02 * sin(720 * t), 0) end }
 node("bottle"):place(N.at:move(-0.08, northRoof, -0.05)):dress(group { cylinder(0.014, 0.05, 10, 0.003), cylinder(0.006, 0.02, 8, 0.001):move(0, 0.05, 0) }:paint(0x3C8A5A))
   :animate { time = 2, samples = 20, pose = function(t) return ORIGIN:turn(0, 0, 6 * sin(360 * t)) end }
-node("donut"):place(M.at:move(-0.09, middleRoof + 0.05, 0.09)):dress(torus(0.025, 0.01, 14):turn(90, 0, 0):paint(tokyo.PERSIMMON))
+node("donut"):place(M.at:move(-0.09, middleRoof + 0.05, 0.09)):dress(torus(0.025, 0.01, 10):turn(90, 0, 0):paint(tokyo.PERSIMMON))
   :animate { turn = { 0, 360, 0 }, time = 3 }
 scenery(rod({ 0, 0, 0 }, { 0, 0.025, 0 }, 0.003, 6):paint(tokyo.STEEL):at(M.at:move(-0.09, middleRoof, 0.09)))
 -- Lanterns on strings that sway: from the middle house to the tower, and over the station.
@@ -124,7 +124,7 @@ local swaying = function(t) return ORIGIN:turn(0, 0, 4 * sin(360 * t)) end
 node("empZelmki"):place(plan.on(M, "south", 0.13, 0.29)):dress(tokyo.lanterns(vec(0, 0, -0.01), vec(0.16, 0.08, -0.02), 3, { radius = 0.011 }))
   :animate { time = 3, samples = 24, pose = swaying }
 node("empZelmki").unshaded = true
-node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 4, { radius = 0.01, sag = 0.01 }))
+node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 3, { radius = 0.01, sag = 0.01 }))
   :animate { time = 3, samples = 24, pose = swaying }
 node("empZelmki2").unshaded = true
 

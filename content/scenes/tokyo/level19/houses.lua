@@ -80,7 +80,7 @@ local blankDots, tramSign = {}, {
 for place = 1, 4 do
   for row = 1, 5 do
     for column = 1, 3 do
-      blankDots[#blankDots + 1] = decal(circle(0.0008, 6), 0.0012):move((place - 2.5) * 0.0105 + (column - 2) * 0.0025, -0.008 + (3 - row) * 0.0025, 0)
+      blankDots[#blankDots + 1] = decal(rectangle(0.0014, 0.0014), 0.0012):move((place - 2.5) * 0.0105 + (column - 2) * 0.0025, -0.008 + (3 - row) * 0.0025, 0)
     end
   end
 end
