@@ -12,8 +12,8 @@ scenery(box(W, 0.003, 1.6, 0):move(X, WATER_Y - 0.0015, 0):clip(round):paint(fin
 for _, side in ipairs { -1, 1 } do
   local x = X + side * (W / 2 + 0.007)
   scenery(group {
-    box(0.014, QUAY, 1.6, 0.002):move(x, QUAY / 2, 0):paint(0x8E8A86),
-    box(0.018, 0.005, 1.6, 0.001):move(x, QUAY + 0.0025, 0):paint(0xA8A29A),
+    box(0.014, QUAY, 1.6, 0):move(x, QUAY / 2, 0):paint(0x8E8A86),
+    box(0.018, 0.005, 1.6, 0):move(x, QUAY + 0.0025, 0):paint(0xA8A29A),
   }:clip(round))
 end
 
@@ -23,8 +23,8 @@ local spanFrom, spanTo = X - W / 2 - 0.014, X + W / 2 + 0.014
 scenery(tokyo.rails(spanFrom - (-0.74), { gauge = 0.036 }):at(at((spanFrom - 0.74) / 2, RAIL_Y - 0.012, LINE_Z)))
 scenery(tokyo.rails(-0.06 - spanTo, { gauge = 0.036 }):at(at((spanTo - 0.06) / 2, RAIL_Y - 0.012, LINE_Z)))
 -- Raised beds under the rails on both banks, level with the quay.
-scenery(block(spanFrom + 0.74, RAIL_Y - 0.004, 0.08, 0.002):paint(0x7C7770):at(at((spanFrom - 0.74) / 2, 0, LINE_Z)):clip(round))
-scenery(block(-0.06 - spanTo, RAIL_Y - 0.004, 0.08, 0.002):paint(0x7C7770):at(at((spanTo - 0.06) / 2, 0, LINE_Z)))
+scenery(block(spanFrom + 0.74, RAIL_Y - 0.004, 0.08, 0):paint(0x7C7770):at(at((spanFrom - 0.74) / 2, 0, LINE_Z)):clip(round))
+scenery(block(-0.06 - spanTo, RAIL_Y - 0.004, 0.08, 0):paint(0x7C7770):at(at((spanTo - 0.06) / 2, 0, LINE_Z)))
 scenery(block(0.02, 0.03, 0.06, 0.004):paint(tokyo.LACQUER):at(at(-0.052, 0, LINE_Z)))
 
 -- ---- The lifting bridge: its deck hinges on the east quay and stands raised until the panel is right; then it
@@ -46,8 +46,8 @@ scenery(group {
   block(0.012, 0.16, 0.012, 0.002):move(0, 0, 0.055), block(0.012, 0.16, 0.012, 0.002):move(0, 0, -0.055),
   box(0.016, 0.014, 0.124, 0.002):move(0, 0.16, 0), block(0.03, 0.028, 0.1, 0.003):move(0.025, 0, 0),
 }:paint(tokyo.STEEL):at(at(spanTo + 0.006, RAIL_Y, LINE_Z)))
-scenery(block(0.03, RAIL_Y + 0.003, 0.1, 0.003):paint(0x8E8A86):at(at(spanFrom - 0.004, 0, LINE_Z)))
-scenery(block(0.03, RAIL_Y + 0.003, 0.1, 0.003):paint(0x8E8A86):at(at(spanTo + 0.004, 0, LINE_Z)))
+scenery(block(0.03, RAIL_Y + 0.003, 0.1, 0):paint(0x8E8A86):at(at(spanFrom - 0.004, 0, LINE_Z)))
+scenery(block(0.03, RAIL_Y + 0.003, 0.1, 0):paint(0x8E8A86):at(at(spanTo + 0.004, 0, LINE_Z)))
 
 -- ---- The bridge's panel: a box on the east quay, south of the line, facing the canal. Its cover slides aside
 -- on eight tiles that each turn a quarter at a press of the button while chosen; upright, they draw the bridge

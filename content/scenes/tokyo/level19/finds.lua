@@ -156,11 +156,11 @@ trim(group {
 })
 
 -- ---- Signs and lanterns of the lane: a tall neon sign down the tower's south-east corner, a lit board over the
--- cabinet, two lanterns by the twin sliders' doorway, and a bicycle and cones by the station.
+-- cabinet, two lanterns by the twin sliders' doorway, a bicycle by the station and a cone by the pole.
 trim(tokyo.verticalSign(0.3, { width = 0.07, seed = 7, colors = { tokyo.NEON[1], tokyo.NEON[2] } }):at(plan.onTower("east", 0.1, 0.74)))
 trim(tokyo.signBoard(0.17, 0.03, { paint = tokyo.PANELS[4], seed = 5 }):at(plan.on(W, "south", -0.065, 0.235):move(0, 0, -0.004)))
 for _, x in ipairs { -0.14, 0.12 } do
-  trim(tokyo.lantern(0.012, { tall = true, paint = tokyo.PERSIMMON }):at(plan.on(M, "south", x, 0.205):move(0, 0, -0.014)))
+  trim(tokyo.lantern(0.012, { tall = true, paint = tokyo.PERSIMMON, sides = 6 }):at(plan.on(M, "south", x, 0.205):move(0, 0, -0.014)))
 end
 trim(group { tokyo.bicycle(0.1, { paint = tokyo.PANELS[2] }):at(at(-0.12, 0, plan.LINE_Z - 0.13, 0)),
-             tokyo.trafficCone(0.035):at(at(-0.3, 0, -0.58)), tokyo.trafficCone(0.035):at(at(-0.27, 0, -0.6)) })
+             tokyo.trafficCone(0.035):at(at(-0.28, 0, -0.59)) })
