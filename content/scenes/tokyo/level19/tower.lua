@@ -175,6 +175,7 @@ for i, slat in ipairs(nodes "eleOpeners_List") do
   local k = i <= 4 and i or i - 4
   slat:place(gateAt:move(s * (0.0045 + 0.009 * (4 - k)), 0, 0)):dress(block(0.008, 0.09, 0.003, 0):paint(tokyo.STEEL))
     :animate { move = { s * (0.006 + 0.0085 * k), 0, 0 }, time = 1, ease = ease.smooth, sound = i == 1 and "mech/slide" or nil }
+  slat.unshaded = true
 end
 cat("alien_10", { at = liftAt:move(0, 0.004, -SHAFT_D / 2 - 0.004), size = 0.7 })
 local socketAt = liftAt:move(SHAFT_W / 2 + 0.04, 0, -SHAFT_D - 0.01)
