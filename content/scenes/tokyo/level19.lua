@@ -9,7 +9,7 @@ for _, part in ipairs { "canal", "lane", "houses", "tower", "yard", "finds" } do
 -- themselves, so baked shade would only cut them up.
 for _, name in ipairs { "panelBridge", "rotoDoorsTonac_1", "rotoDoorsTonac_2", "sarafDoors", "doorRight", "doorLeft", "pcDoor_1", "pcDoor_2",
                         "tramDoors_1", "tramDoors_2", "tramDoors_3", "tramDoors_4", "openF1", "openF2", "openCabinet", "box1", "box2", "bridge",
-                        "pipeHolder", "kapsula", "shipConstant", "trainParts_08", "stop", "inner1", "inner2", "Cylinder.010", "Plane.012" } do
+                        "pipeHolder", "kapsula", "shipConstant", "trainParts_08", "stop", "inner1", "inner2", "Cylinder.010", "Plane.012", "topCupola_2" } do
   node(name).unshaded = true
 end
 
