@@ -8,7 +8,7 @@ local tokyo, plan = require "kit.themes.tokyo", require "plan"
 local niche = plan.on(plan.WEST, "south", -0.065, 0.04)
 local NICHE_W, NICHE_H, NICHE_D = 0.18, 0.16, 0.13
 plan.room("west", niche, NICHE_W, NICHE_H, NICHE_D, 0x2E2A33)
-fix(doorFrame(NICHE_W, NICHE_H, { paint = tokyo.TIMBER, depth = 0.006 }):at(niche), trimmings())
+fix(doorFrame(NICHE_W, NICHE_H, { paint = tokyo.TIMBER, depth = 0.006 }):at(niche))
 local PANEL_W, PANEL_H, PANEL_D = 0.17, 0.14, 0.016
 local pivot = niche:move(0, NICHE_H / 2, 0.03)
 node("openCabinet"):place(pivot):dress(box(PANEL_W, PANEL_H, PANEL_D, 0.003):paint(0x56626E))
@@ -107,7 +107,7 @@ view("cat2Zoom", "camCat2", { at = frontFace, size = { 0.18, 0.15 }, pitch = 8, 
 local doorAt = plan.on(plan.MIDDLE, "south", -0.01, 0.012)
 local BOARD_W, BOARD_H = 0.23, 0.17
 plan.room("middle", doorAt:move(0, -0.004, 0), BOARD_W, BOARD_H + 0.004, 0.07, 0x2E2A33)
-fix(doorFrame(BOARD_W, BOARD_H, { paint = tokyo.TIMBER, depth = 0.007 }):at(doorAt), trimmings())
+fix(doorFrame(BOARD_W, BOARD_H, { paint = tokyo.TIMBER, depth = 0.007 }):at(doorAt))
 local DOOR_FACE = doorAt:move(0, BOARD_H / 2, -0.004)
 -- Its collider fills the doorway behind it, so that what lies there is out of reach from every side until it
 -- sinks; the sliders' casts start inside it and pass.
@@ -238,7 +238,7 @@ fix(group {
 -- over the doorway.
 local windowAt = doorAt:move(0, BOARD_H + 0.02, 0)
 plan.room("middle", windowAt, 0.075, 0.07, 0.13, 0x4A4450)
-fix(doorFrame(0.075, 0.07, { paint = tokyo.TIMBER, depth = 0.005, head = 1.5 }):at(windowAt), trimmings())
+fix(doorFrame(0.075, 0.07, { paint = tokyo.TIMBER, depth = 0.005, head = 1.5 }):at(windowAt))
 local catAt = windowAt:move(0, -0.085, 0.09)
 node("cat3Lift"):place(catAt):animate { move = { 0, 0.086, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/rise" }
 cat("alien_3", { at = catAt, size = 0.7 })

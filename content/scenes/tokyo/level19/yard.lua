@@ -79,7 +79,7 @@ view("cat9Zoom", "camCat9", { at = doorsFace, size = { 0.12, 0.1 }, pitch = 14, 
 -- ---- The panel of two screws on the north house's back wall, with the fourth cat behind it.
 local panelAt = plan.on(plan.NORTH, "north", 0.04, 0.05)
 plan.room("north", panelAt, 0.1, 0.09, 0.07, 0x2E2A33)
-fix(doorFrame(0.1, 0.09, { paint = tokyo.TIMBER, depth = 0.006 }):at(panelAt), trimmings())
+fix(doorFrame(0.1, 0.09, { paint = tokyo.TIMBER, depth = 0.006 }):at(panelAt))
 cat("alien_4", { at = panelAt:move(0, 0.002, 0.035), size = 0.75 })
 local plateFace = panelAt:move(0, 0.045, -0.004)
 node("sarafDoors"):place(plateFace:move(-0.05, 0, 0)):dress(plate(0.1, 0.088, 0.004, 0.003):move(0.05, 0, 0):paint(0x6B7682))
