@@ -1,8 +1,8 @@
--- The tower: concrete floors under a turning crown. Round the crown's drum four dials; on its top a ring of
--- eight lamps with a pointer, which two arrows turn a quarter at a time: at rest the lamp that lights shows,
--- counted from the pointer, the mark for the dial the pointer faces. With all four set, the crown rises on its
--- pillars over the ninth cat. Up the tower's south face runs the lift, whose lamps a battery lights one by one
--- before its gate opens on the tenth cat; the first cat sits on the bench beside it.
+-- The tower: concrete floors under a turning crown. Round the crown's drum four dials; on its top a ring laid
+-- out like a dial, with a paw and four lamps, which two arrows turn a quarter at a time: at rest the lamp that
+-- lights shows, counted from the paw, the mark for the dial across the ring from it. With all four set, the
+-- crown rises on its pillars over the ninth cat. Up the tower's south face runs the lift, whose lamps a battery
+-- lights one by one before its gate opens on the tenth cat; the first cat sits on the bench beside it.
 local tokyo, plan = require "kit.themes.tokyo", require "plan"
 local H, TW = plan.TOWER_H, plan.TOWER_W
 local top = plan.TOWER:move(0, H, 0)
@@ -84,8 +84,8 @@ end
 -- The ring on the drum's top is a picture of a dial laid flat, its paw at the far side: eight places round it,
 -- each a dot like a dial's, and the pointer's paw at the third. Four of them are lamps, each in the colour of
 -- the dial whose mark it shows and with that dial's sign beside it, and from the paw an arrow of the same colour
--- turns to it as that dial's arrow must turn from its paw. At rest, the lamp of the dial that the near side
--- faces lights.
+-- turns to it as that dial's arrow must turn from its paw. At rest, the lamp of the dial across the ring from
+-- the paw lights.
 local ringAt = drumAt:move(0, DRUM_H + 0.002, 0)
 node("rotateMeTop"):place(ringAt):dress(group {
   cylinder(DRUM_R - 0.006, 0.006, 16, 0.002):paint(0x39414F),
