@@ -1,0 +1,296 @@
+-- The tall house: three storeys of cream stone under a roof terrace. On its front, from the ground up: the
+-- odd tiles beside the first cat's hatch, the board of three paths over the lever's flap, and the snake over
+-- the compass's flap. On its right side: the tile swipe, which swings open on the second cat, and over it the
+-- tilt box in front of the fourth cat's niche. At the back: the door where the third cat sits, and a balcony.
+local atlantis, plan = require "kit.themes.atlantis", require "plan"
+local house, STOREY = plan.house, plan.STOREY
+local GILT = metal(atlantis.GOLD)
+
+-- ---- The odd tiles: four rows of three, each row behind a stone cover that flips up while it is the row to
+-- solve. In each row one tile differs from its two neighbours; the first cat waits behind the hatch beside.
+local ODD_AT = plan.on("south", -0.05, 0.135)
+node("p1frame1"):place(ODD_AT)
+scenery(plan.panel(0.145, 0.205, atlantis.STONES[1]):at(ODD_AT))
+local ODD_SIGNS = {
+  { "fish" }, { "fish" }, { "fish", mirror = true },
+  { "moon" }, { "moon", mirror = true }, { "moon" },
+  { "drop" }, { "drop" }, { "drop", flip = true },
+  { "leaf", mirror = true }, { "leaf" }, { "leaf" },
+}
+local ROW_H = 0.046
+local function oddCell(i)
+  local column, row = (i - 1) % 3, (i - 1) // 3
+  return vec((column - 1) * 0.04, (1.5 - row) * ROW_H, 0)
+end
+for i, tile in ipairs(nodes "p1tileList") do
+  local spec = ODD_SIGNS[i]
+  local sign = symbol(spec[1], 0.024)
+  if spec.mirror then sign = sign:scale(-1, 1, 1) end
+  if spec.flip then sign = sign:turn(0, 0, 180) end
+  tile:place(ODD_AT:move(oddCell(i)):move(0, 0, -0.006))
+    :dress(group { plate(0.034, 0.038, 0.006, 0.004):paint(ACCENT), sign:move(0, 0, -0.006):paint(ACCENT_MARK) })
+    :collide(0.002):animate { move = { 0, 0, 0.004 }, time = 0.3, ease = ease.smooth, sound = "mech/tile" }
+end
+-- A cover hangs from a hinge along the top of its row and flips up over the row above.
+for k, cover in ipairs(nodes "p1hiderList") do
+  local top = ODD_AT:move(0, (2 - (k - 1)) * ROW_H, -0.014)
+  cover:place(top):dress(group {
+    box(0.128, ROW_H - 0.003, 0.004, 0.001):move(0, -ROW_H / 2, 0.002):paint(atlantis.STONES[3]),
+    plan.pips(k, 0.003):move(0, -ROW_H / 2, -0.0005):paint(atlantis.MOSAIC[1]),
+  }):animate { turn = { 178, 0, 0 }, time = 0.5, sound = "mech/slide" }
+end
+-- The hatch beside, hinged on its left, over the first cat's niche.
+local HATCH_AT = ODD_AT:move(0.118, -0.1, 0)
+house:carve(plan.room(0.075, 0.1, 0.08):at(HATCH_AT))
+scenery(border(rectangle(0.075, 0.1), 0.006, 0.006):move(0, 0.05, 0):paint(atlantis.MARBLE):at(HATCH_AT))
+door("p1puzzleholder", { at = HATCH_AT:move(-0.0375, 0, -0.004), turn = { 0, 115, 0 },
+                         shape = group { plate(0.073, 0.098, 0.005, 0.003):move(0.0365, 0.05, 0):paint(atlantis.VERDIGRIS),
+                                         symbol("paw", 0.03):move(0.0365, 0.05, -0.0052):paint(GILT) } })
+cat("alien_1", { at = HATCH_AT:move(0, 0.002, 0.04), size = 0.85 })
+view("cat1Zoom", "camCat1", { at = ODD_AT:move(0.045, -0.01, 0), size = { 0.27, 0.23 }, pitch = 8, area = { 0.26, 0.22, 0.08 } })
+
+-- ---- The tile swipe on the right side: four tiles on a walled three by three board, each to the gold
+-- outline of its sign. The walls sink as the tiles reach their places, and the board swings open on its left.
+local SWIPE_AT = plan.on("east", -0.03, 0.135)
+local CELL = 0.04
+local cells = grid(3, 3, CELL)
+house:carve(plan.room(0.13, 0.13, 0.08):at(SWIPE_AT:move(0, -0.065, 0)))
+cat("alien_2", { at = SWIPE_AT:move(0, -0.063, 0.045), size = 0.9 })
+local board = node("p1frame2"):place(SWIPE_AT:move(-0.08, 0, -0.002))
+board:dress(group {
+  plate(0.16, 0.16, 0.008, 0.006):move(0.08, 0, 0):paint(atlantis.STONES[1]),
+  border(rectangle(0.16, 0.16, 0.006), 0.005, 0.011):move(0.08, 0, 0):paint(GILT),
+}):animate { turn = { 0, 105, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
+local TILE_SIGNS = { "fish", "star", "moon", "drop" }
+local TILE_START, TILE_GOAL = { 0, 1, 8, 5 }, { 6, 8, 3, 2 }
+local face = SWIPE_AT:move(0, 0, -0.0102)
+local goals = {}
+for i, cell in ipairs(cells) do
+  goals[#goals + 1] = decal(rectangle(CELL - 0.004, CELL - 0.004, 0.003), 0.0003):move(cell):paint(atlantis.CREAM)
+end
+for n, sign in ipairs(TILE_SIGNS) do
+  goals[#goals + 1] = symbol(sign, 0.028):move(cells[TILE_GOAL[n] + 1]):move(0, 0, -0.0004):paint(GILT)
+end
+fix(group(goals):at(face), board)
+markers("p2empt_List", face, cells)
+node("p2empt_9_2"):place(face:move(cells[9]))
+for n, tile in ipairs(nodes "p2empt_tileList") do
+  local at = face:move(cells[TILE_START[n] + 1])
+  tile:place(at):dress(plate(CELL - 0.006, CELL - 0.006, 0.007, 0.004):paint(ACCENT)):sound("Play", "mech/tile")
+  node("p2puzzle" .. n):place(at):dress(symbol(TILE_SIGNS[n], 0.026):move(0, 0, -0.0075):paint(ACCENT_MARK))
+    :collide({ CELL - 0.006, CELL - 0.006, 0.012 }, vec(0, 0, -0.004))
+    :animate { turn = { 0, 0, 360 }, time = 0.8, ease = ease.smooth, sound = "mech/chime" }
+end
+-- Walls between cells, a pair of numbers each: grid points as the script counts them.
+local function wallBetween(a, b)
+  local p, q = cells[a + 1], cells[b + 1]
+  local middle, along = (p + q) / 2, q - p
+  local upright = math.abs(along.x) > math.abs(along.y)
+  return box(upright and 0.004 or CELL - 0.004, upright and CELL - 0.004 or 0.004, 0.012, 0.001):move(middle):move(0, 0, -0.004)
+end
+local WALLS = { { { 6, 7 } }, { { 0, 3 }, { 4, 3 } }, { { 1, 2 }, { 5, 2 } } }
+for k, wall in ipairs(nodes "p2tileList") do
+  wall:place(face):dress(group(each(WALLS[k], function(pair) return wallBetween(pair[1], pair[2]) end)):paint(metal(atlantis.BRONZE)))
+    :animate { move = { 0, 0, 0.013 }, time = 0.6, ease = ease.smooth, sound = "mech/slide" }
+end
+-- Beside the board, a small plaque of the board solved.
+local keyAt = SWIPE_AT:move(0.118, 0.03, 0)
+local keyParts = { plan.panel(0.05, 0.05, atlantis.MARBLE) }
+for n, sign in ipairs(TILE_SIGNS) do
+  keyParts[#keyParts + 1] = symbol(sign, 0.011):move(cells[TILE_GOAL[n] + 1] * 0.3):move(0, 0, -0.007):paint(atlantis.MOSAIC[1])
+end
+for i = 1, 9 do keyParts[#keyParts + 1] = decal(rectangle(0.0105, 0.0105), 0.0062):move(cells[i] * 0.3):paint(atlantis.CREAM) end
+scenery(group(keyParts):at(keyAt))
+view("cat3Zoom", "camCat3", { at = SWIPE_AT:move(0.02, 0, 0), size = { 0.26, 0.2 }, pitch = 6, area = { 0.25, 0.2, 0.08 } })
+
+-- ---- The three paths on the front of the second storey: a slider on grooves, and the path to draw shown in
+-- turquoise over them, one after another; a lamp over the board lights for each path drawn.
+local PATHS_AT = plan.on("south", -0.05, STOREY + 0.15)
+local PC = 0.03
+local PATH_POINTS = { { -1, 1 }, { 0, 1 }, { -1, 0 }, { 1, 1 }, { 0, 0 }, { 1, 0 }, { -1, -1 }, { 0, -1 }, { 1, -1 }, { 0, -2 },
+                      { -2, 1 }, { -2, 0 }, { 2, 1 }, { 2, 0 } }
+local function pathPoint(k) return vec(PATH_POINTS[k][1] * PC, (PATH_POINTS[k][2] + 0.5) * PC) end
+local BOARD_LINES = { { 1, 3 }, { 7, 3 }, { 7, 8 }, { 10, 8 }, { 9, 8 }, { 5, 8 }, { 5, 2 }, { 6, 9 }, { 6, 4 }, { 3, 5 }, { 6, 5 },
+                      { 11, 12 }, { 3, 12 }, { 13, 14 }, { 6, 14 } }
+local PATHS = { { 10, 8, 5, 2 }, { 10, 8, 5, 6, 4 }, { 10, 8, 9, 6, 5, 3, 1 } }
+node("p6frame1"):place(PATHS_AT)
+node("p6frame2"):place(PATHS_AT)
+scenery(plan.panel(0.18, 0.15, atlantis.STONES[1]):at(PATHS_AT))
+local pathFace = PATHS_AT:move(0, 0, -0.006)
+fix(grooves(each(BOARD_LINES, function(line) return { pathPoint(line[1]), pathPoint(line[2]) } end), 0.008, GILT):at(pathFace), trimmings())
+markers("p6emp_List", each(PATH_POINTS, function(_, k) return pathFace:move(pathPoint(k)):move(0, 0, -0.004) end))
+for k, cover in ipairs(nodes "p6hider_List") do
+  local route = each(PATHS[k], pathPoint)
+  cover:place(pathFace):dress(group {
+    painted(route, 0.0045, 0.0024),
+    decal(circle(0.0055, 12), 0.0026):move(route[#route]),
+    symbol("star", 0.016):move(route[#route]):move(0, 0, -0.0028),
+  }:paint(atlantis.MOSAIC[2]))
+end
+local startAt = pathFace:move(pathPoint(10)):move(0, 0, -0.004)
+node("p6Slider"):place(startAt:turn(0, 90, 0))
+  :hold(group { disc(0.0085, 0.006, 14):paint(ACCENT), decal(circle(0.003, 8), 0.0062):paint(ACCENT_MARK) }:at(startAt))
+  :collide(0.004):sound("Animate", "loop/slideStone")
+for k, lamp in ipairs(nodes "p6light_List") do
+  local lampAt = PATHS_AT:move((k - 2) * 0.03, 0.09, -0.006)
+  lamp:place(lampAt):dress(group { ring(0.007, 0.01, 0.004, 14):paint(GILT), plan.pips(k, 0.0018):move(0, -0.014, 0):paint(GILT) })
+  node("p6light_" .. k .. "_emmision"):place(lampAt)
+    :dress(dome(0.007, 12):turn(-90, 0, 0):paint(glowing(0x8FF0E4, 0x52D6E8))):animate { time = 0.5, sound = "mech/chime" }
+end
+-- The lever waits behind a flap under the board.
+local flapAt = PATHS_AT:move(0, -0.115, 0)
+house:carve(plan.room(0.09, 0.04, 0.05):at(flapAt))
+scenery(border(rectangle(0.09, 0.04), 0.005, 0.006):move(0, 0.02, 0):paint(atlantis.MARBLE):at(flapAt))
+door("empp6", { at = flapAt:move(0, 0, -0.003), turn = { -100, 0, 0 },
+                shape = group { plate(0.088, 0.038, 0.004, 0.003):move(0, 0.019, 0):paint(atlantis.VERDIGRIS),
+                                symbol("star", 0.016):move(0, 0.019, -0.0042):paint(GILT) } })
+local lever = group {
+  rod({ -0.025, 0, 0 }, { 0.02, 0, 0 }, 0.0035, 8):paint(metal(0xD9D4CC)),
+  rod({ 0.02, 0, 0 }, { 0.02, 0.018, 0 }, 0.003, 8):paint(metal(0xD9D4CC)),
+  sphere(0.006, 10):move(0.02, 0.02, 0):paint(metal(atlantis.BRONZE)),
+  box(0.008, 0.008, 0.008, 0.001):move(-0.026, 0, 0):paint(metal(atlantis.BRONZE)),
+}
+item("p6pickup", "itemLever", { at = flapAt:move(0, 0.006, 0.025), shape = lever:turn(-80, 0, 0), icon = { 0, 0, 0 }, margin = 0.004 })
+touch("p6Pickup", flapAt:move(0, 0.012, 0.025), { 0.06, 0.024, 0.03 })
+view("cat14Zoom", "camCat14", { at = PATHS_AT:move(0, -0.02, 0), size = { 0.22, 0.26 }, pitch = 6, area = { 0.2, 0.24, 0.08 } })
+
+-- ---- The tilt box on the right side of the second storey: a bronze drum turned a quarter by each button, the
+-- right one clockwise; two tiles slide inside it toward the side that is down. Solved, the drum's casing draws
+-- back into its hub and shows the fourth cat in the niche behind.
+local TILT_AT = plan.on("east", 0, STOREY + 0.14)
+node("rrrrata"):place(TILT_AT)
+house:carve(plan.room(0.12, 0.12, 0.07):at(TILT_AT:move(0, -0.06, 0)))
+cat("alien_4", { at = TILT_AT:move(0, -0.058, 0.038), size = 0.85 })
+node("p4holder"):place(TILT_AT):dress(ring(0.086, 0.096, 0.012, 28):paint(GILT))
+local drumAt = TILT_AT:move(0, 0, -0.012)
+node("p4Rotator"):place(drumAt):animate { turn = { 0, 0, -360 }, time = 2 }
+node("p4rotatorinner"):place(drumAt)
+local TC = 0.032
+local tiltCells = grid(3, 3, TC)
+local tiltParts = {
+  disc(0.084, 0.01, 28):move(0, 0, 0.01):paint(metal(atlantis.BRONZE)),
+  plate(3 * TC + 0.01, 3 * TC + 0.01, 0.002, 0.004):move(0, 0, -0.0):paint(atlantis.CREAM),
+  border(rectangle(3 * TC + 0.01, 3 * TC + 0.01, 0.004), 0.004, 0.01):paint(GILT),
+}
+for _, pair in ipairs { { 4, 5 }, { 3, 6 }, { 7, 8 } } do
+  local p, q = tiltCells[pair[1] + 1], tiltCells[pair[2] + 1]
+  local middle, along = (p + q) / 2, q - p
+  local upright = math.abs(along.x) > math.abs(along.y)
+  tiltParts[#tiltParts + 1] = box(upright and 0.004 or TC, upright and TC or 0.004, 0.01, 0.001):move(middle):move(0, 0, -0.006):paint(metal(atlantis.BRONZE))
+end
+local TILT_SIGNS = { "star", "moon" }
+for t, point in ipairs { 8, 6 } do
+  tiltParts[#tiltParts + 1] = symbol(TILT_SIGNS[t], 0.024):move(tiltCells[point + 1]):move(0, 0, -0.0025):paint(GILT)
+end
+node("emptpxrotation"):place(drumAt):dress(group(tiltParts))
+  :animate { scale = 0.02, turn = { 0, 0, 90 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
+markers("p4empt_List", drumAt:move(0, 0, -0.008), tiltCells)
+for t, tile in ipairs(nodes "p4_tileList") do
+  tile:place(drumAt:move(tiltCells[({ 4, 8 })[t]]):move(0, 0, -0.008)):dress(group {
+    plate(TC - 0.006, TC - 0.006, 0.007, 0.005):paint(0xF2F2F0),
+    symbol(TILT_SIGNS[t], 0.02):move(0, 0, -0.0072):paint(atlantis.MOSAIC[1]),
+  })
+end
+local function tiltButton(name, side)
+  local at = TILT_AT:move(side * 0.118, -0.05, -0.006)
+  local arrow = side > 0 and turnArrow(0.0075, 160, -110, 0.002) or turnArrow(0.0075, 20, 290, 0.002)
+  node(name .. "/Cylinder"):place(at):dress(group { ring(0.013, 0.017, 0.005, 16):paint(GILT), decal(circle(0.014)):paint(RECESS) })
+  node(name):place(at):dress(knob(0.012, arrow)):collide(0.003)
+end
+tiltButton("buttonsRight_1", 1)
+tiltButton("buttonsLeft_1", -1)
+view("cat4Zoom", "camCat4", { at = TILT_AT:move(0, -0.015, 0), size = { 0.29, 0.21 }, pitch = 6, area = { 0.28, 0.2, 0.08 } })
+
+-- ---- The snake on the front of the third storey: eight cells, three to a row, the last row two. Swiped, the
+-- head steps a cell; eating the fish, it grows. Grown to seven, it opens the flap over the compass.
+local SNAKE_AT = plan.on("south", -0.05, 2 * STOREY + 0.15)
+local SC = 0.036
+local snakeCells = grid(3, 3, SC)
+node("p9frame1"):place(SNAKE_AT)
+node("p9frame2"):place(SNAKE_AT)
+local snakeBoard = { plan.panel(0.14, 0.14, atlantis.STONES[2]) }
+for i = 1, 8 do
+  snakeBoard[#snakeBoard + 1] = decal(rectangle(SC - 0.004, SC - 0.004, 0.004), 0.0066):move(snakeCells[i]):paint(i % 2 == 0 and atlantis.CREAM or lighter(atlantis.MOSAIC[2], 0.45))
+end
+snakeBoard[#snakeBoard + 1] = block(SC - 0.004, SC - 0.004, 0.014, 0.002):turn(-90, 0, 0):move(snakeCells[9]):move(0, 0, -0.006):paint(atlantis.STONES[3])
+scenery(group(snakeBoard):at(SNAKE_AT))
+local cellFace = SNAKE_AT:move(0, 0, -0.008)
+markers("p9empt_List", cellFace, { snakeCells[1], snakeCells[2], snakeCells[3], snakeCells[4], snakeCells[5], snakeCells[6], snakeCells[7], snakeCells[8] })
+for i, body in ipairs(nodes "p9body_List") do body:place(cellFace:move(snakeCells[i])) end
+for i, segment in ipairs(nodes "p9bodyScale_List") do
+  segment:place(cellFace:move(snakeCells[i])):dress(plate(SC - 0.008, SC - 0.008, 0.006, 0.009):paint(0x7BC043))
+  segment.scale = 0.02
+  segment:animate { scale = 1, time = 0.2, ease = ease.smooth }
+end
+node("p9snakehead"):place(cellFace:move(snakeCells[1]):move(0, 0, -0.004)):dress(group {
+  plate(SC - 0.006, SC - 0.006, 0.008, 0.011):paint(ACCENT),
+  decal(circle(0.0035, 8), 0.0082):move(-0.007, 0.005):paint(ACCENT_MARK), decal(circle(0.0035, 8), 0.0082):move(0.007, 0.005):paint(ACCENT_MARK),
+  painted({ { -0.006, -0.007 }, { 0, -0.01 }, { 0.006, -0.007 } }, 0.002, 0.0082):paint(ACCENT_MARK),
+}):collide(0.002):sound("Play", "mech/slide")
+local foodShape = group { symbol("fish", 0.022):paint(metal(atlantis.GOLD)), decal(circle(0.012, 14), 0.0006):paint(atlantis.MOSAIC[3]) }
+node("p9food1"):place(cellFace:move(snakeCells[5]):move(0, 0, -0.001)):dress(foodShape)
+node("p9food7"):place(cellFace:move(snakeCells[8]))
+-- The compass lies behind a flap under the board.
+local compassAt = SNAKE_AT:move(0, -0.105, 0)
+house:carve(plan.room(0.08, 0.05, 0.05):at(compassAt))
+scenery(border(rectangle(0.08, 0.05), 0.005, 0.006):move(0, 0.025, 0):paint(atlantis.MARBLE):at(compassAt))
+node("p9itemholder"):place(compassAt:move(0, 0, 0.025))
+door("empp9", { at = compassAt:move(0, 0, -0.003), turn = { -100, 0, 0 },
+                shape = group { plate(0.078, 0.048, 0.004, 0.003):move(0, 0.024, 0):paint(atlantis.VERDIGRIS),
+                                symbol("snake", 0.024):move(0, 0.024, -0.0042):paint(GILT) } })
+node("p9itemplane"):place(compassAt:move(0, 0.002, 0.025)):dress(cylinder(0.018, 0.003, 16):paint(atlantis.MARBLE))
+  :animate { move = { 0, 0.004, -0.008 }, time = 0.6, ease = ease.smooth }
+local compass = group {
+  cylinder(0.016, 0.006, 18):paint(metal(atlantis.BRONZE)),
+  decal(circle(0.013, 18), 0.0):turn(90, 0, 0):move(0, 0.0062, 0):paint(atlantis.CREAM),
+  symbol("arrow", 0.02):turn(90, 0, 0):move(0, 0.0064, 0):paint(atlantis.MOSAIC[1]),
+}
+item("p9compasitemPickUp", "itemCompas", { at = compassAt:move(0, 0.006, 0.025), shape = compass, icon = { -50, 0, 0 }, margin = 0.004 })
+node("p9compasitem1_1"):place(compassAt:move(0, 0.006, 0.025))
+touch("p9Pickup", compassAt:move(0, 0.015, 0.03), { 0.05, 0.025, 0.03 })
+view("cat16Zoom", "camCat16", { at = SNAKE_AT:move(0, -0.04, 0), size = { 0.2, 0.26 }, pitch = 6, area = { 0.18, 0.24, 0.08 } })
+
+-- ---- The back: bronze doors standing open on a step, where the third cat sits in the doorway; a balcony
+-- over them on the second storey.
+local DOOR_AT = plan.on("north", 0.0, 0)
+house:carve(plan.room(0.07, 0.1, 0.08):at(DOOR_AT))
+scenery(atlantis.bronzeDoors(0.07, 0.1, { open = 0.85 }):at(DOOR_AT))
+scenery(atlantis.steps(0.12, 0.02, 0.04, 2):at(DOOR_AT:turn(0, 180, 0)))
+node("buildingstairs_1"):place(DOOR_AT)
+cat("alien_3", { at = DOOR_AT:move(0, 0.0, 0.012), size = 0.9, view = { "cat15Zoom", "camCat15", pitch = 12 } })
+local BALCONY_AT = plan.on("north", 0.0, STOREY)
+node("balcon2"):place(BALCONY_AT):dress(box(0.2, 0.012, 0.06, 0.003):move(0, -0.006, -0.03):paint(atlantis.MARBLE))
+node("fence5"):place(BALCONY_AT:move(0, 0, -0.056)):dress(atlantis.balustrade(0.19, 0.032))
+house:carve(plan.room(0.05, 0.085, 0.05):at(BALCONY_AT))
+scenery(atlantis.bronzeDoors(0.05, 0.085, { open = 0.3 }):at(BALCONY_AT))
+view("cat19Zoom", "camCat19", { at = BALCONY_AT:move(0, 0.04, 0), size = { 0.24, 0.16 }, pitch = 14, area = { 0.2, 0.12, 0.1 } })
+
+-- Windows where the faces have no board, torches at the corners, and ladders on the side toward the ship.
+for _, spot in ipairs { { "west", -0.07, 0.1 }, { "west", 0.07, 0.1 }, { "west", -0.07, STOREY + 0.1 }, { "west", 0.07, 2 * STOREY + 0.1 },
+                        { "north", -0.1, 2 * STOREY + 0.1 }, { "north", 0.1, 2 * STOREY + 0.1 }, { "south", 0.1, STOREY + 0.1 },
+                        { "south", 0.1, 2 * STOREY + 0.1 }, { "east", 0, 2 * STOREY + 0.08 } } do
+  scenery(atlantis.window(0.036, 0.06, { kind = "arch" }):at(plan.on(spot[1], spot[2], spot[3])))
+end
+node("Level27Window1"):place(plan.on("south", 0.1, STOREY + 0.1))
+node("Level27WindowInner"):place(plan.on("south", 0.1, STOREY + 0.1, -0.01))
+local TORCH = group {
+  rod({ 0, 0, 0 }, { 0, 0.04, -0.012 }, 0.003, 6):paint(metal(atlantis.BRONZE)),
+  cone(0.008, 0.012, 8, 0.011):move(0, 0.04, -0.012):paint(metal(atlantis.BRONZE)),
+  sphere(0.006, 8):move(0, 0.055, -0.012):paint(glowing(0x9CF2E8, 0x52D6E8)),
+}
+for i, torch in ipairs(nodes "buildingbaklja_List") do
+  local side = ({ "west", "north", "west", "north" })[i]
+  torch:place(plan.on(side, (i <= 2 and -1 or 1) * 0.13, 0.2)):dress(TORCH)
+end
+for i, ladder in ipairs(nodes "buildingljestveList") do
+  ladder:place(plan.on("west", i == 1 and -0.12 or 0.13, 0, 0.012):turn(8, 0, 0)):dress(_G.ladder(0.26, 0.05, 0))
+end
+node("weaponholder1"):place(plan.on("west", 0, 0, 0.01))
+node("weapons1"):place(plan.on("west", 0, 0, 0.01)):dress(group {
+  atlantis.trident(0.17):turn(8, 0, -6):move(-0.02, 0, -0.01), atlantis.trident(0.15):turn(8, 0, 7):move(0.02, 0, -0.01),
+})
+
+-- The house itself, raised last, once every part has carved its rooms into it.
+scenery(atlantis.tallHouse { at = house.at, size = { plan.W, plan.H, plan.D }, floors = plan.FLOORS, roof = "flat",
+                             windows = { south = 0, west = 0, north = 0, east = 0 }, door = false, hollows = house.hollows })
+scenery(block(plan.W + 0.03, 0.012, plan.D + 0.03, 0.003):paint(atlantis.stained(atlantis.MARBLE, 0.02)):at(house.at))

@@ -1,0 +1,176 @@
+-- The wreck: a broad hull of dark planks heeled a little on the sand, a cabin at its stern, a snapped mast with
+-- its rigging, and crates on deck. On the port side two planks nailed over a hole hide the seventh cat. On the
+-- foredeck the anchor winch: a wheel with a peg that three latches stop, turned by the lever in its hub; its
+-- chain runs from the bow into a heap of sand, where the anchor lies buried with the eighth cat on it.
+local atlantis, plan = require "kit.themes.atlantis", require "plan"
+local GILT = metal(atlantis.GOLD)
+local PLANK = 0x8C6E4E
+local SHIP, L, DECK = plan.SHIP, plan.SHIP_LENGTH, plan.DECK
+local BEAM = 0.25
+
+-- Frames on the ship: x from the stern toward the bow is -x, y up from the sand, -z the port side.
+local function onShip(x, y, z) return SHIP:move(x, y, z) end
+-- The port side of the hull faces -z; its skin at a height, as the hull narrows toward the keel.
+local function portSide(x, y, out) return SHIP:move(x, y, -0.12 - (out or 0)) end
+
+-- The hull: stations from the stern to the bow, each a section from the deck down round the keel.
+local SECTION = { { 1, 1 }, { 0.97, 0.6 }, { 0.75, 0.2 }, { 0, 0 }, { -0.75, 0.2 }, { -0.97, 0.6 }, { -1, 1 } }
+local STATIONS = { { 0.36, 0.86 }, { 0.24, 1 }, { 0.0, 1 }, { -0.2, 0.94 }, { -0.3, 0.74 }, { -0.36, 0.4 } }
+local rings = each(STATIONS, function(station)
+  return each(SECTION, function(p)
+    local sheer = 0.012 * (station[1] / 0.36) ^ 2
+    return vec(station[1], DECK * p[2] + sheer * p[2], p[1] * BEAM / 2 * station[2])
+  end)
+end)
+rings[#rings + 1] = { vec(-0.4, DECK + 0.02, 0) }
+local hull = loft(rings, { crease = 35 }):paint(function(p) return (p.y / DECK * 6) % 1 < 0.12 and darker(PLANK, 0.3) or PLANK end)
+-- The hole over the seventh cat, on the port side.
+local HOLE_X = 0.1
+hull = hull:cut(box(0.09, 0.07, 0.14, 0):move(HOLE_X, 0.095, -BEAM / 2):paint(atlantis.SHADE))
+scenery(hull:at(SHIP))
+node("shipbase1"):place(SHIP)
+for i, part in ipairs(nodes "shipbaseList") do
+  if i > 1 then part:place(onShip(-0.3 + 0.06 * i, DECK, 0)) end
+end
+-- Rails along both sides.
+for side = -1, 1, 2 do
+  scenery(group {
+    rod({ 0.34, DECK + 0.02, side * 0.12 }, { -0.3, DECK + 0.03, side * 0.1 }, 0.004, 5),
+    rod({ -0.3, DECK + 0.03, side * 0.1 }, { -0.39, DECK + 0.04, 0 }, 0.004, 5),
+    cylinder(0.003, 0.022, 5):move(0.3, DECK, side * 0.118):row(6, -0.12, 0, 0),
+  }:paint(lighter(PLANK, 0.1)):at(SHIP))
+end
+
+-- The cabin at the stern, with a round window a side and a door onto the deck.
+local CABIN = onShip(0.23, DECK - 0.01, 0)
+for i, part in ipairs(nodes "shiphouseList") do part:place(CABIN:move(0, 0.02 * i, 0)) end
+scenery(group {
+  block(0.14, 0.1, 0.18, 0.004):paint(lighter(PLANK, 0.05)),
+  box(0.16, 0.012, 0.2, 0.003):move(0, 0.106, 0):paint(darker(PLANK, 0.2)),
+  atlantis.window(0.03, 0.03, { kind = "round" }):move(0, 0.035, 0):at(ORIGIN:move(0, 0.02, -0.0905)),
+  atlantis.window(0.03, 0.03, { kind = "round" }):at(ORIGIN:turn(0, 180, 0):move(0, 0.055, -0.0905)),
+  box(0.003, 0.07, 0.04, 0):move(-0.071, 0.035, 0):paint(atlantis.SHADE),
+}:at(CABIN))
+node("shipdetail1"):place(CABIN:move(0, 0.11, 0))
+view("cat21Zoom", "camCat21", { at = CABIN:move(0, 0.06, -0.09), size = { 0.24, 0.18 }, pitch = 18, area = { 0.16, 0.12, 0.1 } })
+
+-- The snapped mast amidships, its rigging to the rails, and two loose ropes that sway from its top.
+local MAST = onShip(-0.02, DECK, 0)
+scenery(group {
+  rod({ 0, -0.01, 0 }, { 0, 0.3, 0 }, 0.011, 8):paint(darker(PLANK, 0.1)),
+  cylinder(0.014, 0.008, 8):move(0, 0.2, 0):paint(metal(atlantis.BRONZE)),
+}:at(MAST))
+local MAST_TOP = MAST:move(0, 0.3, 0)
+for i, rope in ipairs(nodes "shiprope_List") do
+  local side, k = i % 2 == 0 and 1 or -1, (i - 1) // 2
+  local foot = onShip(-0.24 + k * 0.12, DECK + 0.02, side * 0.11)
+  rope:place(foot)
+  scenery(rod(foot.position, MAST:move(0, 0.28 - 0.03 * (k % 2), 0).position, 0.0018, 3):paint(0xB8A47A))
+end
+for i, rope in ipairs(nodes "ropeanim_List") do
+  local top = MAST:move(0, 0.25, (i == 1 and -1 or 1) * 0.012)
+  rope:place(top):dress(tube({ { 0, 0, 0 }, { 0.005, -0.06, 0 }, { -0.004, -0.13, 0 } }, 0.0022, 4):paint(0xB8A47A))
+  plan.sway(rope, { 0, 0, 9 }, 5)
+end
+-- The mast's broken top leans on its stump; tapped, it falls to the deck.
+local BREAK = MAST:move(0, 0.3, 0)
+node("emptship_an1"):place(BREAK):animate { turn = { 0, 0, 78 }, move = { 0.0, -0.01, 0 }, time = 1.2, ease = ease.bounce, sound = "mech/fall" }
+node("shipbase1_2"):place(BREAK):dress(group {
+  rod({ 0, 0, 0 }, { -0.02, 0.2, 0 }, 0.009, 8):paint(darker(PLANK, 0.1)),
+  rod({ -0.07, 0.14, 0 }, { 0.05, 0.145, 0 }, 0.005, 6):paint(darker(PLANK, 0.15)),
+})
+touch("breakShipArea", BREAK:move(-0.01, 0.1, 0), { 0.05, 0.2, 0.05 })
+node("empEf1"):place(MAST:move(0.12, 0.01, 0))
+effect("dust", { on = "empEf1", size = 0.14, playing = true })
+
+-- Crates on deck, and the stern's pot.
+for i, box_ in ipairs(nodes "shipboxList") do
+  local spots = { { 0.12, 0.07 }, { 0.14, -0.03 }, { -0.12, 0.07 }, { -0.12, 0.04 }, { 0.06, 0.08 }, { -0.2, 0.07 } }
+  local at = onShip(spots[i][1], DECK + (i == 4 and 0.04 or 0), spots[i][2]):turn(0, 17 * i, 0)
+  box_:place(at)
+  if i ~= 2 and i ~= 5 then scenery(crate(0.04, PLANK):at(at)) end
+end
+pot("pot_06", { at = onShip(0.14, DECK, 0.02), kind = "amphora", height = 0.06, paint = atlantis.MOSAIC[3] })
+
+-- The planks over the hole in the port side: tapped, each swings down on its last nail and falls.
+local HOLE = portSide(HOLE_X, 0.095, 0.004)
+for i, plank in ipairs(nodes "plankList") do
+  local y = (i == 1 and 0.018 or -0.018)
+  local nail = HOLE:move(-0.052, y, 0)
+  plank:place(nail):dress(group {
+    box(0.11, 0.034, 0.007, 0.002):move(0.052, 0, -0.004):paint(ACCENT),
+    cylinder(0.003, 0.002, 6):turn(-90, 0, 0):move(0.005, 0, -0.008):row(2, 0.094, 0, 0):paint(ACCENT_MARK),
+  }):collide(0.002):animate { time = 0.9, ease = ease.bounce, sound = "mech/doorWood", pose = function(t)
+    return ORIGIN:turn(0, 0, -75 * math.min(t * 2, 1)):move(0, -0.06 * math.max(t * 2 - 1, 0), -0.01 * t)
+  end }
+end
+cat("alien_7", { at = SHIP:move(HOLE_X, 0.06, -0.085), size = 0.8 })
+view("cat7Zoom", "camCat7", { at = HOLE, size = { 0.2, 0.16 }, pitch = 6, area = { 0.16, 0.12, 0.1 } })
+
+-- The winch on the foredeck, facing the port side: a wheel with a peg, and three latches round it, each with
+-- its pips, that stop the peg at a quarter, a half and three quarters of a turn.
+local WINCH = onShip(-0.2, DECK, -0.085)
+node("p8holder"):place(WINCH)
+node("p8holder_2"):place(WINCH):dress(group {
+  block(0.1, 0.02, 0.03, 0.003):paint(darker(PLANK, 0.2)),
+  block(0.012, 0.1, 0.02, 0.003):move(0.045, 0, 0.004):row(2, -0.09, 0, 0):paint(metal(atlantis.BRONZE)),
+  plate(0.1, 0.1, 0.006, 0.01):move(0, 0.065, 0.002):paint(metal(atlantis.BRONZE)),
+})
+local WHEEL = WINCH:move(0, 0.065, -0.006)
+local R = 0.032
+local wheel = node("emptkeyrotator"):place(WHEEL)
+wheel:dress(group {
+  extrude(gearOutline(R, 14, R * 0.08), 0.01, 0.0015):paint(ACCENT),
+  box(0.008, 0.012, 0.008, 0.002):move(0, R + 0.004, -0.005):paint(ACCENT),
+  decal(circle(R * 0.35, 14), 0.0102):paint(ACCENT_MARK),
+}):animate { turn = { 0, 0, followingTurn(1) }, time = 3, loop = "loop/gears" }
+touch("p8putitem", WHEEL:move(0, 0, -0.01), { 0.03, 0.03, 0.02 })
+local lever = node("empp8"):place(WHEEL:move(0, 0, -0.035))
+lever:animate { move = { 0, 0, 0.025 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
+node("p8item"):place(WHEEL:move(0, 0, -0.035)):dress(group {
+  rod({ 0, 0, 0.02 }, { 0, 0, 0 }, 0.003, 6):paint(metal(0xD9D4CC)),
+  rod({ 0, 0, 0 }, { 0, -0.026, 0 }, 0.003, 6):paint(metal(0xD9D4CC)),
+  rod({ 0, -0.026, 0 }, { 0, -0.026, -0.014 }, 0.004, 6):paint(ACCENT),
+  sphere(0.006, 10):move(0, -0.026, -0.016):paint(ACCENT),
+}):collide({ 0.06, 0.06, 0.03 }, vec(0, 0, -0.01))
+-- A latch per stop: latch 1 at a quarter turn, latch 3 at a half, latch 2 at three quarters, each pulled out
+-- along its slot to let the peg by.
+local LATCH_TURNS = { 0.25, 0.75, 0.5 }
+for k, latch in ipairs(nodes "p8moverList") do
+  local angle = 90 + 360 * LATCH_TURNS[k]
+  local out = polar(1, angle)
+  local at = WHEEL:move(out * (R + 0.01)):move(0, 0, -0.008)
+  fix(painted({ out * (R + 0.006), out * (R + 0.03) }, 0.008, 0.0):paint(RECESS):at(WHEEL:move(0, 0, -0.0005)), trimmings())
+  latch:place(at):dress(group {
+    cylinder(0.0035, 0.012, 6):turn(-90, 0, 0):paint(metal(0xD9D4CC)),
+    disc(0.008, 0.006, 12):move(out * 0.006):move(0, 0, -0.008):paint(ACCENT),
+    plan.pips(k, 0.0016):move(out * 0.006):move(0, 0, -0.0142):paint(ACCENT_MARK),
+  }):collide(0.004):animate { move = out * 0.016, time = 0.4, sound = "mech/latch" }
+end
+view("cat11Zoom", "camCat11", { at = WHEEL:move(0, -0.015, 0), size = { 0.2, 0.18 }, pitch = 12, area = { 0.16, 0.16, 0.08 } })
+
+-- The anchor chain: from the hawse at the port bow down into the heap of sand before it. Each link, reeled
+-- in, moves a link's length toward the hawse, so the whole chain runs in and the anchor comes up out of the
+-- heap. The winch takes up the slack of the first third, and the rest runs in by itself.
+local HAWSE = SHIP:move(-0.31, DECK - 0.03, -0.085)
+local HEAP = plan.at(-0.57, 0, -0.42)
+local LINK, COUNT, ANCHOR_H = 0.022, 10, 0.1
+local toHeap = (HEAP.position + vec(0, 0.025, 0) - HAWSE.position):unit()
+local chainFrame = lookingAt(HAWSE.position, HAWSE.position + toHeap)
+node("shipankorholder"):place(chainFrame)
+scenery(group { ring(0.008, 0.014, 0.01, 12):paint(metal(atlantis.BRONZE)) }:at(HAWSE:move(0, 0, -0.004)))
+local function slack(t) return t < 1 / 3 and 0.15 * t or 0.05 + 1.425 * (t - 1 / 3) end
+for k, link in ipairs(nodes "lanac_List") do
+  link:place(chainFrame:move(0, 0, LINK * k)):dress(torus(LINK * 0.36, LINK * 0.1, 8, 4):scale(1, 1, 1.5):turn(0, 0, k % 2 == 0 and 0 or 90)
+    :paint(metal(0x5E5A56)))
+  link:animate { move = { 0, 0, -LINK }, time = 3, ease = slack, sound = k == 1 and "loop/gears" or nil }
+end
+local ANCHOR_AT = chainFrame:move(0, 0, LINK * COUNT + 0.012)
+node("DizemSidro"):place(ANCHOR_AT):dress(atlantis.anchor(ANCHOR_H):move(0, -0.93 * ANCHOR_H, 0):turn(-90, 0, 0))
+local CROWN = ANCHOR_AT:move(0, 0, 0.93 * ANCHOR_H)
+cat("alien_8", { at = at(CROWN.position + vec(0, -0.01, 0), 332.5), size = 0.75 })
+spot("cat10Zoom", "camCat10", { at = at(CROWN.position + vec(0, -0.01, 0), 332.5), area = { 0.12, 0.12, 0.12 } })
+scenery(group {
+  dome(0.11, 16):scale(1, 0.85, 0.9):paint(function(p) return mix(atlantis.SAND, atlantis.DARK_SAND, clamp(p.y / 0.09, 0, 1) * 0.6) end),
+  atlantis.sandRipples(0.2, 0.14):move(0, 0.001, 0),
+}:at(HEAP))
