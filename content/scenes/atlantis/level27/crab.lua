@@ -24,7 +24,7 @@ end
 
 local walker = node("rakMovement"):place(CRAB)
 -- It walks to its own right, the viewer's left, between 7 and 13.
-local ASIDE = -0.13
+local ASIDE = -0.11
 walker:animate { time = PART_TIME, samples = 63, pose = function(t)
   local share = clamp((t - 7 / 21) / (6 / 21), 0, 1)
   share = share * share * (3 - 2 * share)
@@ -82,8 +82,8 @@ for s, side in ipairs { -1, 1 } do
 end
 -- Eyes on stalks.
 for s, side in ipairs { -1, 1 } do
-  local base = BODY:move(side * 0.03, 0.075, -0.1)
-  local top = BODY:move(side * 0.036, 0.125, -0.108)
+  local base = BODY:move(side * 0.035, 0.06, -0.12)
+  local top = BODY:move(side * 0.042, 0.092, -0.15)
   node(("crabparts_%02d"):format(9 + s)):place(base):hold(rod(base.position, top.position, 0.005, 6):paint(SHELL))
     :animate { time = PART_TIME, samples = 126, pose = swinging({ 1, 0, 0 }, 6, 180 * (s - 1)) }
   node(("crabparts_%02d"):format(21 + s)):place(top):dress(group {
@@ -152,8 +152,8 @@ node("p5top"):place(BOX:move(0, 0.072, 0.025)):dress(group {
   symbol("paw", 0.026):turn(90, 0, 0):move(0, 0.0075, -0.027):paint(GILT),
 }):animate { turn = { 110, 0, 0 }, time = 1, ease = ease.smooth, sound = "mech/doorStone" }
 cat("alien_9", { at = BOX:move(0, 0.007, 0), size = 0.6 })
-view("cat13Zoom", "camCat13", { at = TRAY:move(0, 0.0, 0.0), size = { 0.22, 0.25 }, pitch = 52, area = { 0.2, 0.1, 0.22 },
-                                areaAt = TRAY:move(0, 0.03, 0) })
+view("cat13Zoom", "camCat13", { at = TRAY:move(0, 0.0, 0.0), size = { 0.22, 0.25 }, pitch = 52, area = { 0.19, 0.05, 0.21 },
+                                areaAt = TRAY:move(0, 0.02, 0) })
 
 -- The fish's place on the sand before where the crab comes to eat; the fish falls there and is eaten.
 local FISH_AT = CRAB:move(ASIDE, 0.004, -0.2)

@@ -57,8 +57,9 @@ local fishShape = group {
   sphere(0.016, 10):scale(1.7, 0.65, 0.9):paint(metal(0xB9C6CC)),
   cone(0.012, 0.014, 6):turn(0, 0, 90):move(0.036, 0, 0):scale(1, 1, 0.3):paint(metal(0x9AA8AE)),
 }
-item("p8fish_puzzle", "itemFish", { at = CRATE:move(0, 0.02, 0), shape = fishShape, icon = { 0, 0, 0 }, margin = 0.004 })
-touch("p7fishpickup", CRATE:move(0, 0.025, 0), { 0.08, 0.03, 0.05 })
+item("p8fish_puzzle", "itemFish", { at = CRATE:move(0, 0.044, 0.004), shape = fishShape, icon = { 0, 0, 0 }, margin = 0.004 })
+touch("p7fishpickup", CRATE:move(0, 0.046, 0.004), { 0.08, 0.024, 0.05 })
+scenery(box(KW - 0.014, 0.03, KD - 0.014, 0.004):move(0, 0.024, 0):paint(atlantis.KELP[3]):at(CRATE))
 node("p8fish_1"):place(CRATE:move(-0.09, 0, 0.02)):dress(atlantis.starfish(0.04):turn(90, 0, 0):move(0, 0.003, 0))
 node("p8fish_2"):place(CRATE:move(0.09, 0, 0.03)):dress(atlantis.shell(0.03):move(0, 0.002, 0))
 node("p8rope_1"):place(CRATE:move(0.08, 0, -0.05)):dress(group(times(3, function(i) return torus(0.014 - i * 0.002, 0.0025, 12, 4):move(0, 0.0025 + 0.004 * i, 0) end)):paint(0xB8A47A))
@@ -89,7 +90,7 @@ for k, pair in ipairs { { "p8Scissors_2_1", "p8Scissors_2_2" }, { "p8Scissors_1_
   node(pair[1]):place(away):animate { move = { 0, -0.015, 0.04 }, time = 0.6, ease = ease.smooth, sound = "mech/slide" }
   node(pair[2]):place(away):dress(plan.scissors:turn(0, 0, 90):move(0.02, 0, 0)):animate { turn = { 0, 0, 25 }, time = 0.6, ease = ease.accelerate, sound = "mech/latch" }
 end
-view("cat9Zoom", "camCat9", { at = CRATE:move(0, 0.04, -0.02), size = { 0.2, 0.15 }, pitch = 28, area = { 0.18, 0.1, 0.14 } })
+view("cat9Zoom", "camCat9", { at = CRATE:move(0, 0.04, -0.02), size = { 0.2, 0.15 }, pitch = 40, area = { 0.18, 0.1, 0.14 } })
 for k, place in ipairs(nodes "p7placeitem_List") do
   place:place(knots[k]):collide({ 0.03, 0.03, 0.02 })
   fix(decal(circle(0.009, 12), 0.0005):paint(atlantis.MOSAIC[1]):at(knots[k]:move(0, 0, 0.009)), trimmings())
@@ -193,7 +194,7 @@ node("roofBroken1"):place(plan.at(0.6, 0, 0.05)):dress(box(0.1, 0.016, 0.06, 0.0
 -- ---- Pots and postcards.
 pot("pot_01", { at = plan.at(0.08, 0, -0.66), kind = "amphora", height = 0.07, paint = atlantis.MOSAIC[3] })
 pot("pot_05", { at = plan.on("north", 0.1, 0, 0.03), kind = "jar", height = 0.05, paint = atlantis.MOSAIC[3] })
-postcard("post_atlantis10", { at = plan.SHIP:move(0.3, 0, 0.15):turn(-14, 180, 0), size = 0.8, view = { "post1", "camPost1" } })
+postcard("post_atlantis10", { at = plan.SHIP:move(-0.1, plan.DECK, 0.07):turn(-14, 180, 0), size = 0.7, view = { "post1", "camPost1" } })
 postcard("post_atlantis11", { at = plan.at(0.66, 0, -0.12, -80):turn(-16, 0, 0), size = 0.8, view = { "post2", "camPost2" } })
 postcard("post_atlantis12", { at = plan.at(-0.3, 0, 0.62, 170):turn(-18, 0, 0), size = 0.8, view = { "post3", "camPost3" } })
 node("buildingcatbox1"):place(plan.ROOF)

@@ -8,7 +8,7 @@ local GILT = metal(atlantis.GOLD)
 
 -- ---- The odd tiles: four rows of three, each row behind a stone cover that flips up while it is the row to
 -- solve. In each row one tile differs from its two neighbours; the first cat waits behind the hatch beside.
-local ODD_AT = plan.on("south", -0.05, 0.135)
+local ODD_AT = plan.on("south", -0.095, 0.135)
 node("p1frame1"):place(ODD_AT)
 scenery(plan.panel(0.145, 0.205, atlantis.STONES[1]):at(ODD_AT))
 local ODD_SIGNS = {
@@ -76,10 +76,14 @@ markers("p2empt_List", face, cells)
 node("p2empt_9_2"):place(face:move(cells[9]))
 for n, tile in ipairs(nodes "p2empt_tileList") do
   local at = face:move(cells[TILE_START[n] + 1])
-  tile:place(at):dress(plate(CELL - 0.006, CELL - 0.006, 0.007, 0.004):paint(ACCENT)):sound("Play", "mech/tile")
-  node("p2puzzle" .. n):place(at):dress(symbol(TILE_SIGNS[n], 0.026):move(0, 0, -0.0075):paint(ACCENT_MARK))
+  -- A tile that reaches its place turns once and sinks into the board, out of the way of those that pass over.
+  tile:place(at):sound("Play", "mech/tile")
+  node("p2puzzle" .. n):place(at)
+    :dress(group { plate(CELL - 0.006, CELL - 0.006, 0.007, 0.004):paint(ACCENT), symbol(TILE_SIGNS[n], 0.026):move(0, 0, -0.0075):paint(ACCENT_MARK) })
     :collide({ CELL - 0.006, CELL - 0.006, 0.012 }, vec(0, 0, -0.004))
-    :animate { turn = { 0, 0, 360 }, time = 0.8, ease = ease.smooth, sound = "mech/chime" }
+    :animate { time = 1, ease = ease.smooth, sound = "mech/chime", pose = function(t)
+      return ORIGIN:turn(0, 0, 360 * math.min(t * 1.6, 1)):move(0, 0, 0.015 * math.max(t * 2.5 - 1.5, 0))
+    end }
 end
 -- Walls between cells, a pair of numbers each: grid points as the script counts them.
 local function wallBetween(a, b)

@@ -52,7 +52,7 @@ scenery(group {
   box(0.003, 0.07, 0.04, 0):move(-0.071, 0.035, 0):paint(atlantis.SHADE),
 }:at(CABIN))
 node("shipdetail1"):place(CABIN:move(0, 0.11, 0))
-view("cat21Zoom", "camCat21", { at = CABIN:move(0, 0.06, -0.09), size = { 0.24, 0.18 }, pitch = 18, area = { 0.16, 0.12, 0.1 } })
+view("cat21Zoom", "camCat21", { at = CABIN:turn(0, 180, 0):move(0, 0.06, -0.09), size = { 0.24, 0.18 }, pitch = 18, area = { 0.16, 0.12, 0.1 } })
 
 -- The snapped mast amidships, its rigging to the rails, and two loose ropes that sway from its top.
 local MAST = onShip(-0.02, DECK, 0)
@@ -79,7 +79,7 @@ node("shipbase1_2"):place(BREAK):dress(group {
   rod({ 0, 0, 0 }, { -0.02, 0.2, 0 }, 0.009, 8):paint(darker(PLANK, 0.1)),
   rod({ -0.07, 0.14, 0 }, { 0.05, 0.145, 0 }, 0.005, 6):paint(darker(PLANK, 0.15)),
 })
-touch("breakShipArea", BREAK:move(-0.01, 0.1, 0), { 0.05, 0.2, 0.05 })
+touch("breakShipArea", BREAK:move(-0.01, 0.1, 0), { 0.1, 0.22, 0.1 })
 node("empEf1"):place(MAST:move(0.12, 0.01, 0))
 effect("dust", { on = "empEf1", size = 0.14, playing = true })
 

@@ -1,0 +1,243 @@
+-- The Wreck and the Tall House, in the order of its hints.
+-- The views of the cabin and of the balcony show no puzzle, and the anchor's and the barrel's are reached by
+-- their mechanisms.
+setup { followHints = true, unreachable = { "cat21Zoom", "cat19Zoom", "cat10Zoom", "cat18Zoom" } }
+
+-- The swipes that bring the four tiles to the gold outlines of their signs, in the only order the walls allow.
+local SWIPES = { { 2, "down" }, { 1, "right" }, { 2, "down" }, { 4, "left" }, { 3, "up" }, { 2, "right" }, { 3, "down" }, { 4, "right" },
+                 { 1, "down" }, { 1, "down" }, { 1, "left" }, { 3, "left" }, { 3, "left" }, { 3, "up" }, { 4, "up" } }
+-- The odd one of each row of tiles.
+local ODD = { "p1tile3", "p1tile5", "p1tile9", "p1tile10" }
+-- The three paths, each from the slider's start.
+local PATHS = {
+  { "p6emp_08", "p6emp_05", "p6emp_02" },
+  { "p6emp_08", "p6emp_05", "p6emp_06", "p6emp_04" },
+  { "p6emp_08", "p6emp_09", "p6emp_06", "p6emp_05", "p6emp_03", "p6emp_01" },
+}
+-- The maze: from the start to the moon, from the moon to the star, from the star to the paw.
+local function maze(numbers)
+  local names = {}
+  for i, n in ipairs(numbers) do names[i] = ("p5empt_%02d"):format(n) end
+  return names
+end
+local TO_MOON = maze { 2, 16, 17, 11, 10, 18, 13, 14, 15 }
+local TO_STAR = maze { 14, 13, 18, 10, 11, 21 }
+local TO_PAW = maze { 11, 10, 18, 13, 12, 23 }
+-- The snake follows a round of every cell, 0 1 2 5 4 7 6 3, so that it never meets itself.
+local ROUND = { [0] = 1, [1] = 2, [2] = 5, [5] = 4, [4] = 7, [7] = 6, [6] = 3, [3] = 0 }
+
+local function slideBack()
+  waitUntil(function() return distance("p6Slider", "p6emp_10") < 0.002 end, 10)
+  wait(0.3)
+end
+
+local function playSnake()
+  while not usable "p9compasitemPickUp" do
+    local head = nearest("p9snakehead", list "p9empt_List") - 1
+    local next = ROUND[head]
+    local step = next - head
+    swipe("p9snakehead", step == 1 and "right" or step == -1 and "left" or step == 3 and "down" or "up")
+    waitUntil(function() return usable "p9compasitemPickUp" or distance("p9snakehead", "p9empt_" .. (next + 1)) < 0.001 end, 4)
+    wait(0.15)
+  end
+end
+
+local function winch(goal) turn("emptkeyrotator", goal) end
+
+quest("camCat15", function() zoom "cat15Zoom" end)
+cat "alien_3"
+
+quest("camCat3", function() zoom "cat3Zoom" end)
+quest("solveSymbolsHiders", function()
+  zoom "cat3Zoom"
+  for _, move in ipairs(SWIPES) do
+    swipe("p2puzzle" .. move[1], move[2])
+    wait(0.35)
+  end
+  waitFor "p1frame2"
+end)
+cat "alien_2"
+
+quest("camCat4", function() zoom "cat4Zoom" end)
+quest("solveFizika", function()
+  zoom "cat4Zoom"
+  for _, button in ipairs { "buttonsRight_1", "buttonsRight_1", "buttonsLeft_1", "buttonsLeft_1", "buttonsLeft_1" } do
+    tap(button)
+    wait(1.2)
+  end
+  waitFor "emptpxrotation"
+end)
+cat "alien_4"
+
+quest("camCat7", function() zoom "cat7Zoom" end)
+quest("shipPlanks", function()
+  zoom "cat7Zoom"
+  tap "plank1"
+  tap "plank2"
+  waitFor "plank2"
+end)
+cat "alien_7"
+
+quest("camCat14", function() zoom "cat14Zoom" end)
+quest("triPaths", function()
+  zoom "cat14Zoom"
+  for i, path in ipairs(PATHS) do
+    slide("p6Slider", path)
+    if i < #PATHS then slideBack() end
+  end
+  waitFor "empp6"
+end)
+quest("p6pickup", function()
+  zoom "cat14Zoom"
+  take "p6pickup"
+end)
+
+quest("camCat11", function() zoom "cat11Zoom" end)
+quest("placeLeverAndUse", function()
+  zoom "cat11Zoom"
+  use("itemLever", "p8putitem")
+  waitFor "empp8"
+  winch(0.2)
+  drag("p8mover1", 1)
+  winch(0.36)
+  drag("p8mover1", 0)
+  drag("p8mover3", 1)
+  winch(0.62)
+  drag("p8mover3", 0)
+  drag("p8mover2", 1)
+  winch(0.95)
+  waitFor "emptkeyrotator"
+end)
+cat "alien_8"
+
+quest("camCat1", function() zoom "cat1Zoom" end)
+quest("findDiff", function()
+  zoom "cat1Zoom"
+  for _, tile in ipairs(ODD) do
+    waitUntil(function() return usable(tile) end, 4)
+    wait(0.6)
+    tap(tile)
+    waitFor(tile)
+    wait(0.2)
+  end
+  waitFor "p1puzzleholder"
+end)
+cat "alien_1"
+
+quest("camCat5", function() zoom "cat5Zoom" end)
+quest("sharkPic", function()
+  zoom "cat5Zoom"
+  for _, piece in ipairs(list "p3PuzzleList") do drag(piece, 1) end
+  waitFor "p3PuzzleTop"
+end)
+cat "alien_5"
+
+quest("camCat8", function() zoom "cat8Zoom" end)
+quest("Skarelevel", function()
+  zoom "cat8Zoom"
+  turn("doorClick_14", 1)
+  turn("doorClick_15", 1)
+  take "Skarelevel"
+end)
+
+quest("camCat9", function() zoom "cat9Zoom" end)
+quest("useScissors", function()
+  zoom "cat9Zoom"
+  use("itemScissors", "p7placeitem_1")
+  waitFor "p8ropepuzzle_1"
+  waitUntil(function() return holding "itemScissors" end, 4)
+  use("itemScissors", "p7placeitem_2")
+  waitFor "p8ropepuzzle_3"
+  waitFor "p8wood_4"
+end)
+quest("p8fish_puzzle", function()
+  zoom "cat9Zoom"
+  take "p8fish_puzzle"
+end)
+
+quest("camCat12", function() zoom "cat12Zoom" end)
+quest("useFish", function()
+  zoom "cat12Zoom"
+  use("itemFish", "placeFIshHere")
+end)
+visit "cat13Zoom"
+quest("solveCrabBack", function()
+  zoom "cat13Zoom"
+  if current "emptRot1" == 0 then
+    slide("p5mover", TO_MOON)
+    waitFor("emptRot1", 0.5)
+  end
+  if current "emptRot1" == 0.5 then
+    slide("p5mover", TO_STAR)
+    waitFor "emptRot1"
+  end
+  slide("p5mover", TO_PAW)
+  waitFor "p5top"
+end)
+cat "alien_9"
+
+quest("camCat16", function() zoom "cat16Zoom" end)
+quest("solveSnake", function()
+  zoom "cat16Zoom"
+  playSnake()
+  waitFor "empp9"
+end)
+quest("p9compasitemPickUp", function()
+  zoom "cat16Zoom"
+  take "p9compasitemPickUp"
+end)
+
+quest("camCat6", function() zoom "cat6Zoom" end)
+quest("openToilet", function()
+  zoom "cat6Zoom"
+  turn("toiletdaska", 0.45)
+  waitFor "toiletCatRiser"
+end)
+cat "alien_6"
+quest("plungerpickUp", function()
+  zoom "cat6Zoom"
+  take "plungerpickUp"
+end)
+
+quest("camCat17", function() zoom "cat17Zoom" end)
+quest("useCompasAndPlunger", function()
+  zoom "cat17Zoom"
+  if current "p10compasBody" < 1 then
+    use("itemCompas", "p10putitemhere")
+    waitFor "p10compasBody"
+  end
+  if current "p10empt_arrow" < 1 then
+    use("itemPlunger", "p10putitem2here")
+    waitFor "p10empt_arrow"
+  end
+  turn("p10arrowBig", detent(4))
+  turn("p10arrowSmall", detent(3))
+  waitUntil(function() return usable "balistaButton" end, 4)
+  tap "balistaButton"
+  waitUntil(function() return usable "alien_10" end, 10)
+end)
+cat "alien_10"
+
+postcard("post_atlantis10", "post1")
+postcard("post_atlantis11", "post2")
+postcard("post_atlantis12", "post3")
+once("toys and pots", function()
+  back()
+  tap "dropRoofArea"
+  tap "breakShipArea"
+  for _, pot in ipairs(list "pot_List") do
+    tap(pot)
+    expect(not usable(pot), pot .. " to be broken")
+  end
+end)
+
+kids { alien_1 = "cat1Zoom", alien_2 = "cat3Zoom", alien_4 = "cat4Zoom" }
+
+-- Cases
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_1", "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                           "p6pickup", "Skarelevel", "p9compasitemPickUp", "p8fish_puzzle" } do
+    expectOutOfReach(prize)
+  end
+end)
