@@ -241,3 +241,89 @@ case("nothing behind a puzzle is within reach", function()
     expectOutOfReach(prize)
   end
 end)
+
+case("a wrong tile opens nothing, and the rows start again", function()
+  upTo "findDiff"
+  zoom "cat1Zoom"
+  wait(0.6)
+  tap "p1tile1"
+  waitUntil(function() return current "p1tile1" == 0 end, 4)
+  wait(0.6)
+  expectEqual(current "p1puzzleholder", 0)
+  expect(not usable "alien_1", "the first cat still behind its hatch")
+  expect(not usable "p1tile1", "a tile once chosen wrongly to stay untappable")
+  playOn()
+end)
+
+-- Held while the box turns, a button turns it a single quarter until the tiles begin to slide.
+case("a button held through a turn turns the box once", function()
+  upTo "solveFizika"
+  zoom "cat4Zoom"
+  hold "buttonsRight_1"
+  wait(0.15)
+  letGo()
+  wait(1.2)
+  expectEqual(current "p4Rotator", 0.25)
+  for _, button in ipairs { "buttonsRight_1", "buttonsLeft_1", "buttonsLeft_1", "buttonsLeft_1" } do
+    tap(button)
+    wait(1.2)
+  end
+  waitFor "emptpxrotation"
+  playOn()
+end)
+
+-- The first cut gives the scissors back, which saves the game with the rope just starting to fall.
+case("a rope cut just before leaving has fallen after continuing", function()
+  upTo "useScissors"
+  zoom "cat9Zoom"
+  use("itemScissors", "p7placeitem_1")
+  waitUntil(function() return holding "itemScissors" end, 4)
+  reopen()
+  wait(1)
+  expectEqual(current "p8ropepuzzle_1", 1)
+  zoom "cat9Zoom"
+  use("itemScissors", "p7placeitem_2")
+  waitFor "p8wood_4"
+  playOn()
+end)
+
+-- Left with the token's block turned to the star, the maze goes on from there.
+case("the maze goes on from its first dead end after continuing", function()
+  upTo "solveCrabBack"
+  zoom "cat13Zoom"
+  slide("p5mover", TO_MOON)
+  waitFor("emptRot1", 0.5)
+  zoom "post2"
+  take "post_atlantis11"
+  reopen()
+  zoom "cat13Zoom"
+  slide("p5mover", TO_STAR)
+  waitFor "emptRot1"
+  slide("p5mover", TO_PAW)
+  waitFor "p5top"
+  playOn()
+end)
+
+-- A shot whose dials were turned off their aim after the button rose misses; the rope comes back alone, and the
+-- dials can be aimed and the bow shot again.
+case("a shot off its aim can be aimed and shot again", function()
+  upTo "useCompasAndPlunger"
+  zoom "cat17Zoom"
+  use("itemCompas", "p10putitemhere")
+  waitFor "p10compasBody"
+  use("itemPlunger", "p10putitem2here")
+  waitFor "p10empt_arrow"
+  turn("p10arrowBig", detent(4))
+  turn("p10arrowSmall", detent(3))
+  waitUntil(function() return usable "balistaButton" end, 4)
+  turn("p10arrowSmall", detent(5))
+  tap "balistaButton"
+  waitUntil(function() return usable "p10arrowSmall" end, 6)
+  expect(not visible "emp10barrel", "no barrel on a miss")
+  expect(not usable "alien_10", "the tenth cat still out of reach")
+  turn("p10arrowSmall", detent(3))
+  waitUntil(function() return usable "balistaButton" end, 4)
+  tap "balistaButton"
+  waitUntil(function() return usable "alien_10" end, 10)
+  playOn()
+end)
