@@ -57,7 +57,7 @@ for side = -1, 1, 2 do
     local phase = legIndex % 2 == 0 and 0 or 180
     local upper, middle, foot = legIndex + 1, legIndex + 13, legIndex + 25
     local names = { ("crabparts_%02d"):format(upper), ("crabparts_%02d"):format(middle), ("crabparts_%02d"):format(foot) }
-    local joints = { { hip, knee, 0.011 }, { knee, ankle, 0.009 }, { ankle, toe, 0.007 } }
+    local joints = { { hip, knee, 0.014 }, { knee, ankle, 0.012 }, { ankle, toe, 0.009 } }
     for j, name in ipairs(names) do
       local a, b = joints[j][1], joints[j][2]
       node(name):place(a):hold(group { legSegment(a.position, b.position, joints[j][3]), sphere(joints[j][3] * 1.2, 8):at(a):paint(LEGS) })
@@ -158,6 +158,11 @@ view("cat13Zoom", "camCat13", { at = TRAY:move(0, 0.0, 0.0), size = { 0.22, 0.25
 -- The fish's place on the sand before where the crab comes to eat; the fish falls there and is eaten.
 local FISH_AT = CRAB:move(ASIDE, 0.004, -0.2)
 touch("placeFIshHere", FISH_AT:move(0, 0.01, 0), { 0.08, 0.03, 0.07 })
+-- A great open shell on the sand, where a fish is to be laid.
+scenery(group {
+  atlantis.shell(0.07, atlantis.CORAL[4]):turn(-8, 180, 0):move(0, 0.002, 0.012),
+  symbol("fish", 0.03):turn(90, 0, 0):move(0, 0.012, -0.004):paint(atlantis.MOSAIC[1]),
+}:at(FISH_AT:move(0, -0.004, 0)))
 local fishShape = group {
   sphere(0.014, 10):scale(1.6, 0.6, 0.9):paint(0xB9C6CC),
   cone(0.01, 0.012, 6):turn(0, 0, 90):move(0.03, 0, 0):scale(1, 1, 0.3):paint(0x9AA8AE),

@@ -5,7 +5,7 @@ local plan = {
   -- The drowned city is seen behind the model from the start.
   script = level { id = 27, theme = atlantis, yaw = 332.5 },
   -- The house: three storeys under a roof terrace.
-  W = 0.34, D = 0.28, STOREY = 0.26, FLOORS = 3,
+  W = 0.34, D = 0.28, STOREY = 0.3, FLOORS = 3,
 }
 plan.H = plan.STOREY * plan.FLOORS
 -- Every place is given in the frame of the first view: x to its right, z away from it.

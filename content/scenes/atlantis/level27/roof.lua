@@ -98,14 +98,15 @@ for _, dial in ipairs(DIALS) do
   node(dial[2]):place(at):collideConvex(cylinder(dial[4] * 1.1, 0.008, 12, 0):turn(-90, 0, 0))
 end
 -- The clue: the same two roses laid in the terrace's mosaic before the ring, their arrows where the dials go.
-local CLUE = RING:turn(0, 180, 0):turn(90, 0, 0):move(0, -0.068, 0.026)
+-- They lie behind the crossbow, turned as the compass is, the big rose at the left as the big dial is.
+local CLUE = P10:move(0.012, 0.001, 0.094):turn(0, 180, 0):turn(90, 0, 0)
 for k, dial in ipairs(DIALS) do
   local goal = k == 1 and 4 or 3
   scenery(group {
-    decal(circle(dial[4] * 1.25, 24), 0.0):paint(atlantis.MOSAIC[1]),
-    roseMarks(dial[4]):move(0, 0, -0.0004):repaint(atlantis.MOSAIC[4]),
+    decal(circle(dial[4] * 1.3, 24), 0.0):paint(atlantis.MOSAIC[4]),
+    roseMarks(dial[4]):move(0, 0, -0.0004),
     hand(dial[4]):turn(0, 0, 45 * goal):move(0, 0, -0.0009):paint(atlantis.MOSAIC[3]),
-  }:at(CLUE:move(dial[3], 0, -0.001)))
+  }:at(CLUE:move(k == 1 and -0.032 or 0.03, 0, 0)))
 end
 
 -- The barrel, come back on the plunger, lies on its side before the bow's nose with its open end outward.
@@ -125,9 +126,11 @@ view("cat17Zoom", "camCat17", { at = P10:move(0, 0.04, 0.0):turn(0, 180, 0), siz
 -- Braziers at the terrace's corners.
 for i, pot in ipairs(nodes "firepotList") do
   local x, z = (i % 2 == 0 and 1 or -1) * (plan.W / 2 - 0.03), (i <= 2 and 1 or -1) * (plan.D / 2 - 0.03)
-  pot:place(ROOF:move(x, 0, z)):dress(group {
+  pot:place(ROOF:move(x, 0, z))
+  -- The corner behind the crossbow is left bare, so that the compass's roses are seen.
+  if i ~= 2 then pot:dress(group {
     cylinder(0.004, 0.03, 6):paint(metal(atlantis.BRONZE)),
     lathe({ { 0.004, 0.03 }, { 0.014, 0.04 }, { 0.013, 0.042 }, { 0, 0.038 } }, 10):paint(metal(atlantis.BRONZE)),
     sphere(0.008, 8):move(0, 0.042, 0):paint(glowing(0x9CF2E8, 0x52D6E8)),
-  })
+  }) end
 end
