@@ -206,7 +206,7 @@ local KELP = { { -0.72, -0.05 }, { -0.7, 0.18 }, { -0.64, 0.38 }, { -0.66, -0.26
 for i, plant in ipairs(nodes "level27_flora_List") do
   local spot = KELP[i]
   plant:place(plan.at(spot[1], 0, spot[2]):turn(0, 40 * i, 0))
-    :dress(atlantis.kelp(0.16 + 0.08 * ((i * 7) % 5) / 4, { paint = atlantis.KELP[i % 3 + 1], blades = 2 }))
+    :dress(atlantis.kelp(0.16 + 0.08 * ((i * 7) % 5) / 4, { paint = atlantis.KELP[i % 3 + 1], blades = 1 }))
     :animate { turn = { 0, 0, 7 }, time = 6, ease = ease.swing }
 end
 local CORAL = { { -0.02, -0.5 }, { 0.62, -0.05 }, { -0.3, 0.32 }, { 0.3, 0.42 }, { 0.2, -0.62 }, { -0.1, 0.4 } }

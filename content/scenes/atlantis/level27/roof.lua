@@ -134,3 +134,7 @@ for i, pot in ipairs(nodes "firepotList") do
     sphere(0.008, 8):move(0, 0.042, 0):paint(glowing(0x9CF2E8, 0x52D6E8)),
   }) end
 end
+
+-- A domed lookout on the terrace's back left corner, over the city.
+scenery(atlantis.domedHouse { at = ROOF:move(-plan.W / 2 + 0.062, 0, plan.D / 2 - 0.058), size = { 0.1, 0.12, 0.1 }, door = false,
+                              windows = { west = 1, north = 1 } })
