@@ -135,6 +135,6 @@ for i, pot in ipairs(nodes "firepotList") do
   }) end
 end
 
--- A domed lookout on the terrace's back left corner, over the city.
-scenery(atlantis.domedHouse { at = ROOF:move(-plan.W / 2 + 0.062, 0, plan.D / 2 - 0.058), size = { 0.1, 0.12, 0.1 }, door = false,
-                              windows = { west = 1, north = 1 } })
+-- A domed lookout on the terrace's front right corner, beyond the rack and out of the compass's way.
+scenery(atlantis.domedHouse { at = ROOF:move(plan.W / 2 - 0.052, 0, -plan.D / 2 + 0.05), size = { 0.08, 0.11, 0.08 }, door = false,
+                              windows = { east = 1 } })
