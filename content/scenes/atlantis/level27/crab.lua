@@ -32,7 +32,8 @@ walker:animate { time = PART_TIME, samples = 63, pose = function(t)
 end }
 
 -- The body: a broad shell with a flat back.
-local BODY = CRAB:move(0, 0.045, 0)
+local BODY_Y = 0.036
+local BODY = CRAB:move(0, BODY_Y, 0)
 local shell = lathe({ { 0.15, 0 }, { 0.165, 0.025 }, { 0.155, 0.055 }, { 0.125, 0.078 }, { 0.07, 0.088 }, { 0, 0.09 } }, 18, { crease = 60 })
   :scale(1, 1, 0.86)
 local belly = lathe({ { 0, -0.012 }, { 0.11, -0.012 }, { 0.15, 0 } }, 18):scale(1, 1, 0.86)
@@ -51,9 +52,9 @@ for side = -1, 1, 2 do
     legIndex = legIndex + 1
     local z = LEG_Z[k]
     local hip = BODY:move(side * 0.145, 0.02, z)
-    local knee = BODY:move(side * 0.21, 0.06, z * 1.3)
+    local knee = BODY:move(side * 0.2, 0.05, z * 1.3)
     local ankle = BODY:move(side * 0.26, 0.0, z * 1.45)
-    local toe = BODY:move(side * 0.275, -0.045, z * 1.5)
+    local toe = BODY:move(side * 0.265, -BODY_Y, z * 1.5)
     local phase = legIndex % 2 == 0 and 0 or 180
     local upper, middle, foot = legIndex + 1, legIndex + 13, legIndex + 25
     local names = { ("crabparts_%02d"):format(upper), ("crabparts_%02d"):format(middle), ("crabparts_%02d"):format(foot) }
@@ -100,7 +101,7 @@ for s, side in ipairs { -1, 1 } do
 end
 
 -- The tray on its back, a little raised on four feet over the shell.
-local TRAY_Y = 0.045 + 0.09 + 0.012
+local TRAY_Y = BODY_Y + 0.09 + 0.012
 local TRAY = CRAB:move(0, TRAY_Y, 0.0)
 local MC = 0.022
 node("p5base"):place(TRAY)

@@ -54,6 +54,11 @@ node("p10itemarrow"):place(RACK):dress(group {
 })
 node("p10arrow3"):place(RACK:move(0.0, 0.008, 0.03)):dress(rod({ 0, 0, 0 }, { 0, 0, -0.06 }, 0.002, 5):paint(WOOD))
 touch("p10putitem2here", RACK:move(0, 0.012, 0), { 0.04, 0.025, 0.08 })
+-- The rack's top is painted with the plunger's outline, cup forward.
+fix(group {
+  painted({ { 0, 0.004 }, { 0, 0.03 } }, 0.004, 0.0),
+  decal(circle(0.009, 12), 0.0):move(0, -0.004, 0),
+}:turn(90, 0, 0):turn(0, 180, 0):move(0, 0.0065, 0):paint(atlantis.MOSAIC[3]):at(RACK), trimmings())
 local plunger = group {
   rod({ 0, 0, 0.004 }, { 0, 0, 0.075 }, 0.0025, 6):paint(WOOD),
   cone(0.011, 0.012, 12, 0.004):turn(90, 0, 0):paint(0xC23B2E),
@@ -71,6 +76,10 @@ node("p10compasHolder"):place(RING):dress(group {
   box(0.1, 0.004, 0.062, 0.002):move(0, -0.002, 0):paint(metal(atlantis.BRONZE)),
 })
 touch("p10putitemhere", RING:move(0, 0.008, 0), { 0.1, 0.02, 0.064 })
+-- Two rings engraved in the holder's plate, where the compass's dials will sit.
+for _, spot in ipairs { { 0.022, 0.021 }, { -0.026, 0.015 } } do
+  fix(ring(spot[2] * 0.9, spot[2] * 1.05, 0.0008, 20):turn(90, 0, 0):move(spot[1], 0.0004, 0):paint(atlantis.MOSAIC[1]):at(RING), trimmings())
+end
 -- The compass's face, seen from behind the crossbow: its top toward the way it shoots. It rests over its ring
 -- until it is placed.
 local DROP = 0.03
