@@ -298,3 +298,20 @@ node("weapons1"):place(plan.on("west", 0, 0, 0.01)):dress(group {
 scenery(atlantis.tallHouse { at = house.at, size = { plan.W, plan.H, plan.D }, floors = plan.FLOORS, roof = "flat",
                              windows = { south = 0, west = 0, north = 0, east = 0 }, door = false, hollows = house.hollows })
 scenery(block(plan.W + 0.03, 0.012, plan.D + 0.03, 0.003):paint(atlantis.stained(atlantis.MARBLE, 0.02)):at(house.at))
+
+-- The house's floors, and the fittings of each that no script reads, where they belong.
+local FLOOR_OF = { buildingbase1 = 0, buildingkat1 = 0, buildingbase2 = 1, buildingkat2 = 1, buildingbase3 = 2, buildingkat3 = 2, buildingkat4 = 3 }
+for name, floor in pairs(FLOOR_OF) do node(name):place(house.at:move(0, floor * STOREY, 0)) end
+local SIDES = { "south", "east", "north", "west" }
+for i, part in ipairs(nodes "buildingdoor_List") do
+  part:place(plan.on(SIDES[i % 4 + 1], ((i // 4) % 3 - 1) * 0.1, (i % 3) * STOREY + 0.1))
+end
+for i, part in ipairs(nodes "buildingstuff_List") do
+  if i ~= 2 then part:place(house.at:move(((i % 3) - 1) * 0.09, (i % 3) * STOREY + 0.01, ((i // 3) % 3 - 1) * 0.07)) end
+end
+for _, list in ipairs { "buildingwooddetail_List", "buildingflowerpots_List", "buildingcolumn_List", "innerwallsList", "buildingtilesList" } do
+  for i, part in ipairs(nodes(list)) do part:place(plan.on(SIDES[i % 4 + 1], 0, 0.01)) end
+end
+for i, part in ipairs(nodes "buildingstairs_List") do
+  if i > 1 then part:place(plan.on("north", (i - 2.5) * 0.1, 0)) end
+end
