@@ -194,7 +194,7 @@ node("roofBroken1"):place(plan.at(0.6, 0, 0.05)):dress(box(0.1, 0.016, 0.06, 0.0
 -- ---- Pots and postcards.
 pot("pot_01", { at = plan.at(0.08, 0, -0.66), kind = "amphora", height = 0.07, paint = atlantis.MOSAIC[3] })
 pot("pot_05", { at = plan.on("north", 0.1, 0, 0.03), kind = "jar", height = 0.05, paint = atlantis.MOSAIC[3] })
-postcard("post_atlantis10", { at = plan.SHIP:move(-0.1, plan.DECK, 0.07):turn(-14, 180, 0), size = 0.7, view = { "post1", "camPost1" } })
+postcard("post_atlantis10", { at = plan.SHIP:move(-0.07, plan.DECK, 0.078):turn(-14, 180, 0), size = 0.7, view = { "post1", "camPost1", pitch = 48 } })
 postcard("post_atlantis11", { at = plan.at(0.66, 0, -0.12, -80):turn(-16, 0, 0), size = 0.8, view = { "post2", "camPost2" } })
 postcard("post_atlantis12", { at = plan.at(-0.3, 0, 0.62, 170):turn(-18, 0, 0), size = 0.8, view = { "post3", "camPost3" } })
 node("buildingcatbox1"):place(plan.ROOF)

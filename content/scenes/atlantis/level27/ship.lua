@@ -174,3 +174,14 @@ scenery(group {
   dome(0.11, 16):scale(1, 0.85, 0.9):paint(function(p) return mix(atlantis.SAND, atlantis.DARK_SAND, clamp(p.y / 0.09, 0, 1) * 0.6) end),
   atlantis.sandRipples(0.2, 0.14):move(0, 0.001, 0),
 }:at(HEAP))
+
+-- The bowsprit with a gold trident for a figurehead, and a lantern at the stern.
+scenery(group {
+  rod({ -0.385, DECK + 0.02, 0 }, { -0.52, DECK + 0.09, 0 }, 0.007, 6):paint(darker(PLANK, 0.1)),
+  atlantis.trident(0.09):turn(0, 0, 62):move(-0.47, DECK + 0.07, 0),
+  rod({ -0.5, DECK + 0.08, 0 }, MAST:move(0.02, 0.26, 0).position - SHIP.position, 0.0016, 3):paint(0xB8A47A),
+}:at(SHIP))
+scenery(group {
+  rod({ 0.35, DECK + 0.02, 0 }, { 0.35, DECK + 0.08, 0 }, 0.003, 5):paint(metal(atlantis.BRONZE)),
+  sphere(0.012, 8):move(0.35, DECK + 0.088, 0):paint(glowing(0xFFE7A8, 0xF5C45A)),
+}:at(SHIP))
