@@ -43,9 +43,10 @@ end
 local HATCH_AT = ODD_AT:move(0.118, -0.1, 0)
 house:carve(plan.room(0.075, 0.1, 0.08):at(HATCH_AT))
 scenery(border(rectangle(0.075, 0.1), 0.006, 0.006):move(0, 0.05, 0):paint(atlantis.MARBLE):at(HATCH_AT))
-door("p1puzzleholder", { at = HATCH_AT:move(-0.0375, 0, -0.004), turn = { 0, 115, 0 },
-                         shape = group { plate(0.073, 0.098, 0.005, 0.003):move(0.0365, 0.05, 0):paint(atlantis.VERDIGRIS),
-                                         symbol("paw", 0.03):move(0.0365, 0.05, -0.0052):paint(GILT) } })
+-- It is hinged on its right, so that it swings away from the tiles.
+door("p1puzzleholder", { at = HATCH_AT:move(0.0375, 0, -0.004), turn = { 0, -115, 0 },
+                         shape = group { plate(0.073, 0.098, 0.005, 0.003):move(-0.0365, 0.05, 0):paint(atlantis.VERDIGRIS),
+                                         symbol("paw", 0.03):move(-0.0365, 0.05, -0.0052):paint(GILT) } })
 cat("alien_1", { at = HATCH_AT:move(0, 0.002, 0.04), size = 0.85 })
 view("cat1Zoom", "camCat1", { at = ODD_AT:move(0.045, -0.01, 0), size = { 0.27, 0.23 }, pitch = 8, area = { 0.26, 0.22, 0.08 } })
 
@@ -287,10 +288,10 @@ for i, torch in ipairs(nodes "buildingbaklja_List") do
   torch:place(plan.on(side, (i <= 2 and -1 or 1) * 0.13, 0.2)):dress(TORCH)
 end
 for i, ladder in ipairs(nodes "buildingljestveList") do
-  ladder:place(plan.on("west", i == 1 and -0.12 or 0.13, 0, 0.012):turn(8, 0, 0)):dress(_G.ladder(0.26, 0.05, 0))
+  ladder:place(plan.on("west", i == 1 and -0.13 or -0.03, 0, 0.012):turn(8, 0, 0)):dress(_G.ladder(0.26, 0.05, 0))
 end
-node("weaponholder1"):place(plan.on("west", 0, 0, 0.01))
-node("weapons1"):place(plan.on("west", 0, 0, 0.01)):dress(group {
+node("weaponholder1"):place(plan.on("west", 0.09, 0, 0.01))
+node("weapons1"):place(plan.on("west", 0.09, 0, 0.01)):dress(group {
   atlantis.trident(0.17):turn(8, 0, -6):move(-0.02, 0, -0.01), atlantis.trident(0.15):turn(8, 0, 7):move(0.02, 0, -0.01),
 })
 
