@@ -15,7 +15,7 @@ local PACKS = {
   { name = "Tokyo", postcards = "tokyo",
     { 1, "The Corner Shop" }, { 9, "The Drone Tower" }, { 19, "The Tram District" }, { 25, "The Bayside Factory" } },
   { name = "Atlantis", postcards = "atlantis",
-    { 26, "The Sunken City" }, { 27 }, { 28, "The Anchor House" }, { 29, "The Trident Tower" } },
+    { 26, "The Sunken City" }, { 27, "The Sunken Ship" }, { 28, "The Anchor House" }, { 29, "The Trident Tower" } },
   { name = "Seasons", { 30 }, { 31 }, { 32 }, { 33 } },
 }
 -- A pack's postcards are numbered through, but each seasonal level's on their own.

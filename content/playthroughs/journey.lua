@@ -3,7 +3,7 @@
 setup { catLevel = false }
 
 local HUB, LEVELS = 6, { 8, 10, 15, 21, 5, 13, 18, 20, 4, 11, 17, 22, 7, 12, 16, 24, 2, 3, 14, 23, 1, 9, 19, 25,
-                       26, 28, 29 }
+                       26, 27, 28, 29 }
 local SPEECH = "TutorialTextBack"
 
 local function awaitScene(id) waitUntil(function() return game().levelId == id end) end
