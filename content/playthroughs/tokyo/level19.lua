@@ -122,11 +122,17 @@ local function readTowerLamps()
   end
 end
 
--- Each dial has a view of its own on the crown's drum.
+-- Each dial has a view of its own on the crown's drum. The lamps were read last with the first dial facing the
+-- top's view, which shows that dial under the ring once it is set.
 local function setTowerDials()
   for dial, target in ipairs(TOWER_TARGETS) do
     zoom(("cat%dZoom"):format(23 + dial))
     turn("towerRotator_" .. dial, detent(target))
+    if dial == 1 then
+      zoom "cat23Zoom"
+      look("circleHints_" .. LIT_LAMP[4], 1)
+      shot "the square dial set to the place of its lit lamp"
+    end
     if dial == 2 then shot "two of the tower's dials on their marks" end
   end
 end

@@ -1,6 +1,7 @@
 -- The tower: concrete floors under a turning crown. Round the crown's drum four dials; on its top a ring laid
 -- out like a dial, with a paw and four lamps, which two arrows turn a quarter at a time: at rest the lamp that
--- lights shows, counted from the paw, the mark for the dial across the ring from it. With all four set, the
+-- lights shows, counted from the paw, the mark for the dial across the ring from it, as a small picture on the
+-- ring tells (a lit place on a ring equals a pointer at that place on a dial). With all four set, the
 -- crown rises on its pillars over the ninth cat. Up the tower's south face runs the lift, whose lamps a battery
 -- lights one by one before its gate opens on the tenth cat; the first cat sits on the bench beside it.
 local tokyo, plan = require "kit.themes.tokyo", require "plan"
@@ -83,9 +84,8 @@ for d = 1, 4 do
 end
 -- The ring on the drum's top is a picture of a dial laid flat, its paw at the far side: eight places round it,
 -- each a dot like a dial's, and the pointer's paw at the third. Four of them are lamps, each in the colour of
--- the dial whose mark it shows and with that dial's sign beside it, and from the paw an arrow of the same colour
--- turns to it as that dial's arrow must turn from its paw. At rest, the lamp of the dial across the ring from
--- the paw lights.
+-- the dial whose mark it shows and with that dial's sign beside it. At rest, the lamp of the dial across the ring
+-- from the paw lights, and its place counted from the paw is where that dial must point counted from its own.
 local ringAt = drumAt:move(0, DRUM_H + 0.002, 0)
 node("rotateMeTop"):place(ringAt):dress(group {
   cylinder(DRUM_R - 0.006, 0.006, 16, 0.002):paint(0x39414F),
@@ -94,10 +94,9 @@ node("rotateMeTop"):place(ringAt):dress(group {
 local LAMP_R = DRUM_R - 0.03
 -- The dial whose mark each lamp shows, by the lamp's number; the others never light.
 local LAMP_DIAL = { [2] = 1, [4] = 4, [6] = 2, [7] = 3 }
--- The ring's arrows lie in its plane, where an angle of 0 points across the ring's x and the paw stands at -90.
+-- Pictures on the deck lie in its plane, where an angle of 0 points across the ring's x and the paw stands at -90.
 local deck = ringAt:move(0, 0.0062, 0)
 local function angleOf(yaw) return -90 - yaw end
-local arrows = {}
 for k, lamp in ipairs(nodes "circleHints_List") do
   -- Lamp k sits (k - 3) eighths of a turn counterclockwise from the paw, seen from above; but the lamp of the
   -- green dial, which turns clockwise, trades places with the unlit eighth lamp, so that it stands its dial's
@@ -109,25 +108,43 @@ for k, lamp in ipairs(nodes "circleHints_List") do
   if d then
     lamp:place(lampAt):dress(sphere(0.0065, 8):paint(tokyo.neonPaint(tokyo.PANELS[d], true))):animate { time = 0.5 }
     fix(decal(circle(0.0085, 10), 0.0004):turn(90, 0, 0):paint(0x2A2630):at(lampAt:move(0, 0.0002, 0)), "rotateMeTop")
-    -- The arrow: round from under the paw, the longer turns nearer the middle, then out to the lamp.
-    local long = place >= 6
-    local radius, to = long and 0.0515 or 0.0575, angleOf(place == 8 and 135 or yaw)
-    local from = angleOf(0)
-    local a = math.rad(to)
-    local tip = LAMP_R - 0.0082
-    -- The dial's sign stands beside its lamp, on the side that its arrow comes from.
-    local beside = math.rad(to + (to > from and -16 or 16))
+    -- The dial's sign stands beside its lamp, on the side nearer the paw.
+    local to = angleOf(place == 8 and 135 or yaw)
+    local beside = math.rad(to + (to > angleOf(0) and -16 or 16))
     fix(badge(d, 0.012):turn(90, 0, 0):at(deck:move(LAMP_R * math.cos(beside), 0.0002, LAMP_R * math.sin(beside))), "rotateMeTop")
-    arrows[#arrows + 1] = group {
-      painted(arc(radius, from, to, math.max(2, math.floor(math.abs(to - from) / 12))), 0.0026),
-      painted({ { radius * math.cos(a), radius * math.sin(a) }, { (tip - 0.003) * math.cos(a), (tip - 0.003) * math.sin(a) } }, 0.0026),
-      symbol("triangle", 0.0075):turn(0, 0, to - 90):move(tip * math.cos(a), tip * math.sin(a), -0.0002),
-    }:paint(tokyo.PANELS[d])
   else
     lamp:place(lampAt):dress(decal(circle(0.0026, 8), 0.0006):turn(90, 0, 0):paint(BRASS)):animate { time = 0.5 }
   end
 end
-fix(group(arrows):turn(90, 0, 0):at(deck), "rotateMeTop")
+-- Between the buttons and the near lamp, the rule in small: a ring with its paw and one lit place, a quarter
+-- turn clockwise, equals a dial with its paw whose pointer stands a quarter clockwise too. Drawn as the top view
+-- sees it, paws away from the viewer; a place that no dial wants.
+local function eighths(radius, paint, skip)
+  local dots = {}
+  for i = 0, 7 do
+    if i ~= 0 and i ~= skip then
+      local a = math.rad(90 - 45 * i)
+      dots[#dots + 1] = decal(circle(0.0009, 6), 0.0003):move(radius * math.cos(a), radius * math.sin(a), 0)
+    end
+  end
+  return group(dots):paint(paint)
+end
+local smallRing = group {
+  decal(circle(0.0098, 14), 0.0001):paint(0x2A2630),
+  painted(arc(0.0092, 0, 360, 14), 0.0009, 0.0002):paint(0xB8B0A8),
+  eighths(0.0066, BRASS, 2),
+  symbol("paw", 0.0048):move(0, 0.0064, -0.0003):paint(tokyo.PAPER),
+  decal(circle(0.0024, 8), 0.0004):move(0.0066, 0, 0):paint(tokyo.WARM_LIGHT),
+}
+local smallDial = group {
+  decal(rectangle(0.021, 0.021, 0.003), 0.0001):paint(tokyo.PAPER),
+  decal(circle(0.0071, 12), 0.0002):paint(ACCENT),
+  eighths(0.0088, 0xC89040),
+  symbol("paw", 0.0036):move(0, 0.0088, -0.0003):paint(0xC89040),
+  symbol("arrow", 0.0105):turn(0, 0, -90):move(0, 0, -0.0004):paint(ACCENT_MARK),
+}
+local equals = group { decal(rectangle(0.0058, 0.0013), 0.0002):move(0, 0.0017, 0), decal(rectangle(0.0058, 0.0013), 0.0002):move(0, -0.0017, 0) }:paint(tokyo.PAPER)
+fix(group { smallRing:move(-0.0165, 0, 0), equals, smallDial:move(0.0165, 0, 0) }:scale(1.1):turn(0, 0, 180):move(0, 0.048, 0):turn(90, 0, 0):at(deck), "rotateMeTop")
 -- The two arrow buttons in the middle, each with a broad arrow round its side of the deck that shows the way it
 -- turns the ring, a quarter a press.
 local arrowsAt = ringAt:move(0, 0.006, 0.006)
@@ -142,7 +159,7 @@ for i, name in ipairs { "smjernice_1", "smjernice_2" } do
   local sweep = s > 0 and { 55, -55 } or { 125, 235 }
   fix(turnArrow(0.043, sweep[1], sweep[2], 0.0035):turn(90, 0, 0):paint(0xB8B0A8):at(arrowsAt:move(0, 0.0008, -0.006)), "rotateMeTop")
 end
-view("cat23Zoom", "camCat23", { at = ringAt:move(0, 0, 0.01), size = { 0.2, 0.2 }, pitch = 62, yaw = 180, area = { 0.15, 0.09, 0.15 },
+view("cat23Zoom", "camCat23", { at = ringAt:move(0, -0.02, 0.02), size = { 0.2, 0.24 }, pitch = 50, yaw = 180, area = { 0.15, 0.09, 0.15 },
                                 areaAt = ringAt:move(0, 0.045, 0) })
 -- The ninth cat, seen from the crown once it has risen.
 view("cat28Zoom", "camCat28", { at = low:move(0, 0.04, 0), size = { 0.16, 0.14 }, pitch = 18, area = { 0.1, 0.1, 0.1 },
