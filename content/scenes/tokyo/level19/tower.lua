@@ -133,14 +133,15 @@ local smallRing = group {
   decal(circle(0.0098, 14), 0.0001):paint(0x2A2630),
   painted(arc(0.0092, 0, 360, 14), 0.0009, 0.0002):paint(0xB8B0A8),
   eighths(0.0066, BRASS, 2),
-  symbol("paw", 0.0048):move(0, 0.0064, -0.0003):paint(tokyo.PAPER),
-  decal(circle(0.0024, 8), 0.0004):move(0.0066, 0, 0):paint(tokyo.WARM_LIGHT),
+  symbol("paw", 0.0056):move(0, 0.0062, -0.0003):paint(tokyo.PAPER),
+  decal(circle(0.0032, 10), 0.0003):move(0.0066, 0, 0):paint(0x2A2630),
+  decal(circle(0.0026, 10), 0.0004):move(0.0066, 0, 0):paint(tokyo.WARM_LIGHT),
 }
 local smallDial = group {
   decal(rectangle(0.021, 0.021, 0.003), 0.0001):paint(tokyo.PAPER),
   decal(circle(0.0071, 12), 0.0002):paint(ACCENT),
   eighths(0.0088, 0xC89040),
-  symbol("paw", 0.0036):move(0, 0.0088, -0.0003):paint(0xC89040),
+  symbol("paw", 0.0042):move(0, 0.0084, -0.0003):paint(0xC89040),
   symbol("arrow", 0.0105):turn(0, 0, -90):move(0, 0, -0.0004):paint(ACCENT_MARK),
 }
 local equals = group { decal(rectangle(0.0058, 0.0013), 0.0002):move(0, 0.0017, 0), decal(rectangle(0.0058, 0.0013), 0.0002):move(0, -0.0017, 0) }:paint(tokyo.PAPER)
