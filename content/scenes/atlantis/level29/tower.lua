@@ -5,7 +5,7 @@
 -- ninth cat.
 local atlantis, plan = require "kit.themes.atlantis", require "plan"
 
-scenery(atlantis.tower { at = plan.TOWER, height = plan.TOWER_H, radius = plan.TOWER_R, floors = 5 })
+scenery(atlantis.tower { at = plan.TOWER, height = plan.TOWER_H, radius = plan.TOWER_R, floors = 5, paint = 0xEDE4D2 })
 scenery(cylinder(plan.TOWER_R + 0.05, 0.03, 24, 0.004):paint(atlantis.STONES[1]):at(plan.TOWER))
 node("Level29_016"):place(plan.TOWER)
 
