@@ -42,7 +42,7 @@ end
 for _, b in ipairs { { 190, 0.14 }, { 140, 0.42 }, { 205, 0.9 }, { -115, 0.2 } } do
   trim(barnacles(7, 0.014):at(plan.onTower(b[1], b[2], -0.002)))
 end
-for i, k in ipairs { { 122, 0.42 }, { 186, 0.34 } } do
+for i, k in ipairs { { 122, 0.56 }, { 186, 0.46 } } do
   trim(atlantis.kelp(k[2], { paint = atlantis.KELP[i % 3 + 1], blades = 4 }):turn(6, 0, 0)
     :at(plan.onTower(k[1], 0.03, 0.025)))
 end
@@ -101,6 +101,11 @@ end
 -- The statue's plinth: a course of green stone at its foot and barnacles on its flanks.
 local S = plan.STATUE
 scenery(box(0.3, 0.012, 0.24, 0):move(0, 0.031, 0.004):paint(atlantis.stained(atlantis.STONES[2], 0.05)):clip(box(1, 1, 1, 0):move(0, 0, 0.5 - 0.06)):at(S))
+local corners = {}
+for _, c in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 } } do
+  corners[#corners + 1] = box(0.008, 0.25, 0.008, 0):move(c[1] * 0.131, 0.16, c[2] * 0.101)
+end
+scenery(group(corners):paint(atlantis.BRONZE):at(S))
 trim(barnacles(6, 0.012):turn(0, 90, 0):at(S:move(0.146, 0.08, 0.04)))
 trim(barnacles(6, 0.012):turn(0, -90, 0):at(S:move(-0.146, 0.22, -0.03)))
 
@@ -122,4 +127,21 @@ for _, s in ipairs { { 0.14, -0.64, 20 }, { 0.6, 0.36, 250 } } do
   trim(atlantis.shell(0.032):at(on(s[1], s[2], s[3])))
 end
 atlantis.fishSchool(plan.at(0.05, 1.28, 0.15), { count = 6, radius = 0.42 })
+atlantis.fishSchool(plan.at(-0.52, 0.3, 0.5), { count = 4, radius = 0.07, clockwise = true })
 atlantis.bubbles(plan.at(0.16, 0.55, 0.55), { size = 0.7, rate = 1.5 })
+
+-- The barred alcove: a cornice with a gold line over it, and barnacles on its flanks.
+local CAGE = plan.at(-0.2, 0, 0.56):turn(0, 180, 0)
+scenery(cornice(0.2, 0.1):move(0, 0.206, -0.01):at(CAGE))
+trim(barnacles(6, 0.012):turn(0, 90, 0):at(CAGE:move(0.101, 0.05, 0.03)))
+trim(barnacles(5, 0.01):turn(0, -90, 0):at(CAGE:move(-0.101, 0.14, 0.06)))
+
+-- More of the sea floor: ripples in the open sand, an urchin or two, a coral by the alcove and an amphora sunk
+-- on its end.
+scenery(atlantis.sandRipples(0.26, 0.16):at(on(-0.38, -0.28, 20):move(0, 0.001, 0)))
+scenery(atlantis.sandRipples(0.22, 0.14):at(on(0.3, 0.42, -30):move(0, 0.001, 0)))
+trim(atlantis.urchin(0.013):at(on(0.6, -0.46)))
+trim(atlantis.urchin(0.012):at(on(-0.66, 0.3)))
+scenery(atlantis.brainCoral(0.045, atlantis.CORAL[3]):at(on(-0.52, 0.56, 40)))
+trim(atlantis.branchingCoral(0.09, atlantis.CORAL[2]):at(on(-0.56, 0.52, 70)))
+scenery(atlantis.amphora(0.08, { paint = atlantis.MOSAIC[3] }):turn(0, 0, 14):move(0, -0.012, 0):at(on(0.66, -0.12, 40)))

@@ -23,7 +23,7 @@ for k = 0, 12 do
     :move(0, SHELL_H / 2, SHELL_R + WALL / 2):turn(0, yaw, 0)
 end
 shell[#shell + 1] = cylinder(SHELL_R + WALL + 0.006, 0.012, 24, 0.002):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H - 0.012, 0)
-scenery(group(shell):paint(atlantis.stained(atlantis.MARBLE, 0.2)):at(DRUM))
+scenery(group(shell):paint(atlantis.stained(atlantis.CREAM, 0.2)):at(DRUM))
 scenery(dome(SHELL_R + WALL, 24):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H, 0)
   :paint(function(p) return mix(atlantis.VERDIGRIS, darker(atlantis.VERDIGRIS, 0.12), 0.5 + 0.5 * math.sin(p.y * 180)) end):at(DRUM))
 scenery(cylinder(SHELL_R + WALL + 0.008, 0.008, 24, 0):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):move(0, SHELL_H, 0)

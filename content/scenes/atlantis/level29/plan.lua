@@ -2,7 +2,7 @@
 local atlantis = require "kit.themes.atlantis"
 
 local plan = {
-  script = level { id = 29, theme = atlantis, yaw = 247.5 },
+  script = level { id = 29, theme = atlantis, yaw = 247.5, finestEdge = 0.05 },
   -- The model's front faces the orbit's first view; x runs to the viewer's right and z away from them.
   FRONT = at(0, 0, 0, 247.5),
 }
