@@ -106,6 +106,12 @@ for _, c in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 } } do
   corners[#corners + 1] = box(0.008, 0.25, 0.008, 0):move(c[1] * 0.131, 0.16, c[2] * 0.101)
 end
 scenery(group(corners):paint(atlantis.BRONZE):at(S))
+-- A band of verdigris round its flanks and back, clear of the board on its front.
+scenery(group {
+  box(0.006, 0.014, 0.2, 0):move(-0.131, 0.19, 0),
+  box(0.006, 0.014, 0.2, 0):move(0.131, 0.19, 0),
+  box(0.26, 0.014, 0.006, 0):move(0, 0.19, 0.101),
+}:paint(atlantis.VERDIGRIS):at(S))
 trim(barnacles(6, 0.012):turn(0, 90, 0):at(S:move(0.146, 0.08, 0.04)))
 trim(barnacles(6, 0.012):turn(0, -90, 0):at(S:move(-0.146, 0.22, -0.03)))
 
@@ -126,7 +132,7 @@ end
 for _, s in ipairs { { 0.14, -0.64, 20 }, { 0.6, 0.36, 250 } } do
   trim(atlantis.shell(0.032):at(on(s[1], s[2], s[3])))
 end
-atlantis.fishSchool(plan.at(0.05, 1.28, 0.15), { count = 6, radius = 0.42 })
+atlantis.fishSchool(plan.at(0.05, 1.28, 0.15), { count = 6, radius = 0.42, length = 0.04 })
 atlantis.fishSchool(plan.at(-0.52, 0.3, 0.5), { count = 4, radius = 0.07, clockwise = true })
 atlantis.bubbles(plan.at(0.16, 0.55, 0.55), { size = 0.7, rate = 1.5 })
 
