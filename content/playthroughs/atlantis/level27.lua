@@ -113,11 +113,12 @@ cat "alien_8"
 quest("camCat1", function() zoom "cat1Zoom" end)
 quest("findDiff", function()
   zoom "cat1Zoom"
-  for _, tile in ipairs(ODD) do
+  for i, tile in ipairs(ODD) do
     waitUntil(function() return usable(tile) end, 4)
     wait(0.6)
     tap(tile)
     waitFor(tile)
+    if i == 1 then shot "the odd fish of the first row tapped and turned a quarter" end
     wait(0.2)
   end
   waitFor "p1puzzleholder"

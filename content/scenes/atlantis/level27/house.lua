@@ -29,8 +29,25 @@ for i, tile in ipairs(nodes "p1tileList") do
   if spec.flip then sign = sign:turn(0, 0, 180) end
   tile:place(ODD_AT:move(oddCell(i)):move(0, 0, -0.006))
     :dress(group { plate(0.034, 0.038, 0.006, 0.004):paint(ACCENT), sign:move(0, 0, -0.006):paint(ACCENT_MARK) })
-    :collide(0.002):animate { move = { 0, 0, 0.004 }, time = 0.3, ease = ease.smooth, sound = "mech/tile" }
+    :collide(0.002):animate { move = { 0, 0, 0.004 }, turn = { 0, 0, -90 }, time = 0.3, ease = ease.smooth, sound = "mech/tile" }
 end
+-- Over the hatch, the rule in little: of three tiles, the one unlike its fellows is the one to tap, and a tapped
+-- tile sinks a quarter turned into a gold seat; the arrow under them points down to the hatch.
+local function smallTile(spec, picked)
+  local sign = symbol(spec[1], 0.012)
+  if spec.mirror then sign = sign:scale(-1, 1, 1) end
+  local tile = group { plate(0.017, 0.019, 0.003, 0.002):paint(ACCENT), sign:move(0, 0, -0.003):paint(ACCENT_MARK) }
+  if not picked then return tile end
+  return group { plate(0.025, 0.025, 0.002, 0.003):move(0, 0, 0.001):paint(GILT), tile:turn(0, 0, -90):move(0, 0, -0.0005) }
+end
+local RULE_AT = ODD_AT:move(0.118, 0.055, -0.004)
+scenery(group {
+  plate(0.074, 0.07, 0.003, 0.004):move(0, 0, 0.001):paint(atlantis.MARBLE),
+  smallTile({ "fish" }):move(-0.022, 0.012, -0.002),
+  smallTile({ "fish" }):move(0, 0.012, -0.002),
+  smallTile({ "fish", mirror = true }, true):move(0.022, 0.012, -0.002),
+  symbol("arrow", 0.016):turn(0, 0, 180):move(0.022, -0.019, -0.0015):paint(GILT),
+}:at(RULE_AT))
 -- A cover hangs from a hinge along the top of its row and flips up over the row above.
 for k, cover in ipairs(nodes "p1hiderList") do
   local top = ODD_AT:move(0, (2 - (k - 1)) * ROW_H, -0.014)
