@@ -50,9 +50,18 @@ cat "alien_3"
 quest("camCat3", function() zoom "cat3Zoom" end)
 quest("solveSymbolsHiders", function()
   zoom "cat3Zoom"
-  for _, move in ipairs(SWIPES) do
+  local sunk = false
+  for i, move in ipairs(SWIPES) do
     swipe("p2puzzle" .. move[1], move[2])
+    if i == 1 then
+      wait(0.02)
+      shot "the star swiped down, running along its groove"
+    end
     wait(0.35)
+    if not sunk and current "p2tile1" > 0 then
+      sunk = true
+      shot "the star sunk into its gold outline, and the wall with the star's stud gone"
+    end
   end
   waitFor "p1frame2"
 end)

@@ -86,6 +86,11 @@ local goals = {}
 for i, cell in ipairs(cells) do
   goals[#goals + 1] = decal(rectangle(CELL - 0.004, CELL - 0.004, 0.003), 0.0003):move(cell):paint(atlantis.CREAM)
 end
+-- Grooves along the rows and columns, the ways a swiped tile runs until a wall or another tile stops it.
+for k = -1, 1 do
+  goals[#goals + 1] = decal(rectangle(3 * CELL - 0.01, 0.005, 0.002), 0.0006):move(0, k * CELL, 0):paint(atlantis.STONES[3])
+  goals[#goals + 1] = decal(rectangle(0.005, 3 * CELL - 0.01, 0.002), 0.0006):move(k * CELL, 0, 0):paint(atlantis.STONES[3])
+end
 for n, sign in ipairs(TILE_SIGNS) do
   goals[#goals + 1] = symbol(sign, 0.028):move(cells[TILE_GOAL[n] + 1]):move(0, 0, -0.0004):paint(GILT)
 end
@@ -111,8 +116,17 @@ local function wallBetween(a, b)
   return box(upright and 0.004 or CELL - 0.004, upright and CELL - 0.004 or 0.004, 0.012, 0.001):move(middle):move(0, 0, -0.004)
 end
 local WALLS = { { { 6, 7 } }, { { 0, 3 }, { 4, 3 } }, { { 1, 2 }, { 5, 2 } } }
+-- Each wall wears a gold stud with the sign of the tile whose arrival sinks it: the star's, the fish's, the moon's.
+local WALL_SIGNS = { "star", "fish", "moon" }
+local function stud(pair, sign)
+  local p, q = cells[pair[1] + 1], cells[pair[2] + 1]
+  return group { disc(0.0075, 0.002):paint(GILT), symbol(sign, 0.009):move(0, 0, -0.0021):paint(atlantis.BRONZE) }
+    :move((p + q) / 2):move(0, 0, -0.0105)
+end
 for k, wall in ipairs(nodes "p2tileList") do
-  wall:place(face):dress(group(each(WALLS[k], function(pair) return wallBetween(pair[1], pair[2]) end)):paint(metal(atlantis.BRONZE)))
+  local parts = each(WALLS[k], function(pair) return wallBetween(pair[1], pair[2]):paint(metal(atlantis.BRONZE)) end)
+  for _, pair in ipairs(WALLS[k]) do parts[#parts + 1] = stud(pair, WALL_SIGNS[k]) end
+  wall:place(face):dress(group(parts))
     :animate { move = { 0, 0, 0.013 }, time = 0.6, ease = ease.smooth, sound = "mech/slide" }
 end
 -- Beside the board, a small plaque of the board solved.
