@@ -91,7 +91,16 @@ quest("camCat14", function() zoom "cat14Zoom" end)
 quest("triPaths", function()
   zoom "cat14Zoom"
   for i, path in ipairs(PATHS) do
-    slide("p6Slider", path)
+    if i == 1 then
+      -- Held part way, then led on from there.
+      slide("p6Slider", { path[1], path[2] }, { hold = true })
+      shot "the knob held on its way up the first path"
+      letGo()
+      slide("p6Slider", { table.unpack(path, 2) })
+    else
+      if i == 2 then shot "the second path shown, the first lamp lit" end
+      slide("p6Slider", path)
+    end
     if i < #PATHS then slideBack() end
   end
   waitFor "empp6"

@@ -157,7 +157,15 @@ fix(grooves(each(BOARD_LINES, function(line) return { pathPoint(line[1]), pathPo
 markers("p6emp_List", each(PATH_POINTS, function(_, k) return pathFace:move(pathPoint(k)):move(0, 0, -0.004) end))
 for k, cover in ipairs(nodes "p6hider_List") do
   local route = each(PATHS[k], pathPoint)
+  -- Chevrons along the way, from the knob's start toward the star where the path ends.
+  local marks = {}
+  for j = 1, #route - 1 do
+    local a, b = route[j], route[j + 1]
+    local angle = math.deg(math.atan(b.y - a.y, b.x - a.x)) - 90
+    marks[#marks + 1] = symbol("chevron", 0.012):turn(0, 0, angle):move((a + b) / 2):move(0, 0, -0.0032):paint(atlantis.CREAM)
+  end
   cover:place(pathFace):dress(group {
+    group(marks),
     painted(route, 0.0045, 0.0024),
     decal(circle(0.0055, 12), 0.0026):move(route[#route]),
     symbol("star", 0.016):move(route[#route]):move(0, 0, -0.0028),
