@@ -229,8 +229,13 @@ quest("useCompasAndPlunger", function()
     use("itemPlunger", "p10putitem2here")
     waitFor "p10empt_arrow"
   end
+  shot "the compass in its ring and the bolt loaded"
+  turn("p10arrowBig", detent(2), { hold = true })
+  shot "the compass's big hand held part way round"
+  letGo()
   turn("p10arrowBig", detent(4))
   turn("p10arrowSmall", detent(3))
+  shot "the compass's hands as the roses in the floor show them"
   waitUntil(function() return usable "balistaButton" end, 4)
   tap "balistaButton"
   waitUntil(function() return usable "alien_10" end, 10)

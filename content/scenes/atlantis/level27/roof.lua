@@ -109,11 +109,25 @@ end
 -- The clue: the same two roses laid in the terrace's mosaic before the ring, their arrows where the dials go.
 -- They lie behind the crossbow, turned as the compass is, the big rose at the left as the big dial is.
 local CLUE = P10:move(0.012, 0.001, 0.094):turn(0, 180, 0):turn(90, 0, 0)
+-- A tinted wedge in each sweeps from the star round to the hand, one eighth for each mark passed.
+local function eighth(radius)
+  local points = { vec(0, 0) }
+  for step = -3, 3 do
+    local a = math.rad(7.5 * step)
+    points[#points + 1] = vec(radius * math.sin(a), radius * math.cos(a))
+  end
+  return points
+end
 for k, dial in ipairs(DIALS) do
   local goal = k == 1 and 4 or 3
+  local wedge = {}
+  for step = 1, goal do
+    wedge[#wedge + 1] = decal(counterclockwise(eighth(dial[4] * 1.08)), 0.0):turn(0, 0, 45 * (step - 0.5))
+  end
   scenery(group {
     decal(circle(dial[4] * 1.3, 24), 0.0):paint(atlantis.MOSAIC[4]),
     roseMarks(dial[4]):move(0, 0, -0.0004),
+    group(wedge):move(0, 0, -0.0006):paint(atlantis.MOSAIC[4]),
     hand(dial[4]):turn(0, 0, 45 * goal):move(0, 0, -0.0009):paint(atlantis.MOSAIC[3]),
   }:at(CLUE:move(k == 1 and -0.032 or 0.03, 0, 0)))
 end
