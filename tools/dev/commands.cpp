@@ -46,7 +46,12 @@ void look(const SessionOptions& game, const LookOptions& options, const fs::path
 
 void shots(const SessionOptions& game, const fs::path& folder) {
     std::vector<LabelledPicture> pictures;
+    // A picture the same as the one before it, as when a view is reached and solved in one frame, shows
+    // nothing new and is left out.
     const auto keep = [&](LabelledPicture shot) {
+        if (!pictures.empty() && pictures.back().picture.width == shot.picture.width &&
+            pictures.back().picture.pixels == shot.picture.pixels)
+            return;
         writePng(folder / numberedName(pictures.size() + 1, shot.label), shot.picture);
         pictures.push_back(std::move(shot));
     };
