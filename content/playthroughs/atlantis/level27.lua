@@ -116,7 +116,10 @@ quest("placeLeverAndUse", function()
   use("itemLever", "p8putitem")
   waitFor "empp8"
   winch(0.2)
-  drag("p8mover1", 1)
+  shot "the winch's peg stopped at the latch with one pip"
+  drag("p8mover1", 1, { hold = true })
+  shot "the one-pip latch held out of the peg's way"
+  letGo()
   winch(0.36)
   drag("p8mover1", 0)
   drag("p8mover3", 1)
