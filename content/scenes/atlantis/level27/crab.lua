@@ -129,6 +129,15 @@ for k, sign in pairs(MARKS) do
   fix(group { decal(circle(0.0085, 14), 0.0016):paint(atlantis.MOSAIC[1]), symbol(sign, 0.012):move(0, 0, -0.0018):paint(GILT) }
     :at(FACE:move(mazePoint(k))), node("p5maze"))
 end
+-- Down the tray's right margin, the order of the dead ends: the moon's first, then the star's, then the paw's.
+local ORDER = {}
+for i, sign in ipairs { "moon", "star", "paw" } do
+  local y = 0.026 - (i - 1) * 0.036
+  ORDER[#ORDER + 1] = decal(circle(0.0085, 14), 0.0016):move(0.083, y, 0):paint(atlantis.MOSAIC[1])
+  ORDER[#ORDER + 1] = symbol(sign, 0.012):move(0.083, y, -0.0018):paint(GILT)
+  if i < 3 then ORDER[#ORDER + 1] = symbol("chevron", 0.009):turn(0, 0, 180):move(0.083, y - 0.018, -0.0016):paint(atlantis.MOSAIC[1]) end
+end
+fix(group(ORDER):at(FACE), node("p5base"))
 markers("p5empt_List", each(MAZE, function(_, k) return TRAY:move(mazePoint(k).x, 0.002, mazePoint(k).y) end))
 for k, corner in ipairs(nodes "p5maze_List") do
   corner:place(TRAY:move((k - 2) * 0.07, 0.002, 0.092)):dress(atlantis.shell(0.02, atlantis.GOLD)):animate {}
