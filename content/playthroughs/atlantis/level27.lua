@@ -32,6 +32,7 @@ local function slideBack()
 end
 
 local function playSnake()
+  local steps = 0
   while not usable "p9compasitemPickUp" do
     local head = nearest("p9snakehead", list "p9empt_List") - 1
     local next = ROUND[head]
@@ -39,6 +40,8 @@ local function playSnake()
     swipe("p9snakehead", step == 1 and "right" or step == -1 and "left" or step == 3 and "down" or "up")
     waitUntil(function() return usable "p9compasitemPickUp" or distance("p9snakehead", "p9empt_" .. (next + 1)) < 0.001 end, 4)
     wait(0.15)
+    steps = steps + 1
+    if steps == 1 then shot "the snake's head swiped a cell on" end
   end
 end
 
