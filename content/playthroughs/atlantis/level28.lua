@@ -9,7 +9,10 @@ quest("solvePlayTop", function()
   zoom "cat1PuzzleZoom"
   for k, button in ipairs { 0, 3, 2, 8 } do
     tap("puzzleButton_" .. button)
-    if k == 2 then shot "the block panel, two buttons pressed into their holes" end
+    if k == 2 then
+      wait(0.4)
+      shot "the block panel, two buttons pressed into their holes"
+    end
   end
   wait(0.6)
   -- The block on its way down into the pressed holes.

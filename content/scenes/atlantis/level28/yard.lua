@@ -133,16 +133,16 @@ local function cellAt(column, row) return vec((column - 1.5) * CELL_T - 0.011, 0
 local TETRIS_CELLS = { [0] = { 0, 0 }, { 3, 0 }, { 2, 0 }, { 1, 0 }, { 0, 1 }, { 2, 1 }, { 3, 1 }, { 0, 2 }, { 1, 1 }, { 1, 2 } }
 node("Puzzle_1"):place(FACE)
 node("Puzzle_1_part"):place(FACE)
--- A pressed button sinks and shrinks into a dark hole, out of the falling block's way.
+-- A pressed button sinks right into the wall and leaves a dark hole, out of the falling block's way; raised or
+-- sunk, it keeps its colour.
 for k, button in ipairs(nodes "puzzleButton_List") do
   local cell = TETRIS_CELLS[k - 1]
   fix(decal(rectangle(CELL_T - 0.004, CELL_T - 0.004, 0.001), 0.0003):move(cellAt(cell[1], cell[2])):paint(atlantis.SHADE):at(FACE))
   button:place(FACE:move(cellAt(cell[1], cell[2]))):dress(plate(CELL_T - 0.003, CELL_T - 0.003, 0.006):paint(ACCENT))
-    :collide(0.001):animate { move = { 0, 0, 0.004 }, scale = { 0.4, 0.4, 1 }, time = 0.3, sound = "mech/button" }
+    :collide(0.001):animate { move = { 0, 0, 0.0075 }, time = 0.3, sound = "mech/button" }
 end
-fix(group(each({ { 2, 2 }, { 3, 2 } }, function(cell)
-  return plate(CELL_T - 0.003, CELL_T - 0.003, 0.006):move(cellAt(cell[1], cell[2])):paint(atlantis.STONES[1])
-end)):at(FACE))
+-- The two places of the bottom row without a button are filled with the panel's own marble.
+fix(plate(2 * CELL_T + 0.002, CELL_T + 0.002, 0.006, 0.002):move((cellAt(2, 2) + cellAt(3, 2)) * 0.5):paint(atlantis.CREAM):at(FACE))
 -- The T's outline where it must come to rest, over buttons 0, 3, 2 and 8.
 local function tShape(grow, depth)
   local s = CELL_T
@@ -167,21 +167,29 @@ local STELE = plan.at(0.68, 0, -0.36, -15)
 scenery(group { block(0.1, 0.14, 0.03, 0.003):paint(atlantis.MARBLE), box(0.108, 0.01, 0.036, 0.002):move(0, 0.14, 0):paint(GILT) }:at(STELE))
 local PICTURE = STELE:move(0, 0.09, -0.016)
 scenery(group {
-  plan.panel(0.08, 0.06, atlantis.CREAM),
-  group(times(10, function(i)
-    local c = ({ { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 }, { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 2, 2 }, { 3, 2 } })[i]
-    local isT = (c[2] == 0 and c[1] <= 2) or (c[1] == 1 and c[2] == 1)
-    return decal(rectangle(0.011, 0.011), 0.007):move((c[1] - 1.5) * 0.013, 0.01 - c[2] * 0.013, 0):paint(isT and ACCENT or atlantis.STONES[1])
-  end)),
-  group(times(2, function(i) return decal(rectangle(0.011, 0.011), 0.007):move((i - 2.5) * 0.013, 0.01 - 2 * 0.013, 0):paint(atlantis.STONES[1]) end)),
+  plan.panel(0.08, 0.09, atlantis.CREAM),
+  plate(4 * STEP + 0.004, 3 * STEP + 0.004, 0.001, 0.001):move(0, -0.024, -0.006):paint(atlantis.MOSAIC[1]),
+  plate(2 * STEP, STEP, 0.002, 0.0008):move((pictureCell(2, 2) + pictureCell(3, 2)) * 0.5):move(0, 0, -0.007):paint(atlantis.CREAM),
+  group(pictureWell),
+  border(pictureT(STEP), 0.0012, 0.003):move(pictureCell(1, 0)):move(0, 0, -0.007):paint(GILT),
+  extrude(pictureT(STEP - 0.0006), 0.003, 0.0006)
+    :move(pictureCell(1, 0).x, 0.03, -0.006):paint(ACCENT),
+  symbol("chevron", 0.011):turn(0, 0, 180):move(pictureCell(1, 0).x, 0.0035, -0.0068):paint(GILT),
 }:at(PICTURE))
-view("tHintZoom", "camTHint", { at = PICTURE, size = { 0.11, 0.08 }, pitch = 6, area = { 0.12, 0.16, 0.05 }, areaAt = STELE:move(0, 0.075, 0) })
+view("tHintZoom", "camTHint", { at = PICTURE, size = { 0.11, 0.1 }, pitch = 6, area = { 0.12, 0.16, 0.05 }, areaAt = STELE:move(0, 0.075, 0) })
 -- Cat 1's window, on the annex's east side.
 local WINDOW = annex.east:move(0, 0.06, -0.001)
 annex:carve(plan.room(0.06, 0.09, 0.12):at(WINDOW:move(0, 0, -0.002)))
 scenery(doorFrame(0.06, 0.09, { paint = atlantis.MARBLE, post = 0.12 }):at(WINDOW))
 node("cat1Zoom"):place(WINDOW)
 local windowAnchor = WINDOW:move(0, 0, 0.004)
+-- The block hangs in a chute straight over its outline: two gold rails down either side of its path, and
+-- chevrons under it pointing down into the well.
+local CHUTE_X = 1.5 * CELL_T + 0.0045
+fix(group {
+  group(each({ -CHUTE_X, CHUTE_X }, function(x) return plate(0.0025, 0.076, 0.003, 0.001):move(x, 0.121, 0) end)),
+  group(times(2, function(i) return symbol("chevron", 0.012):turn(0, 0, 180):move(0, 0.092 + (i - 1) * 0.008, 0) end)),
+}:move(slotCentre.x, 0, 0):paint(GILT):at(FACE))
 node("windowInter_1"):place(windowAnchor):dress(group {
   block(0.06, 0.09, 0.005, 0.001):paint(atlantis.BRONZE),
   box(0.05, 0.003, 0.007, 0):move(0, 0.03, 0):row(2, 0, 0.03, 0):paint(darker(atlantis.BRONZE, 0.2)),
@@ -195,6 +203,27 @@ local VASE = plan.at(0.31, 0, -0.12, -20)
 item("pickupVase", "itemVase", { at = VASE, shape = atlantis.amphora(0.06), margin = 0.004 })
 touch("vasePickup", VASE:move(0, 0.03, 0), { 0.06, 0.08, 0.06 })
 view("vaseZoom", "camVase", { at = VASE:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 18, area = { 0.12, 0.12, 0.1 } })
+-- On it the well as it must be: the four buttons under the T sunk into dark holes, the others raised, and the red
+-- T over the holes with a chevron showing that it drops into them.
+local STEP = 0.012
+local function pictureCell(column, row) return vec((column - 1.5) * STEP, -0.012 - row * STEP) end
+-- The outline of the T, its origin on the middle of its bar, for cells of this size.
+local function pictureT(size)
+  return each({ { -1.5, 0.5 }, { 1.5, 0.5 }, { 1.5, -0.5 }, { 0.5, -0.5 }, { 0.5, -1.5 }, { -0.5, -1.5 }, { -0.5, -0.5 }, { -1.5, -0.5 } },
+              function(p) return vec(p[1] * size, p[2] * size) end)
+end
+local pictureWell = {}
+for row = 0, 2 do
+  for column = 0, 3 do
+    local isT = (row == 0 and column <= 2) or (row == 1 and column == 1)
+    local place = pictureCell(column, row)
+    if isT then
+      pictureWell[#pictureWell + 1] = decal(rectangle(STEP - 0.002, STEP - 0.002), 0.0075):move(place):paint(atlantis.SHADE)
+    elseif row < 2 or column < 2 then
+      pictureWell[#pictureWell + 1] = plate(STEP - 0.0016, STEP - 0.0016, 0.002, 0.0008):move(place):move(0, 0, -0.007):paint(ACCENT)
+    end
+  end
+end
 
 -- ---- The statue west of the door: a plinth with a bronze fish on it. Once the amphora stands on the shelf in
 -- its mouth, the compartment behind the shelf turns half round and brings cat 6 to the front.
