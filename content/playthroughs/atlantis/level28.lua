@@ -78,7 +78,22 @@ cat "alien_9"
 
 -- ---- The floor of cracked tiles: round the cracks from the near left tile to the gold ring.
 quest("camHandlePuzzle", function() zoom "handlePuzzleZoom" end)
+-- A swipe sends the token one tile; a cracked tile throws it back to the home tile in the near left corner.
+local function swipeUp(pause)
+  hold "puzzleFloor2Interac"
+  moveBy(0, 110, 0.06)
+  letGo(0)
+  wait(pause)
+end
 quest("solveMinesweper", function()
+  swipeUp(0.03)
+  shot "the floor, the paw token sliding one tile up"
+  wait(0.4)
+  -- One step wrong, onto a crack, to show where a crack sends the token.
+  swipeUp(0.16)
+  shot "the floor, the paw token on a cracked tile"
+  wait(0.5)
+  shot "the floor, the paw token thrown back to its home tile"
   for _, way in ipairs { "up", "right", "up", "up", "right", "right", "down" } do
     swipe("puzzleFloor2Interac", way)
     wait(0.35)

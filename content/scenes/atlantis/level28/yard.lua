@@ -12,16 +12,27 @@ local TRAPS = { [0] = true, [2] = true, [3] = true, [8] = true, [10] = true, [15
 local GOAL, START = 11, 16
 local points = grid(4, 5, CELL)
 local floor = {}
+-- The crack of a trap tile round `point`, `size` of a tile, unpainted.
+local function crackOn(point, size)
+  local function at(x, y) return point + vec(x * (size or 1), y * (size or 1)) end
+  return group {
+    painted({ at(-0.013, 0.011), at(-0.002, 0.001), at(-0.006, -0.009), at(0.012, -0.013) }, 0.0022 * (size or 1), 0.0046),
+    painted({ at(-0.002, 0.001), at(0.011, 0.008) }, 0.0018 * (size or 1), 0.0046),
+  }:paint(atlantis.SHADE)
+end
+-- Gold corners on the home tile, where a trap sends the token back.
+local function homeCorners(point, size)
+  local d, l = 0.0165 * (size or 1), 0.007 * (size or 1)
+  return group(times(4, function(k)
+    return painted({ vec(d - l, d), vec(d, d), vec(d, d - l) }, 0.0022 * (size or 1), 0.0006):turn(0, 0, 90 * k)
+  end)):move(point):paint(GILT)
+end
 for i, point in ipairs(points) do
   local k = i - 1
   local paint = (k + (k // 4)) % 2 == 0 and atlantis.MOSAIC[2] or atlantis.CREAM
   local tile = plate(CELL - 0.003, CELL - 0.003, 0.004):paint(paint):move(point)
   floor[#floor + 1] = tile
-  if TRAPS[k] then
-    floor[#floor + 1] = painted({ point + vec(-0.013, 0.011), point + vec(-0.002, 0.001), point + vec(-0.006, -0.009),
-                                  point + vec(0.012, -0.013) }, 0.0022, 0.0046):paint(atlantis.SHADE)
-    floor[#floor + 1] = painted({ point + vec(-0.002, 0.001), point + vec(0.011, 0.008) }, 0.0018, 0.0046):paint(atlantis.SHADE)
-  end
+  if TRAPS[k] then floor[#floor + 1] = crackOn(point) end
 end
 local boardFace = GRID:move(0, 0, -0.006)
 scenery(group {
@@ -29,13 +40,31 @@ scenery(group {
   border(rectangle(4 * CELL + 0.02, 5 * CELL + 0.02, 0.006), 0.006, 0.009):paint(GILT),
   group(floor):move(0, 0, -0.006),
   goalMark(0.012, GILT):move(points[GOAL + 1]):move(0, 0, -0.0102),
+  homeCorners(points[START + 1]):move(0, 0, -0.0102),
 }:at(GRID))
+-- Beside the board, a tablet of the rule of the cracks: the paw on a cracked tile, and an arrow from there back
+-- to the home tile with its gold corners.
+local RULE = GRID:move(2 * CELL + 0.047, -0.02, 0)
+local TRAP_AT, HOME_AT = vec(-0.008, 0.024), vec(-0.008, -0.028)
+scenery(group {
+  plate(0.05, 0.1, 0.004, 0.003):paint(atlantis.MARBLE),
+  border(rectangle(0.05, 0.1, 0.003), 0.0025, 0.0055):paint(GILT),
+  plate(0.029, 0.029, 0.002, 0.002):move(TRAP_AT):move(0, 0, -0.004):paint(atlantis.CREAM),
+  crackOn(TRAP_AT, 0.85):move(0, 0, -0.002),
+  plate(0.029, 0.029, 0.002, 0.002):move(HOME_AT):move(0, 0, -0.004):paint(atlantis.MOSAIC[2]),
+  homeCorners(HOME_AT, 0.76):move(0, 0, -0.006),
+  disc(0.0058, 0.003, 12):move(TRAP_AT):move(0, 0, -0.006):paint(ACCENT),
+  symbol("paw", 0.0068):move(TRAP_AT):move(0, 0, -0.009):paint(ACCENT_MARK),
+  turnArrow(0.026, 65, -65, 0.0024):scale(0.8, 1, 1):move(-0.002, -0.002, -0.004):paint(GILT),
+}:at(RULE))
 node("puzzleFloor2"):place(boardFace)
 node("puzzleFloor2_Board"):place(boardFace)
 node("puzzleFloor2_BoardInner"):place(boardFace)
 markers("emptyPuzzleFloor2Board_List", GRID:move(0, 0, -0.0102), points)
+-- The token carries four arrows, one to each neighbouring tile: a swipe moves it one tile that way.
 node("puzzleFloor2Interac"):place(GRID:move(points[START + 1]):move(0, 0, -0.0102)):dress(group {
   cylinder(0.013, 0.008, 14):turn(-90, 0, 0):paint(ACCENT), symbol("paw", 0.014, 0.001):move(0, 0, -0.008):paint(ACCENT_MARK),
+  group(times(4, function(k) return symbol("triangle", 0.0078):move(0, 0.018, 0):turn(0, 0, 90 * k) end)):paint(ACCENT),
 }):sound("Play", "mech/tile")
 touch("puzzleFloor2Click", GRID:move(points[START + 1]):move(0, 0, -0.014), { 0.03, 0.03, 0.014 })
 view("handlePuzzleZoom", "camHandlePuzzle", { at = GRID:turn(-90, 0, 0):move(0.03, 0.03, 0.06), size = { 0.28, 0.3 }, pitch = 48,
@@ -153,6 +182,13 @@ local function tShape(grow, depth)
 end
 local slotCentre = cellAt(1, 0)
 fix(border(tShape(0.0005), 0.0025, 0.007):move(slotCentre):paint(GILT):at(FACE))
+-- The block hangs in a chute straight over its outline: two gold rails down either side of its path, and
+-- chevrons under it pointing down into the well.
+local CHUTE_X = 1.5 * CELL_T + 0.0045
+fix(group {
+  group(each({ -CHUTE_X, CHUTE_X }, function(x) return plate(0.0025, 0.076, 0.003, 0.001):move(x, 0.121, 0) end)),
+  group(times(2, function(i) return symbol("chevron", 0.012):turn(0, 0, 180):move(0, 0.092 + (i - 1) * 0.008, 0) end)),
+}:move(slotCentre.x, 0, 0):paint(GILT):at(FACE))
 local places = { 0.12, 0.088, 0.066, 0.066 - CELL_T }
 markers("emptyPuzzle1PositionList", each(places, function(y) return FACE:move(cellAt(1, 0).x, y, -0.009) end))
 node("puzzle_1_red"):place(FACE:move(cellAt(1, 0).x, places[1], -0.009)):dress(tShape(-0.0012, 0.006):move(0, CELL_T, 0):paint(ACCENT))
@@ -166,6 +202,27 @@ view("cat1PuzzleZoom", "camCat1Puzzle", { at = PANEL:move(0, 0.085, 0), size = {
 local STELE = plan.at(0.68, 0, -0.36, -15)
 scenery(group { block(0.1, 0.14, 0.03, 0.003):paint(atlantis.MARBLE), box(0.108, 0.01, 0.036, 0.002):move(0, 0.14, 0):paint(GILT) }:at(STELE))
 local PICTURE = STELE:move(0, 0.09, -0.016)
+-- On it the well as it must be: the four buttons under the T sunk into dark holes, the others raised, and the red
+-- T over the holes with a chevron showing that it drops into them.
+local STEP = 0.012
+local function pictureCell(column, row) return vec((column - 1.5) * STEP, -0.012 - row * STEP) end
+-- The outline of the T, its origin on the middle of its bar, for cells of this size.
+local function pictureT(size)
+  return each({ { -1.5, 0.5 }, { 1.5, 0.5 }, { 1.5, -0.5 }, { 0.5, -0.5 }, { 0.5, -1.5 }, { -0.5, -1.5 }, { -0.5, -0.5 }, { -1.5, -0.5 } },
+              function(p) return vec(p[1] * size, p[2] * size) end)
+end
+local pictureWell = {}
+for row = 0, 2 do
+  for column = 0, 3 do
+    local isT = (row == 0 and column <= 2) or (row == 1 and column == 1)
+    local place = pictureCell(column, row)
+    if isT then
+      pictureWell[#pictureWell + 1] = decal(rectangle(STEP - 0.002, STEP - 0.002), 0.0075):move(place):paint(atlantis.SHADE)
+    elseif row < 2 or column < 2 then
+      pictureWell[#pictureWell + 1] = plate(STEP - 0.0016, STEP - 0.0016, 0.002, 0.0008):move(place):move(0, 0, -0.007):paint(ACCENT)
+    end
+  end
+end
 scenery(group {
   plan.panel(0.08, 0.09, atlantis.CREAM),
   plate(4 * STEP + 0.004, 3 * STEP + 0.004, 0.001, 0.001):move(0, -0.024, -0.006):paint(atlantis.MOSAIC[1]),
