@@ -47,11 +47,11 @@ scenery(group {
 local RULE = GRID:move(2 * CELL + 0.047, -0.02, 0)
 local TRAP_AT, HOME_AT = vec(-0.008, 0.024), vec(-0.008, -0.028)
 scenery(group {
-  plate(0.05, 0.1, 0.004, 0.003):paint(atlantis.MARBLE),
-  border(rectangle(0.05, 0.1, 0.003), 0.0025, 0.0055):paint(GILT),
-  plate(0.029, 0.029, 0.002, 0.002):move(TRAP_AT):move(0, 0, -0.004):paint(atlantis.CREAM),
+  plate(0.056, 0.106, 0.003):paint(GILT),
+  plate(0.05, 0.1, 0.004):paint(atlantis.MARBLE),
+  plate(0.029, 0.029, 0.002):move(TRAP_AT):move(0, 0, -0.004):paint(atlantis.CREAM),
   crackOn(TRAP_AT, 0.85):move(0, 0, -0.002),
-  plate(0.029, 0.029, 0.002, 0.002):move(HOME_AT):move(0, 0, -0.004):paint(atlantis.MOSAIC[2]),
+  plate(0.029, 0.029, 0.002):move(HOME_AT):move(0, 0, -0.004):paint(atlantis.MOSAIC[2]),
   homeCorners(HOME_AT, 0.76):move(0, 0, -0.006),
   disc(0.0058, 0.003, 12):move(TRAP_AT):move(0, 0, -0.006):paint(ACCENT),
   symbol("paw", 0.0068):move(TRAP_AT):move(0, 0, -0.009):paint(ACCENT_MARK),
@@ -171,7 +171,7 @@ for k, button in ipairs(nodes "puzzleButton_List") do
     :collide(0.001):animate { move = { 0, 0, 0.0075 }, time = 0.3, sound = "mech/button" }
 end
 -- The two places of the bottom row without a button are filled with the panel's own marble.
-fix(plate(2 * CELL_T + 0.002, CELL_T + 0.002, 0.006, 0.002):move((cellAt(2, 2) + cellAt(3, 2)) * 0.5):paint(atlantis.CREAM):at(FACE))
+fix(plate(2 * CELL_T + 0.002, CELL_T + 0.002, 0.006):move((cellAt(2, 2) + cellAt(3, 2)) * 0.5):paint(atlantis.CREAM):at(FACE))
 -- The T's outline where it must come to rest, over buttons 0, 3, 2 and 8.
 local function tShape(grow, depth)
   local s = CELL_T
@@ -186,7 +186,7 @@ fix(border(tShape(0.0005), 0.0025, 0.007):move(slotCentre):paint(GILT):at(FACE))
 -- chevrons under it pointing down into the well.
 local CHUTE_X = 1.5 * CELL_T + 0.0045
 fix(group {
-  group(each({ -CHUTE_X, CHUTE_X }, function(x) return plate(0.0025, 0.076, 0.003, 0.001):move(x, 0.121, 0) end)),
+  group(each({ -CHUTE_X, CHUTE_X }, function(x) return plate(0.0025, 0.076, 0.003):move(x, 0.121, 0) end)),
   group(times(2, function(i) return symbol("chevron", 0.012):turn(0, 0, 180):move(0, 0.092 + (i - 1) * 0.008, 0) end)),
 }:move(slotCentre.x, 0, 0):paint(GILT):at(FACE))
 local places = { 0.12, 0.088, 0.066, 0.066 - CELL_T }
@@ -219,14 +219,14 @@ for row = 0, 2 do
     if isT then
       pictureWell[#pictureWell + 1] = decal(rectangle(STEP - 0.002, STEP - 0.002), 0.0075):move(place):paint(atlantis.SHADE)
     elseif row < 2 or column < 2 then
-      pictureWell[#pictureWell + 1] = plate(STEP - 0.0016, STEP - 0.0016, 0.002, 0.0008):move(place):move(0, 0, -0.007):paint(ACCENT)
+      pictureWell[#pictureWell + 1] = plate(STEP - 0.0016, STEP - 0.0016, 0.002):move(place):move(0, 0, -0.007):paint(ACCENT)
     end
   end
 end
 scenery(group {
   plan.panel(0.08, 0.09, atlantis.CREAM),
-  plate(4 * STEP + 0.004, 3 * STEP + 0.004, 0.001, 0.001):move(0, -0.024, -0.006):paint(atlantis.MOSAIC[1]),
-  plate(2 * STEP, STEP, 0.002, 0.0008):move((pictureCell(2, 2) + pictureCell(3, 2)) * 0.5):move(0, 0, -0.007):paint(atlantis.CREAM),
+  plate(4 * STEP + 0.004, 3 * STEP + 0.004, 0.001):move(0, -0.024, -0.006):paint(atlantis.MOSAIC[1]),
+  plate(2 * STEP, STEP, 0.002):move((pictureCell(2, 2) + pictureCell(3, 2)) * 0.5):move(0, 0, -0.007):paint(atlantis.CREAM),
   group(pictureWell),
   border(pictureT(STEP), 0.0012, 0.003):move(pictureCell(1, 0)):move(0, 0, -0.007):paint(GILT),
   extrude(pictureT(STEP - 0.0006), 0.003, 0.0006)
@@ -244,7 +244,7 @@ local windowAnchor = WINDOW:move(0, 0, 0.004)
 -- chevrons under it pointing down into the well.
 local CHUTE_X = 1.5 * CELL_T + 0.0045
 fix(group {
-  group(each({ -CHUTE_X, CHUTE_X }, function(x) return plate(0.0025, 0.076, 0.003, 0.001):move(x, 0.121, 0) end)),
+  group(each({ -CHUTE_X, CHUTE_X }, function(x) return plate(0.0025, 0.076, 0.003):move(x, 0.121, 0) end)),
   group(times(2, function(i) return symbol("chevron", 0.012):turn(0, 0, 180):move(0, 0.092 + (i - 1) * 0.008, 0) end)),
 }:move(slotCentre.x, 0, 0):paint(GILT):at(FACE))
 node("windowInter_1"):place(windowAnchor):dress(group {
@@ -277,7 +277,7 @@ for row = 0, 2 do
     if isT then
       pictureWell[#pictureWell + 1] = decal(rectangle(STEP - 0.002, STEP - 0.002), 0.0075):move(place):paint(atlantis.SHADE)
     elseif row < 2 or column < 2 then
-      pictureWell[#pictureWell + 1] = plate(STEP - 0.0016, STEP - 0.0016, 0.002, 0.0008):move(place):move(0, 0, -0.007):paint(ACCENT)
+      pictureWell[#pictureWell + 1] = plate(STEP - 0.0016, STEP - 0.0016, 0.002):move(place):move(0, 0, -0.007):paint(ACCENT)
     end
   end
 end
