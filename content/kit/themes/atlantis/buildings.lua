@@ -569,3 +569,22 @@ function atlantis.trident(height, options)
     sphere(r * 2.2, 8):move(0, head - r * 2.5, 0),
   }:paint(paint)
 end
+
+-- A dark room let into a wall at z = 0, `depth` deep behind an opening of `width` by `height` standing on y = 0.
+function atlantis.room(width, height, depth, paint)
+  return hollow(rectangle(width, height), depth, paint or SHADE):move(0, height / 2, 0)
+end
+
+-- A marble panel on a wall at z = 0, centred, with a gold rim: the ground of a puzzle's face or its clue.
+function atlantis.panel(width, height, paint)
+  return group {
+    plate(width, height, 0.006, 0.004):paint(paint or CREAM),
+    border(rectangle(width, height, 0.004), 0.004, 0.008):paint(metal(GOLD)),
+  }
+end
+
+-- Pips in a row, 1 to 4 of them, that mark what belongs together: a button and its dial, a latch and its stop.
+function atlantis.pips(count, size)
+  size = size or 0.0028
+  return lineUp(times(count, function() return decal(circle(size, 8)) end), size * 2.6)
+end

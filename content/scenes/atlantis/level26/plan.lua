@@ -31,10 +31,7 @@ function plan.onDock(side, x, y)
   return plan.DOCK:turn(0, TURNS[side], 0):move(x, y, -half - 0.001)
 end
 
--- A room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth)
-  return hollow(rectangle(width, height), depth, atlantis.SHADE):move(0, height / 2, 0)
-end
+plan.room = atlantis.room
 
 -- The signs of the city's dials: each dial shows them in this order, one a detent.
 plan.GLYPHS = { "fish", "star", "wave", "moon", "drop", "heart" }

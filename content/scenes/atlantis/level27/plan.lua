@@ -25,10 +25,7 @@ plan.SHIP_LENGTH, plan.DECK = 0.72, 0.17
 -- The crab stands at the front right, looking at the viewer.
 plan.CRAB = plan.at(0.44, 0, -0.4, 18)
 
--- A room carved into a wall at z = 0, behind an opening of this size, its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or atlantis.SHADE):move(0, height / 2, 0)
-end
+plan.room = atlantis.room
 
 -- A dark niche on a wall at z = 0 facing -z: its floor at y = 0, `depth` into the wall, in a marble frame.
 function plan.niche(width, height, depth, paint)
@@ -44,18 +41,9 @@ function plan.niche(width, height, depth, paint)
   }
 end
 
--- A marble panel on a wall at z = 0, centred, with a gold rim.
-function plan.panel(width, height, paint)
-  return group {
-    plate(width, height, 0.006, 0.004):paint(paint or atlantis.CREAM),
-    border(rectangle(width, height, 0.004), 0.004, 0.008):paint(metal(atlantis.GOLD)),
-  }
-end
+plan.panel = atlantis.panel
 
--- Pips in a row, 1 to 4, for what belongs together.
-function plan.pips(count, size)
-  return lineUp(times(count, function() return decal(circle(size or 0.0028, 8)) end), (size or 0.0028) * 2.6)
-end
+plan.pips = atlantis.pips
 
 -- A circular timeline that swings a part to and fro about its own axes.
 function plan.sway(part, degrees, seconds)

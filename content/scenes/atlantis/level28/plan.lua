@@ -19,23 +19,11 @@ plan.LAMP = glowing(0x4A3A28, 0xFFD860)
 -- A frame on a face of the house, `x` along it from its middle and `y` up, facing out.
 function plan.on(side, x, y) return plan.house[side]:move(x, y, -0.001) end
 
--- A room carved into a wall at z = 0, behind an opening of this size, its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or atlantis.SHADE):move(0, height / 2, 0)
-end
+plan.room = atlantis.room
 
--- A marble panel on a wall at z = 0, centred, with a gold rim.
-function plan.panel(width, height, paint)
-  return group {
-    plate(width, height, 0.006, 0.004):paint(paint or atlantis.CREAM),
-    border(rectangle(width, height, 0.004), 0.004, 0.008):paint(metal(atlantis.GOLD)),
-  }
-end
+plan.panel = atlantis.panel
 
--- Pips in a row, 1 to 4, for what belongs together: a button and its dial.
-function plan.pips(count, size)
-  return lineUp(times(count, function() return decal(circle(size or 0.0028, 8)) end), (size or 0.0028) * 2.6)
-end
+plan.pips = atlantis.pips
 
 -- A circular timeline that swings a part to and fro about its own axes.
 function plan.sway(part, degrees)
