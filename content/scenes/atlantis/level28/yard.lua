@@ -260,27 +260,6 @@ local VASE = plan.at(0.31, 0, -0.12, -20)
 item("pickupVase", "itemVase", { at = VASE, shape = atlantis.amphora(0.06), margin = 0.004 })
 touch("vasePickup", VASE:move(0, 0.03, 0), { 0.06, 0.08, 0.06 })
 view("vaseZoom", "camVase", { at = VASE:move(0, 0.03, 0), size = { 0.12, 0.12 }, pitch = 18, area = { 0.12, 0.12, 0.1 } })
--- On it the well as it must be: the four buttons under the T sunk into dark holes, the others raised, and the red
--- T over the holes with a chevron showing that it drops into them.
-local STEP = 0.012
-local function pictureCell(column, row) return vec((column - 1.5) * STEP, -0.012 - row * STEP) end
--- The outline of the T, its origin on the middle of its bar, for cells of this size.
-local function pictureT(size)
-  return each({ { -1.5, 0.5 }, { 1.5, 0.5 }, { 1.5, -0.5 }, { 0.5, -0.5 }, { 0.5, -1.5 }, { -0.5, -1.5 }, { -0.5, -0.5 }, { -1.5, -0.5 } },
-              function(p) return vec(p[1] * size, p[2] * size) end)
-end
-local pictureWell = {}
-for row = 0, 2 do
-  for column = 0, 3 do
-    local isT = (row == 0 and column <= 2) or (row == 1 and column == 1)
-    local place = pictureCell(column, row)
-    if isT then
-      pictureWell[#pictureWell + 1] = decal(rectangle(STEP - 0.002, STEP - 0.002), 0.0075):move(place):paint(atlantis.SHADE)
-    elseif row < 2 or column < 2 then
-      pictureWell[#pictureWell + 1] = plate(STEP - 0.0016, STEP - 0.0016, 0.002):move(place):move(0, 0, -0.007):paint(ACCENT)
-    end
-  end
-end
 
 -- ---- The statue west of the door: a plinth with a bronze fish on it. Once the amphora stands on the shelf in
 -- its mouth, the compartment behind the shelf turns half round and brings cat 6 to the front.
