@@ -88,12 +88,19 @@ function winter.doorFrame(width, height)
   return doorFrame(width, height, { paint = TRIM, post = 0.12, least = 0.012, head = 2 })
 end
 
--- A chimney of grey stones that stands on y = 0, with a cap of snow.
+-- A chimney of grey stones that stands on y = 0, with a cap of snow: courses of two stones each, their joints
+-- crossing from one course to the next.
 function winter.chimney(width, height)
   local courses = math.max(2, math.floor(height / 0.026))
-  local stones = group(times(courses, function(i)
-    return box(width * chance(0.96, 1.04), height / courses - 0.002, width * chance(0.96, 1.04), 0.003)
-      :move(0, (i - 0.5) * height / courses, 0):paint(mix(STONE, 0xB4B8C0, chance(0, 0.6)))
+  local course = height / courses
+  local stones = group(times(courses * 2, function(i)
+    local row, side = (i - 1) // 2, (i - 1) % 2
+    local split = row % 2 == 0 and 0.58 or 0.42
+    local w = side == 0 and split or 1 - split
+    local x = side == 0 and (split / 2 - 0.5) or (0.5 - (1 - split) / 2)
+    local turned = row % 4 >= 2
+    local stone = box(width * w - 0.002, course - 0.002, width * chance(1, 1.03), 0.003):move(width * x, 0, 0)
+    return (turned and stone:turn(0, 90, 0) or stone):move(0, (row + 0.5) * course, 0):paint(mix(STONE, 0xB4B8C0, chance(0, 0.7)))
   end))
   local cap = tiers({ { 0, width + 0.016 }, { 0.012, width + 0.02 }, { 0.022, width * 0.8 } }, 0.006):move(0, height, 0):paint(SNOW)
   return stones + cap
