@@ -39,6 +39,7 @@ void Level31::settleNestingTokens() {
 void Level31::settleMirrorMovers(bool goalsRestored) {
     if (snowman2_1->usable) return;
 
+    tripleMoversUsable = true;
     if (goalsRestored) {
         for (int token = 0; token < MIRROR_TOKENS; ++token) {
             p11token_List[token]->object()->setLocalPosition(
