@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../bare_level.h"
-#include "engine/ui/image.h"
 #include "levels/seasonal/level31.h"
 
 // The winter cabin's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
@@ -61,19 +60,6 @@ protected:
     static Vec3 gridPoint(float x, int width, int point) {
         return {x + STEP * static_cast<float>(point % width), 0.5f - STEP * static_cast<float>(point / width),
                 0};
-    }
-
-    // What the scene's start gives the items that `init` listed: their ids, icons and slots.
-    void buildInventoryBar() {
-        Object* bar = scene->create("Inventory");
-        level->gameUI->Inventory = rectTransformOf(*bar);
-        level->gameUI->Inventory_Slot = scene->create("Slot", bar)->add<Image>();
-        for (int id = 0; Element * item : level->inventoryItems) {
-            item->itemId = id++;
-            item->itemImg = scene->create(item->name(), bar)->add<Image>();
-            level->inventorySlots.push_back(
-                scene->create("Slot" + std::to_string(item->itemId), bar)->add<Image>());
-        }
     }
 
     Element* slot(int s) const { return element("p8empt_" + std::to_string(s + 1)); }
