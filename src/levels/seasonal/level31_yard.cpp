@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/seasonal/level31.h"
 
 namespace tambrel {
@@ -31,13 +33,8 @@ void Level31::letterCodePuzzle() {
     dragSnapToEnd(interXmas2, LID_SNAP);
     if (interXmas2->current != 1) return;
 
-    bool set = true;
-    for (std::size_t i = 0; i < graveCode_List.size(); ++i) {
-        AnimatedElement* dial = graveCode_List[i];
-        rotateFacing(dial, UP, TURN_RADIUS, DIAL_SPEED);
-        set = set && focused != dial && isAtHotspot(dial, MAILBOX_CODE[i]);
-    }
-    if (!set) return;
+    for (auto* dial : graveCode_List) rotateFacing(dial, UP, TURN_RADIUS, DIAL_SPEED);
+    if (isOneFocused(graveCode_List) || !restOn(graveCode_List, MAILBOX_CODE)) return;
 
     play(downerDoorer);
     finishQuest("writeInMailBox");
@@ -120,12 +117,9 @@ void Level31::iglu() {
     if (icetop->current != 0) return;
 
     const int common = getHotspot(rokos_1);
-    bool aligned = true;
-    for (auto* ring : rokos_List) {
-        rotateFacing(ring, UP, TURN_RADIUS, RING_SPEED);
-        aligned = aligned && isAtHotspot(ring, common) && focused != ring;
-    }
-    if (!aligned) return;
+    for (auto* ring : rokos_List) rotateFacing(ring, UP, TURN_RADIUS, RING_SPEED);
+    const auto onCommon = [&](const AnimatedElement* ring) { return isAtHotspot(ring, common); };
+    if (isOneFocused(rokos_List) || !std::ranges::all_of(rokos_List, onCommon)) return;
 
     cat2Zoom->usable = false;
     play(icetop);
@@ -135,13 +129,8 @@ void Level31::iglu() {
 void Level31::codePuzzle() {
     if (alien_7->usable) return;
 
-    bool set = true;
-    for (std::size_t i = 0; i < p2roto_List.size(); ++i) {
-        AnimatedElement* rotor = p2roto_List[i];
-        rotateFacing(rotor, UP, TURN_RADIUS, ROTOR_SPEED);
-        set = set && focused != rotor && isAtHotspot(rotor, ROTOR_CODE[i]);
-    }
-    if (!set) return;
+    for (auto* rotor : p2roto_List) rotateFacing(rotor, UP, TURN_RADIUS, ROTOR_SPEED);
+    if (isOneFocused(p2roto_List) || !restOn(p2roto_List, ROTOR_CODE)) return;
 
     play(emptp2main);
     play(emptcat2);
