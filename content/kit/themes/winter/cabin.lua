@@ -85,7 +85,7 @@ end
 
 -- White posts and a head round an opening that stands on y = 0, on a wall at z = 0.
 function winter.doorFrame(width, height)
-  return doorFrame(width, height, { paint = TRIM, post = 0.12, least = 0.012, head = 2 })
+  return doorFrame(width, height, { paint = TRIM, post = 0.12, least = 0.012, head = 2, depth = 0.021, headDepth = 0.024 })
 end
 
 -- A chimney of grey stones that stands on y = 0, with a cap of snow: courses of two stones each, their joints

@@ -4,8 +4,10 @@
 local winter, plan = require "kit.themes.winter", require "plan"
 local GILT, TRIM = metal(winter.GOLD), winter.TRIM
 
--- ---- The front door and its rings. Slots 1, 2 and 3 run down the middle of a T, slot 4 is its left arm; the
--- three rings must end nested in the middle slot, where the gold sign of three nested rings is.
+-- ---- The front door and its three nesting tokens, a tall one, a middle one and a small one, which stand on
+-- their feet in the slots of a T: slots 1, 2 and 3 run down the middle, slot 4 is its left arm. A smaller token
+-- can stand in front of a taller one. All three must end in the middle slot, where the gold sign of the three
+-- standing one before the other is.
 local DOOR_W, DOOR_H = 0.17, 0.25
 local SILL = plan.on("south", 0.02, 0.008)
 plan.room(SILL:move(0, 0, -0.002), DOOR_W, DOOR_H, 0.11, darker(plan.PINE_BOARDS, 0.2))
@@ -19,39 +21,43 @@ local door = node("p8door"):place(hinge):dress(winter.doorLeaf(DOOR_W, DOOR_H):m
 door:animate { turn = { 0, 105, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorWood" }
 cat("alien_1", { at = SILL:move(0, 0.002, 0.06), coat = "ginger" })
 
-local PANEL = SILL:move(0, 0.14, -0.01)
-local COLUMN, STEP = 0.02, 0.05
-local SLOTS = { vec(COLUMN, STEP), vec(COLUMN, 0), vec(COLUMN, -STEP), vec(COLUMN - STEP, 0) }
-local RINGS = { { 0.0165, 0.023 }, { 0.0095, 0.015 }, { 0, 0.008 } }
-local function tOutline(grow)
-  local c, h, arm = COLUMN, STEP + 0.027 + grow, COLUMN - STEP - 0.027 - grow
-  local w = 0.027 + grow
-  return { vec(c + w, h), vec(c - w, h), vec(c - w, w), vec(arm, w), vec(arm, -w), vec(c - w, -w), vec(c - w, -h), vec(c + w, -h) }
+local PANEL = SILL:move(0, 0.135, -0.01)
+local COLUMN, STEP_X, STEP_Y = 0.022, 0.046, 0.062
+local SLOTS = { vec(COLUMN, STEP_Y), vec(COLUMN, 0), vec(COLUMN, -STEP_Y), vec(COLUMN - STEP_X, 0) }
+-- Width and height of each token; their feet are level, low in the slot.
+local TOKENS = { { 0.036, 0.058 }, { 0.026, 0.04 }, { 0.016, 0.024 } }
+local FEET = -0.029
+local function tokenOutline(size, grow)
+  local w, h = size[1] / 2 + (grow or 0), size[2] + 2 * (grow or 0)
+  return chain({ vec(-w, 0), vec(w, 0) }, arc(w, 0, 180, 8, { 0, h - w }))
 end
-local function nestedSign(size)
-  return group(each(RINGS, function(r)
-    return r[1] > 0 and ring(r[1] * size, r[2] * size, 0.001, 20) or disc(r[2] * size, 0.001, 14)
-  end))
+local function tOutline(grow)
+  local c, h, arm = COLUMN, STEP_Y + 0.034 + grow, COLUMN - STEP_X - 0.025 - grow
+  local w = 0.025 + grow
+  return { vec(c + w, h), vec(c - w, h), vec(c - w, 0.034 + grow), vec(arm, 0.034 + grow), vec(arm, -0.034 - grow), vec(c - w, -0.034 - grow),
+           vec(c - w, -h), vec(c + w, -h) }
 end
 node("emptp8"):place(PANEL)
 node("p8main"):place(PANEL):dress(group {
   extrude(tOutline(0.008), 0.004):paint(darker(winter.LOG, 0.35)),
   decal(tOutline(0), 0.0046):paint(RECESS),
   border(tOutline(0.008), 0.004, 0.0065):paint(GILT),
-  -- The middle slot's sign: three rings nested, gold.
-  nestedSign(1.06):move(SLOTS[2].x, SLOTS[2].y, -0.0046):paint(GILT),
+  -- The middle slot's sign: the three tokens' outlines, one before the other, gold.
+  group(each(TOKENS, function(size) return border(tokenOutline(size), 0.0014, 0.0012):move(SLOTS[2].x, SLOTS[2].y + FEET, -0.0046) end)):paint(GILT),
 })
 markers("p8empt_List", { PANEL:move(SLOTS[1]):move(0, 0, -0.006), PANEL:move(SLOTS[2]):move(0, 0, -0.006),
                          PANEL:move(SLOTS[3]):move(0, 0, -0.006), PANEL:move(SLOTS[4]):move(0, 0, -0.006),
                          PANEL:move(0, 0, -0.006), PANEL:move(0, 0, -0.006), PANEL:move(0, 0, -0.006) })
--- Ring 1 starts in slot 3, ring 2 in slot 1 and the small disc, ring 3, in slot 4.
+-- Token 1 starts in slot 3, token 2 in slot 1 and token 3 in slot 4. Each smaller one stands a little further
+-- forward, on a peg, so that it is in front wherever two share a slot, and is the one that a finger takes.
 for i, slot in ipairs { 3, 1, 4 } do
-  local r = RINGS[i]
-  local body = r[1] > 0 and ring(r[1], r[2], 0.006, 24) or disc(r[2], 0.006, 16)
-  local mark = r[1] > 0 and group(times(4, function(k) return decal(circle(0.0016, 6), 0.0062):move(polar((r[1] + r[2]) / 2, 45 + 90 * k)) end))
-    or symbol("star", 0.009):move(0, 0, -0.0062)
-  node("p8token" .. i):place(PANEL:move(SLOTS[slot]):move(0, 0, -0.006)):dress { body:paint(ACCENT), mark:paint(ACCENT_MARK) }
-    :collideExactly(body):sound("Play", "mech/slide")
+  local size, lift = TOKENS[i], 0.0045 * (i - 1)
+  local body = extrude(tokenOutline(size), 0.004, 0.001):move(0, FEET, -lift)
+  local peg = lift > 0 and cylinder(0.004, lift, 8, 0):turn(-90, 0, 0):move(0, FEET + size[2] * 0.4, 0) or nil
+  node("p8token" .. i):place(PANEL:move(SLOTS[slot]):move(0, 0, -0.006)):dress {
+    body:paint(ACCENT), peg and peg:paint(darker(ACCENT, 0.3)),
+    symbol("pips" .. i, size[1] * 0.55):move(0, FEET + size[2] * 0.42, -lift - 0.0042):paint(ACCENT_MARK),
+  }:collideConvex(extrude(tokenOutline(size), 0.004):move(0, FEET, -lift)):sound("Play", "mech/slide")
 end
 view("cat8Zoom", "camCat8", { at = SILL:move(0, 0.13, 0), size = { 0.22, 0.27 }, pitch = 6, area = { 0.2, 0.26, 0.06 } })
 
@@ -91,9 +97,11 @@ local flakeShape = winter.snowflake(FLAKE, 0.004):paint(gloss(0xEAF6FF))
 node("p9snowflake"):place(WIN:move(0, 0, -0.062)):dress(flakeShape)
   :animate { pose = function(t) return ORIGIN:move(0, 0, 0.05 * t):turn(0, 0, 120 * t) end, ease = ease.settle, time = 0.8,
              sound = "mech/chime" }
-view("cat9Zoom", "camCat9", { at = WIN, size = { 0.2, 0.2 }, pitch = 6, area = { 0.16, 0.16, 0.05 } })
-view("cat5Zoom", "camCat5", { at = WIN:move(0, -0.01, 0.04), size = { 0.13, 0.13 }, pitch = 10, area = { 0.08, 0.08, 0.06 },
-                              areaAt = WIN:move(0, 0, 0.05) })
+-- The shutter's view is reached from the wall under the window, and cat 5's from the window, which shows only
+-- once the shutter is open.
+view("cat9Zoom", "camCat9", { at = WIN, size = { 0.2, 0.2 }, pitch = 6, area = { 0.16, 0.125, 0.05 }, areaAt = WIN:move(0, -0.133, 0) })
+view("cat5Zoom", "camCat5", { at = WIN:move(0, -0.01, 0.04), size = { 0.13, 0.13 }, pitch = 10, area = { 0.15, 0.15, 0.04 },
+                              areaAt = WIN:move(0, 0, 0.008) })
 
 -- ---- The room, open to the west: boards, a rug, a fireplace, the small tree with its presents, a chair and a
 -- teddy, and against its back wall the wardrobe, bolted shut on cat 4.

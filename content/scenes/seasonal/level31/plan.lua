@@ -29,12 +29,12 @@ end
 
 -- The snowman's three buttons, shapes on a wall at z = 0: button 1 round and blue, button 2 square and green,
 -- button 3 a yellow triangle, each with its holes.
-local BUTTONS = { { outline = circle(0.013, 16), paint = winter.WOOLS[1] },
-                  { outline = rectangle(0.023, 0.023, 0.004), paint = winter.WOOLS[2] },
-                  { outline = { vec(-0.014, -0.011), vec(0.014, -0.011), vec(0, 0.015) }, paint = winter.WOOLS[3] } }
+local BUTTONS = { { outline = circle(0.018, 16), paint = winter.WOOLS[1] },
+                  { outline = rectangle(0.032, 0.032, 0.005), paint = winter.WOOLS[2] },
+                  { outline = { vec(-0.02, -0.015), vec(0.02, -0.015), vec(0, 0.021) }, paint = winter.WOOLS[3] } }
 function plan.buttonShape(k, size)
   local shape = BUTTONS[k]
-  local holes = group(times(2, function(i) return decal(circle(0.0022, 6), 0.0052):move((i - 1.5) * 0.007, k == 3 and -0.002 or 0, 0) end))
+  local holes = group(times(2, function(i) return decal(circle(0.003, 6), 0.0052):move((i - 1.5) * 0.01, k == 3 and -0.003 or 0, 0) end))
   return (extrude(shape.outline, 0.005, 0.0015):paint(shape.paint) + holes:paint(darker(shape.paint, 0.5))):scale(size or 1)
 end
 

@@ -100,13 +100,13 @@ end
 -- The drawer under the board, which slides out with the carrot in it.
 local DRAWER = face(180, 0.035)
 local drawer = node("emptp3main"):place(DRAWER):dress(group {
-  plate(0.1, 0.04, 0.008, 0.004):paint(darker(BOARDS, 0.15)),
-  box(0.03, 0.006, 0.006, 0.002):move(0, 0.004, -0.01):paint(GILT),
+  plate(0.1, 0.03, 0.008, 0.004):move(0, -0.005, 0):paint(darker(BOARDS, 0.15)),
+  box(0.03, 0.006, 0.006, 0.002):move(0, -0.004, -0.01):paint(GILT),
   block(0.094, 0.034, 0.06, 0.002):move(0, -0.017, 0.03):paint(darker(BOARDS, 0.3)):cut(block(0.084, 0.04, 0.052, 0):move(0, -0.012, 0.03):paint(winter.SHADE)),
 })
-drawer:animate { move = { 0, 0, -0.055 }, time = 0.8, ease = ease.smooth, sound = "mech/slide" }
-item("p3carot", "itemCarrot", { at = DRAWER:move(0.025, -0.004, 0.03):turn(0, 90, 0), shape = plan.carrotShape(), margin = 0.004, icon = { -20, 60, 0 } })
-view("cat16Zoom", "camCat16", { at = B3:move(0, -0.04, 0), size = { 0.19, 0.22 }, pitch = 10, area = { 0.17, 0.22, 0.06 } })
+drawer:animate { move = { 0, 0, -0.07 }, time = 0.8, ease = ease.smooth, sound = "mech/slide" }
+item("p3carot", "itemCarrot", { at = DRAWER:move(0.025, 0.0, 0.035):turn(0, 90, 0), shape = plan.carrotShape(), margin = 0.004, icon = { -20, 60, 0 } })
+view("cat16Zoom", "camCat16", { at = B3:move(0, -0.04, -0.02), size = { 0.19, 0.22 }, pitch = 24, area = { 0.17, 0.22, 0.06 } })
 
 -- ---- The mirror movers: three tokens on nine points; each press of an arrow moves every token that can go one
 -- point that way. The two holes in the ice take no token; the three gold rings are the goal.

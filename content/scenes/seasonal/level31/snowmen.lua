@@ -29,10 +29,10 @@ local function ballFrame(centre, radius, y)
   return SM:move(0, centre, 0):turn(tilt, 0, 0):move(0, 0, -radius)
 end
 local NOSE = ballFrame(y3, r3, y3 - 0.004)
-local SOCKETS = { ballFrame(y2, r2, y2 + 0.038), ballFrame(y2, r2, y2 - 0.012), ballFrame(y1, r1, y1 + 0.052) }
+local SOCKETS = { ballFrame(y2, r2, y2 + 0.042), ballFrame(y2, r2, y2 - 0.016), ballFrame(y1, r1, y1 + 0.05) }
 -- The socket rims, dark rings of coal.
 node("dugmadi"):place(SM):hold(group(each(SOCKETS, function(frame)
-  return (ring(0.016, 0.02, 0.003, 16):paint(COAL) + decal(circle(0.0165, 16), 0.0006):paint(darker(winter.SNOW_SHADE, 0.2))):at(frame)
+  return (ring(0.022, 0.026, 0.003, 16):paint(COAL) + decal(circle(0.0225, 16), 0.0006):paint(darker(winter.SNOW_SHADE, 0.2))):at(frame)
 end)))
 fix((ring(0.006, 0.009, 0.002, 10):paint(COAL) + decal(circle(0.0065, 10), 0.0004):paint(winter.SHADE)):at(NOSE), "snowman1")
 touch("putxmas_1", NOSE:move(0, 0, -0.006), { 0.04, 0.04, 0.02 })
@@ -43,7 +43,7 @@ node("snowman_nose"):place(NOSE:move(0, 0, -0.025)):dress(plan.carrotShape())
 -- j looks like button 2, 3 and 1.
 local LOOKS = { 2, 3, 1 }
 for k, frame in ipairs(SOCKETS) do
-  touch("putxmas_" .. (k + 1), frame:move(0, 0, -0.006), { 0.042, 0.042, 0.02 })
+  touch("putxmas_" .. (k + 1), frame:move(0, 0, -0.006), { 0.052, 0.052, 0.02 })
   node("emptsman" .. (k + 1)):place(frame:move(0, 0, -0.008)):animate { move = { 0, 0, 0.006 }, time = 0.3, ease = ease.settle, sound = "mech/button" }
   for j, variant in ipairs(nodes("btn" .. k .. "_List")) do
     variant:place(frame:move(0, 0, -0.008)):dress(plan.buttonShape(LOOKS[j])):collide(0.004)
@@ -84,7 +84,7 @@ scenery(group {
 for k, look in ipairs(LOOKS) do
   local y = smallSize.chest + sr2 * (0.55 - 0.5 * (k - 1))
   local tilt = math.deg(math.asin(clamp((y - smallSize.chest) / sr2, -1, 1)))
-  scenery(plan.buttonShape(look, 0.62):at(SN:move(0, smallSize.chest, 0):turn(tilt, 0, 0):move(0, 0, -sr2 - 0.001)))
+  scenery(plan.buttonShape(look, 0.45):at(SN:move(0, smallSize.chest, 0):turn(tilt, 0, 0):move(0, 0, -sr2 - 0.001)))
 end
 item("mop2_2", "itemMop", { at = SN:move(sr2 * 1.95, 0.02, -0.012):turn(0, 0, -8), shape = plan.broomShape(), margin = 0.006 })
 view("cat19Zoom", "camCat19", { at = SN:move(0.02, 0.14, 0), size = { 0.22, 0.3 }, pitch = 10, area = { 0.2, 0.28, 0.18 } })

@@ -15,7 +15,7 @@ local BOX = MB:move(0, POST_H, 0)
 node("Cube.262"):place(MB)
 local DIAL_Y = 0.165
 local window = box(BW - 0.03, 0.05, 0.05, 0):move(0, DIAL_Y, -BD / 2)
-local lower = box(BW - 0.03, 0.11, BD - 0.016, 0):move(0, 0.064, -0.004)
+local lower = box(BW - 0.03, 0.11, BD, 0):move(0, 0.064, -0.014)
 node("interxmas1"):place(BOX):dress(group {
   block(BW, BH, BD, 0.006):paint(winter.WOOLS[1]):cut(group { window, lower }:paint(winter.SHADE)),
   lathe(arc(BD / 2 + 0.004, 0, 90, 4), 12):scale(1, 0.55, 1):turn(0, 0, 90):scale(BW / BD, 1, 1):move(0, BH, 0):paint(winter.WOOLS[1]),
@@ -216,7 +216,8 @@ plan.broomShape = broomShape
 node("mop2"):place(WS:move(-0.1, 0.01, -0.15)):dress(broomShape():turn(0, 0, 35)):animate {
   pose = function(t) return ORIGIN:move(0.2 * t, 0.004 * math.abs(math.sin(6 * math.pi * t)), 0.02 * math.sin(4 * math.pi * t)):turn(0, 0, -70 * math.sin(6 * math.pi * t) * 0.5) end,
   time = 2.4, sound = "mech/whoosh" }
-view("cat13Zoom", "camCat13", { at = WS:move(0, 0.08, -0.08), size = { 0.3, 0.22 }, pitch = 20, area = { 0.26, 0.2, 0.2 } })
+view("cat13Zoom", "camCat13", { at = WS:move(0, 0.08, -0.08), size = { 0.3, 0.22 }, pitch = 20, area = { 0.28, 0.115, 0.14 },
+                                areaAt = WS:move(0, 0.05, -0.17) })
 
 -- ---- A brick arch at the east of the yard, under snow, and the odd drift, rock and tuft.
 local ARCH = at(0.3, 0, -0.68, -25)
@@ -236,16 +237,16 @@ for _, name in ipairs { "emptwallside", "gelvl17_0396", "beamsRoto" } do node(na
 pots({ { at = at(-0.68, 0, 0.06), paint = 0x7FB8DC, band = TRIM }, { at = at(-0.06, 0, -0.72), paint = 0x9AC8E6, band = winter.GOLD } }, { kind = "jar", height = 0.06 })
 
 -- ---- The things to take that wait in the open: button 3 on the first tree and the snowflake on the second, and
--- button 2 in the igloo's top, upside down until the top turns over.
+-- button 2 under the igloo's top, upside down until the top turns over.
 item("snowman2_3", "itemBtn3", { at = T1:move(0, 0.16, -0.068):turn(-14, 0, 0), shape = plan.buttonShape(3), margin = 0.006 })
 item("p9snowflake2", "itemSnow", { at = T2:move(0, 0.17, -0.072):turn(-12, 0, 0), shape = winter.snowflake(0.07, 0.004):paint(gloss(0xEAF6FF)),
                                     margin = 0.004 })
-item("snowman2_2", "itemBtn2", { at = IG:move(0, TOP_Y - 0.002, 0):turn(-90, 0, 0), shape = plan.buttonShape(2), margin = 0.004 })
+item("snowman2_2", "itemBtn2", { at = IG:move(0, TOP_Y - 0.024, 0):turn(0, 180, 180), shape = plan.buttonShape(2), margin = 0.004 })
 
 -- ---- The postcards: one leant on the back of the igloo, one on the woodshed's firewood, one at the foot of the
 -- second tree.
 postcard("post_X1", { at = IG:move(-0.08, 0, 0.13):turn(-18, 150, 0), view = { "hal1Zoom", "camHal1", yaw = 0 } })
-postcard("post_X2", { at = WS:move(0.05, 0.062, 0.025):turn(-12, 0, 0), size = 0.8, view = { "hal2Zoom", "camHal2" } })
+postcard("post_X2", { at = WS:move(0.05, 0.062, 0.025):turn(-12, 0, 0), size = 0.8, view = { "hal2Zoom", "camHal2", areaAt = WS:move(0, 0.2, 0) } })
 postcard("post_X3", { at = T2:move(0.07, 0, -0.05):turn(-20, 25, 0), size = 0.85, view = { "hal3Zoom", "camHal3" } })
 
 -- ---- Two more views: the chimney's top from over the roof, and the arch.
