@@ -93,8 +93,8 @@ function winter.surroundings()
   -- Dark woods of pines on the far hills, in clumps.
   scatter(70, 4.2, 13, function(frame, i)
     if not offLake(frame) then return group {} end
-    local pines = { winter.pine(chance(0.6, 1.1), 6) }
-    if i % 2 == 0 then pines[2] = winter.pine(chance(0.45, 0.75), 5):move(chance(0.25, 0.4), 0, chance(-0.3, 0.3)) end
+    local pines = { winter.pine(chance(0.6, 1.1), 5, false, 3) }
+    if i % 2 == 0 then pines[2] = winter.pine(chance(0.45, 0.75), 5, false, 3):move(chance(0.25, 0.4), 0, chance(-0.3, 0.3)) end
     return group(pines):at(onHills(frame))
   end)
   -- A few pines nearer, low, out of the orbit camera's way.

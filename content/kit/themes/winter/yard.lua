@@ -7,12 +7,14 @@ local SNOW, SNOW_SHADE, ICE, PINE, GOLD, WOOLS, STONE =
 
 local COAL, CARROT = 0x2E2A30, 0xF39A3A
 
--- A pine in tiers, each under its own cap of snow.
-function winter.pine(height, sides, snowless)
-  sides = sides or 7
-  local parts = { cylinder(height * 0.035, height * 0.16, 5, 0):paint(DARK_WOOD) }
-  for i = 1, 4 do
-    local foot, radius, tall = height * (0.12 + 0.2 * (i - 1)), height * (0.3 - 0.055 * i), height * (0.4 - 0.04 * i)
+-- A pine in tiers, each under its own cap of snow; far off, `tiers` may be fewer than four.
+function winter.pine(height, sides, snowless, tiers)
+  sides, tiers = sides or 7, tiers or 4
+  local parts = { cylinder(height * 0.035, height * 0.16, tiers < 4 and 4 or 5, 0):paint(DARK_WOOD) }
+  for i = 1, tiers do
+    local step = 4 / tiers
+    local foot = height * (0.12 + 0.2 * step * (i - 1))
+    local radius, tall = height * (0.3 - 0.055 * step * i), height * (0.4 - 0.04 * step * i) * (tiers < 4 and 1.25 or 1)
     parts[#parts + 1] = cone(radius, tall, sides):move(0, foot, 0):paint(lighter(PINE, 0.04 * i))
     if not snowless then
       parts[#parts + 1] = cone(radius * 0.78, tall * 0.72, sides):turn(0, 180 / sides, 0):move(0, foot + tall * 0.34, 0):paint(SNOW)
@@ -113,8 +115,8 @@ function winter.igloo(radius, courses)
     local ring = lathe({ { radius * cos(from), radius * sin(from) }, { radius * cos(to), radius * sin(to) } }, 16, { crease = 30 })
     parts[#parts + 1] = ring:paint(c % 2 == 0 and SNOW or lighter(SNOW_SHADE, 0.35))
   end
-  local tunnel = lathe(arc(radius * 0.34, 0, 90, 3), 10):scale(1, 1, 1):turn(90, 0, 0):move(0, 0, -radius * 0.98):paint(lighter(SNOW_SHADE, 0.2))
-  local mouth = decal(archway(radius * 0.36, radius * 0.32, 6), 0.001):move(0, 0, -radius * 1.02 - radius * 0.34):paint(winter.SHADE)
+  local tunnel = lathe(arc(radius * 0.27, 0, 90, 3), 10):turn(90, 0, 0):move(0, 0, -radius * 0.98):paint(lighter(SNOW_SHADE, 0.2))
+  local mouth = decal(archway(radius * 0.3, radius * 0.25, 6), 0.001):move(0, 0, -radius * 1.0 - radius * 0.27):paint(winter.SHADE)
   return group(parts) + tunnel:clip(block(radius * 2, radius, radius * 2, 0)) + mouth
 end
 

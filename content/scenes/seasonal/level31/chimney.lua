@@ -52,6 +52,12 @@ for _, wall in ipairs(WALLS) do
   local middle, across = between(wall[1], wall[2])
   boardFace[#boardFace + 1] = bar(PITCH * 0.9, 0.007):turn(0, 0, across):move(middle):move(BOARD_W / 2, 0, -0.006):paint(winter.LOG)
 end
+-- The slot that each gate sinks into, in the gate's colour, so that an open gate still shows where it is.
+for k, gate in ipairs(GATES) do
+  local middle, across = between(gate[1], gate[2])
+  boardFace[#boardFace + 1] = decal(rectangle(PITCH * 0.9, 0.0095, 0.002), 0.0064):turn(0, 0, across):move(middle):move(BOARD_W / 2, 0, 0)
+    :paint(darker(k <= 3 and winter.WOOLS[k] or winter.GOLD, 0.35))
+end
 for p, point in ipairs(PLATES) do
   boardFace[#boardFace + 1] = group {
     decal(rectangle(0.017, 0.017, 0.003), 0.0066):paint(winter.WOOLS[p]),

@@ -159,8 +159,10 @@ end):cut(block(0.106, 0.05, 0.08, 0):move(0, 0.012, APOTHEM):paint(winter.SHADE)
 local posts = group(times(6, function(i) return cylinder(0.011, WALL_H, 6, 0):at(around(CORNER, 60 * i + 30, 0)) end)):paint(winter.LOG)
 scenery(group {
   walls, posts,
-  cone(CORNER + 0.04, 0.17, 6):move(0, WALL_H, 0):paint(darker(winter.LOG, 0.3)),
-  cone(CORNER + 0.045, 0.13, 6):move(0, WALL_H + 0.045, 0):paint(winter.SNOW),
+  cone(CORNER + 0.04, 0.28, 6):move(0, WALL_H, 0):paint(darker(winter.LOG, 0.3)),
+  cone(CORNER + 0.045, 0.22, 6):move(0, WALL_H + 0.07, 0):paint(winter.SNOW),
+  -- A gold star on its point.
+  extrude(starOutline(0.032, 0.014, 5), 0.008):move(0, 0.032, 0.004):move(0, WALL_H + 0.29, 0):paint(GILT),
   winter.icicles(CORNER, 0.022):at(at(0, WALL_H, 0, 0):move(0, 0, -APOTHEM - 0.035)),
   winter.doorLeaf(0.07, 0.15):at(at(0, 0, 0, 0):move(0, 0, -APOTHEM - 0.001)),
 }:at(SH))

@@ -24,12 +24,13 @@ node("hat_1"):place(SM:move(0, y3, 0)):dress(group {
 node("hatup"):place(SM:move(0, size.top, 0))
 
 -- A frame on the front of a ball of `radius` about the height `centre`, facing out at the height `y`.
-local function ballFrame(centre, radius, y)
+local function ballFrame(centre, radius, y, base)
   local tilt = math.deg(math.asin(clamp((y - centre) / radius, -1, 1)))
-  return SM:move(0, centre, 0):turn(tilt, 0, 0):move(0, 0, -radius)
+  return (base or SM):move(0, centre, 0):turn(tilt, 0, 0):move(0, 0, -radius)
 end
 local NOSE = ballFrame(y3, r3, y3 - 0.004)
-local SOCKETS = { ballFrame(y2, r2, y2 + 0.042), ballFrame(y2, r2, y2 - 0.016), ballFrame(y1, r1, y1 + 0.05) }
+-- One socket on the middle ball, two on the bottom one.
+local SOCKETS = { ballFrame(y2, r2, y2 + 0.032), ballFrame(y1, r1, y1 + 0.046), ballFrame(y1, r1, y1 - 0.011) }
 -- The socket rims, dark rings of coal.
 node("dugmadi"):place(SM):hold(group(each(SOCKETS, function(frame)
   return (ring(0.022, 0.026, 0.003, 16):paint(COAL) + decal(circle(0.0225, 16), 0.0006):paint(darker(winter.SNOW_SHADE, 0.2))):at(frame)
@@ -81,10 +82,10 @@ scenery(group {
   sphere(0.01, 6):move(0, SH * 0.13 * 0.95, 0):paint(winter.TRIM),
   cylinder(SH * 0.13 * 1.04, 0.008, 12, 0):paint(winter.TRIM),
 }:move(0, smallSize.face + SH * 0.06, 0):at(SN))
-for k, look in ipairs(LOOKS) do
-  local y = smallSize.chest + sr2 * (0.55 - 0.5 * (k - 1))
-  local tilt = math.deg(math.asin(clamp((y - smallSize.chest) / sr2, -1, 1)))
-  scenery(plan.buttonShape(look, 0.45):at(SN:move(0, smallSize.chest, 0):turn(tilt, 0, 0):move(0, 0, -sr2 - 0.001)))
-end
+-- The same places as the big one's sockets: one on the middle ball, two on the bottom one.
+local sr1 = SH * 0.24
+local smallFrames = { ballFrame(smallSize.chest, sr2, smallSize.chest + 0.38 * sr2, SN), ballFrame(sr1 * 0.9, sr1, sr1 * 1.32, SN),
+                      ballFrame(sr1 * 0.9, sr1, sr1 * 0.8, SN) }
+for k, look in ipairs(LOOKS) do scenery(plan.buttonShape(look, 0.45):at(smallFrames[k]:move(0, 0, -0.001))) end
 item("mop2_2", "itemMop", { at = SN:move(sr2 * 1.95, 0.02, -0.012):turn(0, 0, -8), shape = plan.broomShape(), margin = 0.006 })
 view("cat19Zoom", "camCat19", { at = SN:move(0.02, 0.14, 0), size = { 0.22, 0.3 }, pitch = 10, area = { 0.2, 0.28, 0.18 } })

@@ -84,9 +84,9 @@ end, time = 0.7, sound = "mech/thud" }
 cat("alien_2", { at = PRESENT:move(0.1, 0, 0.005):turn(0, 15, 0), coat = "grey" })
 view("cat22Zoom", "camCat22", { at = PRESENT:move(0.05, 0.06, 0), size = { 0.26, 0.18 }, pitch = 18, area = { 0.22, 0.14, 0.14 } })
 
--- ---- The igloo, its door toward the first view. Three red rings go round it; each carries a piece of one
--- white arrow, whole when the three are turned alike, pointing up at its top, which then lifts and turns over
--- with button 2 in it.
+-- ---- The igloo, its door toward the first view. Three red rings go round it, each marked all round with the
+-- same eight groups of one to eight dots; turned alike, every column of three groups matches, and its top lifts
+-- and turns over with button 2 in it.
 local IG = at(-0.47, 0, -0.17, 25)
 local R = 0.14
 node("emptigloo_main"):place(IG)
@@ -94,15 +94,25 @@ for _, holder in ipairs(nodes "emptiglooList") do holder:place(IG) end
 node("emptigloo1"):dress(winter.igloo(R, 6))
 node("baza"):place(IG):dress(cylinder(R + 0.02, 0.006, 20, 0):paint(winter.SNOW_SHADE))
 local function radiusAt(y) return math.sqrt(math.max(R * R - y * y, 0)) end
-local BANDS = { { 0.03, 0.046 }, { 0.064, 0.08 }, { 0.096, 0.11 } }
+local BANDS = { { 0.04, 0.06 }, { 0.07, 0.089 }, { 0.098, 0.114 } }
 for i, band in ipairs(nodes "rokos_List") do
   local y0, y1 = BANDS[i][1], BANDS[i][2]
   local r0, r1 = radiusAt(y0) + 0.005, radiusAt(y1) + 0.005
   local body = lathe({ { r0 - 0.008, y0 }, { r0, y0 }, { r1, y1 }, { r1 - 0.008, y1 } }, 20, { closed = true, crease = 40 })
   local mid, midR = (y0 + y1) / 2, (r0 + r1) / 2 + 0.0008
   local slope = math.deg(math.atan(r0 - r1, y1 - y0))
-  local mark = i < 3 and box(0.012, y1 - y0 + 0.004, 0.002, 0) or symbol("triangle", 0.026)
-  band:place(IG):dress { body:paint(ACCENT), mark:turn(-slope, 0, 0):move(0, mid, -midR):paint(ACCENT_MARK) }
+  local dots = {}
+  for j = 0, 7 do
+    local count = j + 1
+    local across = math.ceil(count / 2)
+    for d = 1, count do
+      local column, row = (d - 1) // 2, (d - 1) % 2
+      local dy = count == 1 and 0 or (row - 0.5) * 0.0082
+      local dx = (column - (across - 1) / 2) * 0.0082
+      dots[#dots + 1] = decal(circle(0.0033, 8), 0.0009):move(dx, dy, 0):turn(-slope, 0, 0):at(around(midR, 45 * j, mid))
+    end
+  end
+  band:place(IG):dress { body:paint(ACCENT), group(dots):paint(ACCENT_MARK) }
     :collideExactly(body):animate { turn = { 0, -360, 0 }, time = 3, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
 end
 -- The top: a cap of ice with button 2 under it.
@@ -115,7 +125,7 @@ node("icetop"):place(IG:move(0, TOP_Y, 0)):dress(group {
   local rise = math.sin(math.pi * math.min(t * 1.4, 1) / 2)
   return ORIGIN:move(0, 0.1 * rise, 0):turn(180 * clamp((t - 0.25) / 0.6, 0, 1), 0, 0)
 end, ease = ease.smooth, time = 1.6, sound = "mech/rise" }
-view("cat2Zoom", "camCat2", { at = IG:move(0, 0.08, -R * 0.6), size = { 0.32, 0.26 }, pitch = 18, area = { 0.3, 0.22, 0.2 },
+view("cat2Zoom", "camCat2", { at = IG:move(0, 0.1, -R * 0.6), size = { 0.24, 0.2 }, pitch = 16, area = { 0.3, 0.22, 0.2 },
                               areaAt = IG:move(0, 0.08, 0) })
 node("dasa"):place(IG:move(0.16, 0, -0.1)):dress(winter.sled(0.09):turn(0, 30, 0))
 node("emptsaonice"):place(IG:move(-0.05, 0, -0.2))
