@@ -159,7 +159,15 @@ view("cat24Zoom", "camCat24", { at = T2:move(0, 0.2, -0.09), size = { 0.24, 0.24
 local LB = at(0.62, 0, -0.14, -62)
 local CW_, CH_, CD_ = 0.13, 0.11, 0.11
 node("emptp6"):place(LB)
-node("p6main"):place(LB):dress(crate(CW_, darker(plan.PINE_BOARDS, 0.2)):scale(1, CH_ / CW_, 1):cut(block(CW_ - 0.016, CH_, CD_ - 0.016, 0):move(0, 0.012, 0):paint(winter.SHADE)))
+-- A box of boards with corner battens, hollow inside.
+local boxWood = darker(plan.PINE_BOARDS, 0.2)
+node("p6main"):place(LB):dress(group {
+  block(CW_, CH_, CD_, 0.004):paint(function(p, n)
+    return math.abs(n.y) > 0.7 and boxWood or mix(boxWood, darker(boxWood, 0.2), 0.5 + 0.5 * math.sin(p.y * 180))
+  end):cut(block(CW_ - 0.016, CH_, CD_ - 0.016, 0):move(0, 0.012, 0):paint(winter.SHADE)),
+  group(times(4, function(i) return block(0.012, CH_ + 0.002, 0.012, 0.002):at(around(math.sqrt(2) * (CW_ / 2 - 0.004), 45 + 90 * i, 0)) end))
+    :paint(darker(boxWood, 0.3)),
+})
 node("p6deco"):place(LB:move(0, 0.058, -CD_ / 2 - 0.003)):dress(ring(0.016, 0.022, 0.003, 16):paint(GILT) + decal(circle(0.016, 16), 0.0005):paint(winter.SHADE))
 node("putxmas_6"):place(LB:move(0, 0.058, -CD_ / 2 - 0.006)):collide({ 0.05, 0.05, 0.012 })
 local lid = node("p6top"):place(LB:move(0, CH_, CD_ / 2)):dress(group {
