@@ -28,6 +28,25 @@ local function press(arrow)
   wait(0.5)
 end
 
+-- The tiers of the tree, slid in from the bottom up.
+local function slideTiers()
+  for _, part in ipairs(list "p3part_List") do
+    drag(part, 1)
+    wait(0.6)
+  end
+  waitFor "emptp3main"
+end
+
+-- The carrot for a nose, and the buttons as the small snowman wears them: the square, the triangle, the disc.
+local function dressSnowman()
+  use("itemCarrot", "putxmas_1")
+  use("itemBtn2", "putxmas_2")
+  use("itemBtn3", "putxmas_3")
+  use("itemBtn1", "putxmas_4")
+  waitUntil(function() return view() == "camCat6" end, 6)
+  take "alien_10"
+end
+
 -- ---- Cat 2 sits by the present in front of the cabin.
 quest("camCat22", function() zoom "cat22Zoom" end)
 cat "alien_2"
@@ -175,11 +194,7 @@ end)
 quest("p3carot", function()
   zoom "cat16Zoom"
   look("p3main", 1)
-  for _, part in ipairs(list "p3part_List") do
-    drag(part, 1)
-    wait(0.6)
-  end
-  waitFor "emptp3main"
+  slideTiers()
   take "p3carot"
 end)
 quest("camCat1", function() zoom "cat1Zoom" end)
@@ -187,12 +202,7 @@ quest("alien_10", function()
   zoom "cat19Zoom"
   look("snowman2", 1.2)
   zoom "cat1Zoom"
-  use("itemCarrot", "putxmas_1")
-  use("itemBtn2", "putxmas_2")
-  use("itemBtn3", "putxmas_3")
-  use("itemBtn1", "putxmas_4")
-  waitUntil(function() return view() == "camCat6" end, 6)
-  take "alien_10"
+  dressSnowman()
 end)
 
 postcard("post_X1", "hal1Zoom")
@@ -231,11 +241,7 @@ case("tiers slid in out of order all go back and open nothing", function()
   wait(1.2)
   for _, part in ipairs(list "p3part_List") do expectEqual(current(part), 0) end
   expect(not usable "p3carot", "the drawer to stay shut")
-  for _, part in ipairs(list "p3part_List") do
-    drag(part, 1)
-    wait(0.6)
-  end
-  waitFor "emptp3main"
+  slideTiers()
   take "p3carot"
 end)
 
@@ -276,10 +282,5 @@ case("a socket whose button was taken back takes one after continuing", function
   wait(0.5)
   reopen()
   zoom "cat1Zoom"
-  use("itemCarrot", "putxmas_1")
-  use("itemBtn2", "putxmas_2")
-  use("itemBtn3", "putxmas_3")
-  use("itemBtn1", "putxmas_4")
-  waitUntil(function() return view() == "camCat6" end, 6)
-  take "alien_10"
+  dressSnowman()
 end)
