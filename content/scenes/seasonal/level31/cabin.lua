@@ -73,7 +73,7 @@ end
 local WIN_R = 0.056
 local WIN = plan.onLogs("south", 0.165, 0.16)
 plan.carve(extrude(circle(WIN_R, 20), 0.15):move(0, 0, 0.1):paint(darker(plan.PINE_BOARDS, 0.15)):at(WIN))
-plan.carve(extrude(rectangle(0.12, 0.1), 0.07):move(0, 0, 0.1):paint(darker(plan.PINE_BOARDS, 0.15)):at(WIN:move(0, -0.006, 0)))
+plan.carve(extrude(rectangle(0.1, 0.1), 0.07):move(0, 0, 0.1):paint(darker(plan.PINE_BOARDS, 0.15)):at(WIN:move(0, -0.006, 0)))
 node("Cylinder.015"):place(plan.CABIN)
 node("Cylinder.021"):place(WIN)
 node("prozorfront"):place(WIN):dress(group {
@@ -105,7 +105,8 @@ view("cat5Zoom", "camCat5", { at = WIN:move(0, -0.01, 0.04), size = { 0.13, 0.13
 
 -- ---- The room, open to the west: boards, a rug, a fireplace, the small tree with its presents, a chair and a
 -- teddy, and against its back wall the wardrobe, bolted shut on cat 4.
-local ROOM_W, ROOM_H, ROOM_D = 0.25, 0.22, 0.19
+-- Its back wall stands clear of the doorway's hall and the window's niche, so that neither can be seen from it.
+local ROOM_W, ROOM_H, ROOM_D = 0.25, 0.22, 0.17
 local ROOM = plan.on("west", -0.01, 0.01)
 plan.room(ROOM:move(0, 0, -0.002), ROOM_W, ROOM_H, ROOM_D)
 -- The room's floor, in the frame of its opening: x along the opening, z into the room.

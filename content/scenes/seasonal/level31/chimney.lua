@@ -121,7 +121,8 @@ runner("p5sliderr", { at = MAZE_FACE:move(MAZE_POINTS[9]), radius = 0.0095 }):co
 view("cat11Zoom", "camCat11", { at = SOUTH:move(0, 0.56, -0.01), size = { 0.2, 0.32 }, pitch = 14, area = { 0.16, 0.24, 0.06 } })
 
 -- ---- The chimney itself, with a shaft down from its top where cat 9 sits on a lift.
-local SHAFT = 0.1
+-- Deep enough that cat 9 cannot be seen from above before it rises.
+local SHAFT = 0.14
 local stack = winter.chimney(CW, CH):cut(group {
   block(0.09, SHAFT + 0.05, 0.09, 0):move(0, CH - SHAFT, 0):paint(winter.SHADE),
   niche:at(FOOT:inverse()),

@@ -53,8 +53,9 @@ for k, token in ipairs(nodes "p7token_List") do
     disc(0.0145, 0.007, 16):paint(ACCENT), pairSign(PAIR_SIGNS[(k + 1) // 2], 0.017):move(0, 0, -0.007):paint(ACCENT_MARK),
   }:collide(0.002):sound("Play", "mech/tile")
 end
+-- A frame round the board, as deep as the board stands out, so that its back cannot be seen past its edges.
 node("p7main"):place(B7:move(0, 0, 0.004)):dress(group {
-  border(rectangle(0.128, 0.128, 0.006), 0.008, 0.004):move(0, 0, 0.012):paint(darker(winter.LOG, 0.2)),
+  border(rectangle(0.13, 0.13, 0.006), 0.008, 0.014):move(0, 0, 0.012):paint(darker(winter.LOG, 0.2)),
 })
 -- The crank lies across the board's back.
 item("p7item", "itemLever", { at = B7:move(0, 0, 0.001):turn(0, 180, 0), shape = plan.crankShape():turn(90, 0, 0):move(-0.013, 0, 0), margin = 0.004,
@@ -115,7 +116,7 @@ local P11 = 0.034
 local MP = grid(3, 3, P11)
 local DEAD, GOALS = { [3] = true, [8] = true }, { [2] = true, [4] = true, [6] = true }
 node("emptp11holder"):place(B11)
-node("p11holder"):place(B11:move(0, 0, 0.004)):dress(border(rectangle(0.12, 0.12, 0.006), 0.008, 0.004):move(0, 0, 0.012):paint(darker(winter.LOG, 0.2)))
+node("p11holder"):place(B11:move(0, 0, 0.004)):dress(border(rectangle(0.122, 0.122, 0.006), 0.008, 0.014):move(0, 0, 0.012):paint(darker(winter.LOG, 0.2)))
 local board11 = node("emptp11"):place(B11)
 board11:animate { pose = turnOver, time = 1.8, sound = "mech/swap" }
 local marks = {}
