@@ -70,20 +70,20 @@ end
 
 -- ---- The round front window. Its shutter has a snowflake's outline sunk in it; the snowflake from the second
 -- tree fits there, and then the shutter swings open on cat 5.
-local WIN_R = 0.056
-local WIN = plan.onLogs("south", 0.165, 0.16)
+local WIN_R = 0.05
+local WIN = plan.onLogs("south", 0.19, 0.155)
 plan.carve(extrude(circle(WIN_R, 20), 0.15):move(0, 0, 0.1):paint(darker(plan.PINE_BOARDS, 0.15)):at(WIN))
 plan.carve(extrude(rectangle(0.1, 0.1), 0.07):move(0, 0, 0.1):paint(darker(plan.PINE_BOARDS, 0.15)):at(WIN:move(0, -0.006, 0)))
 node("Cylinder.015"):place(plan.CABIN)
 node("Cylinder.021"):place(WIN)
 node("prozorfront"):place(WIN):dress(group {
-  ring(WIN_R, WIN_R + 0.012, 0.008, 24):paint(TRIM),
-  box(0.1, 0.008, 0.024, 0.002):move(0, -WIN_R - 0.014, -0.01):paint(TRIM),
-  box(0.096, 0.006, 0.02, 0.003):move(0, -WIN_R - 0.008, -0.011):paint(winter.SNOW),
+  ring(WIN_R, WIN_R + 0.01, 0.008, 24):paint(TRIM),
+  box(0.09, 0.008, 0.024, 0.002):move(0, -WIN_R - 0.012, -0.01):paint(TRIM),
+  box(0.086, 0.006, 0.02, 0.003):move(0, -WIN_R - 0.006, -0.011):paint(winter.SNOW),
 })
 node("prozorfrontin"):place(WIN:move(0, 0, 0.094)):dress(decal(circle(0.05, 16), 0):paint(winter.PANE))
-cat("alien_5", { at = WIN:move(0, -WIN_R + 0.004, 0.054), coat = "white", size = 0.9 })
-local FLAKE = 0.07
+cat("alien_5", { at = WIN:move(0, -WIN_R + 0.004, 0.054), coat = "white", size = 0.85 })
+local FLAKE = 0.064
 local shutterHinge = WIN:move(-WIN_R - 0.004, 0, -0.004)
 local shutter = node("emptp9"):place(shutterHinge)
 shutter:animate { turn = { 0, 115, 0 }, time = 1.3, ease = ease.smooth, sound = "mech/doorWood" }

@@ -257,7 +257,7 @@ pots({ { at = at(-0.68, 0, 0.06), paint = 0x7FB8DC, band = TRIM }, { at = at(-0.
 -- ---- The things to take that wait in the open: button 3 on the first tree and the snowflake on the second, and
 -- button 2 under the igloo's top, upside down until the top turns over.
 item("snowman2_3", "itemBtn3", { at = T1:move(0, 0.16, -0.068):turn(-14, 0, 0), shape = plan.buttonShape(3), margin = 0.006 })
-item("p9snowflake2", "itemSnow", { at = T2:move(0, 0.17, -0.072):turn(-12, 0, 0), shape = winter.snowflake(0.07, 0.004):paint(gloss(0xEAF6FF)),
+item("p9snowflake2", "itemSnow", { at = T2:move(0, 0.17, -0.072):turn(-12, 0, 0), shape = winter.snowflake(0.064, 0.004):paint(gloss(0xEAF6FF)),
                                     margin = 0.004 })
 item("snowman2_2", "itemBtn2", { at = IG:move(0, TOP_Y - 0.024, 0):turn(0, 180, 180), shape = plan.buttonShape(2), margin = 0.004 })
 
