@@ -204,7 +204,12 @@ scenery(group {
   beam({ -0.13, 0.2, 0.09 }, { -0.13, 0.16, -0.1 }, 0.012),
   beam({ 0.13, 0.2, 0.09 }, { 0.13, 0.16, -0.1 }, 0.012),
 }:paint(winter.LOG):at(WS))
-scenery(winter.snowRoof(0.28, 0.22, 0.0):clip(box(1, 1, 1, 0):move(0, 0, 0.5)):at(WS:move(0, 0.2, -0.01)))
+-- Its roof slopes down toward the front, under a thick layer of snow.
+scenery(group {
+  box(0.29, 0.01, 0.23, 0.002):paint(darker(winter.LOG, 0.35)),
+  box(0.3, 0.018, 0.24, 0.008):move(0, 0.013, 0):paint(function(_, n) return n.y > 0.3 and SNOW or winter.SNOW_SHADE end),
+  winter.icicles(0.26, 0.022):move(0, -0.004, -0.118),
+}:at(WS:move(0, 0.185, -0.005):turn(-10, 0, 0)))
 node("firewood"):place(WS:move(-0.02, 0, 0.03)):dress(group(times(12, function(i)
   local row, col = (i - 1) // 4, (i - 1) % 4
   return cylinder(0.011, 0.07, 6, 0):move(0, -0.035, 0):turn(90, 0, 0):move((col - 1.5) * 0.024 + (row % 2) * 0.012, 0.011 + row * 0.02, 0)
@@ -264,7 +269,7 @@ item("snowman2_2", "itemBtn2", { at = IG:move(0, TOP_Y - 0.024, 0):turn(0, 180, 
 -- ---- The postcards: one leant on the back of the igloo, one on the woodshed's firewood, one at the foot of the
 -- second tree.
 postcard("post_X1", { at = IG:move(-0.08, 0, 0.13):turn(-18, 150, 0), view = { "hal1Zoom", "camHal1", yaw = 0 } })
-postcard("post_X2", { at = WS:move(0.05, 0.062, 0.025):turn(-12, 0, 0), size = 0.8, view = { "hal2Zoom", "camHal2", areaAt = WS:move(0, 0.2, 0) } })
+postcard("post_X2", { at = WS:move(-0.02, 0.063, 0.045):turn(-12, 0, 0), size = 0.8, view = { "hal2Zoom", "camHal2", areaAt = WS:move(0, 0.2, 0) } })
 postcard("post_X3", { at = T2:move(0.07, 0, -0.05):turn(-20, 25, 0), size = 0.85, view = { "hal3Zoom", "camHal3" } })
 
 -- ---- Two more views: the chimney's top from over the roof, and the arch.
