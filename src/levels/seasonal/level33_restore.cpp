@@ -19,12 +19,10 @@ void Level33::restoreExtras(const LevelProgressNew& snapshot) {
 
 // A snapshot keeps no tween, so a token that was on its way between two points is restored there, where no
 // swipe can move it again. The row is not left to the controller's restore: while the turntables turn, the
-// tokens on them are on their way by right, and ride on to the points that the turn ends on. A solved row
-// has moved with its panel.
+// tokens on them are on their way by right, and ride on to the points that the turn ends on.
 void Level33::settleTokenRow() {
     const float turn = p1tokenrot_1->current;
-    if (keypickup->usable || (turn != 0 && turn != 1)) return;
-    putOnNearestFreeSlots(p1token_List, emptp1road_List);
+    if (turn == 0 || turn == 1) putOnNearestFreeSlots(p1token_List, emptp1road_List);
 }
 
 // The buttons toggle by their stop target, which a snapshot does not keep: a button restored up would take
