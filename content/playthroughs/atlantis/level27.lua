@@ -119,9 +119,9 @@ quest("placeLeverAndUse", function()
   use("itemLever", "p8putitem")
   waitFor "empp8"
   winch(0.2)
-  shot "the winch's peg stopped at the latch with one pip"
+  shot "the winch's peg stopped at the end of the turquoise way, against the latch with the heart"
   drag("p8mover1", 1, { hold = true })
-  shot "the one-pip latch held out of the peg's way"
+  shot "the heart's latch held out of the peg's way"
   letGo()
   winch(0.36)
   drag("p8mover1", 0)
