@@ -31,8 +31,17 @@ local function slideBack()
   wait(0.3)
 end
 
+-- The segments grown behind the head.
+local function grownSegments()
+  local count = 0
+  for _, segment in ipairs(list "p9bodyScale_List") do
+    if current(segment) == 1 then count = count + 1 end
+  end
+  return count
+end
+
 local function playSnake()
-  local steps = 0
+  local steps, grown = 0, false
   while not usable "p9compasitemPickUp" do
     local head = nearest("p9snakehead", list "p9empt_List") - 1
     local next = ROUND[head]
@@ -42,6 +51,10 @@ local function playSnake()
     wait(0.15)
     steps = steps + 1
     if steps == 1 then shot "the snake's head swiped a cell on" end
+    if not grown and grownSegments() == 3 then
+      grown = true
+      shot "the snake grown by three fish, part way to filling its board"
+    end
   end
 end
 
@@ -204,8 +217,10 @@ cat "alien_9"
 quest("camCat16", function() zoom "cat16Zoom" end)
 quest("solveSnake", function()
   zoom "cat16Zoom"
+  look("p9frame2", 1.5)
   playSnake()
   waitFor "empp9"
+  shot "the snake filling its board as the framed picture shows it, and the flap open on the compass"
 end)
 quest("p9compasitemPickUp", function()
   zoom "cat16Zoom"
