@@ -155,7 +155,7 @@ quest("findDiff", function()
     wait(0.6)
     tap(tile)
     waitFor(tile)
-    if i == 1 then shot "the odd fish of the first row tapped and turned a quarter" end
+    if i == 1 then shot "the odd fish of the first row tapped, turned a quarter and sunk into its gold seat" end
     wait(0.2)
   end
   waitFor "p1puzzleholder"

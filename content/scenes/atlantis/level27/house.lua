@@ -22,15 +22,29 @@ local function oddCell(i)
   local column, row = (i - 1) % 3, (i - 1) // 3
   return vec((column - 1) * 0.04, (1.5 - row) * ROW_H, 0)
 end
+-- The odd one of a row is the tile whose sign is drawn unlike both of the others'.
+local function drawn(spec) return spec[1] .. (spec.mirror and "/mirrored" or "") .. (spec.flip and "/flipped" or "") end
+local function isOdd(i)
+  local first = (i - 1) // 3 * 3
+  for j = first + 1, first + 3 do
+    if j ~= i and drawn(ODD_SIGNS[j]) == drawn(ODD_SIGNS[i]) then return false end
+  end
+  return true
+end
+-- A tapped tile turns a quarter and shrinks as it sinks. Under each odd one, wholly hidden by it at rest, lies
+-- a gold seat that it then shows round it, as in the rule over the hatch; under the others the bare stone.
+local seats = {}
 for i, tile in ipairs(nodes "p1tileList") do
   local spec = ODD_SIGNS[i]
   local sign = symbol(spec[1], 0.024)
   if spec.mirror then sign = sign:scale(-1, 1, 1) end
   if spec.flip then sign = sign:turn(0, 0, 180) end
+  if isOdd(i) then seats[#seats + 1] = decal(rectangle(0.03, 0.034, 0.004), 0.0064):move(oddCell(i)):paint(GILT) end
   tile:place(ODD_AT:move(oddCell(i)):move(0, 0, -0.006))
     :dress(group { plate(0.034, 0.038, 0.006, 0.004):paint(ACCENT), sign:move(0, 0, -0.006):paint(ACCENT_MARK) })
-    :collide(0.002):animate { move = { 0, 0, 0.004 }, turn = { 0, 0, -90 }, time = 0.3, ease = ease.smooth, sound = "mech/tile" }
+    :collide(0.002):animate { move = { 0, 0, 0.004 }, turn = { 0, 0, -90 }, scale = { 0.65, 0.65, 1 }, time = 0.3, ease = ease.smooth, sound = "mech/tile" }
 end
+trim(group(seats):at(ODD_AT))
 -- Over the hatch, the rule in little: of three tiles, the one unlike its fellows is the one to tap, and a tapped
 -- tile sinks a quarter turned into a gold seat; the arrow under them points down to the hatch.
 local function smallTile(spec, picked)
