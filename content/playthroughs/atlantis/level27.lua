@@ -120,6 +120,7 @@ quest("triPaths", function()
     if i < #PATHS then slideBack() end
   end
   waitFor "empp6"
+  shot "the flap under the paths fallen open on the lever"
 end)
 quest("p6pickup", function()
   zoom "cat14Zoom"
