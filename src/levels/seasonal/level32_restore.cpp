@@ -42,6 +42,7 @@ void Level32::settleStatue() {
 // A slide that a snapshot cut short ends on the field nearest to the coin, lit as the slide would have lit
 // it; the buttons are free again.
 void Level32::settleCoin() {
+    moveUsable = true;
     Element* field = getClosestElement(p5coin1, p5empts_List);
     if (!field || isNear(p5coin1, field)) return;
     setPosition(p5coin1, field->position());
