@@ -254,10 +254,6 @@ void Level32::processEvent() {
     lightsDoor();
 }
 
-bool Level32::isPressed(const Element* element) const {
-    return eventUp && focused == element;
-}
-
 bool Level32::isNear(const Element* a, const Element* b) const {
     return closeEnough(a, b, 0.01f);
 }
@@ -305,7 +301,7 @@ void Level32::fireworks() {
         cat25Zoom->usable = false;
         finishQuest("fireFireworks");
     }
-    if (isPressed(emptbtnanim)) {
+    if (isReleased(emptbtnanim)) {
         play(emptbtnanim);
         rocketfire2->visible = true;
         play(rocketfire2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "bindings/LevelBase32.h"
 #include "levels/level_script.h"
@@ -31,8 +32,6 @@ private:
     void initDials();
     void initBoards();
 
-    /// The release frame of a touch on the element, however far the finger moved.
-    bool isPressed(const Element* element) const;
     bool isNear(const Element* a, const Element* b) const;
     /// Whether any of the bridge's tiles lies on that place.
     bool isPlaceTaken(int place) const;

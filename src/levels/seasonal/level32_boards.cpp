@@ -72,12 +72,12 @@ void Level32::drawBridge() {
     const bool secondMay = canMoveLift(br2Goal, SECOND_LIFT_PLACE);
     approach(p9btn_1, firstMay ? 1.0f : 0.0f, BUTTON_LIGHT_SPEED);
     approach(p9btn_2, secondMay ? 1.0f : 0.0f, BUTTON_LIGHT_SPEED);
-    if (isPressed(p9BtnEmpty1) && firstMay && p9btn_1->current == 1) {
+    if (isReleased(p9BtnEmpty1) && firstMay && p9btn_1->current == 1) {
         br1Goal = 1 - br1Goal;
         playButton(p9BtnEmpty1);
         Audio::playOneShot(BUTTON_CLICK, p9BtnEmpty1->position());
     }
-    if (isPressed(p9BtnEmpty2) && secondMay && p9btn_2->current == 1) {
+    if (isReleased(p9BtnEmpty2) && secondMay && p9btn_2->current == 1) {
         br2Goal = 1 - br2Goal;
         playButton(p9BtnEmpty2);
         Audio::playOneShot(BUTTON_CLICK, p9BtnEmpty2->position());
@@ -116,7 +116,7 @@ void Level32::moveTillEnd() {
     if (!moveUsable || ying1item->usable) return;
 
     for (int k = 0; k < 4; ++k) {
-        if (!isPressed(p5btn_List[k])) continue;
+        if (!isReleased(p5btn_List[k])) continue;
         playButton(p5btn_List[k]);
         const Object* coin = p5coin1->object();
         const Vec3 way = angleAxis(-90.0f * static_cast<float>(k), coin->up()) * coin->right();
@@ -162,7 +162,7 @@ void Level32::snake() {
             p6fireworks->usable = true;
         }
     }
-    if (isPressed(pSnakereset)) {
+    if (isReleased(pSnakereset)) {
         pSnakereset->current = 0;
         play(pSnakereset);
         snakePositions = SNAKE_START;
@@ -190,7 +190,7 @@ void Level32::showSnake() {
 void Level32::matchButtons() {
     if (alien_9->usable) return;
 
-    if (isPressed(p10btnanim)) {
+    if (isReleased(p10btnanim)) {
         playButton(p10btnanim);
         for (int i = 0; i < MATCH_TILES; ++i) {
             play(p10tiles_List[i], -1, 1);
@@ -199,7 +199,7 @@ void Level32::matchButtons() {
     }
     std::array<float, MATCH_TILES> tiles{};
     for (int i = 0; i < MATCH_TILES; ++i) {
-        if (isPressed(p10empts_List[i])) {
+        if (isReleased(p10empts_List[i])) {
             play(p10tiles_List[i]);
             play(p10empts_List[i]);
         }

@@ -28,7 +28,7 @@ constexpr float LIGHT_FADE = 3;
 // press; the gong then swings and the key doors open onto cat 6.
 void Level32::krugPuzzla() {
     rotateAbove(gongrot1, GONG_TURN);
-    if (isPressed(gongbtn)) {
+    if (isReleased(gongbtn)) {
         playButton(gongbtn);
         AnimatedElement* light = gonglights_List[gongLight(getHotspot(gongrot1))];
         light->current = light->current == 0 ? 1 : 0;
@@ -169,7 +169,7 @@ void Level32::bulbs() {
     if (alien_1->usable) return;
 
     for (int i = 0; i < LIGHTS; ++i) {
-        if (isPressed(emptp1_List[i])) pressLight(bulbStates, i);
+        if (isReleased(emptp1_List[i])) pressLight(bulbStates, i);
         approach(p1btns_List[i], static_cast<float>(bulbStates[i]), LIGHT_FADE);
         approach(emptp1_List[i], static_cast<float>(bulbStates[i]), LIGHT_FADE);
     }
@@ -177,7 +177,7 @@ void Level32::bulbs() {
         play(emptp1holder);
         alien_1->usable = true;
     }
-    if (isPressed(p1reset)) {
+    if (isReleased(p1reset)) {
         playButton(p1reset);
         bulbStates.fill(1);
     }

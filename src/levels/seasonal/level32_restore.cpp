@@ -1,4 +1,3 @@
-#include "engine/render/renderer.h"
 #include "levels/seasonal/level32.h"
 
 namespace tambrel {
@@ -33,10 +32,8 @@ void Level32::seatBridgeTiles() {
 // broken, with its cat out unless it has been taken.
 void Level32::settleStatue() {
     if (!startOnce) return;
-    if (auto* mesh = catstatue->object()->get<MeshRenderer>()) mesh->enabled = false;
-    if (Elements(collectedCats).contains(alien_10)) return;
-    alien_10->visible = true;
-    alien_10->usable = true;
+    showStatueBurst();
+    if (Elements(collectedCats).contains(alien_10)) alien_10->visible = false;
 }
 
 // A slide that a snapshot cut short ends on the field nearest to the coin, lit as the slide would have lit

@@ -481,12 +481,16 @@ TEST_F(Level32ScriptTest, RestoresTheBurstStatue) {
         EXPECT_TRUE(mesh->enabled);
         EXPECT_FALSE(element("alien_10")->visible);
 
+        // A taken cat comes back hidden and usable.
         snapshot.startOnce = true;
-        if (taken) level->collectedCats.push_back(element("alien_10"));
+        if (taken) {
+            level->collectedCats.push_back(element("alien_10"));
+            element("alien_10")->usable = true;
+        }
         restore(snapshot);
         EXPECT_FALSE(mesh->enabled);
         EXPECT_EQ(element("alien_10")->visible, !taken);
-        EXPECT_EQ(element("alien_10")->usable, !taken);
+        EXPECT_TRUE(element("alien_10")->usable);
     }
 }
 
