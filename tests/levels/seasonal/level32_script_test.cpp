@@ -452,6 +452,28 @@ TEST_F(Level32ScriptTest, MendsWhatPlayAndRestoresWouldLose) {
     swipeSnake(SNAKE_TO_GOAL);
     EXPECT_TRUE(element("p6fireworks")->usable) << "The snake after a restore";
 
+    // A gate token's glide cut short comes to rest on a point, and the gate still opens.
+    build();
+    Time::advance(FRAME);
+    level->focused = token(0);
+    level->dirSwipe4 = LEFT_SWIPE;
+    level->currentEvent = InteractionEvent::Drag;
+    level->processEvent();
+    level->dirSwipe4 = {};
+    tap(token(0));
+    run(0.1f);
+    const Vec3 onTheWay = token(0)->position();
+    ASSERT_FALSE(at(token(0), gatePoint(4)) || at(token(0), gatePoint(3)));
+    const LevelProgressNew gliding = saved();
+    // A continued visit: `init` on the scene as it was made, then the token's record.
+    build();
+    place(token(0), onTheWay);
+    restore(gliding);
+    ASSERT_TRUE(at(token(0), gatePoint(4)) || at(token(0), gatePoint(3)));
+    if (at(token(0), gatePoint(4))) swipe(token(0), LEFT_SWIPE);
+    frame();
+    EXPECT_TRUE(part("gate_3")->playing || part("gate_3")->current == 1) << "The gate after a restore";
+
     // A coin slide cut short comes to rest on a field, lit, and the board plays on.
     build();
     tap(part("p5btn_2"));
