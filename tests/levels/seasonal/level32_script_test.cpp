@@ -90,10 +90,11 @@ protected:
         }
     }
 
-    /// A frame without a touch: the elements' step, then the script and the tweens.
+    /// A frame without a touch: the elements' step, then the script, the routines and the tweens.
     void frame() {
         Steps::stepElements(*level);
         BareLevel::frame();
+        scene->update();
     }
 
     void run(float seconds) {
@@ -383,6 +384,7 @@ TEST_F(Level32ScriptTest, TheSnakeReachesItsGoalOneStepATouch) {
 // The statue's tools come back from the first place they are used at and stay at the second; both done, the
 // statue bursts once.
 TEST_F(Level32ScriptTest, TheToolsComeBackOnceAndThenBreakTheStatue) {
+    auto* mesh = element("catstatue")->object()->add<MeshRenderer>();
     Element* tools = element("itemTools");
     level->takeItem(element("toolspickup"), tools);
     drop(tools, element("putchina_6"));
@@ -390,11 +392,17 @@ TEST_F(Level32ScriptTest, TheToolsComeBackOnceAndThenBreakTheStatue) {
     run(1.1f);
     EXPECT_TRUE(level->hasItem(tools));
     drop(tools, element("putchina_5"));
-    run(1.1f);
+    for (int i = 0; i < 120 && !saved().startOnce; ++i) frame();
+    ASSERT_TRUE(saved().startOnce);
     EXPECT_FALSE(level->hasItem(tools));
-    EXPECT_FALSE(element("tools1_1")->visible || element("tools2_2")->visible);
-    EXPECT_TRUE(saved().startOnce);
     EXPECT_FALSE(element("alien_10")->visible) << "The statue cracks first";
+    run(0.25f);
+    EXPECT_TRUE(mesh->enabled);
+    run(0.1f);
+    EXPECT_FALSE(mesh->enabled);
+    EXPECT_TRUE(element("alien_10")->visible && element("alien_10")->usable);
+    run(1.1f);
+    EXPECT_FALSE(element("tools1_1")->visible || element("tools2_2")->visible);
 }
 
 // The faults of play and of restores that the script mends, each reached and then played to the end.
