@@ -14,24 +14,20 @@ function summer.palm(height, options)
     return vec(0, height * t, -height * lean * t * t)
   end)
   local top = path[#path]
-  local rings = times(5, function(i)
-    return torus(height * 0.034, height * 0.008, 6, 3):move(0, 0, 0):at(at(lerp(path[i], path[i + 1], 0.5)))
-  end)
   local fronds = times(options.fronds or 7, function(i)
     return frond(height * 0.5, height * 0.11, 0.5, 1.15):turn(0, 360 * i / (options.fronds or 7) + 20, 0)
   end)
   return group {
-    tube(path, function(t) return height * lerp(0.036, 0.024, t) end, 6):paint(TRUNK),
-    group(rings):paint(darker(TRUNK, 0.15)),
+    tube(path, function(t) return height * lerp(0.036, 0.024, t) end, 6):paint(function(p) return math.floor(p.y / height * 14) % 2 == 0 and TRUNK or darker(TRUNK, 0.15) end),
     group(fronds):paint(options.paint or PALM):at(at(top)),
-    sphere(height * 0.03, 6):row(3, height * 0.04, 0, 0):move(0, -height * 0.03, 0):at(at(top)):paint(0x6E5034),
+    sphere(height * 0.03, 5):row(3, height * 0.04, 0, 0):move(0, -height * 0.03, 0):at(at(top)):paint(0x6E5034),
   }
 end
 
 -- A tuft of beach grass.
 function summer.grass(height, paint)
-  return group(times(6, function(i)
-    return frond(height * chance(0.7, 1), height * 0.07, 1.8, 0.3):turn(-70, 0, 0):turn(0, 360 * i / 6 + chance(-20, 20), 0)
+  return group(times(4, function(i)
+    return frond(height * chance(0.7, 1), height * 0.07, 1.8, 0.3):turn(-70, 0, 0):turn(0, 90 * i + chance(-20, 20), 0)
   end)):paint(paint or summer.GRASS)
 end
 
@@ -153,7 +149,7 @@ function summer.boards(width, height, paint, depth)
   local count = math.max(2, math.floor(width / 0.022))
   local step = width / count
   return group(times(count, function(i)
-    return block(step - 0.0012, height, depth, 0.0012):move((i - (count + 1) / 2) * step, 0, depth / 2)
+    return block(step - 0.0012, height, depth, 0):move((i - (count + 1) / 2) * step, 0, depth / 2)
   end)):paint(paint)
 end
 
@@ -162,7 +158,7 @@ function summer.deck(width, depth, paint)
   local count = math.max(2, math.floor(depth / 0.02))
   local step = depth / count
   return group(times(count, function(i)
-    return box(width, 0.008, step - 0.0016, 0.0012):move(0, -0.004, (i - (count + 1) / 2) * step)
+    return box(width, 0.008, step - 0.0016, 0):move(0, -0.004, (i - (count + 1) / 2) * step)
   end)):paint(paint or DRIFT)
 end
 
@@ -182,8 +178,8 @@ end
 function summer.rail(length, height, paint)
   local count = math.max(2, math.floor(length / 0.05) + 1)
   return group {
-    block(0.006, height, 0.006, 0.001):row(count, length / (count - 1), 0, 0),
-    box(length + 0.008, 0.006, 0.008, 0.001):move(0, height, 0),
+    block(0.006, height, 0.006, 0):row(count, length / (count - 1), 0, 0),
+    box(length + 0.008, 0.006, 0.008, 0):move(0, height, 0),
     box(length, 0.004, 0.005, 0):move(0, height * 0.5, 0),
   }:paint(paint or WHITE)
 end
@@ -207,6 +203,24 @@ function summer.hut(width, height, depth, options)
   local roof = gableRoof(width + 0.04, roofHeight, depth + 0.04):paint(options.roof or WHITE)
   local gable = gableRoof(width - 0.01, roofHeight - 0.012, 0.01):paint(lighter(options.paint, 0.25))
   return group { wall, corners, roof:move(0, height, 0), gable:move(0, height, -depth / 2 + 0.004), gable:move(0, height, depth / 2 - 0.004) }
+end
+
+-- A hut far off, cheap in triangles: a box of one paint under a gable roof.
+function summer.farHut(width, height, depth, paint, roof)
+  return group {
+    block(width, height, depth, 0):paint(paint),
+    gableRoof(width + 0.03, width * 0.42, depth + 0.03):move(0, height, 0):paint(roof or WHITE),
+    block(width * 0.3, height * 0.6, 0.004, 0):move(0, 0, -depth / 2 - 0.002):paint(lighter(paint, 0.4)),
+  }
+end
+
+-- A palm far off: a bare trunk and five fronds.
+function summer.farPalm(height)
+  local top = vec(0, height, -height * 0.18)
+  return group {
+    tube({ vec(), vec(0, height * 0.5, -height * 0.04), top }, height * 0.03, 4):paint(TRUNK),
+    group(times(5, function(i) return frond(height * 0.5, height * 0.12, 0.5, 1.15):turn(0, 72 * i, 0) end)):paint(PALM):at(at(top)),
+  }
 end
 
 -- A window seen face on: a white frame with a pane and crossbars, at z = 0.

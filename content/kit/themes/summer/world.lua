@@ -53,7 +53,7 @@ local function island(radius, height)
   local hill = lathe({ { radius * 1.1, -0.05 }, { radius, 0.02 }, { radius * 0.7, height * 0.5 }, { radius * 0.3, height }, { 0, height * 1.02 } }, 10,
                      { crease = 20 }):scale(1, 1, 0.65):paint(function(p) return p.y < height * 0.2 and SAND or mix(0x7DBA5A, PALM, p.y / height) end)
   local palms = times(3, function(i)
-    return summer.palm(height * chance(0.9, 1.3), { fronds = 5, lean = chance(0.1, 0.25) }):turn(0, chance(0, 360), 0)
+    return summer.farPalm(height * chance(0.9, 1.3)):turn(0, chance(0, 360), 0)
       :move(radius * chance(-0.4, 0.4), height * 0.5, radius * chance(-0.2, 0.2))
   end)
   return group { hill, group(palms) }
@@ -115,16 +115,16 @@ function summer.surroundings()
     if i % 3 == 0 then
       backdrop(summer.umbrella(0.22, { WHITE, ({ SUNNY, MINT, NAVY })[i % 3 + 1] }):at(outside(r, yaw)))
     else
-      backdrop(summer.palm(chance(0.35, 0.5), { lean = chance(0.1, 0.25) }):at(outside(r, yaw):turn(0, chance(0, 360), 0)))
+      backdrop(summer.farPalm(chance(0.35, 0.5)):at(outside(r, yaw):turn(0, chance(0, 360), 0)))
     end
   end
   local hutPaints = { MINT, SUNNY, NAVY, WHITE, 0x8FC6EE }
   for i = 1, 9 do
     local yaw = summer.SEAWARD + 180 + lerp(-60, 60, (i - 0.5) / 9)
     local paint = hutPaints[i % #hutPaints + 1]
-    backdrop(summer.hut(0.28, 0.3, 0.26, { paint = paint, roof = paint == WHITE and NAVY or WHITE }):at(outside(3.6 + i % 2 * 0.2, yaw)))
+    backdrop(summer.farHut(0.28, 0.3, 0.26, paint, paint == WHITE and NAVY or WHITE):at(outside(3.6 + i % 2 * 0.2, yaw):shift(0, -0.02, 0)))
   end
-  scatter(30, 3, 9, function(frame)
+  scatter(18, 3, 9, function(frame)
     if seaward(frame.position) > 0.3 then return group {} end
     return summer.grass(chance(0.12, 0.25) * clamp(radiusOf(frame.position) / 3, 1, 2.5)):at(frame)
   end)

@@ -62,7 +62,7 @@ for c = 1, 3 do
   node(("p6emptd_%d"):format(c)):place(trisFace:move(TRIS_X[c], TRIS_SLOT_Y, 0))
 end
 -- The goal rings: the left tile at the bottom, the middle one halfway, the right one at the top.
-for c, r in ipairs { 3, 2, 1 } do trisTrim[#trisTrim + 1] = goalMark(0.012, GILT):move(TRIS_X[c], TRIS_ROWS[r], 0) end
+for c, r in ipairs { 3, 2, 1 } do trisTrim[#trisTrim + 1] = plan.goal(0.012):move(TRIS_X[c], TRIS_ROWS[r], 0) end
 fix(group(trisTrim):at(trisFace), tris)
 local TRIS_START = { 1, 3, 3 }
 for c, tile in ipairs(nodes "p6tiles_List") do
@@ -116,7 +116,7 @@ local COL_X, ROW_Y = { -0.06, -0.015, 0.03 }, { 0.05, 0.005, -0.04 }
 local blockTrim = {}
 for c = 1, 3 do
   blockTrim[#blockTrim + 1] = grooves({ { vec(COL_X[c], ROW_Y[1]), vec(COL_X[c], ROW_Y[3]) } }, 0.006)
-  blockTrim[#blockTrim + 1] = goalMark(0.012, GILT):move(COL_X[c], ROW_Y[2], 0)
+  blockTrim[#blockTrim + 1] = plan.goal(0.012):move(COL_X[c], ROW_Y[2], 0)
   for r = 1, 3 do node(("p7column%d_%d"):format(c, r)):place(blockFace:move(COL_X[c], ROW_Y[r], 0)) end
 end
 -- Each blocker runs in a groove across the three columns, between two rows.

@@ -133,8 +133,8 @@ node("rotlightanim"):place(TOP:move(0, 0.062, 0)):dress(group {
 -- The hatch: eight sun buttons round an iris of six leaves over the sun's socket. It swings open on cat 9.
 local hatch = door("lighthousedoorpuzl", { at = HATCH:move(-HATCH_R, 0, 0), turn = { 0, 110, 0 }, time = 1.4, sound = "mech/doorMetal" })
 hatch:dress(group {
-  disc(HATCH_R, 0.01, 28):move(HATCH_R, 0, 0):paint(WHITE),
-  ring(HATCH_R - 0.006, HATCH_R, 0.012, 28):move(HATCH_R, 0, 0):paint(NAVY),
+  disc(HATCH_R, 0.01, 20):move(HATCH_R, 0, 0):paint(WHITE),
+  ring(HATCH_R - 0.006, HATCH_R, 0.012, 20):move(HATCH_R, 0, 0):paint(NAVY),
 })
 node("lighthousedoorpuzl/p6frame"):place(HATCH)
 local FACE = HATCH:move(0, 0, -0.01)
@@ -156,9 +156,9 @@ node("suninanim"):place(FACE:move(0, 0, -0.028)):dress(group {
 local SUN_RADIUS = 0.047
 for i, button in ipairs(nodes "sunbtn_List") do
   local spot = FACE:move(polar(SUN_RADIUS, 90 - 45 * (i - 1)))
-  fix(ring(0.0098, 0.0118, 0.003, 14):paint(GILT):at(spot), hatch)
+  fix(ring(0.0098, 0.0118, 0.003, 10):paint(GILT):at(spot), hatch)
   button:place(spot):dress(group {
-    disc(0.0095, 0.006, 14):paint(plan.GLOW),
+    disc(0.0095, 0.006, 12):paint(plan.GLOW),
     symbol("triangle", 0.009):turn(0, 0, -45 * (i - 1)):move(0, 0, -0.0062):paint(ACCENT_MARK),
   }):collide(0.002):animate { move = { 0, 0, 0.005 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
 end
@@ -171,8 +171,8 @@ for i, long in ipairs(SUN_CODE) do
   rays[#rays + 1] = painted({ polar(0.011, 90 - 45 * (i - 1)), polar(reach, 90 - 45 * (i - 1)) }, long and 0.006 or 0.003, 0.0006)
 end
 node("sunHint"):place(PLAQUE):dress(group {
-  disc(0.03, 0.004, 20):paint(NAVY), ring(0.03, 0.033, 0.005, 20):paint(GILT),
-  disc(0.009, 0.002, 14):move(0, 0, -0.004):paint(SUNNY), group(rays):move(0, 0, -0.004):paint(SUNNY),
+  disc(0.03, 0.004, 16):paint(NAVY), ring(0.03, 0.033, 0.005, 16):paint(GILT),
+  disc(0.009, 0.002, 10):move(0, 0, -0.004):paint(SUNNY), group(rays):move(0, 0, -0.004):paint(SUNNY),
 }):animate()
 cat("alien_9", { at = HATCH:move(0, -0.042, 0.05), coat = "white", size = 0.85 })
 view("cat14Zoom", "camCat14", { at = HATCH:move(0, -0.03, 0), size = { 0.17, 0.22 }, pitch = 8, area = { 0.17, 0.24, 0.1 },

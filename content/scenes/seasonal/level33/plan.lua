@@ -38,6 +38,11 @@ function plan.niche(front, size, depth)
   return box(size[1] - 0.006, size[2] - 0.006, depth * 2, 0):paint(summer.SHADE):at(front)
 end
 
+-- The mark of a goal place: a gold ring round a dark hollow.
+function plan.goal(radius)
+  return ring(radius, radius * 1.2, 0.003, 12):paint(metal(0xE9B43C)) + decal(circle(radius, 12), 0.0016):paint(RECESS)
+end
+
 -- Pips in a row that mark what belongs together.
 function plan.pips(count, size)
   size = size or 0.003
