@@ -258,7 +258,8 @@ end
 -- An open rowing boat `length` long along z, its keel at y = 0.
 function summer.rowingBoat(length, paint)
   local w, h = length * 0.36, length * 0.22
-  local hull = lathe({ { 0, 0 }, { w * 0.35, 0.002 }, { w * 0.5, h * 0.6 }, { w * 0.52, h } }, 10, { crease = 60 }):scale(1, 1, length / w)
+  local hull = lathe({ { 0, 0 }, { w * 0.35, 0.002 }, { w * 0.5, h * 0.6 }, { w * 0.52, h }, { w * 0.46, h }, { w * 0.43, h * 0.6 },
+                      { w * 0.3, 0.008 }, { 0, 0.008 } }, 10, { crease = 60 }):scale(1, 1, length / w)
   return group {
     hull:paint(paint or WHITE),
     torus(w * 0.5, 0.003, 10, 3):scale(1, 1, length / w):move(0, h, 0):paint(NAVY),

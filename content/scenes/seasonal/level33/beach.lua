@@ -8,7 +8,7 @@ local GILT = metal(0xE9B43C)
 local shipsWheel = require("huts").shipsWheel
 
 -- ---- The chest on the sand: a lock on its front takes the key, which turns once round to free the lid.
-local CHEST = plan.at(-0.26, 0, -0.44)
+local CHEST = plan.at(-0.3, 0, -0.56)
 local CHEST_W, CHEST_H, CHEST_D = 0.17, 0.1, 0.11
 node("emptchest"):place(CHEST)
 node("summerchestbot"):place(CHEST):dress(group {
@@ -39,7 +39,7 @@ view("cat10Zoom", "camCat10", { at = CHEST:move(0, CHEST_H * 0.6, -CHEST_D / 2),
                                 area = { 0.2, 0.16, 0.14 }, areaAt = CHEST:move(0, CHEST_H / 2, 0) })
 
 -- ---- The beach umbrella, shut, with a button on its pole; pressed, its eight panels open.
-local UMBRELLA = plan.at(-0.04, 0, -0.06)
+local UMBRELLA = plan.at(-0.1, 0, -0.06)
 local POLE, CANOPY = 0.27, 0.15
 node("emptumbrellabase"):place(UMBRELLA)
 node("kisobranbase_2"):place(UMBRELLA):dress(group {
@@ -72,7 +72,7 @@ view("cat13Zoom", "camCat13", { at = UMBRELLA:move(0, 0.1, 0), size = { 0.16, 0.
 node("rucnik1"):place(UMBRELLA:move(0.1, 0, 0.04, 20)):dress(summer.towel(0.07, 0.13, MINT, WHITE))
 
 -- ---- The lifebuoy on the sand, with cat 1 sitting in its ring.
-local BUOY = plan.at(-0.55, 0, -0.22)
+local BUOY = plan.at(-0.48, 0, -0.54)
 node("kolutanim"):place(BUOY):dress(group {
   torus(0.045, 0.014, 20, 6):move(0, 0.012, 0):paint(function(p) return math.floor((math.atan(p.z, p.x) / math.pi + 1) * 4) % 2 == 0 and WHITE or NAVY end),
 }):animate()
@@ -80,7 +80,7 @@ cat("alien_1", { at = BUOY, coat = "ginger" })
 spot("cat12Zoom", "camCat12", { at = BUOY })
 
 -- ---- The anchor lying in the sand.
-local ANCHOR = plan.at(0.02, 0, -0.48, -30)
+local ANCHOR = plan.at(-0.12, 0, -0.62)
 item("anchordoorout", "itemAnchor", { at = ANCHOR:turn(90, 0, 0):move(0, 0, -0.004), margin = 0.004,
   shape = symbol("anchor", 0.07, 0.006):paint(metal(0x8E9AA8)) })
 spot("cat3Zoom", "camCat3", { at = ANCHOR })
@@ -131,14 +131,14 @@ view("cat15Zoom", "camCat15", { at = HATCH:turn(0, -90, 0), size = { 0.2, 0.14 }
                                 areaAt = BOAT:move(0, 0.03, 0) })
 
 -- ---- Palms, rocks and toys about the sand.
-local PALMS = { plan.at(-0.62, 0, 0.3, 40), plan.at(0.66, 0, 0.2, -110), plan.at(-0.47, 0, 0.56, 170) }
+local PALMS = { plan.at(-0.62, 0, 0.3, 40), plan.at(0.6, 0, 0.4, -110), plan.at(-0.47, 0, 0.56, 170) }
 for i, palm in ipairs(nodes "palmtrees_List") do
   palm:place(PALMS[i]):dress(summer.palm(({ 0.5, 0.42, 0.36 })[i], { lean = 0.2 })):animate()
 end
 withChancesApart(33, function()
-  local ROCKS = { { -0.62, -0.5 }, { 0.32, -0.68 }, { -0.6, 0.42 }, { -0.1, 0.45 }, { 0.5, -0.02 }, { 0.62, -0.1 }, { -0.68, -0.05 },
+  local ROCKS = { { -0.62, -0.5 }, { 0.32, -0.68 }, { -0.6, 0.42 }, { -0.1, 0.45 }, { 0.68, -0.3 }, { 0.62, -0.42 }, { -0.74, 0.0 },
                   { -0.7, 0.12 }, { 0.36, 0.62 }, { 0.45, 0.5 }, { -0.35, -0.62 }, { 0.2, -0.66 }, { 0.64, 0.2 }, { -0.2, 0.7 },
-                  { -0.58, -0.42 }, { 0.05, 0.72 }, { -0.45, -0.5 } }
+                  { -0.7, -0.12 }, { 0.05, 0.72 }, { -0.3, -0.64 } }
   for i, stone in ipairs(nodes "summerrocks_List") do
     local size = chance(0.025, 0.05)
     stone:place(plan.at(ROCKS[i][1], 0, ROCKS[i][2])):dress(rock(size):paint(mix(summer.ROCK, 0x9A8E80, chance(0, 1))))
@@ -149,25 +149,25 @@ node("toy_4"):place(CASTLE):dress(summer.sandCastle(0.07))
 node("toy_2"):place(CASTLE:move(0.06, 0, -0.02, 40)):dress(summer.spade(0.05, MINT):turn(0, 0, 70):move(0, 0.006, 0))
 node("toy_3"):place(CASTLE:move(-0.055, 0, -0.02)):dress(summer.starfish(0.03))
 node("toy_1"):place(plan.at(-0.32, 0, -0.2)):dress(summer.bucket(0.035, SUNNY))
-node("toy_5"):place(plan.at(0.1, 0, -0.58)):dress(summer.beachBall(0.022))
+node("toy_5"):place(plan.at(0.36, 0, -0.62)):dress(summer.beachBall(0.022))
 node("toy_6"):place(plan.at(-0.62, 0, -0.36, 70)):dress(summer.spade(0.05, NAVY):turn(0, 0, 80):move(0, 0.006, 0))
 node("shella1"):place(plan.at(0.25, 0, -0.6, 30)):dress(summer.shell(0.03))
-node("surfboard"):place(plan.at(-0.2, 0, -0.12, -20)):dress(group {
+node("surfboard"):place(plan.at(-0.5, 0, -0.14, 30)):dress(group {
   lathe({ { 0, 0 }, { 0.022, 0.04 }, { 0.026, 0.1 }, { 0.02, 0.16 }, { 0, 0.2 } }, 8):scale(1, 1, 0.12):move(0, -0.1, 0):turn(90, 0, 0):move(0, 0.004, 0):paint(MINT),
   box(0.004, 0.0006, 0.18, 0):move(0, 0.0075, 0):paint(WHITE),
 })
-view("cat16Zoom", "camCat16", { at = plan.at(-0.2, 0.01, -0.12, -20), size = { 0.2, 0.14 }, pitch = 50, area = { 0.08, 0.04, 0.2 } })
+view("cat16Zoom", "camCat16", { at = plan.at(-0.5, 0.01, -0.14, 30), size = { 0.2, 0.14 }, pitch = 50, area = { 0.15, 0.06, 0.22 } })
 node("paperShip"):place(plan.at(0.12, 0.004, 0.42, 30)):dress(group {
   prism({ { -0.02, 0.008 }, { -0.012, 0 }, { 0.012, 0 }, { 0.02, 0.008 } }, 0.012), prism({ { -0.008, 0.008 }, { 0, 0.022 }, { 0.008, 0.008 } }, 0.002),
 }:paint(WHITE)):animate()
-node("emptpinwheel"):place(plan.at(0.0, 0, -0.33))
-node("stickbase"):place(plan.at(0.0, 0, -0.33)):dress(rod({ 0, -0.01, 0 }, { 0, 0.09, 0 }, 0.0025, 4):paint(WHITE))
-node("wheelanim"):place(plan.at(0.0, 0.09, -0.334)):dress(group(times(4, function(i)
+node("emptpinwheel"):place(plan.at(-0.08, 0, -0.36))
+node("stickbase"):place(plan.at(-0.08, 0, -0.36)):dress(rod({ 0, -0.01, 0 }, { 0, 0.09, 0 }, 0.0025, 4):paint(WHITE))
+node("wheelanim"):place(plan.at(-0.08, 0.09, -0.364)):dress(group(times(4, function(i)
   return extrude({ { 0, 0 }, { 0.02, 0.004 }, { 0.012, 0.016 } }, 0.001):turn(0, 0, 90 * i):paint(({ SUNNY, MINT, NAVY, WHITE })[i])
 end))):animate()
 
 -- ---- A family of crabs by the rocks at the back: the big one carries the rest, and the smallest holds a postcard.
-local CRABS = plan.at(0.5, 0, 0.34, -140)
+local CRABS = plan.at(0.46, 0, 0.3, -140)
 node("emptcrab"):place(CRABS)
 node("craby_3"):place(CRABS):dress(summer.crab(0.05)):animate()
 local LITTLE = { { 0.06, 0.02 }, { -0.06, 0.03 }, { 0.0, -0.07 }, { 0.07, -0.05 }, { -0.05, -0.05 }, { 0.02, 0.07 } }
@@ -178,11 +178,11 @@ postcard("post_summer1", { at = CRABS:move(0.0, 0.018, -0.085):turn(-20, 0, 0), 
 view("hal1Zoom", "camHal1", { at = CRABS:move(0, 0.03, -0.06), size = { 0.16, 0.13 }, pitch = 28, area = { 0.1, 0.08, 0.1 } })
 
 -- A basket of food on a towel by the palm, with a postcard tucked into it.
-local PICNIC = plan.at(0.56, 0, -0.24, -60)
+local PICNIC = plan.at(-0.66, 0, -0.3, 60)
 node("post_summer2").parent:place(PICNIC)
 scenery(group { summer.towel(0.09, 0.12, SUNNY, NAVY):at(PICNIC), basket(0.022, 0.024):at(PICNIC:move(0.01, 0.003, 0.02)) })
 postcard("post_summer2", { at = PICNIC:move(0.012, 0.026, 0.012):turn(-12, 0, 0), size = 0.55 })
 view("hal2Zoom", "camHal2", { at = PICNIC:move(0, 0.04, 0), size = { 0.14, 0.12 }, pitch = 24, area = { 0.1, 0.08, 0.1 } })
 
 -- Three pots in the sand.
-pots({ plan.at(-0.66, 0, 0.02), plan.at(0.1, 0, 0.3), plan.at(0.6, 0, -0.36) }, { kind = "jar", height = 0.055, paint = 0x4FA9D9, band = WHITE })
+pots({ plan.at(-0.54, 0, 0.3), plan.at(0.1, 0, 0.3), plan.at(0.6, 0, -0.36) }, { kind = "jar", height = 0.055, paint = 0x4FA9D9, band = WHITE })

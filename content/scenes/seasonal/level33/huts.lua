@@ -17,7 +17,7 @@ node("summerfloorframe"):place(DECK):dress(group {
   box(DECK_W, 0.012, DECK_D, 0.002):move(0, -0.014, 0):paint(darker(DRIFT, 0.2)),
 })
 node("stupovi_2"):place(DECK):dress(summer.stilts(DECK_W - 0.02, DECK_D - 0.02, Y, 4))
-node("summerograda_1"):place(DECK:move(DECK_W / 2 - 0.005, 0, 0):turn(0, 90, 0)):dress(summer.rail(DECK_D - 0.1, 0.04, WHITE))
+node("summerograda_1"):place(DECK:move(-0.13, 0, DECK_D / 2 - 0.005)):dress(summer.rail(0.3, 0.04, WHITE))
 local WALK = plan.at(0.22, Y, 0.28)
 node("summerfloorframeS"):place(WALK):dress(summer.deck(0.1, 0.22, DRIFT))
 node("stupovi_3"):place(WALK):dress(summer.stilts(0.1, 0.2, Y + 0.01, 2))
@@ -41,7 +41,9 @@ end
 local function raise(house, options)
   local w, h, d = table.unpack(house.size)
   plan.later(function()
-    scenery(summer.hut(w, h, d, merged(options, { hollows = house.hollows })):at(house.frame))
+    local inward = house.frame:inverse()
+    local hollows = each(house.hollows, function(tool) return tool:at(inward) end)
+    scenery(summer.hut(w, h, d, merged(options, { hollows = hollows })):at(house.frame))
   end)
 end
 
@@ -185,7 +187,7 @@ view("cat5Zoom", "camCat5", { at = PIECES, size = { 0.17, 0.19 }, pitch = 8, are
 -- three dials, each pointing at one of six marks round it, and over them a plaque of where they must point.
 local WINDOW = tall.front(0.07, 0.09)
 local WINDOW_R = 0.07
-table.insert(tall.hollows, cylinder(WINDOW_R - 0.004, 0.12, 24, 0):turn(-90, 0, 0):paint(summer.SHADE):at(WINDOW))
+table.insert(tall.hollows, cylinder(WINDOW_R - 0.004, 0.12, 24, 0):turn(90, 0, 0):move(0, 0, -0.02):paint(summer.SHADE):at(WINDOW))
 node("summerhouse_1/p9frameout"):place(WINDOW):dress(ring(WINDOW_R - 0.004, WINDOW_R + 0.008, 0.01, 28):paint(NAVY))
 local DIALS = WINDOW:move(0, 0, 0.03)
 node("emptp9mainhint"):place(DIALS):dress(disc(WINDOW_R, 0.004, 28):move(0, 0, 0.004):paint(WHITE))

@@ -162,17 +162,18 @@ for i, button in ipairs(nodes "sunbtn_List") do
     symbol("triangle", 0.009):turn(0, 0, -45 * (i - 1)):move(0, 0, -0.0062):paint(ACCENT_MARK),
   }):collide(0.002):animate { move = { 0, 0, 0.005 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
 end
--- Below the hatch, a round plaque of the code: a sun whose long rays are the buttons that stand pressed in.
+-- Below the hatch, a round plaque of the code: round the sun, a gold dot for each button that stands pressed in
+-- and an empty ring for each that stands out.
 local SUN_CODE = { true, false, true, true, false, true, false, false }
 local PLAQUE = HATCH:move(0, -HATCH_R - 0.032, -0.004)
-local rays = {}
-for i, long in ipairs(SUN_CODE) do
-  local reach = long and 0.026 or 0.014
-  rays[#rays + 1] = painted({ polar(0.011, 90 - 45 * (i - 1)), polar(reach, 90 - 45 * (i - 1)) }, long and 0.006 or 0.003, 0.0006)
+local dots = {}
+for i, pressed in ipairs(SUN_CODE) do
+  local spot = polar(0.021, 90 - 45 * (i - 1))
+  dots[#dots + 1] = (pressed and decal(circle(0.0055, 10), 0.0006) or ring(0.0036, 0.0055, 0.0008, 10)):move(spot)
 end
 node("sunHint"):place(PLAQUE):dress(group {
   disc(0.03, 0.004, 16):paint(NAVY), ring(0.03, 0.033, 0.005, 16):paint(GILT),
-  disc(0.009, 0.002, 10):move(0, 0, -0.004):paint(SUNNY), group(rays):move(0, 0, -0.004):paint(SUNNY),
+  symbol("sun", 0.022):move(0, 0, -0.0045):paint(SUNNY), group(dots):move(0, 0, -0.004):paint(SUNNY),
 }):animate()
 cat("alien_9", { at = HATCH:move(0, -0.042, 0.05), coat = "white", size = 0.85 })
 view("cat14Zoom", "camCat14", { at = HATCH:move(0, -0.03, 0), size = { 0.17, 0.22 }, pitch = 8, area = { 0.17, 0.24, 0.1 },
@@ -189,7 +190,7 @@ local LIFTS_SIZE = { 0.22, 0.15 }
 local panel, face = plan.panel("emptp2main", LIFTS, LIFTS_SIZE, WHITE)
 plan.later(function()
   scenery(summer.hut(CW, CH, CD, { paint = summer.MINT, roof = WHITE, roofHeight = 0.09,
-                                   hollows = { plan.niche(LIFTS, LIFTS_SIZE, 0.07) } }):at(COTTAGE))
+                                   hollows = { plan.niche(LIFTS, LIFTS_SIZE, 0.07):at(COTTAGE:inverse()) } }):at(COTTAGE))
 end)
 node("krov_1"):place(COTTAGE:move(0, CH, 0)):dress(block(0.03, 0.05, 0.03, 0.003):move(0.06, 0.04, 0.03):paint(WHITE))
 node("krovgreda3"):place(COTTAGE:move(0, CH + 0.09, 0)):dress(box(0.014, 0.012, CD + 0.05, 0.002):paint(NAVY))
