@@ -188,7 +188,9 @@ view("cat5Zoom", "camCat5", { at = PIECES, size = { 0.17, 0.19 }, pitch = 8, are
 local WINDOW = tall.front(0.07, 0.09)
 local WINDOW_R = 0.07
 table.insert(tall.hollows, cylinder(WINDOW_R - 0.004, 0.12, 24, 0):turn(90, 0, 0):move(0, 0, -0.02):paint(summer.SHADE):at(WINDOW))
+-- The frame's collider lines the round hole back to the dials, so that no touch reaches them through the walls.
 node("summerhouse_1/p9frameout"):place(WINDOW):dress(ring(WINDOW_R - 0.004, WINDOW_R + 0.008, 0.01, 28):paint(NAVY))
+  :collideExactly(ring(WINDOW_R - 0.008, WINDOW_R - 0.004, 0.036, 20):move(0, 0, 0.034))
 local DIALS = WINDOW:move(0, 0, 0.03)
 node("emptp9mainhint"):place(DIALS):dress(disc(WINDOW_R, 0.004, 28):move(0, 0, 0.004):paint(WHITE))
 node("p9frame"):place(DIALS)

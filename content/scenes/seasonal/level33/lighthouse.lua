@@ -44,7 +44,10 @@ end)
 node("summerfloor_1"):place(SILL):dress(block(DOOR_W + 0.07, 0.02, 0.07, 0.003):move(0, -0.02, -0.03):paint(darker(STONE, 0.05)))
 node("lightousedoor_1"):place(SILL):dress(doorFrame(DOOR_W, DOOR_H, { paint = WHITE, post = 0.09, depth = 0.012, headDepth = 0.016 }))
 local AXIS = SILL:move(0, DOOR_H / 2, 0.012)
-door("emptlighthdoor", { at = SILL:move(0, DOOR_H, 0.012), turn = { 96, 0, 0 }, time = 1.4, sound = "mech/doorWood" })
+local hatch = door("emptlighthdoor", { at = SILL:move(0, DOOR_H, 0.012), turn = { 96, 0, 0 }, time = 1.4, sound = "mech/doorWood" })
+-- Behind the star, while it faces into the tower, a shield in the doorway keeps it from touches through the
+-- walls; it lifts with the hatch, and stays clear of the star's face once the frame has turned.
+hatch:collide({ DOOR_W, DOOR_H, 0.03 }, hatch:frame():inverse():point(SILL:point(0, DOOR_H / 2, 0.012 + 0.02)))
 door("lighthousedooranimframe", { at = AXIS, turn = { 0, 180, 0 }, time = 1.6, sound = "mech/doorWood" })
 local LEAF_W, LEAF_H = DOOR_W - 0.004, DOOR_H - 0.004
 node("lighthousedoorS"):place(AXIS):dress(group {
