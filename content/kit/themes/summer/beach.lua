@@ -168,7 +168,7 @@ function summer.stilts(width, depth, height, count)
   local posts = {}
   for i = 1, count do
     for side = -1, 1, 2 do
-      posts[#posts + 1] = cylinder(0.008, height, 6, 0):move(lerp(-width / 2, width / 2, (i - 1) / (count - 1)), -height, side * depth / 2)
+      posts[#posts + 1] = cylinder(0.008, height, 6, 0):move(lerp(-width / 2, width / 2, (i - 1) / (count - 1)), -height - 0.009, side * depth / 2)
     end
   end
   return group(posts):paint(POST)

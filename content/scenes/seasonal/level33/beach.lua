@@ -93,7 +93,7 @@ node("summerboatland"):place(PIER):dress(group {
   summer.stilts(0.08, PIER_L - 0.02, 0.035, 4),
 })
 node("drzac_2"):place(PIER:move(0.05, 0, 0.14)):dress(cylinder(0.008, 0.03, 8, 0.002):paint(POST) + torus(0.008, 0.002, 8, 3):move(0, 0.02, 0):paint(ROPE))
-node("summerlader_2"):place(PIER:move(-0.05, 0, 0.05, 90)):dress(ladder(0.05, 0.03, 0):paint(POST))
+node("summerlader_2"):place(PIER:move(-0.047, -0.04, 0.05, -90)):dress(ladder(0.045, 0.03, 0):paint(POST))
 node("woodpath"):place(plan.at(-0.02, 0.003, 0.1)):dress(summer.deck(0.08, 0.2, lighter(DRIFT, 0.1)))
 node("fishingrod"):place(PIER:move(0.04, 0, 0.1)):dress(group {
   rod({ 0, 0, 0 }, { 0.02, 0.14, 0.06 }, 0.0018, 4):paint(POST), rod({ 0.02, 0.14, 0.06 }, { 0.025, -0.03, 0.09 }, 0.0005, 3):paint(WHITE),
@@ -108,18 +108,19 @@ local BOARD_SIZE = { 0.14, 0.09 }
 scenery(block(0.15, 0.045, 0.1, 0.003):paint(DRIFT):cut(box(0.13, 0.1, 0.08, 0):move(0, 0.05, 0):paint(summer.SHADE)):move(0, -0.045, 0):at(at(HATCH.position)))
 node("p3inner"):place(HATCH)
 local lid = door("emptp3main", { at = BOARD:move(0, BOARD_SIZE[2] / 2, 0), turn = { 100, 0, 0 }, time = 1.2, sound = "mech/doorWood" })
-local face = board { at = BOARD, size = BOARD_SIZE, paint = SUNNY, on = lid, depth = 0.008 }
+local face = board { at = BOARD, size = BOARD_SIZE, paint = WHITE, on = lid, depth = 0.008 }
 node("p3frame"):place(face)
 local POINTS = { vec(-0.05, 0), vec(-0.015, 0), vec(-0.015, 0.03), vec(-0.015, -0.03), vec(0.02, 0.03), vec(0.055, -0.03), vec(0.02, -0.03), vec(0.055, 0.03) }
 local LINES = { { 8, 5 }, { 3, 5 }, { 2, 3 }, { 2, 1 }, { 2, 4 }, { 4, 7 }, { 6, 7 } }
 markers("emptp3inner_List", face, POINTS)
 local trim = { grooves(each(LINES, function(line) return { POINTS[line[1]], POINTS[line[2]] } end), 0.01) }
+local goals = {}
 -- The goals: one pip by point 7, two by point 4, three by point 2.
 for pips, point in ipairs { 7, 4, 2 } do
   trim[#trim + 1] = ring(0.012, 0.0145, 0.002, 16):move(POINTS[point])
-  trim[#trim + 1] = plan.pips(pips, 0.002):move(POINTS[point]):move(0, 0, -0.0008)
+  goals[#goals + 1] = plan.pips(pips, 0.0022):move(POINTS[point]):move(0, 0, -0.0008)
 end
-fix(group(trim):paint(GILT):at(face), lid)
+fix((group(trim):paint(GILT) + group(goals):paint(NAVY)):at(face), lid)
 local TOKEN_START = { 8, 6, 1 }
 for i, token in ipairs(nodes "p3token_List") do
   token:place(face:move(POINTS[TOKEN_START[i]])):dress(group {
@@ -127,7 +128,7 @@ for i, token in ipairs(nodes "p3token_List") do
   }):collide({ 0.024, 0.024, 0.01 }, { 0, 0, -0.005 }):sound("Play", "mech/slide")
 end
 item("kormilo_2", "itemWheel", { at = HATCH:move(0, -0.035, 0):turn(90, 0, 0), shape = shipsWheel(0.026, lighter(summer.TRUNK, 0.1)), margin = 0.003 })
-view("cat15Zoom", "camCat15", { at = HATCH:turn(0, -90, 0), size = { 0.2, 0.14 }, pitch = 55, area = { 0.2, 0.1, 0.2 },
+view("cat15Zoom", "camCat15", { at = HATCH:turn(0, -90, 0), size = { 0.17, 0.12 }, pitch = 55, area = { 0.2, 0.1, 0.2 },
                                 areaAt = BOAT:move(0, 0.03, 0) })
 
 -- ---- Palms, rocks and toys about the sand.
@@ -149,14 +150,14 @@ node("toy_4"):place(CASTLE):dress(summer.sandCastle(0.07))
 node("toy_2"):place(CASTLE:move(0.06, 0, -0.02, 40)):dress(summer.spade(0.05, MINT):turn(0, 0, 70):move(0, 0.006, 0))
 node("toy_3"):place(CASTLE:move(-0.055, 0, -0.02)):dress(summer.starfish(0.03))
 node("toy_1"):place(plan.at(-0.32, 0, -0.2)):dress(summer.bucket(0.035, SUNNY))
-node("toy_5"):place(plan.at(0.36, 0, -0.62)):dress(summer.beachBall(0.022))
+node("toy_5"):place(plan.at(-0.1, 0, 0.22)):dress(summer.beachBall(0.022))
 node("toy_6"):place(plan.at(-0.62, 0, -0.36, 70)):dress(summer.spade(0.05, NAVY):turn(0, 0, 80):move(0, 0.006, 0))
 node("shella1"):place(plan.at(0.25, 0, -0.6, 30)):dress(summer.shell(0.03))
-node("surfboard"):place(plan.at(-0.5, 0, -0.14, 30)):dress(group {
+node("surfboard"):place(plan.at(0.16, plan.DECK_Y, -0.08, 80)):dress(group {
   lathe({ { 0, 0 }, { 0.022, 0.04 }, { 0.026, 0.1 }, { 0.02, 0.16 }, { 0, 0.2 } }, 8):scale(1, 1, 0.12):move(0, -0.1, 0):turn(90, 0, 0):move(0, 0.004, 0):paint(MINT),
   box(0.004, 0.0006, 0.18, 0):move(0, 0.0075, 0):paint(WHITE),
 })
-view("cat16Zoom", "camCat16", { at = plan.at(-0.5, 0.01, -0.14, 30), size = { 0.2, 0.14 }, pitch = 50, area = { 0.15, 0.06, 0.22 } })
+view("cat16Zoom", "camCat16", { at = plan.at(0.16, plan.DECK_Y + 0.01, -0.08, 80), size = { 0.2, 0.14 }, pitch = 50, area = { 0.15, 0.06, 0.22 } })
 node("paperShip"):place(plan.at(0.12, 0.004, 0.42, 30)):dress(group {
   prism({ { -0.02, 0.008 }, { -0.012, 0 }, { 0.012, 0 }, { 0.02, 0.008 } }, 0.012), prism({ { -0.008, 0.008 }, { 0, 0.022 }, { 0.008, 0.008 } }, 0.002),
 }:paint(WHITE)):animate()

@@ -195,33 +195,33 @@ local DIALS = WINDOW:move(0, 0, 0.03)
 node("emptp9mainhint"):place(DIALS):dress(disc(WINDOW_R, 0.004, 28):move(0, 0, 0.004):paint(WHITE))
 node("p9frame"):place(DIALS)
 node("p9inner"):place(DIALS)
-local DIAL_TURN, DIAL_X, DIAL_Y = followingTurn(-2), { -0.042, 0, 0.042 }, -0.016
+local DIAL_TURN, DIAL_X, DIAL_Y = followingTurn(-2), { -0.036, 0, 0.036 }, -0.015
 local DETENTS = { 0, 0.288, 0.43, 0.57, 0.71, 1 }
 local function pointer(length, paint) return painted({ vec(0, 0), vec(0, length) }, 0.003, 0.0006):paint(paint) + decal(circle(0.0035, 8), 0.0008):paint(paint) end
 local ticks = {}
 for _, x in ipairs(DIAL_X) do
   for _, d in ipairs(DETENTS) do
-    ticks[#ticks + 1] = painted({ polar(0.0175, 90 + DIAL_TURN * d), polar(0.022, 90 + DIAL_TURN * d) }, 0.0022, 0.0006):move(x, DIAL_Y, 0)
+    ticks[#ticks + 1] = painted({ polar(0.0155, 90 + DIAL_TURN * d), polar(0.0195, 90 + DIAL_TURN * d) }, 0.002, 0.0006):move(x, DIAL_Y, 0)
   end
 end
 fix(group(ticks):paint(NAVY):at(DIALS))
 for i, mark in ipairs(nodes "emptp9nbrList") do mark:place(DIALS:move(DIAL_X[2], DIAL_Y, 0):move(polar(0.02, 90 + DIAL_TURN * DETENTS[i]))) end
 node("p9nmbrs"):place(DIALS)
 for i, part in ipairs(nodes "p9rot_List") do
-  dial(part, { at = DIALS:move(DIAL_X[i], DIAL_Y, 0), speed = -2, turn = DIAL_TURN, radius = 0.015,
-               shape = disc(0.015, 0.008, 16):paint(ACCENT) + painted({ vec(0, 0), vec(0, 0.012) }, 0.004, 0.0086):paint(ACCENT_MARK) })
+  dial(part, { at = DIALS:move(DIAL_X[i], DIAL_Y, 0), speed = -2, turn = DIAL_TURN, radius = 0.013,
+               shape = disc(0.013, 0.008, 16):paint(ACCENT) + painted({ vec(0, 0), vec(0, 0.0105) }, 0.0035, 0.0086):paint(ACCENT_MARK) })
 end
 -- The plaque: three small faces whose pointers stand as the dials must, to the fourth, sixth and second marks.
 local GOALS = { 0.57, 1, 0.288 }
-local plaque = { plate(0.1, 0.03, 0.003, 0.005):paint(NAVY) }
+local plaque = { plate(0.096, 0.028, 0.003, 0.01):paint(NAVY) }
 for i, goal in ipairs(GOALS) do
   plaque[#plaque + 1] = decal(circle(0.011, 14), 0.0034):move(DIAL_X[i], 0, 0):paint(WHITE)
   plaque[#plaque + 1] = pointer(0.009, NAVY):turn(0, 0, DIAL_TURN * goal):move(DIAL_X[i], 0, -0.0036)
 end
-node("p9center"):place(DIALS:move(0, 0.033, 0)):dress(group(plaque))
+node("p9center"):place(DIALS:move(0, 0.03, 0)):dress(group(plaque))
 -- The ring round the dials turns by a finger on the board between them.
 local ringFrame = DIALS:move(0, 0, -0.001)
-node("p9circleanim"):place(ringFrame):dress(ring(WINDOW_R - 0.012, WINDOW_R - 0.004, 0.006, 28):paint(ACCENT))
+node("p9circleanim"):place(ringFrame):dress(ring(WINDOW_R - 0.0085, WINDOW_R - 0.0045, 0.005, 28):paint(ACCENT))
   :animate { turn = { 0, 0, followingTurn(2) }, time = 2, loop = "loop/turn" }
 touch("downRotatorArea", DIALS:move(0, 0, 0.002), { 2 * WINDOW_R - 0.01, 2 * WINDOW_R - 0.01, 0.002 })
 -- The two shutters, each a half disc hinged at its outer edge, with its slot: a triangle and a star.
@@ -232,7 +232,7 @@ local SHUTTERS = {
 local function coinShape(sign) return disc(0.013, 0.004, 16):paint(SUNNY) + symbol(sign, 0.016, 0.0012):move(0, 0, -0.004):paint(metal(0xC8862A)) end
 for _, shutter in ipairs(SHUTTERS) do
   local name, side, holder, place, seat, coin, sign = table.unpack(shutter)
-  local half = extrude(chain(arc(WINDOW_R - 0.006, side > 0 and -90 or 90, side > 0 and 90 or 270, 12)), 0.008)
+  local half = extrude(chain(arc(WINDOW_R - 0.0035, side > 0 and -90 or 90, side > 0 and 90 or 270, 12)), 0.008)
   local hinge = WINDOW:move(side * (WINDOW_R - 0.006), 0, -0.002)
   local part = node(name):place(hinge):dress(group {
     half:paint(WHITE):move(-side * (WINDOW_R - 0.006), 0, 0),
@@ -296,7 +296,7 @@ node("innerchair1"):place(ATTIC:move(0.1, 0, 0.05, 30)):dress(chair(0.04, MINT))
 node("innermechanism"):place(ATTIC:move(-0.1, 0, 0.07)):dress(prism(gearOutline(0.02, 8), 0.006):move(0, 0.03, 0):paint(GILT))
 local CLOSET = ATTIC:move(-0.06, 0, 0.02)
 node("innerframedoor1"):place(CLOSET):dress(group {
-  block(0.1, 0.1, 0.08, 0.003):paint(summer.SHADE):cut(box(0.09, 0.09, 0.1, 0):move(0, 0.045, -0.01)),
+  block(0.1, 0.1, 0.08, 0.003):paint(MINT):cut(box(0.09, 0.09, 0.1, 0):move(0, 0.045, -0.01):paint(summer.SHADE)),
   box(0.11, 0.008, 0.09, 0.002):move(0, 0.104, 0):paint(WHITE),
   doorFrame(0.09, 0.09, { paint = WHITE, post = 0.06 }):move(0, 0, -0.04),
 })
@@ -311,10 +311,8 @@ local EAVE = tall.frame:move(0, 0.34, 0.11)
 node("krov_3"):place(ATTIC)
 node("Cylinder"):place(ATTIC)
 node("krovgreda4"):place(ATTIC)
-local roof = node("krovopen"):place(EAVE):dress(group {
-  gableRoof(0.34, 0.12, 0.26):move(0, 0, -0.11):paint(NAVY),
-  gableRoof(0.3, 0.1, 0.262):move(0, 0, -0.11):paint(WHITE),
-}):animate { turn = { 100, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/creak" }
+local roof = node("krovopen"):place(EAVE):dress(gableRoof(0.34, 0.12, 0.26):move(0, 0, -0.11)
+  :paint(function(_, normal) return normal.y < -0.5 and WHITE or NAVY end)):animate { turn = { 100, 0, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/creak" }
 node("roofOpeners"):place(tall.frame:move(0, 0.31, 0.1)):dress(group {
   block(0.01, 0.03, 0.01, 0.002):row(2, 0.3, 0, 0):paint(WHITE),
 }):animate { move = { 0, 0.03, 0 }, time = 1.6, ease = ease.smooth }
@@ -338,7 +336,7 @@ node("frames_5"):place(ROW):dress(border(rectangle(ROW_SIZE[1], ROW_SIZE[2]), 0.
 local row = door("emptp1main", { at = ROW, turn = { 0, 180, 0 }, time = 1.4, sound = "mech/doorWood" })
 local rowFace = ROW:move(0, 0, -0.01)
 fix(group {
-  extrude(rectangle(ROW_SIZE[1] - 0.01, ROW_SIZE[2] - 0.01, 0.01), 0.016):move(0, 0, 0.008):paint(SUNNY),
+  extrude(rectangle(ROW_SIZE[1] - 0.01, ROW_SIZE[2] - 0.01, 0.01), 0.016):move(0, 0, 0.008):paint(WHITE),
   border(rectangle(ROW_SIZE[1] - 0.01, ROW_SIZE[2] - 0.01, 0.01), 0.006, 0.012):paint(GILT),
 }:at(ROW), row)
 node("p1frame"):place(rowFace)
@@ -347,14 +345,15 @@ node("p1tokenstat"):place(rowFace)
 local POINT = 0.034
 local ROAD = times(5, function(i) return vec((i - 3) * POINT, 0.012) end)
 local rowTrim = { grooves({ { ROAD[1], ROAD[5] } }, 0.012) }
+local rowGoals = {}
 markers("emptp1road_List", rowFace, ROAD)
 -- The goal under the row: token 3 at the left end, token 1 in the middle, token 2 at the right end.
-for i, pips in pairs { [1] = 3, [3] = 1, [5] = 2 } do rowTrim[#rowTrim + 1] = plan.pips(pips, 0.0024):move(ROAD[i] + vec(0, -0.024)) end
+for i, pips in pairs { [1] = 3, [3] = 1, [5] = 2 } do rowGoals[#rowGoals + 1] = plan.pips(pips, 0.003):move(ROAD[i] + vec(0, -0.025)) end
 -- The turntables' ways round the middle, and their marks along it.
 local MIDDLE = ROAD[3]
 rowTrim[#rowTrim + 1] = ring(POINT - 0.002, POINT + 0.002, 0.001, 32):move(MIDDLE)
 for i, mark in ipairs(nodes "emptp1rot_List") do mark:place(rowFace:move(MIDDLE + polar(POINT, 22.5 + 45 * i))) end
-fix(group(rowTrim):paint(GILT):at(rowFace), row)
+fix((group(rowTrim):paint(GILT) + group(rowGoals):paint(NAVY)):at(rowFace), row)
 for i, tableNode in ipairs(nodes "p1tokenrot_List") do
   local start = ROAD[i == 1 and 2 or 4]
   local offset = MIDDLE - start

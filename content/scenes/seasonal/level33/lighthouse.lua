@@ -65,7 +65,7 @@ node("anchordooranim"):place(AXIS:move(0, 0.004, -0.032)):dress(symbol("anchor",
 -- centre. At rest it faces into the tower; `STAR` is its face once the frame has turned.
 local STAR = AXIS:move(0, 0.004, -0.007)
 local starRest = AXIS:turn(0, 180, 0):move(0, 0.004, -0.007)
-local ARM, MID, TILE = 0.055, 0.034, 0.016
+local ARM, MID, TILE = 0.048, 0.028, 0.016
 local ARMS = { L = vec(-ARM, 0), R = vec(ARM, 0), top = vec(0, ARM), bottom = vec(0, -ARM) }
 local function onStar(point) return starRest:move(point):move(0, 0, -0.004) end
 node("emptp8mainhint"):place(starRest):dress(group {
@@ -84,12 +84,12 @@ local ARM_PARTS = {
 }
 for _, arm in ipairs(ARM_PARTS) do
   local holder, slide, cap, point, way, pips = table.unpack(arm)
-  local beyond = way * ((ARM + 0.016) / ARM)
+  local beyond = way * ((ARM + 0.0135) / ARM)
   node(holder):place(onStar(vec())):animate()
   node(slide):place(onStar(way))
   -- The cap lies beyond the arm's end, and its frame's forward axis is the star's, across its face.
   node(cap):place(onStar(beyond)):dress(group {
-    disc(0.012, 0.003, 16):paint(GILT), plan.pips(pips, 0.0022):move(0, 0, -0.0032):paint(RECESS),
+    disc(0.0105, 0.003, 16):paint(GILT), symbol("pips" .. pips, 0.014):move(0, 0, -0.0032):paint(RECESS),
   }):animate()
   node(point):place(onStar(way))
 end
@@ -97,13 +97,13 @@ end
 local STOPS = { "p8empt_02", "p8empt_03", "p8empt_04", "p8empt_05", "p8empt_06", "p8empt_07", "p8empt_08", "p8empt_09" }
 for i, way in ipairs { ARMS.L, ARMS.R, ARMS.top, ARMS.bottom } do
   node(STOPS[i]):place(onStar(way * (MID / ARM)))
-  node(STOPS[i + 4]):place(onStar(way * (0.02 / ARM)))
+  node(STOPS[i + 4]):place(onStar(way * (0.016 / ARM)))
 end
 -- The tiles start round the star, none on its own arm.
 local TILE_START = { ARMS.L, ARMS.top, ARMS.R, ARMS.bottom }
 for i, tile in ipairs(nodes "p8tiles_List") do
   tile:place(onStar(TILE_START[i])):dress(group {
-    plate(TILE, TILE, 0.006, 0.003):paint(ACCENT), plan.pips(i, 0.0019):move(0, 0, -0.0062):paint(ACCENT_MARK),
+    plate(TILE, TILE, 0.006, 0.003):paint(ACCENT), symbol("pips" .. i, 0.012):move(0, 0, -0.0062):paint(ACCENT_MARK),
   }):collide({ TILE, TILE, 0.006 }, { 0, 0, -0.003 }):sound("Play", "mech/tile")
 end
 cat("alien_2", { at = SILL:move(0, 0, 0.06), coat = "ginger" })
@@ -162,7 +162,7 @@ for i, button in ipairs(nodes "sunbtn_List") do
   fix(ring(0.0098, 0.0118, 0.003, 10):paint(GILT):at(spot), hatch)
   button:place(spot):dress(group {
     disc(0.0095, 0.006, 12):paint(plan.GLOW),
-    symbol("triangle", 0.009):turn(0, 0, -45 * (i - 1)):move(0, 0, -0.0062):paint(ACCENT_MARK),
+    decal(circle(0.003, 10)):move(0, 0, -0.0062):paint(ACCENT_MARK),
   }):collide(0.002):animate { move = { 0, 0, 0.005 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
 end
 -- Below the hatch, a round plaque of the code: round the sun, a gold dot for each button that stands pressed in
