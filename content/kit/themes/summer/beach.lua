@@ -126,7 +126,7 @@ end
 
 -- A crab, `size` across, sideways toward -z.
 function summer.crab(size, paint)
-  paint = paint or 0xE86A3A
+  paint = paint or 0xF2A04E
   local r = size / 2
   local shell = sphere(r, 8):scale(1, 0.5, 0.75):move(0, r * 0.45, 0)
   local legs, claws = {}, {}

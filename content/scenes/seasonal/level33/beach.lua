@@ -105,7 +105,7 @@ node("frameshipS"):place(BOAT):dress(summer.rowingBoat(BOAT_L, WHITE))
 local HATCH = BOAT:move(0, 0.05, 0)
 local BOARD = at(HATCH.position):turn(90, 0, 0)
 local BOARD_SIZE = { 0.14, 0.09 }
-scenery(block(0.15, 0.045, 0.1, 0.003):paint(DRIFT):cut(box(0.13, 0.1, 0.08, 0):move(0, 0.05, 0):paint(summer.SHADE)):move(0, -0.045, 0):at(at(HATCH.position)))
+scenery(block(0.15, 0.045, 0.1, 0.003):paint(DRIFT):cut(box(0.13, 0.1, 0.08, 0):move(0, 0.056, 0):paint(summer.SHADE)):move(0, -0.045, 0):at(at(HATCH.position)))
 node("p3inner"):place(HATCH)
 local lid = door("emptp3main", { at = BOARD:move(0, BOARD_SIZE[2] / 2, 0), turn = { 100, 0, 0 }, time = 1.2, sound = "mech/doorWood" })
 local face = board { at = BOARD, size = BOARD_SIZE, paint = WHITE, on = lid, depth = 0.008 }
@@ -161,9 +161,9 @@ view("cat16Zoom", "camCat16", { at = plan.at(0.16, plan.DECK_Y + 0.01, -0.08, 80
 node("paperShip"):place(plan.at(0.12, 0.004, 0.42, 30)):dress(group {
   prism({ { -0.02, 0.008 }, { -0.012, 0 }, { 0.012, 0 }, { 0.02, 0.008 } }, 0.012), prism({ { -0.008, 0.008 }, { 0, 0.022 }, { 0.008, 0.008 } }, 0.002),
 }:paint(WHITE)):animate()
-node("emptpinwheel"):place(plan.at(-0.08, 0, -0.36))
-node("stickbase"):place(plan.at(-0.08, 0, -0.36)):dress(rod({ 0, -0.01, 0 }, { 0, 0.09, 0 }, 0.0025, 4):paint(WHITE))
-node("wheelanim"):place(plan.at(-0.08, 0.09, -0.364)):dress(group(times(4, function(i)
+node("emptpinwheel"):place(plan.at(-0.17, 0, 0.07))
+node("stickbase"):place(plan.at(-0.17, 0, 0.07)):dress(rod({ 0, -0.01, 0 }, { 0, 0.09, 0 }, 0.0025, 4):paint(WHITE))
+node("wheelanim"):place(plan.at(-0.17, 0.09, 0.066)):dress(group(times(4, function(i)
   return extrude({ { 0, 0 }, { 0.02, 0.004 }, { 0.012, 0.016 } }, 0.001):turn(0, 0, 90 * i):paint(({ SUNNY, MINT, NAVY, WHITE })[i])
 end))):animate()
 
@@ -173,7 +173,7 @@ node("emptcrab"):place(CRABS)
 node("craby_3"):place(CRABS):dress(summer.crab(0.05)):animate()
 local LITTLE = { { 0.06, 0.02 }, { -0.06, 0.03 }, { 0.0, -0.07 }, { 0.07, -0.05 }, { -0.05, -0.05 }, { 0.02, 0.07 } }
 for i, name in ipairs { "craby_1", "craby_2", "craby_4", "craby_5", "craby_6", "craby_7" } do
-  node(name):place(CRABS:move(LITTLE[i][1], 0, LITTLE[i][2]):turn(0, 40 * i, 0)):dress(summer.crab(0.026, 0xF08A4C)):animate()
+  node(name):place(CRABS:move(LITTLE[i][1], 0, LITTLE[i][2]):turn(0, 40 * i, 0)):dress(summer.crab(0.026, 0xF6BC6A)):animate()
 end
 postcard("post_summer1", { at = CRABS:move(0.0, 0.018, -0.085):turn(-20, 0, 0), size = 0.55 })
 view("hal1Zoom", "camHal1", { at = CRABS:move(0, 0.03, -0.06), size = { 0.16, 0.13 }, pitch = 28, area = { 0.1, 0.08, 0.1 } })

@@ -89,18 +89,18 @@ local SHUTTER = yellow.west(0, 0.11)
 node("frames_1"):place(SHUTTER):dress(group {
   border(rectangle(0.07, 0.07), 0.008, 0.01):paint(NAVY),
   decal(rectangle(0.07, 0.07), 0.0006):paint(summer.SHADE),
-  box(0.15, 0.006, 0.012, 0.001):move(0.04, 0.041, -0.006):paint(WHITE),
-  box(0.15, 0.006, 0.012, 0.001):move(0.04, -0.041, -0.006):paint(WHITE),
+  box(0.15, 0.006, 0.012, 0.001):move(-0.04, 0.041, -0.006):paint(WHITE),
+  box(0.15, 0.006, 0.012, 0.001):move(-0.04, -0.041, -0.006):paint(WHITE),
 })
 item("sunpickup", "itemSun", { at = SHUTTER:move(0, 0, -0.004), shape = group {
   disc(0.016, 0.006, 16):paint(SUNNY), symbol("sun", 0.046, 0.003):move(0, 0, -0.004):paint(SUNNY),
 }, margin = 0.002 })
 node("interXmas2"):place(SHUTTER:move(0, 0, -0.016)):dress(group {
   summer.boards(0.076, 0.076, ACCENT, 0.006):move(0, -0.038, 0),
-  box(0.006, 0.03, 0.008, 0.002):move(-0.03, 0, -0.008):paint(ACCENT_MARK),
-}):collide(0.002):animate { move = { 0.085, 0, 0 }, time = 0.6, loop = "loop/slideWood" }
-view("cat8Zoom", "camCat8", { at = SHUTTER:move(0.04, 0, 0), size = { 0.19, 0.14 }, pitch = 10, area = { 0.16, 0.12, 0.06 },
-                              areaAt = SHUTTER:move(0.04, 0, -0.04) })
+  box(0.006, 0.03, 0.008, 0.002):move(0.03, 0, -0.008):paint(ACCENT_MARK),
+}):collide(0.002):animate { move = { -0.085, 0, 0 }, time = 0.6, loop = "loop/slideWood" }
+view("cat8Zoom", "camCat8", { at = SHUTTER:move(-0.04, 0, 0), size = { 0.19, 0.14 }, pitch = 10, area = { 0.16, 0.12, 0.06 },
+                              areaAt = SHUTTER:move(-0.04, 0, -0.04) })
 node("krov_5"):place(yellow.frame:move(0, 0.2, 0))
 node("krovgreda2"):place(yellow.frame:move(0, 0.28, 0)):dress(box(0.012, 0.01, 0.2, 0.002):paint(NAVY))
 raise(yellow, { paint = SUNNY, roof = WHITE })
