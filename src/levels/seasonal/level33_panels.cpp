@@ -41,10 +41,6 @@ void glide(Element* element, const Element* target, float speed) {
                        moveTowards(element->position(), target->position(), speed * Time::deltaTime()));
 }
 
-bool touches(const Segment& segment, const Element* point) {
-    return segment.first == point || segment.second == point;
-}
-
 }  // namespace
 
 // Two buttons move the three tiles a row up or down; two blockers, each set on a column, hold that column's
@@ -242,18 +238,11 @@ void Level33::numberSliders() {
             glide(token, point, NUMBER_GLIDE);
             continue;
         }
-        // The lines into the other tokens' points are left out, and a line of no length keeps this token's
-        // own point in reach.
-        std::vector<Segment> open = lines;
+        std::vector<Element*> taken;
         for (auto* other : p3token_List) {
-            if (other == token) continue;
-            const Element* taken = getClosestElement(other, emptp3inner_List);
-            for (int i = static_cast<int>(open.size()) - 1; i >= 0; --i) {
-                const Segment segment = open[i];
-                if (touches(segment, point)) open.emplace_back(point, point);
-                if (touches(segment, taken)) open.erase(open.begin() + i);
-            }
+            if (other != token) taken.push_back(getClosestElement(other, emptp3inner_List));
         }
+        const std::vector<Segment> open = openLines<Element*>(lines, point, taken);
         const Plane3 board = Plane3::through(p3token_1->position(), p3inner->object()->up());
         dragAlongConnectedLines(token, open, board, LINE_JUNCTION, NO_COLLISION, LINE_CLEARANCE, AT_ONCE);
     }

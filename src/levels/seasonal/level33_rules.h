@@ -2,6 +2,8 @@
 
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 // The rules of the summer beach that need no scene: how the sliders panel and the tris panel step their
 // tiles, the codes of the panels, and which of the script's own values a snapshot may hold. Rows, columns,
@@ -33,6 +35,29 @@ inline constexpr Rows TRIS_GOAL{2, 1, 0};
 /// A press moves the tiles of the selected columns by `step` rows, kept within rows 0 to 2. Both selectors
 /// on one column move it once.
 void stepTris(Rows& rows, int firstSelected, int secondSelected, int step);
+
+// ---- The number tokens: three tokens on a graph of lines between points
+
+/// The lines along which the token on `own` may be dragged: every line into a point in `taken`, which another
+/// token holds, is left out, and for each line into `own` a line of no length keeps `own` itself in reach.
+template <class Point>
+std::vector<std::pair<Point, Point>> openLines(std::span<const std::pair<Point, Point>> lines, Point own,
+                                               std::span<const Point> taken) {
+    std::vector<std::pair<Point, Point>> open(lines.begin(), lines.end());
+    const auto touches = [](const std::pair<Point, Point>& line, Point point) {
+        return line.first == point || line.second == point;
+    };
+    for (const Point other : taken) {
+        // From the last line to the first, so that neither a removal nor an addition moves a line not yet
+        // seen.
+        for (auto i = std::ssize(open) - 1; i >= 0; --i) {
+            const std::pair<Point, Point> line = open[i];
+            if (touches(line, own)) open.emplace_back(own, own);
+            if (touches(line, other)) open.erase(open.begin() + i);
+        }
+    }
+    return open;
+}
 
 // ---- The rotation pieces
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "levels/seasonal/level33_rules.h"
@@ -58,6 +61,45 @@ TEST(Level33RulesTest, TheTrisButtonsMoveTheSelectedColumnsWithinTheRows) {
     EXPECT_EQ(rows, (Rows{0, 0, 2})) << "Row 0 is the first";
     stepTris(rows, NONE, NONE, 1);
     EXPECT_EQ(rows, (Rows{0, 0, 2}));
+}
+
+// The number tokens' graph, by the numbers of its points.
+constexpr std::array<std::pair<int, int>, 7> NUMBER_LINES{
+    {{8, 5}, {3, 5}, {2, 3}, {2, 1}, {2, 4}, {4, 7}, {6, 7}}};
+
+// A token may not be dragged into a point that another holds, and keeps a line of no length at its own point;
+// the other lines stay as they were, in their order.
+TEST(Level33RulesTest, ATokenIsDraggedOnlyAlongLinesIntoFreePoints) {
+    using Line = std::pair<int, int>;
+    const auto open = [](int own, std::vector<int> taken) {
+        return openLines<int>(NUMBER_LINES, own, taken);
+    };
+    const auto real = [](const std::vector<Line>& lines) {
+        std::vector<Line> kept;
+        for (const Line& line : lines) {
+            if (line.first != line.second) kept.push_back(line);
+        }
+        return kept;
+    };
+    const auto stays = [](const std::vector<Line>& lines, int own) {
+        return std::ranges::count(lines, Line{own, own}) > 0 &&
+               std::ranges::all_of(
+                   lines, [&](const Line& line) { return line.first != line.second || line.first == own; });
+    };
+
+    // Hemmed in: both ways out of point 1 lead into tokens.
+    const auto hemmed = open(1, {2, 5});
+    EXPECT_EQ(real(hemmed), (std::vector<Line>{{4, 7}, {6, 7}}));
+    EXPECT_TRUE(stays(hemmed, 1));
+
+    const auto free = open(2, {7, 8});
+    EXPECT_EQ(real(free), (std::vector<Line>{{3, 5}, {2, 3}, {2, 1}, {2, 4}}));
+    EXPECT_TRUE(stays(free, 2));
+
+    // A token beside another keeps every other way.
+    const auto beside = open(4, {7, 1});
+    EXPECT_EQ(real(beside), (std::vector<Line>{{8, 5}, {3, 5}, {2, 3}, {2, 4}}));
+    EXPECT_TRUE(stays(beside, 4));
 }
 
 TEST(Level33RulesTest, TellsWhatASnapshotMayHold) {

@@ -228,8 +228,9 @@ protected:
     }
 };
 
-// The faults of a restore, each reached by touches, restored as a continued visit would be, and the
-// puzzle then finished.
+// What a snapshot leaves out would leave a puzzle stuck: a token between two points, which no swipe moves,
+// and lit buttons that take their first press for a press up. Each is reached by touches, restored as a
+// continued visit would be, and its puzzle then finished.
 TEST_F(Level33ScriptTest, ARestoreLeavesEveryPuzzleSolvable) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a token saved half-way along its swipe",
