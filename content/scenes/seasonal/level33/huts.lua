@@ -47,13 +47,18 @@ local function raise(house, options)
   end)
 end
 
+-- A panel that opens like a cupboard door on a niche carved into a hut's wall, in a navy frame.
+local function cupboard(house, frameName, panelName, front, size, paint)
+  table.insert(house.hollows, plan.niche(front, size, 0.07))
+  node(frameName):place(front):dress(border(rectangle(size[1], size[2]), 0.008, 0.006):paint(NAVY))
+  return plan.panel(panelName, front, size, paint or WHITE)
+end
+
 -- ---- The yellow hut: the tris panel on its front; the sun behind a shutter on its west side.
 local yellow = hut("summerhouse_4", 0.12, -0.33, 0, { 0.2, 0.2, 0.16 })
 local TRIS = yellow.front(0, 0.1)
 local TRIS_SIZE = { 0.18, 0.16 }
-table.insert(yellow.hollows, plan.niche(TRIS, TRIS_SIZE, 0.07))
-node("frames_2"):place(TRIS):dress(border(rectangle(TRIS_SIZE[1], TRIS_SIZE[2]), 0.008, 0.006):paint(NAVY))
-local tris, trisFace = plan.panel("emptp6mainhint", TRIS, TRIS_SIZE, WHITE)
+local tris, trisFace = cupboard(yellow, "frames_2", "emptp6mainhint", TRIS, TRIS_SIZE)
 node("emptp6mainhint/p6frame"):place(trisFace)
 node("p6inner"):place(trisFace)
 local TRIS_X, TRIS_ROWS, TRIS_SLOT_Y = { -0.052, -0.014, 0.024 }, { 0.05, 0.014, -0.022 }, -0.058
@@ -109,9 +114,7 @@ raise(yellow, { paint = SUNNY, roof = WHITE })
 local mint = hut("summerhouse_3", 0.41, -0.34, 0, { 0.22, 0.21, 0.16 })
 local BLOCK = mint.front(0, 0.105)
 local BLOCK_SIZE = { 0.2, 0.17 }
-table.insert(mint.hollows, plan.niche(BLOCK, BLOCK_SIZE, 0.07))
-node("frames_3"):place(BLOCK):dress(border(rectangle(BLOCK_SIZE[1], BLOCK_SIZE[2]), 0.008, 0.006):paint(NAVY))
-local blockers, blockFace = plan.panel("emptp7mainhint", BLOCK, BLOCK_SIZE, WHITE)
+local blockers, blockFace = cupboard(mint, "frames_3", "emptp7mainhint", BLOCK, BLOCK_SIZE)
 node("p7frame"):place(blockFace)
 node("p7inner"):place(blockFace)
 local COL_X, ROW_Y = { -0.06, -0.015, 0.03 }, { 0.05, 0.005, -0.04 }
@@ -152,9 +155,7 @@ local STOREY = 0.17
 -- The door of the three turning pieces, on the left of the ground floor.
 local PIECES = tall.front(-0.075, 0.085)
 local PIECES_SIZE = { 0.12, 0.15 }
-table.insert(tall.hollows, plan.niche(PIECES, PIECES_SIZE, 0.07))
-node("framesdoor_9"):place(PIECES):dress(border(rectangle(PIECES_SIZE[1], PIECES_SIZE[2]), 0.008, 0.006):paint(NAVY))
-local pieces, piecesFace = plan.panel("emptp5main", PIECES, PIECES_SIZE, 0x8FC6EE)
+local pieces, piecesFace = cupboard(tall, "framesdoor_9", "emptp5main", PIECES, PIECES_SIZE, 0x8FC6EE)
 node("p5inner"):place(piecesFace)
 -- A piece is an arrow: at 0 it points up, and each quarter turns it a quarter clockwise.
 local function arrowPiece(size) return plate(size, size, 0.006, size * 0.2) + symbol("arrow", size * 0.8, 0.001):move(0, 0, -0.0062) end
