@@ -299,7 +299,10 @@ case("sun buttons pressed before leaving toggle at the first tap after continuin
   take "alien_9"
 end)
 
-case("the tris panel's rows and the turning pieces come back as they were after continuing", function()
+case("the blockers' and tris panels' rows and the turning pieces come back as they were after continuing", function()
+  zoom "cat1Zoom"
+  tap "p7btn_2"
+  wait(0.6)
   zoom "cat4Zoom"
   slide("p6tilebig_2", { "p6emptd_2" })
   wait(0.5)
@@ -331,6 +334,13 @@ case("the tris panel's rows and the turning pieces come back as they were after 
   drag("p5token", 1)
   waitFor "emptp5main"
   take "alien_4"
+  -- The middle tile of the blockers' panel is still on the middle row, so one press finishes it.
+  zoom "cat1Zoom"
+  drag("p7tileebig_1", detent(1))
+  drag("p7tileebig_2", detent(1))
+  tap "p7btn_1"
+  waitFor "emptp7mainhint"
+  take "alien_5"
   zoom "cat4Zoom"
   -- The tiles stand at rows 1, 2, 2 as before leaving.
   tap "p6btn_2"
