@@ -294,17 +294,17 @@ for i, detail in ipairs(nodes "innerdetails_List") do
 end
 node("innerograda1"):place(ATTIC:move(0, 0, -0.09)):dress(summer.rail(0.26, 0.03, NAVY))
 node("innerchair1"):place(ATTIC:move(0.1, 0, 0.05, 30)):dress(chair(0.04, MINT))
-node("innermechanism"):place(ATTIC:move(-0.1, 0, 0.07)):dress(prism(gearOutline(0.02, 8), 0.006):move(0, 0.03, 0):paint(GILT))
+node("innermechanism"):place(ATTIC:move(0.1, 0, -0.06)):dress(prism(gearOutline(0.02, 8), 0.006):move(0, 0.03, 0):paint(GILT))
 local CLOSET = ATTIC:move(-0.06, 0, 0.02)
 node("innerframedoor1"):place(CLOSET):dress(group {
-  block(0.1, 0.1, 0.08, 0.003):paint(MINT):cut(box(0.09, 0.09, 0.1, 0):move(0, 0.045, -0.01):paint(summer.SHADE)),
-  box(0.11, 0.008, 0.09, 0.002):move(0, 0.104, 0):paint(WHITE),
-  doorFrame(0.09, 0.09, { paint = WHITE, post = 0.06 }):move(0, 0, -0.04),
+  block(0.1, 0.1, 0.1, 0.003):paint(MINT):cut(box(0.08, 0.085, 0.095, 0):move(0, 0.0425, -0.0125):paint(summer.SHADE)),
+  box(0.106, 0.008, 0.106, 0.002):move(0, 0.104, 0):paint(darker(MINT, 0.15)),
+  summer.boards(0.1, 0.02, MINT, 0.004):move(0, 0.085, -0.05),
 })
-node("innerdoor1anim"):place(CLOSET:move(0, 0.045, -0.044)):dress(group {
+node("innerdoor1anim"):place(CLOSET:move(0, 0.045, -0.054)):dress(group {
   summer.boards(0.086, 0.086, ACCENT, 0.006):move(0, -0.043, -0.003), box(0.006, 0.03, 0.009, 0.002):move(0.03, 0, -0.006):paint(ACCENT_MARK),
 }):collide(0.002):animate { turn = { 0, -90, 0 }, time = 0.8, loop = "loop/turn" }
-cat("alien_7", { at = CLOSET:move(0, 0, 0.005), coat = "black" })
+cat("alien_7", { at = CLOSET:move(0, 0, 0.0), coat = "black" })
 view("cat7Zoom", "camCat7", { at = ATTIC:move(0, 0.04, 0):turn(0, 0, 0), size = { 0.26, 0.18 }, pitch = 48, area = { 0.28, 0.1, 0.22 },
                               areaAt = ATTIC:move(0, 0.1, 0) })
 -- The roof: its two slopes lift off together on the hinge along its back; two arms push it up.
