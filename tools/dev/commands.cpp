@@ -14,12 +14,6 @@ namespace fs = std::filesystem;
 /// The pictures during which a scene fades in, and in which most of what it draws is first drawn.
 constexpr int RECORDED_FRAMES = 3;
 
-std::string numberedName(std::size_t number, std::string label) {
-    std::ranges::replace_if(
-        label, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; }, '-');
-    return (number < 10 ? "0" : "") + std::to_string(number) + "-" + label + ".png";
-}
-
 }  // namespace
 
 void play(const SessionOptions& game, PlayOptions options) {
@@ -45,27 +39,19 @@ void look(const SessionOptions& game, const LookOptions& options, const fs::path
 }
 
 void shots(const SessionOptions& game, const fs::path& folder) {
-    std::vector<LabelledPicture> pictures;
-    // A picture the same as the one before it, as when a view is reached and solved in one frame, shows
-    // nothing new and is left out.
-    const auto keep = [&](LabelledPicture shot) {
-        if (!pictures.empty() && pictures.back().picture.width == shot.picture.width &&
-            pictures.back().picture.pixels == shot.picture.pixels)
-            return;
-        writePng(folder / numberedName(pictures.size() + 1, shot.label), shot.picture);
-        pictures.push_back(std::move(shot));
-    };
+    ShotFolder shots(folder);
     const auto writeSheet = [&] {
-        writePng(folder / "sheet.png", contactSheet(pictures));
-        std::cout << pictures.size() << " pictures, and all on " << (folder / "sheet.png").string() << '\n';
+        const fs::path sheet = shots.writeSheet();
+        std::cout << shots.pictures().size() << " pictures, and all on " << sheet.string() << '\n';
     };
 
     {
         Session session(game);
-        for (LabelledPicture& side : dev::look(session, {})) keep(std::move(side));
+        for (LabelledPicture& side : dev::look(session, {})) shots.keep(std::move(side));
     }
     try {
-        play(game, {.pictureFolder = folder, .onShot = keep});
+        play(game,
+             {.pictureFolder = folder, .onShot = [&](LabelledPicture shot) { shots.keep(std::move(shot)); }});
     } catch (const std::exception&) {
         writeSheet();
         throw;

@@ -1,5 +1,8 @@
 #include "dev/pictures.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/files.h"
 #include "engine/ui/typesetter.h"
 
@@ -92,6 +95,31 @@ void markAim(Bitmap& screenshot, std::span<const Probe> probes, std::optional<Ve
 void writePng(const std::filesystem::path& path, Bitmap bitmap) {
     for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
     Files::replace(std::filesystem::absolute(path), encodePng(bitmap), Files::Sync::No);
+}
+
+namespace {
+
+std::string numberedName(std::size_t number, std::string label) {
+    std::ranges::replace_if(
+        label, [](unsigned char letter) { return !std::isalnum(letter) && letter != '_'; }, '-');
+    return (number < 10 ? "0" : "") + std::to_string(number) + "-" + label + ".png";
+}
+
+}  // namespace
+
+bool ShotFolder::keep(LabelledPicture shot) {
+    if (!pictures_.empty() && pictures_.back().picture.width == shot.picture.width &&
+        pictures_.back().picture.pixels == shot.picture.pixels)
+        return false;
+    writePng(folder_ / numberedName(pictures_.size() + 1, shot.label), shot.picture);
+    pictures_.push_back(std::move(shot));
+    return true;
+}
+
+std::filesystem::path ShotFolder::writeSheet() const {
+    const std::filesystem::path sheet = folder_ / "sheet.png";
+    writePng(sheet, contactSheet(pictures_));
+    return sheet;
 }
 
 }  // namespace tambrel::dev

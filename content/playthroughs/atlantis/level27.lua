@@ -31,8 +31,17 @@ local function slideBack()
   wait(0.3)
 end
 
+-- The segments grown behind the head.
+local function grownSegments()
+  local count = 0
+  for _, segment in ipairs(list "p9bodyScale_List") do
+    if current(segment) == 1 then count = count + 1 end
+  end
+  return count
+end
+
 local function playSnake()
-  local steps = 0
+  local steps, grown = 0, false
   while not usable "p9compasitemPickUp" do
     local head = nearest("p9snakehead", list "p9empt_List") - 1
     local next = ROUND[head]
@@ -42,6 +51,10 @@ local function playSnake()
     wait(0.15)
     steps = steps + 1
     if steps == 1 then shot "the snake's head swiped a cell on" end
+    if not grown and grownSegments() == 3 then
+      grown = true
+      shot "the snake grown by three fish, part way to filling its board"
+    end
   end
 end
 
@@ -107,6 +120,7 @@ quest("triPaths", function()
     if i < #PATHS then slideBack() end
   end
   waitFor "empp6"
+  shot "the flap under the paths fallen open on the lever"
 end)
 quest("p6pickup", function()
   zoom "cat14Zoom"
@@ -119,9 +133,9 @@ quest("placeLeverAndUse", function()
   use("itemLever", "p8putitem")
   waitFor "empp8"
   winch(0.2)
-  shot "the winch's peg stopped at the latch with one pip"
+  shot "the winch's peg stopped at the end of the turquoise way, against the latch with the heart"
   drag("p8mover1", 1, { hold = true })
-  shot "the one-pip latch held out of the peg's way"
+  shot "the heart's latch held out of the peg's way"
   letGo()
   winch(0.36)
   drag("p8mover1", 0)
@@ -142,7 +156,7 @@ quest("findDiff", function()
     wait(0.6)
     tap(tile)
     waitFor(tile)
-    if i == 1 then shot "the odd fish of the first row tapped and turned a quarter" end
+    if i == 1 then shot "the odd fish of the first row tapped, turned a quarter and sunk into its gold seat" end
     wait(0.2)
   end
   waitFor "p1puzzleholder"
@@ -204,8 +218,10 @@ cat "alien_9"
 quest("camCat16", function() zoom "cat16Zoom" end)
 quest("solveSnake", function()
   zoom "cat16Zoom"
+  look("p9frame2", 1.5)
   playSnake()
   waitFor "empp9"
+  shot "the snake filling its board as the framed picture shows it, and the flap open on the compass"
 end)
 quest("p9compasitemPickUp", function()
   zoom "cat16Zoom"

@@ -22,15 +22,29 @@ local function oddCell(i)
   local column, row = (i - 1) % 3, (i - 1) // 3
   return vec((column - 1) * 0.04, (1.5 - row) * ROW_H, 0)
 end
+-- The odd one of a row is the tile whose sign is drawn unlike both of the others'.
+local function drawn(spec) return spec[1] .. (spec.mirror and "/mirrored" or "") .. (spec.flip and "/flipped" or "") end
+local function isOdd(i)
+  local first = (i - 1) // 3 * 3
+  for j = first + 1, first + 3 do
+    if j ~= i and drawn(ODD_SIGNS[j]) == drawn(ODD_SIGNS[i]) then return false end
+  end
+  return true
+end
+-- A tapped tile turns a quarter and shrinks as it sinks. Under each odd one, wholly hidden by it at rest, lies
+-- a gold seat that it then shows round it, as in the rule over the hatch; under the others the bare stone.
+local seats = {}
 for i, tile in ipairs(nodes "p1tileList") do
   local spec = ODD_SIGNS[i]
   local sign = symbol(spec[1], 0.024)
   if spec.mirror then sign = sign:scale(-1, 1, 1) end
   if spec.flip then sign = sign:turn(0, 0, 180) end
+  if isOdd(i) then seats[#seats + 1] = decal(rectangle(0.03, 0.034, 0.004), 0.0064):move(oddCell(i)):paint(GILT) end
   tile:place(ODD_AT:move(oddCell(i)):move(0, 0, -0.006))
     :dress(group { plate(0.034, 0.038, 0.006, 0.004):paint(ACCENT), sign:move(0, 0, -0.006):paint(ACCENT_MARK) })
-    :collide(0.002):animate { move = { 0, 0, 0.004 }, turn = { 0, 0, -90 }, time = 0.3, ease = ease.smooth, sound = "mech/tile" }
+    :collide(0.002):animate { move = { 0, 0, 0.004 }, turn = { 0, 0, -90 }, scale = { 0.65, 0.65, 1 }, time = 0.3, ease = ease.smooth, sound = "mech/tile" }
 end
+trim(group(seats):at(ODD_AT))
 -- Over the hatch, the rule in little: of three tiles, the one unlike its fellows is the one to tap, and a tapped
 -- tile sinks a quarter turned into a gold seat; the arrow under them points down to the hatch.
 local function smallTile(spec, picked)
@@ -251,10 +265,10 @@ local SNAKE_AT = plan.on("south", -0.05, 2 * STOREY + 0.15)
 local SC = 0.036
 local snakeCells = grid(3, 3, SC)
 node("p9frame1"):place(SNAKE_AT)
-node("p9frame2"):place(SNAKE_AT)
+local function cellTint(i) return i % 2 == 0 and atlantis.CREAM or lighter(atlantis.MOSAIC[2], 0.45) end
 local snakeBoard = { plan.panel(0.14, 0.14, atlantis.STONES[2]) }
 for i = 1, 8 do
-  snakeBoard[#snakeBoard + 1] = decal(rectangle(SC - 0.004, SC - 0.004, 0.004), 0.0066):move(snakeCells[i]):paint(i % 2 == 0 and atlantis.CREAM or lighter(atlantis.MOSAIC[2], 0.45))
+  snakeBoard[#snakeBoard + 1] = decal(rectangle(SC - 0.004, SC - 0.004, 0.004), 0.0066):move(snakeCells[i]):paint(cellTint(i))
 end
 snakeBoard[#snakeBoard + 1] = block(SC - 0.004, SC - 0.004, 0.014, 0.002):turn(-90, 0, 0):move(snakeCells[9]):move(0, 0, -0.006):paint(atlantis.STONES[3])
 scenery(group(snakeBoard):at(SNAKE_AT))
@@ -271,9 +285,61 @@ node("p9snakehead"):place(cellFace:move(snakeCells[1]):move(0, 0, -0.004)):dress
   decal(circle(0.0035, 8), 0.0082):move(-0.007, 0.005):paint(ACCENT_MARK), decal(circle(0.0035, 8), 0.0082):move(0.007, 0.005):paint(ACCENT_MARK),
   painted({ { -0.006, -0.007 }, { 0, -0.01 }, { 0.006, -0.007 } }, 0.002, 0.0082):paint(ACCENT_MARK),
 }):collide(0.002):sound("Play", "mech/slide")
-local foodShape = group { symbol("fish", 0.022):paint(metal(atlantis.GOLD)), decal(circle(0.012, 14), 0.0006):paint(atlantis.MOSAIC[3]) }
-node("p9food1"):place(cellFace:move(snakeCells[5]):move(0, 0, -0.001)):dress(foodShape)
+local function food(size) return group { symbol("fish", size * 0.6):paint(metal(atlantis.GOLD)), decal(circle(size / 3, 14), 0.0006):paint(atlantis.MOSAIC[3]) } end
+node("p9food1"):place(cellFace:move(snakeCells[5]):move(0, 0, -0.001)):dress(food(SC))
 node("p9food7"):place(cellFace:move(snakeCells[8]))
+-- Beside the board, in a marble frame, the rule and the goal in little. Above: a finger swipes the head onto
+-- the fish beside it, and the head stands a cell on with a segment grown behind it. Below: the board filled,
+-- the head and seven segments on its eight cells and no fish left.
+local function littleCell(size, i, lift) return decal(rectangle(size, size), lift):paint(cellTint(i)) end
+local function littleSegment(size, lift) return decal(rectangle(size * 0.78, size * 0.78, size * 0.2), lift):paint(0x7BC043) end
+local function littleHead(size, lift)
+  local eye, mark = size * 0.1, lift + 0.0003
+  return group {
+    decal(rectangle(size * 0.84, size * 0.84, size * 0.2), lift):paint(ACCENT),
+    decal(circle(eye, 8), mark):move(-size * 0.2, size * 0.14):paint(ACCENT_MARK),
+    decal(circle(eye, 8), mark):move(size * 0.2, size * 0.14):paint(ACCENT_MARK),
+    painted({ { -size * 0.17, -size * 0.2 }, { 0, -size * 0.28 }, { size * 0.17, -size * 0.2 } }, size * 0.06, mark):paint(ACCENT_MARK),
+  }
+end
+local CLUE_W, CLUE_H = 0.1, 0.14
+local clueAt = SNAKE_AT:move(0.085 + CLUE_W / 2, 0, 0)
+node("p9frame2"):place(clueAt):dress(plan.panel(CLUE_W, CLUE_H, atlantis.MARBLE))
+local FACE = 0.0062
+local clue = {}
+local function add(part) clue[#clue + 1] = part end
+-- The rule: two cells before the swipe, an arrow, the same two cells after it.
+local RULE_Y, RC, RP = 0.046, 0.017, 0.0185
+for k, x in ipairs { -2 * RP, -RP, RP, 2 * RP } do add(littleCell(RC, k, FACE):move(x, RULE_Y)) end
+add(littleHead(RC, FACE + 0.0004):move(-2 * RP, RULE_Y))
+add(food(RC):move(-RP, RULE_Y):move(0, 0, -FACE - 0.0004))
+add(symbol("arrow", 0.011):turn(0, 0, -90):move(0, RULE_Y):move(0, 0, -FACE):paint(GILT))
+add(littleSegment(RC, FACE + 0.0004):move(RP, RULE_Y))
+add(littleHead(RC, FACE + 0.0004):move(2 * RP, RULE_Y))
+-- The swipe: a finger under the head, and a streak over the pair from the head toward the fish.
+local STREAK_Y = RULE_Y + RC / 2 + 0.0045
+add(painted({ { -2 * RP - 0.004, STREAK_Y }, { -RP + 0.001, STREAK_Y } }, 0.0018, FACE):paint(atlantis.MOSAIC[1]))
+add(symbol("triangle", 0.0065):turn(0, 0, -90):move(-RP + 0.003, STREAK_Y):move(0, 0, -FACE):paint(atlantis.MOSAIC[1]))
+local function finger(grow, lift)
+  return pointingHand(grow):scale(0.65, 0.65, 1):turn(0, 0, 165):move(-2 * RP + 0.002, RULE_Y - RC * 0.3):move(0, 0, -lift)
+end
+add(finger(0.0024, FACE + 0.0009):paint(atlantis.MOSAIC[1]))
+add(finger(0, FACE + 0.0012):paint(0xFFFBF0))
+-- The goal: the board as it stands solved, in a gold frame.
+local GC, GOAL_Y = 0.02, -0.024
+local goalCells = grid(3, 3, GC + 0.002)
+local goalSide = 3 * GC + 0.012
+add(decal(rectangle(goalSide, goalSide), 0.0078):move(0, GOAL_Y):paint(atlantis.STONES[2]))
+add(border(rectangle(goalSide, goalSide), 0.003, 0.004):move(0, GOAL_Y, -0.006):paint(GILT))
+-- The head in the middle cell.
+local SOLVED_HEAD = 5
+for i = 1, 8 do
+  local cell = goalCells[i] + vec(0, GOAL_Y)
+  add(littleCell(GC, i, 0.0082):move(cell))
+  add((i == SOLVED_HEAD and littleHead(GC, 0.0086) or littleSegment(GC, 0.0086)):move(cell))
+end
+add(box(GC, GC, 0.004, 0):move(goalCells[9] + vec(0, GOAL_Y)):move(0, 0, -0.01):paint(atlantis.STONES[3]))
+trim(group(clue):at(clueAt))
 -- The compass lies behind a flap under the board.
 local compassAt = SNAKE_AT:move(0, -0.105, 0)
 house:carve(plan.room(0.08, 0.05, 0.05):at(compassAt))
@@ -292,7 +358,7 @@ local compass = group {
 item("p9compasitemPickUp", "itemCompas", { at = compassAt:move(0, 0.006, 0.025), shape = compass, icon = { -50, 0, 0 }, margin = 0.004 })
 node("p9compasitem1_1"):place(compassAt:move(0, 0.006, 0.025))
 touch("p9Pickup", compassAt:move(0, 0.015, 0.03), { 0.05, 0.025, 0.03 })
-view("cat16Zoom", "camCat16", { at = SNAKE_AT:move(0, -0.04, 0), size = { 0.2, 0.26 }, pitch = 6, area = { 0.18, 0.24, 0.08 } })
+view("cat16Zoom", "camCat16", { at = SNAKE_AT:move(0.055, -0.03, 0), size = { 0.27, 0.24 }, pitch = 6, area = { 0.25, 0.22, 0.08 } })
 
 -- ---- The back: bronze doors standing open on a step, where the third cat sits in the doorway; a balcony
 -- over them on the second storey.
@@ -312,7 +378,7 @@ view("cat19Zoom", "camCat19", { at = BALCONY_AT:move(0, 0.04, 0), size = { 0.24,
 -- Windows where the faces have no board, torches at the corners, and ladders on the side toward the ship.
 for _, spot in ipairs { { "west", -0.07, 0.1 }, { "west", 0.07, 0.1 }, { "west", -0.07, STOREY + 0.1 }, { "west", 0.07, 2 * STOREY + 0.1 },
                         { "north", -0.1, 2 * STOREY + 0.1 }, { "north", 0.1, 2 * STOREY + 0.1 }, { "south", 0.1, STOREY + 0.1 },
-                        { "south", 0.1, 2 * STOREY + 0.1 }, { "east", 0, 2 * STOREY + 0.08 } } do
+                        { "east", 0, 2 * STOREY + 0.08 } } do
   scenery(atlantis.window(0.036, 0.06, { kind = "arch" }):at(plan.on(spot[1], spot[2], spot[3])))
 end
 node("Level27Window1"):place(plan.on("south", 0.1, STOREY + 0.1))

@@ -3,7 +3,7 @@ local atlantis = require "kit.themes.atlantis"
 
 local plan = {
   -- The drowned city is seen behind the model from the start.
-  script = level { id = 27, theme = atlantis, yaw = 332.5, finestEdge = 0.1 },
+  script = level { id = 27, theme = atlantis, yaw = 332.5, finestEdge = 0.2 },
   -- The house: three storeys under a roof terrace.
   W = 0.34, D = 0.28, STOREY = 0.3, FLOORS = 3,
 }

@@ -61,9 +61,11 @@ scenery(group {
   cylinder(0.014, 0.008, 8):move(0, 0.2, 0):paint(metal(atlantis.BRONZE)),
 }:at(MAST))
 local MAST_TOP = MAST:move(0, 0.3, 0)
+-- On the port side the foremost stay comes down aft of the winch, so that none crosses before it.
+local PORT_FEET = { -0.14, -0.06, 0.03, 0.12, 0.24 }
 for i, rope in ipairs(nodes "shiprope_List") do
   local side, k = i % 2 == 0 and 1 or -1, (i - 1) // 2
-  local foot = onShip(-0.24 + k * 0.12, DECK + 0.02, side * 0.11)
+  local foot = onShip(side < 0 and PORT_FEET[k + 1] or -0.24 + k * 0.12, DECK + 0.02, side * 0.11)
   rope:place(foot)
   scenery(rod(foot.position, MAST:move(0, 0.28 - 0.03 * (k % 2), 0).position, 0.0018, 3):paint(0xB8A47A))
 end
@@ -107,16 +109,17 @@ end
 cat("alien_7", { at = SHIP:move(HOLE_X, 0.06, -0.085), size = 0.8 })
 view("cat7Zoom", "camCat7", { at = HOLE, size = { 0.2, 0.16 }, pitch = 6, area = { 0.16, 0.12, 0.1 } })
 
--- The winch on the foredeck, facing the port side: a wheel with a peg, and three latches round it, each with
--- its pips, that stop the peg at a quarter, a half and three quarters of a turn.
+-- The winch on the foredeck, facing the port side: a wheel with a peg, and three latches round it that stop
+-- the peg on its way round.
 local WINCH = onShip(-0.2, DECK, -0.085)
 node("p8holder"):place(WINCH)
 node("p8holder_2"):place(WINCH):dress(group {
-  block(0.1, 0.02, 0.03, 0.003):paint(darker(PLANK, 0.2)),
-  block(0.012, 0.1, 0.02, 0.003):move(0.045, 0, 0.004):row(2, -0.09, 0, 0):paint(metal(atlantis.BRONZE)),
-  plate(0.1, 0.1, 0.006, 0.01):move(0, 0.065, 0.002):paint(metal(atlantis.BRONZE)),
+  block(0.14, 0.035, 0.03, 0.003):paint(darker(PLANK, 0.2)),
+  block(0.012, 0.14, 0.02, 0.003):move(0, 0, 0.004):row(2, 0.124, 0, 0):paint(metal(atlantis.BRONZE)),
+  plate(0.112, 0.112, 0.006, 0.01):move(0, 0.09, 0.002):paint(metal(atlantis.BRONZE)),
 })
-local WHEEL = WINCH:move(0, 0.065, -0.006)
+-- High enough on its stand that the rail before it hides none of its latches.
+local WHEEL = WINCH:move(0, 0.09, -0.006)
 local R = 0.032
 local wheel = node("emptkeyrotator"):place(WHEEL)
 wheel:dress(group {
@@ -133,20 +136,44 @@ node("p8item"):place(WHEEL:move(0, 0, -0.035)):dress(group {
   rod({ 0, -0.026, 0 }, { 0, -0.026, -0.014 }, 0.004, 6):paint(ACCENT),
   sphere(0.006, 10):move(0, -0.026, -0.016):paint(ACCENT),
 }):collide({ 0.06, 0.06, 0.03 }, vec(0, 0, -0.01))
--- A latch per stop: latch 1 at a quarter turn, latch 3 at a half, latch 2 at three quarters, each pulled out
--- along its slot to let the peg by.
-local LATCH_TURNS = { 0.25, 0.75, 0.5 }
+-- A latch per stop, each pulled out along its slot to let the peg by. The peg, turning counterclockwise from
+-- the top, stops against latch 1 at 0.2 of a turn, latch 3 at 0.45 and latch 2 at 0.7, so each latch stands
+-- just past its stop. Each wears a sign of its own in a colour of its own, and round the wheel the stretch of
+-- the peg's way that ends at a latch is painted in that latch's colour, with its sign, and points at it.
+local STOPS = { 0.2, 0.7, 0.45 }
+local LATCH_SIGNS = { { "heart", atlantis.MOSAIC[2] }, { "square", atlantis.MOSAIC[4] }, { "diamond", atlantis.CORAL[3] } }
+-- The turn by which a latch stands past its stop: the peg's half width and the pin's radius, at the pin.
+local CONTACT = 0.034
+-- The stop before a stop on the peg's way, or 0 for its start at the top.
+local function stopBefore(turn)
+  local before = 0
+  for _, other in ipairs(STOPS) do
+    if other < turn and other > before then before = other end
+  end
+  return before
+end
+-- The peg's way: a marble ring round the wheel, with a stretch for each latch.
+local WAY_R, WAY_GAP = R + 0.015, 14
+local way = { decal(circle(WAY_R + 0.006, 28), 0.0012):paint(atlantis.MARBLE) }
 for k, latch in ipairs(nodes "p8moverList") do
-  local angle = 90 + 360 * LATCH_TURNS[k]
+  local sign, paint = LATCH_SIGNS[k][1], LATCH_SIGNS[k][2]
+  local stop = 90 + 360 * STOPS[k]
+  local angle = stop + 360 * CONTACT
   local out = polar(1, angle)
   local at = WHEEL:move(out * (R + 0.01)):move(0, 0, -0.008)
   fix(painted({ out * (R + 0.006), out * (R + 0.03) }, 0.008, 0.0):paint(RECESS):at(WHEEL:move(0, 0, -0.0005)), trimmings())
+  -- The stretch from the latch before, or from the peg's start, to this one.
+  local before = stopBefore(STOPS[k])
+  local from = 90 + 360 * (before > 0 and before + CONTACT or 0) + WAY_GAP
+  way[#way + 1] = turnArrow(WAY_R, from, stop - 4, 0.0026):move(0, 0, -0.0022):paint(paint)
+  way[#way + 1] = symbol(sign, 0.0085):move(polar(WAY_R, (from + stop) / 2)):move(0, 0, -0.0024):paint(paint)
   latch:place(at):dress(group {
     cylinder(0.0035, 0.012, 6):turn(-90, 0, 0):paint(metal(0xD9D4CC)),
     disc(0.008, 0.006, 12):move(out * 0.006):move(0, 0, -0.008):paint(ACCENT),
-    plan.pips(k, 0.0016):move(out * 0.006):move(0, 0, -0.0142):paint(ACCENT_MARK),
+    symbol(sign, 0.009):move(out * 0.006):move(0, 0, -0.0142):paint(paint),
   }):collide(0.004):animate { move = out * 0.016, time = 0.4, sound = "mech/latch" }
 end
+fix(group(way):at(WHEEL:move(0, 0, 0.002)), trimmings())
 view("cat11Zoom", "camCat11", { at = WHEEL:move(0, -0.015, 0), size = { 0.2, 0.18 }, pitch = 12, area = { 0.16, 0.16, 0.08 } })
 
 -- The anchor chain: from the hawse at the port bow down into the heap of sand before it. Each link, reeled
