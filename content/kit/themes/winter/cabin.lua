@@ -1,5 +1,5 @@
 -- Winter: the log cabin, its walls of round logs that cross at the corners, its roof under a thick cap of snow
--- with icicles along the eaves, its white-trimmed windows lit from inside, its plank door and its stone chimney.
+-- with icicles along the eaves, its plank door in a white frame and its stone chimney.
 local winter = require "kit.themes.winter"
 local LOG, TRIM, SNOW, SNOW_SHADE, ICE, STONE, PANE =
   winter.LOG, winter.TRIM, winter.SNOW, winter.SNOW_SHADE, winter.ICE, winter.STONE, winter.PANE
@@ -58,18 +58,6 @@ function winter.snowRoof(width, depth, rise)
   local ridge = cylinder(capThick * 0.75, width + 0.03, 8, 0):move(0, -(width + 0.03) / 2, 0):turn(0, 0, 90):move(0, rise + 0.008, 0):paint(SNOW)
   local eaves = winter.icicles(width, 0.026):move(0, 0.002, -half - 0.012)
   return group { boards, cap(1), cap(-1), ridge, eaves, eaves:turn(0, 180, 0) }
-end
-
--- A window on a wall at z = 0, centred: a white frame, four warm panes and a sill under a line of snow.
-function winter.window(width, height)
-  local bars = decal(rectangle(0.004, height), 0.0034) + decal(rectangle(width, 0.004), 0.0034)
-  return group {
-    border(rectangle(width, height), 0.008, 0.006):paint(TRIM),
-    decal(rectangle(width, height), 0.0026):paint(PANE),
-    bars:paint(TRIM),
-    box(width + 0.022, 0.008, 0.02, 0.002):move(0, -height / 2 - 0.012, -0.008):paint(TRIM),
-    box(width + 0.018, 0.006, 0.016, 0.003):move(0, -height / 2 - 0.005, -0.009):paint(SNOW),
-  }
 end
 
 -- A door leaf of planks on a wall at z = 0, standing on y = 0, with two braces and a ring for a handle.

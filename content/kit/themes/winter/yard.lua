@@ -1,6 +1,6 @@
 -- Winter: what stands in the snow. Pines bowed under snow and trees hung with baubles, snowmen in scarves and
--- hats, an igloo of ice blocks, presents, mint canes, heaps and drifts of snow, a sled and a snowy fence. All
--- stand on y = 0 unless they say otherwise.
+-- hats, an igloo of ice blocks, presents, mint canes, heaps and drifts of snow, and a sled. All stand on y = 0
+-- unless they say otherwise.
 local winter = require "kit.themes.winter"
 local SNOW, SNOW_SHADE, ICE, PINE, GOLD, WOOLS, STONE =
   winter.SNOW, winter.SNOW_SHADE, winter.ICE, winter.PINE, winter.GOLD, winter.WOOLS, winter.STONE
@@ -147,17 +147,6 @@ function winter.snowHeap(radius, lumps)
   end)):paint(function(p, n) return mix(SNOW_SHADE, SNOW, 0.4 + 0.6 * n.y) end)
 end
 
--- A fence of white pickets along x, `length` long, with snow on its rail.
-function winter.fence(length, height)
-  local posts = math.max(2, math.floor(length / 0.035) + 1)
-  local picket = block(0.012, height, 0.005, 0) + cone(0.0085, 0.01, 4):turn(0, 45, 0):move(0, height, 0)
-  return group {
-    picket:row(posts, length / (posts - 1), 0, 0):paint(winter.TRIM),
-    box(length, 0.008, 0.004, 0):row(2, 0, height * 0.5, 0):move(0, height * 0.5, 0.004):paint(winter.TRIM),
-    box(length, 0.004, 0.007, 0.0015):move(0, height * 0.78, 0.004):paint(SNOW),
-  }
-end
-
 -- A sled of wood on two curled runners, its front toward -z.
 function winter.sled(length)
   local runner = tube(smoothed({ { 0, 0.004, length / 2 }, { 0, 0.004, -length / 2 }, { 0, 0.02, -length * 0.62 }, { 0, 0.035, -length * 0.55 } }, 2),
@@ -166,16 +155,6 @@ function winter.sled(length)
     runner:move(length * 0.2, 0, 0):paint(winter.LOG), runner:move(-length * 0.2, 0, 0):paint(winter.LOG),
     block(length * 0.5, 0.006, length * 0.9, 0.002):move(0, 0.022, 0):paint(WOOD),
     block(0.006, 0.018, 0.006, 0):row(2, length * 0.4, 0, 0):row(2, 0, 0, length * 0.6):move(0, 0.004, 0):paint(WOOD),
-  }
-end
-
--- A lantern on a post, with a warm light inside.
-function winter.lamppost(height)
-  return group {
-    cylinder(0.006, height, 6, 0):paint(0x3A3B44),
-    block(0.024, 0.032, 0.024, 0.002):move(0, height, 0):paint(winter.PANE),
-    cone(0.022, 0.016, 4):turn(0, 45, 0):move(0, height + 0.032, 0):paint(0x3A3B44),
-    cone(0.018, 0.01, 4):turn(0, 45, 0):move(0, height + 0.038, 0):paint(SNOW),
   }
 end
 
