@@ -405,6 +405,68 @@ TEST_F(Level32ScriptTest, TheToolsComeBackOnceAndThenBreakTheStatue) {
     EXPECT_FALSE(element("tools1_1")->visible || element("tools2_2")->visible);
 }
 
+// The chains that the frame runs itself: the lock takes its token only at its middle stop, the secret code
+// waits for the second rocket to fly, the roof for both halves to have turned in, and the cloud rides the
+// staff's tip from half-way.
+TEST_F(Level32ScriptTest, TheLockTheCannonTheRoofAndTheStaffOpenInTurn) {
+    AnimatedElement* rotator = part("i1rot_1");
+    AnimatedElement* token = part("i1token_1");
+    token->current = 0.95f;
+    frame();
+    EXPECT_TRUE(rotator->usable);
+    EXPECT_FALSE(element("alien_8")->usable) << "Pushed against a shut lock";
+    rotator->current = 0.5f;
+    hold(rotator);
+    EXPECT_TRUE(rotator->usable) << "Still held";
+    token->current = 0.9f;
+    frame();
+    EXPECT_FALSE(rotator->usable);
+    EXPECT_FALSE(element("alien_8")->usable) << "Not pushed far enough";
+    token->current = 0.95f;
+    frame();
+    EXPECT_TRUE(part("empti1")->playing);
+    EXPECT_TRUE(element("alien_8")->usable);
+    EXPECT_TRUE(questDone("shipPuzzle"));
+
+    level->takeItem(element("p6fireworks"), element("itemFireworks"));
+    drop(element("itemFireworks"), element("putchina_7"));
+    EXPECT_TRUE(element("rocketfire1")->visible && part("rocketfire1")->playing);
+    EXPECT_TRUE(part("telescopecannon")->playing);
+    EXPECT_FALSE(element("cat25Zoom")->usable);
+    EXPECT_TRUE(questDone("fireFireworks"));
+    tap(element("emptbtnanim"));
+    EXPECT_TRUE(element("rocketfire2")->visible && part("rocketfire2")->playing);
+    run(0.5f);
+    EXPECT_EQ(part("kodsecret")->current, 0) << "The rocket is still on its way";
+    run(0.6f);
+    EXPECT_TRUE(element("kodsecret")->visible && part("kodsecret")->playing);
+
+    level->takeItem(element("p7ball"), element("itemYing"));
+    level->takeItem(element("ying1item"), element("itemYang"));
+    drop(element("itemYang"), element("putchina_4"));
+    EXPECT_TRUE(element("pzlpiece1")->visible);
+    EXPECT_FALSE(element("putchina_4")->visible);
+    run(1.1f);
+    EXPECT_EQ(part("kat3_roof")->current, 0) << "One half";
+    drop(element("itemYing"), element("putchina_3"));
+    run(0.5f);
+    EXPECT_FALSE(part("kat3_roof")->playing) << "The second half is still turning in";
+    run(0.6f);
+    EXPECT_TRUE(part("kat3_roof")->playing);
+    EXPECT_TRUE(element("cat11Zoom")->usable && element("cat14Zoom")->usable);
+    EXPECT_TRUE(questDone("solveYang"));
+
+    place("emptstf1", {1, 2, 3});
+    level->takeItem(element("magicstaffs"), element("itemStaff"));
+    drop(element("itemStaff"), element("putchina_8"));
+    EXPECT_TRUE(element("magicstaff")->visible);
+    EXPECT_TRUE(element("cat29Zoom")->usable);
+    run(0.4f);
+    EXPECT_FALSE(at(element("emptcloud1"), element("emptstf1"))) << "Before half-way";
+    run(0.2f);
+    EXPECT_TRUE(at(element("emptcloud1"), element("emptstf1")));
+}
+
 // The faults of play and of restores that the script mends, each reached and then played to the end.
 TEST_F(Level32ScriptTest, MendsWhatPlayAndRestoresWouldLose) {
     // The tools' return while another item is dragged: the take would refuse it, and the tools be gone.
