@@ -8,6 +8,12 @@ local SWIPES = { { 2, "down" }, { 1, "right" }, { 2, "down" }, { 4, "left" }, { 
                  { 1, "down" }, { 1, "down" }, { 1, "left" }, { 3, "left" }, { 3, "left" }, { 3, "up" }, { 4, "up" } }
 -- The odd one of each row of tiles.
 local ODD = { "p1tile3", "p1tile5", "p1tile9", "p1tile10" }
+-- The board as each later row is uncovered, before its odd tile is tapped.
+local ROW_SHOTS = {
+  [2] = "the second row uncovered: of three moons, the middle one drawn the other way round",
+  [3] = "the third row uncovered: of three drops, the last one drawn upside down",
+  [4] = "the last row uncovered: of three leaves, the first one drawn the other way round",
+}
 -- The three paths, each from the slider's start.
 local PATHS = {
   { "p6emp_08", "p6emp_05", "p6emp_02" },
@@ -106,6 +112,7 @@ cat "alien_7"
 quest("camCat14", function() zoom "cat14Zoom" end)
 quest("triPaths", function()
   zoom "cat14Zoom"
+  look("p6frame2", 1.5)
   for i, path in ipairs(PATHS) do
     if i == 1 then
       -- Held part way, then led on from there.
@@ -154,6 +161,7 @@ quest("findDiff", function()
   for i, tile in ipairs(ODD) do
     waitUntil(function() return usable(tile) end, 4)
     wait(0.6)
+    if ROW_SHOTS[i] then shot(ROW_SHOTS[i]) end
     tap(tile)
     waitFor(tile)
     if i == 1 then shot "the odd fish of the first row tapped, turned a quarter and sunk into its gold seat" end

@@ -164,7 +164,6 @@ local BOARD_LINES = { { 1, 3 }, { 7, 3 }, { 7, 8 }, { 10, 8 }, { 9, 8 }, { 5, 8 
                       { 11, 12 }, { 3, 12 }, { 13, 14 }, { 6, 14 } }
 local PATHS = { { 10, 8, 5, 2 }, { 10, 8, 5, 6, 4 }, { 10, 8, 9, 6, 5, 3, 1 } }
 node("p6frame1"):place(PATHS_AT)
-node("p6frame2"):place(PATHS_AT)
 scenery(plan.panel(0.18, 0.15, atlantis.STONES[1]):at(PATHS_AT))
 local pathFace = PATHS_AT:move(0, 0, -0.006)
 fix(grooves(each(BOARD_LINES, function(line) return { pathPoint(line[1]), pathPoint(line[2]) } end), 0.008, GILT):at(pathFace), trimmings())
@@ -210,7 +209,64 @@ local lever = group {
 }
 item("p6pickup", "itemLever", { at = flapAt:move(0, 0.006, 0.025), shape = lever:turn(-80, 0, 0), icon = { 0, 0, 0 }, margin = 0.004 })
 touch("p6Pickup", flapAt:move(0, 0.012, 0.025), { 0.06, 0.024, 0.03 })
-view("cat14Zoom", "camCat14", { at = PATHS_AT:move(0, -0.02, 0), size = { 0.22, 0.26 }, pitch = 6, area = { 0.2, 0.24, 0.08 } })
+-- Beside the board, in a marble frame, the rule and the goal in little. Above: a finger on the knob draws it up a
+-- short turquoise line past its chevron to the star, and with the knob on the star the lamp over the line is lit.
+-- Below: the three lamps lit, and the flap under them fallen open on the lever.
+local PATH_CLUE_W, PATH_CLUE_H = 0.07, 0.15
+local pathClueAt = PATHS_AT:move(0.09 + 0.005 + PATH_CLUE_W / 2, 0, 0)
+node("p6frame2"):place(pathClueAt):dress(plan.panel(PATH_CLUE_W, PATH_CLUE_H, atlantis.MARBLE)).unshaded = true
+local PFACE = 0.0062
+local pathClue = {}
+local function draw(part) pathClue[#pathClue + 1] = part end
+local LAMP_LIT, LAMP_DIM = 0xB8FAF2, darker(0x52D6E8, 0.45)
+local function littleLamp(x, y, lit)
+  draw(decal(circle(0.0068, 12), PFACE):move(x, y):paint(GILT))
+  draw(decal(circle(0.0046, 12), PFACE + 0.0003):move(x, y):paint(lit and LAMP_LIT or LAMP_DIM))
+  if not lit then return end
+  for k = 0, 5 do
+    local d = vec(math.cos(math.rad(k * 60 + 30)), math.sin(math.rad(k * 60 + 30)))
+    draw(painted({ d * 0.0083 + vec(x, y), d * 0.0107 + vec(x, y) }, 0.0013, PFACE):paint(atlantis.MOSAIC[4]))
+  end
+end
+-- A short line of the board, from the knob's start at the bottom to the star at the top.
+local LINE_LOW, LINE_HIGH = 0.006, 0.046
+local function littleLine(x, knobY)
+  local low, high = vec(x, LINE_LOW), vec(x, LINE_HIGH)
+  draw(painted({ low, high }, 0.011, PFACE):paint(GILT))
+  draw(painted({ low, high }, 0.0076, PFACE + 0.0003):paint(RECESS))
+  draw(painted({ low, high }, 0.0036, PFACE + 0.0006):paint(atlantis.MOSAIC[2]))
+  draw(symbol("chevron", 0.0095):move(x, (LINE_LOW + LINE_HIGH) / 2):move(0, 0, -PFACE - 0.0009):paint(atlantis.CREAM))
+  draw(symbol("star", 0.013):move(high):move(0, 0, -PFACE - 0.0009):paint(atlantis.MOSAIC[2]))
+  draw(decal(circle(0.0058, 12), PFACE + 0.0032):move(x, knobY):paint(ACCENT))
+  draw(decal(circle(0.0021, 8), PFACE + 0.0035):move(x, knobY):paint(ACCENT_MARK))
+end
+-- Before: the knob at the start with a finger on it, and a streak beside the line up to the star; the lamp dark.
+local RULE_X, LAMP_Y = 0.019, 0.061
+littleLine(-RULE_X, LINE_LOW)
+littleLamp(-RULE_X, LAMP_Y, false)
+local STREAK_X = -RULE_X - 0.0105
+draw(painted({ { STREAK_X, LINE_LOW }, { STREAK_X, LINE_HIGH - 0.006 } }, 0.0018, PFACE):paint(atlantis.MOSAIC[1]))
+draw(symbol("triangle", 0.0068):move(STREAK_X, LINE_HIGH - 0.004):move(0, 0, -PFACE):paint(atlantis.MOSAIC[1]))
+local function pathFinger(grow, lift)
+  return pointingHand(grow):scale(0.62, 0.62, 1):turn(0, 0, 180):move(-RULE_X + 0.001, LINE_LOW - 0.002):move(0, 0, -lift)
+end
+draw(pathFinger(0.0024, PFACE + 0.0040):paint(atlantis.MOSAIC[1]))
+draw(pathFinger(0, PFACE + 0.0043):paint(0xFFFBF0))
+draw(symbol("arrow", 0.009):turn(0, 0, -90):move(0, (LINE_LOW + LINE_HIGH) / 2):move(0, 0, -PFACE):paint(GILT))
+-- After: the knob on the star, and the lamp lit.
+littleLine(RULE_X, LINE_HIGH)
+littleLamp(RULE_X, LAMP_Y, true)
+-- The goal: three lamps lit over the flap fallen open, the lever lying in the dark behind it.
+local GOAL_LAMPS_Y, NICHE_Y = -0.03, -0.0615
+for k = -1, 1 do littleLamp(k * 0.0225, GOAL_LAMPS_Y, true) end
+draw(symbol("arrow", 0.007):turn(0, 0, 180):move(0, -0.0455):move(0, 0, -PFACE):paint(GILT))
+draw(border(rectangle(0.046, 0.016), 0.003, 0.003):move(0, NICHE_Y, -PFACE):paint(atlantis.STONES[3]))
+draw(decal(rectangle(0.046, 0.016), PFACE + 0.0003):move(0, NICHE_Y):paint(atlantis.SHADE))
+draw(painted({ { -0.015, NICHE_Y - 0.002 }, { 0.011, NICHE_Y - 0.002 }, { 0.011, NICHE_Y + 0.004 } }, 0.0024, PFACE + 0.0006):paint(0xD9D4CC))
+draw(decal(circle(0.003, 8), PFACE + 0.0009):move(0.011, NICHE_Y + 0.005):paint(atlantis.BRONZE))
+draw(decal(rectangle(0.046, 0.004, 0.001), PFACE + 0.0003):move(0, NICHE_Y - 0.0115):paint(atlantis.VERDIGRIS))
+trim(group(pathClue):at(pathClueAt))
+view("cat14Zoom", "camCat14", { at = PATHS_AT:move(0.0375, -0.02, 0), size = { 0.25, 0.26 }, pitch = 6, area = { 0.26, 0.24, 0.08 } })
 
 -- ---- The tilt box on the right side of the second storey: a bronze drum turned a quarter by each button, the
 -- right one clockwise; two tiles slide inside it toward the side that is down. Solved, the drum's casing draws
@@ -377,7 +433,7 @@ view("cat19Zoom", "camCat19", { at = BALCONY_AT:move(0, 0.04, 0), size = { 0.24,
 
 -- Windows where the faces have no board, torches at the corners, and ladders on the side toward the ship.
 for _, spot in ipairs { { "west", -0.07, 0.1 }, { "west", 0.07, 0.1 }, { "west", -0.07, STOREY + 0.1 }, { "west", 0.07, 2 * STOREY + 0.1 },
-                        { "north", -0.1, 2 * STOREY + 0.1 }, { "north", 0.1, 2 * STOREY + 0.1 }, { "south", 0.1, STOREY + 0.1 },
+                        { "north", -0.1, 2 * STOREY + 0.1 }, { "north", 0.1, 2 * STOREY + 0.1 },
                         { "east", 0, 2 * STOREY + 0.08 } } do
   scenery(atlantis.window(0.036, 0.06, { kind = "arch" }):at(plan.on(spot[1], spot[2], spot[3])))
 end
