@@ -86,6 +86,18 @@ protected:
         level->loadProgressBase();
     }
 
+    /// The release frame of a touch whose finger moved by `drag` on its way.
+    void release(Element* touched, float drag) {
+        level->eventUp = true;
+        level->totalDragOnUp = drag;
+        level->focused = touched;
+        level->currentEvent = InteractionEvent::Up;
+        level->processEvent();
+        level->currentEvent = InteractionEvent::Update;
+        level->focused = nullptr;
+        level->eventUp = false;
+    }
+
     /// The release of a dragged inventory item over a place.
     void drop(const char* item, Element* place) {
         level->selectedItem = element(item);
@@ -290,6 +302,95 @@ TEST_F(Level30ScriptTest, BottlesTakenOffTheirSlotsComeBackOnThem) {
     }
     EXPECT_TRUE(element("pickupPotion")->usable);
     EXPECT_TRUE(part("doorkoSmallko")->playing);
+}
+
+// The water follows the valve only while it turns: back lowers it, and a jump of half a turn, which is the
+// circular valve wrapping, counts for nothing. Spilled, it frees the wheels, and the wheels set on their
+// first detents open the garage. The pump's riser stays where a release at 0.4 leaves it, and past that it
+// rises the rest of the way.
+TEST_F(Level30ScriptTest, TheWellAndThePumpCountOnlyRealMoves) {
+    AnimatedElement* valve = part("valve");
+    AnimatedElement* water = part("water");
+    const auto turn = [&](float from, float to) {
+        valve->currentPastFrame = from;
+        valve->current = to;
+        level->currentEvent = InteractionEvent::Drag;
+        level->processEvent();
+        level->currentEvent = InteractionEvent::Update;
+        // As the element loop leaves it after the drag.
+        valve->currentPastFrame = valve->current;
+    };
+    turn(0, 0.3f);
+    EXPECT_EQ(water->current, 0) << "The valve is stuck under the lid";
+    part("poklopac")->current = 0.61f;
+    frame();
+    EXPECT_TRUE(valve->usable);
+
+    turn(0, 0.3f);
+    EXPECT_FLOAT_EQ(water->current, 0.1f);
+    turn(0.3f, 0.15f);
+    EXPECT_FLOAT_EQ(water->current, 0.05f);
+    turn(0.95f, 0.05f);
+    EXPECT_FLOAT_EQ(water->current, 0.05f) << "A wrap of the valve";
+    for (int step = 0; step < 6 && !water->playing; ++step) turn(0, 0.45f);
+    EXPECT_GT(water->current, 0.8f);
+    EXPECT_TRUE(water->playing);
+    EXPECT_FALSE(valve->usable);
+    EXPECT_TRUE(element("rada1")->usable);
+
+    live(1.5f);
+    EXPECT_FALSE(part("doorkoFrontko")->playing) << "The wheels start off their goal";
+    part("rada1")->current = part("rada2")->current = 0;
+    frame();
+    EXPECT_TRUE(part("doorkoFrontko")->playing);
+    EXPECT_TRUE(part("grobar")->playing);
+    EXPECT_TRUE(element("cat13Zoom")->usable);
+
+    AnimatedElement* riser = part("riserino");
+    riser->current = 0.4f;
+    frame();
+    EXPECT_FALSE(element("alien_9")->usable);
+    riser->current = 0.45f;
+    level->focused = part("pump");
+    frame();
+    EXPECT_FALSE(element("alien_9")->usable) << "The pump is still held";
+    level->focused = nullptr;
+    frame();
+    EXPECT_TRUE(riser->playing);
+    EXPECT_TRUE(element("alien_9")->usable);
+}
+
+// A taken postcard hides its view. In kids mode every puzzle stands solved and none runs, nor does that rule;
+// the tap toys still play, and only on a tap.
+TEST_F(Level30ScriptTest, InKidsModeOnlyTheToysPlay) {
+    element("post_Hal2")->visible = false;
+    frame();
+    EXPECT_FALSE(element("hal2Zoom")->visible);
+    EXPECT_TRUE(element("hal1Zoom")->visible);
+
+    save.settings.kidsMode = true;
+    build();
+    level->setupKidsMode();
+    EXPECT_EQ(part("riserChimner")->current, 1);
+    EXPECT_TRUE(element("alo6")->visible);
+    EXPECT_TRUE(element("cat13Zoom")->usable);
+    EXPECT_TRUE(element("cat20Zoom")->usable);
+    EXPECT_FALSE(element("cat8Zoom")->usable);
+
+    element("post_Hal2")->visible = false;
+    part("poklopac")->current = 0.61f;
+    frame();
+    EXPECT_TRUE(element("hal2Zoom")->visible);
+    EXPECT_FALSE(element("valve")->usable);
+
+    release(element("letie"), 0.007f);
+    EXPECT_FALSE(part("ra2")->playing) << "A drag is no tap";
+    tap(element("letie"));
+    EXPECT_TRUE(part("ra2")->playing);
+    EXPECT_EQ(part("ra1")->current, 0);
+    tap(element("hat"));
+    EXPECT_TRUE(part("hat")->playing);
+    EXPECT_FALSE(element("hat")->usable);
 }
 
 }  // namespace
