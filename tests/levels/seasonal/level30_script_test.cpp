@@ -5,8 +5,6 @@
 #include <set>
 
 #include "../bare_level.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "level/lifecycle/steps.h"
 #include "levels/seasonal/level30.h"
 #include "state/player_save_temp.h"
@@ -46,19 +44,6 @@ protected:
         for (int i = 0; i < BOTTLES; ++i) place(bottle(i), slot(i));
         level->init();
         buildInventoryBar();
-    }
-
-    // What the scene's start gives the items that `init` listed: their ids, icons and slots.
-    void buildInventoryBar() {
-        Object* bar = scene->create("Inventory");
-        level->gameUI->Inventory = rectTransformOf(*bar);
-        level->gameUI->Inventory_Slot = scene->create("Slot", bar)->add<Image>();
-        for (int id = 0; Element * item : level->inventoryItems) {
-            item->itemId = id++;
-            item->itemImg = scene->create(item->name(), bar)->add<Image>();
-            level->inventorySlots.push_back(
-                scene->create("Slot" + std::to_string(item->itemId), bar)->add<Image>());
-        }
     }
 
     Element* bottle(int i) const { return element("swapperPotion_" + std::to_string(i + 1)); }
