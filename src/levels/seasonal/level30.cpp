@@ -142,11 +142,7 @@ void Level30::postcardRules() {
 void Level30::tapToys() {
     swingOnTap(letie, {ra2, ra1});
     swingOnTap(riti, {da2, da1});
-    for (auto* toy : {columna1, columna2, hat}) {
-        if (!isTapped(toy) || toy->current != 0) continue;
-        play(toy);
-        toy->usable = false;
-    }
+    for (auto* toy : {columna1, columna2, hat}) playOnceOnTap(toy);
 }
 
 void Level30::setupKidsMode() {
