@@ -10,7 +10,8 @@ constexpr int GATE_DETENTS = 2;
 constexpr int GATE_SHUT = 0;
 constexpr int GATE_OPEN = 1;
 
-// The panels' buttons by index, 0 to 8, row by row; light n of the hint grid stands over button n.
+// The buttons that each panel's code lights, by index row by row: index k is button k + 1, which answers
+// light k + 1 of the hint grid.
 const std::vector<int> FIRST_PANEL{1, 2, 3, 4, 5, 6, 7};
 const std::vector<int> SECOND_PANEL{1, 2, 3, 5, 6, 7};
 const std::vector<int> THIRD_PANEL{0, 1, 2, 3, 4, 5, 6, 7, 8};
