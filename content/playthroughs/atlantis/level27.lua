@@ -147,9 +147,11 @@ quest("placeLeverAndUse", function()
   winch(0.36)
   drag("p8mover1", 0)
   drag("p8mover3", 1)
+  shot "the peg past the heart, and the diamond's latch out of its way"
   winch(0.62)
   drag("p8mover3", 0)
   drag("p8mover2", 1)
+  shot "the peg past the diamond, and the square's latch out of its way"
   winch(0.95)
   waitFor "emptkeyrotator"
 end)
@@ -206,6 +208,8 @@ quest("camCat12", function() zoom "cat12Zoom" end)
 quest("useFish", function()
   zoom "cat12Zoom"
   use("itemFish", "placeFIshHere")
+  wait(1.2)
+  shot "the fish laid in the shell, and the crab turning to it"
 end)
 visit "cat13Zoom"
 quest("solveCrabBack", function()
