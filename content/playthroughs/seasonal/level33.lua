@@ -12,7 +12,7 @@ quest("camCat12", function() zoom "cat12Zoom" end)
 cat "alien_1"
 
 -- ---- The tris panel: the buttons move the tiles of the two columns that the selectors stand under, up or down,
--- until each tile covers its gold ring.
+-- until each tile sits in the square socket of its dots.
 quest("camCat4", function() zoom "cat4Zoom" end)
 quest("solveNumber3", function()
   look(nil, 1)
@@ -31,6 +31,7 @@ quest("solveNumber3", function()
   shot "the tris panel, the two left tiles moved down together"
   move(2, 3)
   move(1, 2)
+  shot "the tris panel, the triangles moved on under the two right columns"
   press(1)
   move(1, 1)
   press(1)
@@ -100,10 +101,16 @@ cat "alien_5"
 quest("camCat9", function() zoom "cat9Zoom" end)
 quest("slidersSide5", function()
   look(nil, 1)
-  for lift = 2, 4 do
+  local function level(lift)
     drag("p2arrowss", detent(lift - 1))
     drag("p2TileMover_" .. lift, detent(1))
   end
+  level(2)
+  slide("p2token", { "p2box_2" })
+  wait(0.5)
+  shot "the lifts, the float walked across to the second box, level with the first"
+  level(3)
+  level(4)
   shot "the lifts, all five level"
   slide("p2token", { "p2box_5" })
   waitFor "emptp2main"
@@ -173,6 +180,9 @@ quest("rotatorsTop", function()
   wait(0.4)
   turnChosen(3)
   shot "the turning pieces, as the plaque shows"
+  drag("p5token", 0.6, { hold = true })
+  shot "the turning pieces' latch, freed, pulled along its arrows"
+  letGo()
   drag("p5token", 1)
   waitFor "emptp5main"
 end)
@@ -221,11 +231,18 @@ end)
 quest("camCat14", function() zoom "cat14Zoom" end)
 quest("openSunDoor", function()
   look("sunHint", 1)
-  for _, button in ipairs { 1, 3, 4, 6 } do
+  -- A tap presses a button in, lit, until the next tap lets it out: the plaque's lit dots are the ones to press.
+  local function press(button)
     tap("sunbtn_" .. button)
     wait(0.5)
   end
+  press(1)
+  press(3)
+  shot "the sun buttons, the first two of the plaque's pressed in and lit"
+  press(4)
+  press(6)
   waitFor "keyDoors_1"
+  shot "the sun buttons, all four of the plaque's lit and the sun's socket open"
   use("itemSun", "placeSun")
   waitFor "lighthousedoorpuzl"
 end)

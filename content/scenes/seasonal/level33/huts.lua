@@ -68,8 +68,14 @@ for c = 1, 3 do
   for r = 1, 3 do node(("p6column%d_%d"):format(c, r)):place(trisFace:move(TRIS_X[c], TRIS_ROWS[r], 0)) end
   node(("p6emptd_%d"):format(c)):place(trisFace:move(TRIS_X[c], TRIS_SLOT_Y, 0))
 end
--- The goal rings: the left tile at the bottom, the middle one halfway, the right one at the top.
-for c, r in ipairs { 3, 2, 1 } do trisTrim[#trisTrim + 1] = plan.goal(0.012):move(TRIS_X[c], TRIS_ROWS[r], 0) end
+-- The goal sockets, square as the tiles and with their dots: the left tile's at the bottom, the middle one's
+-- halfway, the right one's at the top.
+for c, r in ipairs { 3, 2, 1 } do
+  trisTrim[#trisTrim + 1] = group {
+    border(rectangle(0.029, 0.029, 0.005), 0.0025, 0.003):paint(GILT), decal(rectangle(0.029, 0.029, 0.005), 0.0016):paint(RECESS),
+    plan.pips(c, 0.0024):move(0, 0, -0.0008):paint(WHITE),
+  }:move(TRIS_X[c], TRIS_ROWS[r], 0)
+end
 fix(group(trisTrim):at(trisFace), tris)
 local TRIS_START = { 1, 3, 3 }
 for c, tile in ipairs(nodes "p6tiles_List") do
@@ -181,6 +187,8 @@ node("emptp5start"):place(LATCH)
 node("emptp5finish"):place(LATCH:move(0.07, 0, 0))
 slider("p5token", { at = LATCH, travel = { 0.07, 0 }, on = pieces, radius = 0.01,
                     shape = plate(0.024, 0.014, 0.008, 0.004):paint(ACCENT) + box(0.003, 0.01, 0.001, 0):row(2, 0.006, 0, 0):move(0, 0, -0.0085):paint(ACCENT_MARK) })
+-- Arrows along the latch's groove, beyond its handle, show the way that it slides.
+fix(group(times(3, function(i) return symbol("arrow", 0.0085):turn(0, 0, -90):move(0.018 * i + 0.004, 0, -0.0008) end)):paint(GILT):at(LATCH), pieces)
 cat("alien_4", { at = PIECES:move(0, -0.073, 0.045), coat = "ginger" })
 view("cat5Zoom", "camCat5", { at = PIECES, size = { 0.17, 0.19 }, pitch = 8, area = { 0.15, 0.17, 0.06 }, areaAt = PIECES:move(0, 0, -0.03) })
 

@@ -155,18 +155,19 @@ touch("placeSun", FACE:move(0, 0, -0.006), { 0.05, 0.05, 0.012 }):animate()
 node("suninanim"):place(FACE:move(0, 0, -0.028)):dress(group {
   disc(0.018, 0.006, 16):paint(SUNNY), symbol("sun", 0.05, 0.002):move(0, 0, -0.006):paint(SUNNY),
 }):animate { move = { 0, 0, 0.022 }, turn = { 0, 0, -90 }, time = 1, ease = ease.smooth, sound = "mech/latch" }
--- Button k stands at the k-th hour of eight, clockwise from the top.
+-- Button k stands at the k-th hour of eight, clockwise from the top. A button that stands out is a plain red cap,
+-- proud of its deep collar; pressed, it sinks into the collar and lights up as yellow as the sun.
 local SUN_RADIUS = 0.047
+local SUN_LIT = glowing(ACCENT, 0xE8B000)
 for i, button in ipairs(nodes "sunbtn_List") do
   local spot = FACE:move(polar(SUN_RADIUS, 90 - 45 * (i - 1)))
-  fix(ring(0.0098, 0.0118, 0.003, 10):paint(GILT):at(spot), hatch)
+  fix(ring(0.0096, 0.0124, 0.0062, 10):paint(GILT):at(spot), hatch)
   button:place(spot):dress(group {
-    disc(0.0095, 0.006, 12):paint(plan.GLOW),
-    decal(circle(0.003, 10)):move(0, 0, -0.0062):paint(ACCENT_MARK),
-  }):collide(0.002):animate { move = { 0, 0, 0.005 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
+    disc(0.0093, 0.009, 12):paint(SUN_LIT),
+  }):collide(0.002):animate { move = { 0, 0, 0.0075 }, time = 0.3, ease = ease.smooth, sound = "mech/button" }
 end
--- Below the hatch, a round plaque of the code: round the sun, a gold dot for each button that stands pressed in
--- and an empty ring for each that stands out.
+-- Below the hatch, a round plaque of the code: round the sun, a dot as yellow as a lit cap for each button that
+-- stands pressed in, and an empty ring for each that stands out.
 local SUN_CODE = { true, false, true, true, false, true, false, false }
 local PLAQUE = HATCH:move(0, -HATCH_R - 0.032, -0.004)
 local dots = {}
@@ -206,12 +207,18 @@ node("p2inner"):place(face)
 local COLUMN, TRAVEL = 0.04, 0.03
 local LIFT_START = { 0.5, 0, 1, 0, 0.5 }
 local function columnAt(k, height) return face:move((k - 3) * COLUMN, -0.028 + height * TRAVEL, 0) end
+-- Between each two grooves, at each of the three heights, a path of dots: the way the float walks across to the
+-- next box when the two stand level.
 local trim = {}
 for k = 1, 5 do
   trim[#trim + 1] = grooves({ { vec((k - 3) * COLUMN, -0.034), vec((k - 3) * COLUMN, 0.008) } }, 0.006)
   for r = 1, 3 do
     node(("p2column%d_%d"):format(k, r)):place(columnAt(k, (r - 1) / 2))
-    trim[#trim + 1] = painted({ vec((k - 3) * COLUMN - 0.015, -0.028 + (r - 1) / 2 * TRAVEL), vec((k - 3) * COLUMN - 0.011, -0.028 + (r - 1) / 2 * TRAVEL) }, 0.002, 0.0007)
+    if k < 5 then
+      for d = 1, 3 do
+        trim[#trim + 1] = decal(circle(0.0019, 6), 0.0007):move((k - 3) * COLUMN + 0.01 * d, -0.028 + (r - 1) / 2 * TRAVEL, 0)
+      end
+    end
   end
 end
 fix(group(trim):paint(GILT):at(face), panel)
