@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../bare_level.h"
+#include "engine/render/renderer.h"
 #include "levels/seasonal/level31.h"
 
 // The winter cabin's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
@@ -257,6 +258,71 @@ TEST_F(Level31ScriptTest, MirrorPressesMoveTheTokensTogether) {
     EXPECT_TRUE(part("p11btn_1")->playing);
     run(0.3f);
     EXPECT_EQ(mirrorPoints(), (std::array{0, 3, 6})) << "One step for two presses";
+}
+
+// The ring runs round the border of the box's three by three points, which lack a fifth. Pairs that a
+// finished swap leaves side by side, across the ring's ends too, stop being drawn but stay on the board; the
+// lever is free once all four have.
+TEST_F(Level31ScriptTest, SymbolPairsVanishSideBySideOnTheRing) {
+    const std::array<int, 8> RING{1, 2, 3, 6, 9, 8, 7, 4};
+    /// The place on the ring of tokens 1 to 8: no pair starts side by side.
+    const std::array<int, 8> START{0, 6, 1, 3, 2, 4, 5, 7};
+    bindBareTree();
+    layOut();
+    for (int seg : RING) place("p7emptseg_" + std::to_string(seg), gridPoint(4, 3, seg - 1));
+    std::vector<MeshRenderer*> meshes;
+    for (int t = 0; t < 8; ++t) {
+        Element* token = element("p7token_" + std::to_string(t + 1));
+        place(token, gridPoint(4, 3, RING[START[t]] - 1));
+        meshes.push_back(token->object()->add<MeshRenderer>());
+    }
+    level->init();
+    level->currentZoomCamera = element("camCat18");
+    const auto drawn = [&] {
+        std::string pattern;
+        for (const MeshRenderer* mesh : meshes) pattern += mesh->enabled ? 'x' : '.';
+        return pattern;
+    };
+    const auto swapTokens = [&](int a, int b) {
+        tap(element("p7token_" + std::to_string(a)));
+        tap(element("p7token_" + std::to_string(b)));
+        frames(80);
+    };
+
+    frames(10);
+    EXPECT_EQ(drawn(), "xxxxxxxx");
+    swapTokens(2, 8);
+    EXPECT_EQ(drawn(), "..xxxx..") << "Tokens 1 and 2 meet across the ends, tokens 7 and 8 beside them";
+    EXPECT_TRUE(element("p7token_1")->usable && element("p7token_1")->visible);
+    EXPECT_FALSE(element("p7item")->usable);
+
+    swapTokens(4, 5);
+    EXPECT_EQ(drawn(), "........");
+    EXPECT_TRUE(element("p7item")->usable);
+    EXPECT_TRUE(part("emptp7")->playing);
+}
+
+// A part dropped out of turn sends every part back to start again; each can be dragged once it is home.
+TEST_F(Level31ScriptTest, ATriangleOutOfTurnSendsEveryPartBack) {
+    const auto dropPart = [&](int number) {
+        part("p3part_" + std::to_string(number))->current = 0.95f;
+        frame();
+        endPlays();
+        frame();
+    };
+    dropPart(1);
+    dropPart(3);
+    EXPECT_EQ(saved().triangleIndex, 0);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(part("p3part_" + std::to_string(i))->current, 0) << i;
+        EXPECT_TRUE(element("p3part_" + std::to_string(i))->usable) << i;
+    }
+
+    dropPart(2);
+    EXPECT_EQ(saved().triangleIndex, 0) << "Part 2 was not the first";
+    for (int i = 1; i <= 4; ++i) dropPart(i);
+    EXPECT_TRUE(element("p3carot")->usable);
+    EXPECT_EQ(part("emptp3main")->current, 1);
 }
 
 // Plates open passages while a token rests on them, and the key opens its own for good; the tokens then
