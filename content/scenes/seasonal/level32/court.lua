@@ -5,7 +5,7 @@ local plan = require "plan"
 local china, GILT, LACQUERED = plan.china, plan.GILT, plan.LACQUERED
 
 -- ---- The gong.
-local GONG_AT = at(-0.2, 0, -0.5, 18)
+local GONG_AT = at(-0.2, 0, -0.56, 10)
 local GONG_Y = 0.21
 local G = GONG_AT:move(0, GONG_Y, 0)
 local R = 0.1
@@ -86,7 +86,7 @@ node("itemGongStick"):dress(rod({ 0, 0, 0 }, { 0.08, 0, 0 }, 0.003, 5):paint(chi
 
 -- ---- The court of statues: flagstones, the monkey king on his plinth with his staff, and the stone cat, which
 -- the tools break open at its two marks.
-local COURT = at(0.2, 0, -0.5, -15)
+local COURT = at(0.3, 0, -0.48, -20)
 node("bigtiles"):place(COURT):dress(group {
   block(0.34, 0.014, 0.2, 0.003):paint(china.STONE),
   paving(0.3, 0.16, lighter(china.STONE, 0.1), 0.05):move(0, 0.014, 0),
@@ -120,6 +120,9 @@ local function stoneCat(size)
     cone(0.01, 0.02, 4):move(0.014, 0.138, 0):paint(stone):mirrored(),
     sphere(0.007, 6):move(0.028, 0.085, -0.01):paint(stone),
     rod({ -0.028, 0.08, -0.01 }, { -0.036, 0.13, -0.012 }, 0.006, 5):paint(stone),
+    sphere(0.004, 6):move(0.009, 0.126, -0.023):paint(plan.GILT):mirrored(),
+    torus(0.021, 0.0025, 10, 3):move(0, 0.094, 0):paint(china.LACQUER),
+    sphere(0.005, 6):move(0, 0.09, -0.023):paint(plan.GILT),
   }:scale(size)
 end
 node("catstatue"):place(STATUE):dress(stoneCat(1)):animate()
@@ -129,7 +132,10 @@ plan.script.smokeParticle.active = false
 -- The two marks where the tools go: a crack on each side of its head.
 local MARKS = { STATUE:move(-0.03, 0.12, -0.012):turn(0, 40, 0), STATUE:move(0.03, 0.12, -0.012):turn(0, -40, 0) }
 for i, mark in ipairs(MARKS) do
-  scenery(painted({ vec(-0.006, 0.006), vec(0, 0), vec(-0.003, -0.006) }, 0.0015, 0.0015):paint(RECESS):at(mark:move(0, 0, -0.014)))
+  fix(group {
+    painted({ vec(-0.006, 0.006), vec(0, 0), vec(-0.003, -0.006) }, 0.0015, 0.0015):paint(RECESS),
+    ring(0.008, 0.0095, 0.001, 12):paint(plan.GILT),
+  }:at(mark:move(0, 0, -0.012)), "catstatue")
   node("empttools" .. i):place(mark)
   node("tools" .. i .. "_1"):place(mark:move(0, 0, -0.03)):dress(group {
     rod({ 0, 0, 0 }, { 0, 0, -0.03 }, 0.0025, 6):paint(metal(0x9A9A9E)),
@@ -149,7 +155,7 @@ view("cat20Zoom", "camCat20", { at = STATUE:move(0, 0.075, 0), size = { 0.16, 0.
 
 -- ---- The donuts' three posts, on a stone step south of the pagoda; the door in the step's front opens on the
 -- signs of the teahouse's code once the three stand on the right-hand post, the largest at the bottom.
-local POSTS = at(-0.04, 0, -0.3, 0)
+local POSTS = at(0.04, 0, -0.4, 0)
 node("emptp4main"):place(POSTS)
 node("p4holder"):place(POSTS):dress(group {
   block(0.2, 0.03, 0.07, 0.004):paint(china.STONE),

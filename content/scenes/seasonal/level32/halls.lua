@@ -10,7 +10,7 @@ plan.SIGNS = { "sun", "moon", "star", "drop", "leaf", "wave", "bird", "fish", "h
 local function faces(count, size) return times(count, function(i) return symbol(plan.SIGNS[i], size) end) end
 
 -- ---- The moon gate wall, facing south-west.
-local MOON = at(-0.46, 0, -0.3, 45)
+local MOON = at(-0.5, 0, -0.2, 58)
 plan.MOON = MOON
 local WALL_H, GATE_R = 0.24, 0.1
 node("wallsflor1"):place(MOON):dress(paving(0.5, 0.16, china.STONE, 0.05):move(0, 0.004, -0.02))
@@ -66,10 +66,10 @@ for i, name in ipairs { "chinaCode_1", "chinaCode_2", "chinaCode_3" } do
 end
 -- A gold pointer over each roller's front face.
 fix(symbol("triangle", 0.008):turn(0, 0, 180):row(3, 0.032, 0, 0):paint(GILT):at(CODE3:move(0, 0.03, -0.046)), panel)
-view("cat8Zoom", "camCat8", { at = CODE3, size = { 0.15, 0.14 }, pitch = 10, area = { 0.14, 0.14, 0.06 } })
+view("cat8Zoom", "camCat8", { at = CODE3, size = { 0.15, 0.14 }, pitch = 10, area = { 0.18, 0.18, 0.08 }, areaAt = CODE3:move(0, 0, -0.05) })
 
 -- The screen before the wall: three fireworks bursting in the shapes of the rollers' signs, left to right.
-local SCREEN = MOON:move(-0.02, 0, -0.2):turn(0, 180, 0):turn(0, 180, 0)
+local SCREEN = MOON:move(-0.2, 0, -0.14):turn(0, 30, 0)
 node("emptfireworkscode"):place(SCREEN)
 local SHOW = each(plan.WALL_CODE, function(detent) return detent + 1 end)
 node("emptfireworkscode/Plane"):place(SCREEN:move(0, 0.075, 0)):dress(group {
@@ -91,14 +91,14 @@ view("fireworksZoom", "camfireworks", { at = SCREEN:move(0, 0.075, 0), size = { 
 
 -- ---- The teahouse, facing north-west: a tea room open to the lake below, and upstairs a balcony whose door of
 -- four rollers opens on cat 2.
-local TEA = at(-0.5, 0, 0.38, 125)
+local TEA = at(-0.5, 0, 0.4, 125)
 plan.TEA = TEA
 local TEA_SIZE = { 0.26, 0.3, 0.2 }
 local FLOOR = 0.15
 node("walls_2"):place(TEA)
 scenery(china.terrace(0.34, 0.28, 0.03):at(TEA))
 local TEA_FOOT = TEA:move(0, 0.03, 0)
-local roomOpening = box(0.2, 0.1, 0.1, 0):move(0, 0.06, -0.1):paint(china.SHADE)
+local roomOpening = box(0.22, 0.11, 0.14, 0):move(0, 0.062, -0.1):paint(china.PALE_WOOD)
 local DOOR_AT = TEA_FOOT:move(0, FLOOR + 0.003, -TEA_SIZE[3] / 2 - 0.001)
 local upstairs = box(0.08, 0.12, 0.16, 0):move(0, FLOOR + 0.06, -0.1):paint(china.SHADE)
 node("building_02"):place(TEA_FOOT):hold(group {
@@ -142,12 +142,12 @@ end
 node("cat22Zoom"):place(DOOR_AT)
 view("cat22Zoom", "camCat22", { at = DOOR_AT:move(0.01, 0.065, 0), size = { 0.14, 0.15 }, pitch = 14, area = { 0.12, 0.14, 0.08 } })
 -- The tea room: a low table with its tea set, and the two fortune cookies whose slips show three signs.
-node("tableindor"):place(TEA_FOOT:move(0, 0, -0.03)):dress(group {
+node("tableindor"):place(TEA_FOOT:move(0, 0, -0.06)):dress(group {
   block(0.1, 0.004, 0.06, 0.001):move(0, 0.022, 0):paint(china.TIMBER),
   block(0.006, 0.022, 0.006, 0):move(0.045, 0, 0.025):paint(china.TIMBER):radial(2),
   block(0.006, 0.022, 0.006, 0):move(0.045, 0, -0.025):paint(china.TIMBER):radial(2),
 })
-local TABLE_TOP = TEA_FOOT:move(0, 0.026, -0.03)
+local TABLE_TOP = TEA_FOOT:move(0, 0.026, -0.06)
 node("dekica"):place(TABLE_TOP):dress(block(0.05, 0.002, 0.034, 0.0005):move(0.018, 0, 0.006):paint(LACQUERED))
 for i, name in ipairs { "teaset_1", "teaset_2", "teaset_3", "teaset_4", "teaset_5" } do
   local shape = i == 1 and vessel("jar", 0.022, 0xF2F2F6, 0x3A6EB8) or cylinder(0.004, 0.006, 8, 0):paint(0xF2F2F6)
@@ -166,7 +166,7 @@ for i, name in ipairs { "fortunecode1", "fortunecode2", "fortunecode3" } do
     symbol(plan.SIGNS[plan.SHAPE_CODE[i] + 1], 0.011):move(0, 0, -0.0009):paint(china.LACQUER),
   })
 end
-view("cat7Zoom", "camCat7", { at = TABLE_TOP:move(0, 0.01, -0.01), size = { 0.1, 0.08 }, pitch = 34, area = { 0.2, 0.1, 0.08 },
+view("cat7Zoom", "camCat7", { at = TABLE_TOP:move(-0.02, 0.0, -0.016), size = { 0.07, 0.06 }, pitch = 40, area = { 0.2, 0.1, 0.08 },
                               areaAt = TEA_FOOT:move(0, 0.06, -0.1) })
 -- The window of the tea room's side, which slides open.
 local SIDE = plan.face(TEA_FOOT, TEA_SIZE, "west", 0, 0.07)
@@ -231,8 +231,8 @@ node("p1hint_2"):place(DOOR:move(0.085, 0.09, 0)):dress(group {
   plan.plaque(0.04, 0.05),
   group(each(grid(3, 3, 0.011), function(cell) return decal(circle(0.0038, 8), 0.0045):move(cell) end)):paint(RECESS),
 })
-view("cat16Zoom", "camCat16", { at = DOOR:move(0, 0.07, 0), size = { 0.24, 0.16 }, pitch = 10, area = { 0.14, 0.16, 0.06 } })
-view("cat18Zoom", "camCat18", { at = DOOR:move(0, 0.07, 0), size = { 0.2, 0.16 }, pitch = 14, yaw = 8, area = { 0.14, 0.16, 0.06 } })
+view("cat16Zoom", "camCat16", { at = DOOR:move(0, 0.07, 0), size = { 0.24, 0.16 }, pitch = 10, area = { 0.2, 0.18, 0.06 }, areaAt = DOOR:move(0, 0.07, -0.05) })
+view("cat18Zoom", "camCat18", { at = DOOR:move(0, 0.07, 0), size = { 0.2, 0.16 }, pitch = 14, yaw = 8, area = { 0.1, 0.1, 0.04 }, areaAt = DOOR:move(0, 0.07, -0.06) })
 -- The door's close-up passes by the other one on its way, so that it finishes that one's quest.
 node("cat16Zoom"):add("CameraZoom", { zoomOutPathCamera = node("camCat18") })
 

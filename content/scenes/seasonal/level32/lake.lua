@@ -4,7 +4,7 @@ local plan = require "plan"
 local china, GILT, LACQUERED = plan.china, plan.GILT, plan.LACQUERED
 
 -- ---- The stacks: low ones along the rim, a few taller ones where no close-up looks across them.
-local TALL = { [3] = 0.16, [9] = 0.2, [14] = 0.14, [22] = 0.18, [30] = 0.15 }
+local TALL = {}
 local rocks = nodes "rocks_List"
 local BEARINGS = {}
 for i = 1, #rocks do BEARINGS[i] = 360 * (i - 0.5) / #rocks end
@@ -12,7 +12,7 @@ for i, rock in ipairs(rocks) do
   if rock.name ~= "rocks_19" then
     local yaw = BEARINGS[i] + chance(-3, 3)
     local radius = chance(0.68, 0.73)
-    local height = TALL[i] or chance(0.02, 0.06)
+    local height = TALL[i] or chance(0.02, 0.045)
     rock:place(around(radius, yaw, 0):turn(0, chance(0, 360), 0)):dress(plan.stack(height, 0.024 + height * 0.12))
   end
 end
@@ -24,7 +24,7 @@ for _, spot in ipairs { { -0.1, -0.66 }, { -0.62, 0.02 }, { 0.28, 0.3 }, { 0.14,
 end
 
 -- ---- The landing stage east of the mooring, on posts over the water.
-local PIER = at(0.66, 0, -0.22, -90)
+local PIER = at(0.62, 0, -0.36, -90)
 node("floor_1"):place(PIER):dress(group {
   planks(0.09, 0.3, china.PALE_WOOD):turn(0, 90, 0):move(0, 0.03, 0),
   group(times(4, function(i) return cylinder(0.006, 0.03, 6, 0):move((i - 2.5) * 0.09, 0, 0.04):mirrored() end)):paint(china.TIMBER),
@@ -47,17 +47,17 @@ node("fish"):place(DECK:move(0.1, 0.02, -0.025)):dress(group(times(3, function(i
 end)):paint(0xE8884A))
 cat("alien_5", { at = DECK:move(0.03, 0, -0.02):turn(0, 90, 0), coat = "grey", size = 0.9 })
 node("cat4Zoom"):place(DECK)
-view("cat4Zoom", "camCat4", { at = DECK:move(0.02, 0.05, -0.02):turn(0, -90, 0), size = { 0.18, 0.16 }, pitch = 16, area = { 0.14, 0.12, 0.12 } })
-postcard("post_china1", { at = DECK:move(-0.074, 0.034, 0.032):turn(0, 90, 0):turn(14, 0, 0), size = 0.7,
-                          view = { "hal2Zoom", "camHal2", pitch = 14 } })
+view("cat4Zoom", "camCat4", { at = DECK:move(0.03, 0.04, -0.02):turn(0, 90, 0), size = { 0.16, 0.14 }, pitch = 18, area = { 0.12, 0.12, 0.12 } })
+postcard("post_china1", { at = DECK:move(-0.13, 0.004, -0.015):turn(0, 90, 0):turn(72, 0, 0), size = 0.7,
+                          view = { "hal2Zoom", "camHal2", pitch = 30, area = { 0.08, 0.08, 0.08 } } })
 
 -- ---- The other postcards: one on the bottom step of the statues' court, one against the pagoda's terrace.
 node("stairs_2"):place(at(0.3, 0, -0.66, -15)):dress(stairs(0.1, 0.014, 0.03, 2):paint(china.STONE))
 postcard("post_china2", { at = at(0.32, 0.008, -0.665, -15):turn(72, 0, 0), size = 0.6, view = { "hal3Zoom", "camHal3", pitch = 30 } })
-postcard("post_china3", { at = at(0.252, 0.0, 0.3, -90):turn(10, 0, 0), size = 0.6, view = { "hal1Zoom", "camHal1", pitch = 14 } })
+postcard("post_china3", { at = at(-0.19, -0.004, -0.142, 10):turn(10, 0, 0), size = 0.6, view = { "hal1Zoom", "camHal1", pitch = 10 } })
 node("buildingfloor_2"):place(ORIGIN)
 
 -- ---- The jars that break: one on the landing stage, two on the upper terrace.
-pots({ DECK:move(0.06, 0, -0.035), at(-0.24, 0.05, 0.56), at(0.25, 0.05, 0.66) }, { kind = "jar", height = 0.05, paint = 0x3F8E78, band = china.GOLD })
+pots({ at(0.21, 0.045, 0.33), at(-0.24, 0.05, 0.56), at(0.25, 0.05, 0.66) }, { kind = "jar", height = 0.05, paint = 0x3F8E78, band = china.GOLD })
 
 return plan

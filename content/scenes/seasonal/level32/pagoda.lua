@@ -167,10 +167,10 @@ node("p9frame"):place(FACE)
 for i, names in ipairs { { "p9BtnEmpty1", "p9btn_1" }, { "p9BtnEmpty2", "p9btn_2" } } do
   local x = (i == 1 and -0.5 or 0.5) * PITCH
   local at = FACE:move(x, ROW_Y - PITCH / 2 - 0.026, 0)
-  fix(ring(0.011, 0.014, 0.004, 14):paint(GILT):at(at), slide)
   node(names[1]):place(at):dress(knob(0.01, symbol("chevron", 0.01))):animate {
     move = { 0, 0, 0.004 }, time = 0.3, ease = ease.thereAndBack, sound = "mech/button" }
-  node(names[2]):place(at:move(0, 0, -0.008)):dress(decal(circle(0.004, 10), 0.0004):paint(plan.GO)):collide { 0.026, 0.026, 0.01 }
+  -- Its light is the ring round it, green while the lift may move.
+  node(names[2]):place(at):dress(ring(0.0105, 0.015, 0.01, 16):paint(plan.GO)):collide { 0.03, 0.03, 0.012 }
     :animate()
 end
 node("cat5Zoom"):place(BRIDGE)

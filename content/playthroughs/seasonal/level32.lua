@@ -1,0 +1,248 @@
+-- The lake palace, in the order of its hints.
+setup { followHints = true, unreachable = { "cat10Zoom", "cat21Zoom", "cat24Zoom", "cat30Zoom", "cat12Zoom", "cat13Zoom",
+                                            "cat17Zoom", "cat18Zoom" } }
+
+local function point(k) return ("emptp8s_%02d"):format(k + 1) end
+local function tile(k) return ("p10tiles_%02d"):format(k) end
+
+-- ---- Cat 5 sits on the landing stage by the mooring.
+quest("camCat4", function() zoom "cat4Zoom" end)
+cat "alien_5"
+
+-- ---- The coin board: every arrow slides the coin to the board's edge and lights the fields it crosses.
+quest("camCat6", function() zoom "cat6Zoom" end)
+quest("ying1item", function()
+  for k, button in ipairs { 2, 1, 3, 4, 3, 4, 2, 1, 4, 1, 3, 2, 1, 2, 1, 2 } do
+    tap("p5btn_" .. button)
+    wait(1)
+    if k == 3 then shot "the coin board, the coin slid to an edge and the fields it crossed lit" end
+  end
+  waitFor "emptp5outer"
+  shot "the coin board come out of the wall with the yang piece on it"
+  take "ying1item"
+end)
+
+-- ---- The bell's balcony: the three rollers turn to the signs on the slips of the teahouse's fortune cookies.
+quest("camCat23", function() zoom "cat23Zoom" end)
+quest("p7ball", function()
+  zoom "cat7Zoom"
+  look("fortunecode2", 1.5)
+  zoom "cat23Zoom"
+  turnEach("p7rotator_List", { 1, 6, 4 })
+  waitFor "p7ball"
+  shot "the yin piece fallen on the rock below the balcony"
+  take "p7ball"
+end)
+
+-- ---- The moon gate: the two halves fill the hollow of the sign, and the pagoda's top storey rises.
+quest("camCat15", function() zoom "cat15Zoom" end)
+quest("solveYang", function()
+  use("itemYing", "putchina_3")
+  waitFor "pzlpiece2"
+  use("itemYang", "putchina_4")
+  waitFor "kat3_roof"
+end)
+
+-- ---- The dragon board: the dragon's head leads its body into the shape of the plaque beside it.
+quest("camCat11", function() zoom "cat11Zoom" end)
+quest("p6fireworks", function()
+  look("p6holderhint", 1)
+  for k, way in ipairs { "down", "down", "right", "right", "up", "left", "left", "up" } do
+    swipe("p6tokenB", way)
+    wait(0.3)
+    if k == 2 then shot "the dragon board, the dragon two steps down" end
+  end
+  waitFor "emptp6outer"
+  take "p6fireworks"
+end)
+
+-- ---- The door of tiles: turned into the pattern of the plaque beside it.
+quest("camCat14", function() zoom "cat14Zoom" end)
+quest("solveT", function()
+  look("p10hint", 1)
+  for k, number in ipairs { 1, 5, 6, 7, 10, 12, 15, 16 } do
+    tap(tile(number))
+    wait(0.3)
+    if k == 4 then shot "the door of tiles, four turned to their jade side" end
+  end
+  waitFor "emptp10"
+end)
+cat "alien_9"
+
+-- ---- The cannon: the fireworks in its breech, and the button on its stand fires the second rocket, which shows
+-- the secret code.
+quest("camCat25", function() zoom "cat25Zoom" end)
+quest("fireFireworks", function()
+  use("itemFireworks", "putchina_7")
+  waitFor "telescopecannon"
+  tap "telescopebtnanim"
+  waitFor "rocketfire2"
+  waitFor "kodsecret"
+  shot "the secret code rolled out of the cannon"
+end)
+
+-- ---- The moon gate's right wing: three rollers, as the fireworks on the screen before the wall.
+quest("camCat8", function() zoom "cat8Zoom" end)
+quest("solve125", function()
+  zoom "fireworksZoom"
+  look(nil, 1)
+  zoom "cat8Zoom"
+  turnEach("chinaCode_List", { 0, 1, 4 })
+  waitFor "emptholderp3"
+end)
+cat "alien_3"
+
+-- ---- The bridge board: the tiles make the bridge, with the lifts to let them pass each other.
+quest("camCat5", function() zoom "cat5Zoom" end)
+quest("solveElevator", function()
+  local function lift(k)
+    waitUntil(function() return current("p9btn_" .. k) == 1 end, 3)
+    tap("p9btn_" .. k)
+    wait(0.8)
+  end
+  local function slide(k, way)
+    swipe("p9tiles_" .. k, way)
+    wait(0.4)
+  end
+  lift(1)
+  shot "the bridge board, a tile raised on its lift"
+  slide(1, "left")
+  slide(2, "left")
+  lift(2)
+  slide(1, "right")
+  slide(1, "right")
+  slide(3, "right")
+  slide(3, "right")
+  lift(1)
+  slide(4, "left")
+  slide(3, "left")
+  lift(2)
+  waitFor "windanim"
+end)
+cat "alien_7"
+
+-- ---- The donuts: all three on the right-hand post, the largest at the bottom, as under it.
+quest("camCat1", function() zoom "cat1Zoom" end)
+quest("hintDown", function()
+  -- A donut answers the touch as it lands, and again if the finger is still down when it has moved: a quick touch.
+  local function touch(part)
+    hold(part)
+    letGo(0)
+  end
+  local function move(donut, post)
+    touch("p4tile_" .. donut)
+    wait(0.4)
+    touch("placeColumn_" .. post)
+    wait(0.7)
+  end
+  move(3, 2)
+  shot "the donuts, the smallest set on the middle one"
+  move(1, 3)
+  move(3, 1)
+  move(2, 3)
+  move(3, 3)
+  waitFor "p4door"
+end)
+
+-- ---- The teahouse's upstairs door: the four rollers turn to the signs behind the donuts' little door.
+quest("camCat22", function() zoom "cat22Zoom" end)
+quest("write4Numbrs", function()
+  zoom "cat1Zoom"
+  look("p4kcode1", 1.5)
+  zoom "cat22Zoom"
+  turnEach("coden_List", { 7, 4, 2, 7 })
+  waitFor "balconydoor"
+end)
+cat "alien_2"
+
+-- ---- The monkey king's staff goes into the socket on the bell's balcony, and calls down the cloud.
+quest("camCat19", function() zoom "cat19Zoom" end)
+quest("magicstaffs", function() take "magicstaffs" end)
+quest("camCat27", function() zoom "cat27Zoom" end)
+quest("alien_4", function()
+  use("itemStaff", "putchina_8")
+  waitFor "magicstaff"
+  shot "the cloud come down to the staff's tip with cat 4"
+  zoom "cat29Zoom"
+  take "alien_4"
+end)
+
+-- ---- The water gate: each token slides to its sign; the gate sinks and the junk sails out.
+quest("camCat9", function() zoom "cat9Zoom" end)
+quest("openShip", function()
+  look("p8board", 1)
+  local MOVES = { { 2, 13 }, { 2, 14 }, { 2, 15 }, { 2, 9 }, { 3, 16 }, { 3, 15 }, { 3, 14 }, { 2, 15 }, { 2, 16 }, { 4, 3 },
+                  { 4, 9 }, { 4, 15 }, { 5, 2 }, { 1, 1 }, { 5, 8 }, { 1, 2 }, { 1, 3 }, { 1, 9 }, { 6, 4 }, { 6, 3 }, { 6, 2 },
+                  { 1, 3 }, { 4, 9 }, { 2, 15 } }
+  for k, move in ipairs(MOVES) do
+    swipe("p8tokens_" .. move[1], point(move[2]))
+    wait(0.3)
+    if k == 4 then shot "the water gate, a token slid down the middle" end
+  end
+  waitFor "gate_3"
+  waitFor "ship1"
+  shot "the junk sailed out to its mooring"
+end)
+
+-- ---- The gong: the mallet turns the lamp at the pointer on or off, until the ring is lit as on the banner.
+quest("camCat2", function() zoom "cat2Zoom" end)
+quest("openBell", function()
+  look(nil, 1)
+  for k, stop in ipairs { 0, 1, 3, 5 } do
+    turn("gongrot1", detent(stop))
+    tap "gongbtn"
+    wait(0.6)
+    if k == 2 then shot "the gong, two lamps lit" end
+  end
+  waitFor "gongcircle"
+  waitFor "keyDoors_1"
+end)
+cat "alien_6"
+
+-- ---- The junk's cabin: the knob turns to the gold mark, and the bolt slides out of the hatch.
+quest("camCat33", function() zoom "cat33Zoom" end)
+quest("shipPuzzle", function()
+  turn("i1rot_1", detent(1))
+  wait(0.3)
+  drag("i1token_1", 1)
+  waitFor "empti1"
+end)
+cat "alien_8"
+quest("toolspickup", function()
+  zoom "cat32Zoom"
+  take "toolspickup"
+end)
+
+-- ---- The stone cat: the tools at both marks on its head break it open.
+quest("camCat20", function() zoom "cat20Zoom" end)
+quest("alien_10", function()
+  use("itemTools", "putchina_5")
+  waitUntil(function() return not visible "tools1_2" end, 3)
+  shot "the stone cat struck at its first mark"
+  use("itemTools", "putchina_6")
+  waitUntil(function() return visible "alien_10" end, 4)
+  take "alien_10"
+end)
+
+-- ---- The hall of lamps: every lamp out, and its door opens.
+quest("camCat18", function() zoom "cat16Zoom" end)
+quest("openDoor", function()
+  look("p1hint_1", 1)
+  for k, lamp in ipairs { 1, 4, 6, 9 } do
+    tap("p1btns_" .. lamp)
+    wait(0.5)
+    if k == 1 then shot "the hall's door, a lamp and the two joined to it put out" end
+  end
+  waitFor "emptp1holder"
+end)
+cat "alien_1"
+
+postcard("post_china1", "hal2Zoom")
+postcard("post_china2", "hal3Zoom")
+postcard("post_china3", "hal1Zoom")
+once("toys and pots", function()
+  back()
+  breakEveryPot()
+end)
+
+kids { alien_4 = "cat29Zoom" }
