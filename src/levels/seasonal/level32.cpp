@@ -126,6 +126,7 @@ void Level32::initShip() {
     shipplahta1->current = 1;
 }
 
+// The gong and its cat, then the donut posts.
 void Level32::initGong() {
     registerHotspots(gongrot1, GONG_DETENTS + 1);
     gongrot1->circular = true;
@@ -143,7 +144,8 @@ void Level32::initGong() {
                      {p4empt_9, p4empt_10, p4empt_11, p4empt_12}}};
 }
 
-// Each dial gets one detent more than it has stops; made circular, the last one is the first.
+// Each dial gets one detent more than it has stops; made circular, the last one is the first. Then the
+// cannon's button, which waits for the fireworks.
 void Level32::initDials() {
     for (auto* dial : coden_List) {
         registerHotspots(dial, BALCONY_DETENTS + 1);
