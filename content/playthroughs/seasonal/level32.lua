@@ -5,6 +5,51 @@ setup { followHints = true, unreachable = { "cat10Zoom", "cat21Zoom", "cat24Zoom
 local function point(k) return ("emptp8s_%02d"):format(k + 1) end
 local function tile(k) return ("p10tiles_%02d"):format(k) end
 
+-- The water gate's tokens, each to its sign: { token, point }.
+local GATE_MOVES = { { 2, 13 }, { 2, 14 }, { 2, 15 }, { 2, 9 }, { 3, 16 }, { 3, 15 }, { 3, 14 }, { 2, 15 }, { 2, 16 }, { 4, 3 },
+                     { 4, 9 }, { 4, 15 }, { 5, 2 }, { 1, 1 }, { 5, 8 }, { 1, 2 }, { 1, 3 }, { 1, 9 }, { 6, 4 }, { 6, 3 },
+                     { 6, 2 }, { 1, 3 }, { 4, 9 }, { 2, 15 } }
+local function openGate(after)
+  zoom "cat9Zoom"
+  for k, move in ipairs(GATE_MOVES) do
+    swipe("p8tokens_" .. move[1], point(move[2]))
+    wait(0.3)
+    if after then after(k) end
+  end
+end
+
+-- The bridge board: a lift's button, once its light is full; a tile one place along.
+local function lift(k)
+  waitUntil(function() return current("p9btn_" .. k) == 1 end, 3)
+  tap("p9btn_" .. k)
+  wait(0.8)
+end
+local function slideTile(k, way)
+  swipe("p9tiles_" .. k, way)
+  wait(0.4)
+end
+-- The steps of the bridge after the first raising of lift 1, `first` to `last`.
+local BRIDGE_STEPS = { { 1, "left" }, { 2, "left" }, { "lift", 2 }, { 1, "right" }, { 1, "right" }, { 3, "right" }, { 3, "right" },
+                       { "lift", 1 }, { 4, "left" }, { 3, "left" }, { "lift", 2 } }
+local function buildBridge(first, last)
+  for i = first, last or #BRIDGE_STEPS do
+    local step = BRIDGE_STEPS[i]
+    if step[1] == "lift" then lift(step[2]) else slideTile(step[1], step[2]) end
+  end
+end
+
+-- The dragon board, from its start to the plaque's shape.
+local SNAKE = { "down", "down", "right", "right", "up", "left", "left", "up" }
+local function steerDragon(first)
+  for k = first or 1, #SNAKE do
+    swipe("p6tokenB", SNAKE[k])
+    wait(0.3)
+    if k == 2 then shot "the dragon board, the dragon two steps down" end
+  end
+end
+
+local PATTERN = { 1, 5, 6, 7, 10, 12, 15, 16 }
+
 -- ---- Cat 5 sits on the landing stage by the mooring.
 quest("camCat4", function() zoom "cat4Zoom" end)
 cat "alien_5"
@@ -47,11 +92,7 @@ end)
 quest("camCat11", function() zoom "cat11Zoom" end)
 quest("p6fireworks", function()
   look("p6holderhint", 1)
-  for k, way in ipairs { "down", "down", "right", "right", "up", "left", "left", "up" } do
-    swipe("p6tokenB", way)
-    wait(0.3)
-    if k == 2 then shot "the dragon board, the dragon two steps down" end
-  end
+  steerDragon()
   waitFor "emptp6outer"
   take "p6fireworks"
 end)
@@ -60,7 +101,7 @@ end)
 quest("camCat14", function() zoom "cat14Zoom" end)
 quest("solveT", function()
   look("p10hint", 1)
-  for k, number in ipairs { 1, 5, 6, 7, 10, 12, 15, 16 } do
+  for k, number in ipairs(PATTERN) do
     tap(tile(number))
     wait(0.3)
     if k == 4 then shot "the door of tiles, four turned to their jade side" end
@@ -95,28 +136,9 @@ cat "alien_3"
 -- ---- The bridge board: the tiles make the bridge, with the lifts to let them pass each other.
 quest("camCat5", function() zoom "cat5Zoom" end)
 quest("solveElevator", function()
-  local function lift(k)
-    waitUntil(function() return current("p9btn_" .. k) == 1 end, 3)
-    tap("p9btn_" .. k)
-    wait(0.8)
-  end
-  local function slide(k, way)
-    swipe("p9tiles_" .. k, way)
-    wait(0.4)
-  end
   lift(1)
   shot "the bridge board, a tile raised on its lift"
-  slide(1, "left")
-  slide(2, "left")
-  lift(2)
-  slide(1, "right")
-  slide(1, "right")
-  slide(3, "right")
-  slide(3, "right")
-  lift(1)
-  slide(4, "left")
-  slide(3, "left")
-  lift(2)
+  buildBridge(1)
   waitFor "windanim"
 end)
 cat "alien_7"
@@ -171,14 +193,7 @@ end)
 quest("camCat9", function() zoom "cat9Zoom" end)
 quest("openShip", function()
   look("p8board", 1)
-  local MOVES = { { 2, 13 }, { 2, 14 }, { 2, 15 }, { 2, 9 }, { 3, 16 }, { 3, 15 }, { 3, 14 }, { 2, 15 }, { 2, 16 }, { 4, 3 },
-                  { 4, 9 }, { 4, 15 }, { 5, 2 }, { 1, 1 }, { 5, 8 }, { 1, 2 }, { 1, 3 }, { 1, 9 }, { 6, 4 }, { 6, 3 }, { 6, 2 },
-                  { 1, 3 }, { 4, 9 }, { 2, 15 } }
-  for k, move in ipairs(MOVES) do
-    swipe("p8tokens_" .. move[1], point(move[2]))
-    wait(0.3)
-    if k == 4 then shot "the water gate, a token slid down the middle" end
-  end
+  openGate(function(k) if k == 4 then shot "the water gate, a token slid down the middle" end end)
   waitFor "gate_3"
   waitFor "ship1"
   shot "the junk sailed out to its mooring"
@@ -246,3 +261,128 @@ once("toys and pots", function()
 end)
 
 kids { alien_4 = "cat29Zoom" }
+
+-- ---- Cases
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                           "p7ball", "ying1item", "p6fireworks", "toolspickup" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+case("a wrong code on the teahouse's door opens nothing", function()
+  zoom "cat22Zoom"
+  turnEach("coden_List", { 7, 4, 7, 2 })
+  wait(1.5)
+  expectEqual(current "balconydoor", 0)
+  expect(not usable "alien_2", "cat 2 to stay shut in")
+  turnEach("coden_List", { 7, 4, 2, 7 })
+  waitFor "balconydoor"
+  take "alien_2"
+end)
+
+-- Every tile turned and all run back by the reset pass through no tile showing its pattern's face; that is not the
+-- opposite pattern, which needs each tile to rest on the other face.
+case("all sixteen tiles turned and reset do not open the door", function()
+  upTo "camCat14"
+  zoom "cat14Zoom"
+  for number = 1, 16 do tap(tile(number)) end
+  wait(0.8)
+  tap "p10btnanim"
+  wait(1.2)
+  expectEqual(current "emptp10", 0)
+  expect(not usable "alien_9", "cat 9 to stay shut in")
+  for _, number in ipairs(PATTERN) do
+    tap(tile(number))
+    wait(0.3)
+  end
+  waitFor "emptp10"
+  take "alien_9"
+end)
+
+-- The tools come back by a take, which does nothing while another item is dragged; the drag is dropped first.
+case("the tools come back while the staff is being dragged", function()
+  upTo "camCat27"
+  openGate()
+  waitFor "ship1"
+  zoom "cat32Zoom"
+  take "toolspickup"
+  zoom "cat20Zoom"
+  use("itemTools", "putchina_5")
+  expect(playing "tools1_2", "the first tools still at work")
+  local icon, screen = placeOf "Inventory_itemStaff", game().screen
+  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.45, 1.5)
+  expect(holding "itemTools", "the tools to be back in hand")
+  use("itemTools", "putchina_6")
+  waitUntil(function() return visible "alien_10" end, 4)
+  take "alien_10"
+end)
+
+-- The tools' return is a take; the tools of the first mark must not come back from it after continuing.
+case("the first mark's tools stay away after continuing", function()
+  upTo "camCat20"
+  zoom "cat20Zoom"
+  use("itemTools", "putchina_5")
+  waitUntil(function() return holding "itemTools" end, 3)
+  reopen()
+  expect(not visible "tools1_1" and not visible "tools1_2", "the first tools to be put away")
+  zoom "cat20Zoom"
+  use("itemTools", "putchina_6")
+  waitUntil(function() return visible "alien_10" end, 4)
+  take "alien_10"
+end)
+
+-- A postcard taken after the statue has burst and before its cat: after continuing the statue stays broken.
+case("the burst statue stays broken after continuing", function()
+  upTo "camCat20"
+  zoom "cat20Zoom"
+  use("itemTools", "putchina_5")
+  waitUntil(function() return holding "itemTools" end, 3)
+  use("itemTools", "putchina_6")
+  waitUntil(function() return usable "alien_10" end, 4)
+  zoom "hal3Zoom"
+  take "post_china2"
+  reopen()
+  zoom "cat20Zoom"
+  expect(visible "alien_10" and usable "alien_10", "cat 10 to be free")
+  take "alien_10"
+end)
+
+-- A take with a tile raised on a lift, and that tile moved off the lift before leaving: after continuing it is on
+-- its lift again, where the take left it, and the bridge is still built.
+case("a bridge tile saved on its raised lift rides it again after continuing", function()
+  upTo "camCat5"
+  zoom "cat5Zoom"
+  lift(1)
+  zoom "hal1Zoom"
+  take "post_china3"
+  zoom "cat5Zoom"
+  buildBridge(1, 9)
+  reopen()
+  zoom "cat5Zoom"
+  expect(parentOf "p9tiles_4" == "p9lift_1", "tile 4 to ride lift 1")
+  buildBridge(1)
+  waitFor "windanim"
+  take "alien_7"
+end)
+
+-- The dragon as it stood at the take comes back with the cells that show it.
+case("the dragon continues from where it stood at the last take", function()
+  upTo "camCat11"
+  zoom "cat11Zoom"
+  swipe("p6tokenB", "down")
+  wait(0.3)
+  zoom "hal1Zoom"
+  take "post_china3"
+  zoom "cat11Zoom"
+  swipe("p6tokenB", "down")
+  wait(0.3)
+  swipe("p6tokenB", "right")
+  wait(0.3)
+  reopen()
+  zoom "cat11Zoom"
+  steerDragon(2)
+  waitFor "emptp6outer"
+  take "p6fireworks"
+end)
