@@ -60,7 +60,7 @@ for i, lamp in ipairs(nodes "gonglights_List") do
   }):animate { move = { 0, 0, -0.003 }, time = 0.2 }
 end
 -- The mallet hangs at the gong's right; a tap swings it against the rim.
-local MALLET = G:move(R + 0.035, 0.09, -0.01)
+local MALLET = G:move(R + 0.016, 0.11, -0.03)
 node("gongbtnholder"):place(MALLET):dress(box(0.012, 0.006, 0.012, 0):paint(GILT))
 node("gongbtn"):place(MALLET):dress(group {
   rod({ 0, 0, 0 }, { 0, -0.1, 0 }, 0.003, 6):paint(china.TIMBER),
@@ -79,7 +79,7 @@ scenery(group {
   ring(0.008, 0.01, 0.0015, 16):move(0, -0.045, -0.002):paint(china.LACQUER),
 }:at(BANNER))
 node("cat2Zoom"):place(G)
-view("cat2Zoom", "camCat2", { at = G:move(-0.03, 0, 0), size = { 0.3, 0.26 }, pitch = 8, area = { 0.22, 0.24, 0.06 } })
+view("cat2Zoom", "camCat2", { at = G:move(0.005, 0, 0), size = { 0.33, 0.27 }, pitch = 8, area = { 0.22, 0.24, 0.06 } })
 -- The sticks of an older gong, put away where nobody sees them.
 node("gongstick1anim"):place(GONG_AT:move(0.12, 0.02, 0.02)):dress(rod({ 0, 0, 0 }, { 0.08, 0, 0 }, 0.003, 5):paint(china.TIMBER)):animate()
 node("itemGongStick"):dress(rod({ 0, 0, 0 }, { 0.08, 0, 0 }, 0.003, 5):paint(china.TIMBER)).renderer = { enabled = false }
@@ -193,9 +193,9 @@ end)):paint(ACCENT):at(STEP_FACE))
 -- The little door in the step's left end, and the teahouse's code behind it.
 local HATCH = POSTS:move(-0.065, 0.015, -0.0355)
 node("p4kcode1"):place(HATCH:move(0, 0, 0.001)):dress(group {
-  decal(rectangle(0.05, 0.022), 0.0005):paint(china.PAPER),
+  decal(rectangle(0.054, 0.022), 0.0005):paint(china.PAPER),
   group(each(plan.DOOR_CODE, function(detent, i)
-    return symbol(plan.SIGNS[detent + 1], 0.009):move((i - 2.5) * 0.012, 0, 0)
+    return symbol(plan.SIGNS[detent + 1], 0.0115):move((i - 2.5) * 0.013, 0, 0)
   end)):move(0, 0, -0.0008):paint(china.LACQUER),
 })
 node("p4door"):place(HATCH:move(-0.028, 0, -0.0005)):dress(group {

@@ -23,7 +23,10 @@ node("circleholder2"):place(STONE):dress(group {
   ring(0.05, 0.057, 0.016, 24):paint(GILT),
   block(0.03, GATE_R - 0.04, 0.02, 0.002):move(0, -GATE_R - 0.004, 0.006):paint(darker(china.STONE, 0.1)),
 })
-node("yingyangpzl"):place(STONE:move(0, 0, -0.012)):dress(decal(circle(0.036, 24), 0.0005):paint(RECESS))
+node("yingyangpzl"):place(STONE:move(0, 0, -0.012)):dress(group {
+  decal(circle(0.036, 24), 0.0005):paint(RECESS),
+  painted(chain(arc(0.0175, 90, 270, 6, { 0, 0.0175 }), arc(0.0175, 90, -90, 6, { 0, -0.0175 })), 0.0016, 0.0009):paint(plan.GILT),
+})
 for _, piece in ipairs { { "pzlpiece1", "yang", -1 }, { "pzlpiece2", "yin", 1 } } do
   -- It rests outside the stone, turned, and glides in.
   local function offset(t) return ORIGIN:move(piece[3] * 0.05 * (1 - t), 0, -0.03 * (1 - t)):turn(0, 0, 180 * (1 - t)) end
@@ -160,10 +163,10 @@ node("cookie_1"):place(COOKIES:move(-0.006, 0, 0)):dress(sphere(0.006, 6):scale(
 node("cookie_2"):place(COOKIES:move(0.006, 0, 0)):dress(sphere(0.006, 6):scale(1, 0.6, 0.8):move(0, 0.003, 0):paint(0xE3B060))
 -- The slips lie before the cookies, in their order: the signs of the three rollers on the bell's balcony.
 for i, name in ipairs { "fortunecode1", "fortunecode2", "fortunecode3" } do
-  local at = COOKIES:move((i - 2) * 0.016, 0.0005, -0.016):turn(90, 0, 0)
+  local at = COOKIES:move((i - 2) * 0.019, 0.0005, -0.018):turn(90, 0, 0)
   node(name):place(at):dress(group {
-    plate(0.014, 0.014, 0.0008):paint(0xFFFCF2),
-    symbol(plan.SIGNS[plan.SHAPE_CODE[i] + 1], 0.011):move(0, 0, -0.0009):paint(china.LACQUER),
+    plate(0.017, 0.017, 0.0008):paint(0xFFFCF2),
+    symbol(plan.SIGNS[plan.SHAPE_CODE[i] + 1], 0.014):move(0, 0, -0.0009):paint(china.LACQUER),
   })
 end
 view("cat7Zoom", "camCat7", { at = TABLE_TOP:move(-0.02, 0.0, -0.016), size = { 0.07, 0.06 }, pitch = 40, area = { 0.2, 0.1, 0.08 },

@@ -101,8 +101,8 @@ node("i1main"):place(HATCH):dress(group {
 -- The knob: its pointer turns from the hollow below to the gold mark above, and then the bolt slides out.
 local KNOB = HATCH:move(-0.006, 0.008, -0.004)
 fix(group {
-  symbol("triangle", 0.006):move(0, 0.014, -0.0005):paint(GILT),
-  decal(circle(0.0028, 8), 0.0005):move(0, -0.014, 0):paint(RECESS),
+  symbol("triangle", 0.009):move(0, 0.0155, -0.0005):paint(GILT),
+  decal(circle(0.003, 8), 0.0005):move(0, -0.0145, 0):paint(RECESS),
 }:at(KNOB), hatch)
 dial("i1rot_1", { at = KNOB, speed = 1, radius = 0.008, on = hatch, shape = group {
   disc(0.0085, 0.005, 12):paint(ACCENT),
@@ -130,12 +130,12 @@ node("shipmast_2"):place(SHIP:move(0, DECK, -LENGTH * 0.33)):dress(group {
 })
 view("cat17Zoom", "camCat17", { at = SAIL:move(0, 0.1, 0):turn(0, 90, 0), size = { 0.2, 0.24 }, pitch = 10, area = { 0.12, 0.12, 0.06 } })
 -- The tools lie on the deck by the bow.
-local TOOLS = SHIP:move(-0.01, DECK, -0.1)
-item("toolspickup", "itemTools", { at = TOOLS:turn(0, 30, 0), shape = group {
-  rod({ -0.02, 0.004, 0 }, { 0.02, 0.004, 0 }, 0.0025, 5):paint(china.TIMBER),
-  box(0.012, 0.008, 0.018, 0.001):move(0.02, 0.004, 0):paint(metal(0x8A8A8E)),
-  rod({ -0.015, 0.003, 0.012 }, { 0.015, 0.003, 0.012 }, 0.0022, 5):paint(metal(0x9A9A9E)),
-}, margin = 0.006 })
-view("cat32Zoom", "camCat32", { at = TOOLS:move(0, 0.02, 0):turn(0, -20, 0), size = { 0.14, 0.12 }, pitch = 30, area = { 0.1, 0.08, 0.1 } })
+local TOOLS = SHIP:move(0, DECK, -0.105)
+item("toolspickup", "itemTools", { at = TOOLS:turn(0, 60, 0), shape = group {
+  rod({ -0.028, 0.004, 0 }, { 0.026, 0.004, 0 }, 0.0032, 6):paint(LACQUERED),
+  box(0.016, 0.011, 0.024, 0.001):move(0.028, 0.0055, 0):paint(metal(0x8A8A8E)),
+  rod({ -0.02, 0.003, 0.016 }, { 0.02, 0.003, 0.016 }, 0.0028, 6):paint(metal(0x9A9A9E)),
+}, margin = 0.008 })
+view("cat32Zoom", "camCat32", { at = TOOLS:move(0, 0.01, 0), size = { 0.12, 0.1 }, pitch = 45, area = { 0.1, 0.08, 0.1 } })
 
 return plan

@@ -70,7 +70,7 @@ node("emptcloud1"):place(CLOUD)
 node("cloudplatform"):place(CLOUD):dress(cloud(0.05):move(0, -0.012, 0))
 cat("alien_4", { at = CLOUD:move(0, 0.012, 0):turn(0, 180, 0), coat = "white", size = 0.6 })
 node("cat27Zoom"):place(SOCKET)
-view("cat27Zoom", "camCat27", { at = SOCKET:move(0, 0.03, 0):turn(0, 200, 0), size = { 0.16, 0.14 }, pitch = 20, area = { 0.1, 0.08, 0.1 } })
+view("cat27Zoom", "camCat27", { at = SOCKET:move(0, 0.02, 0):turn(0, 180, 0), size = { 0.14, 0.12 }, pitch = 40, area = { 0.1, 0.08, 0.1 } })
 -- The cloud's view, at the tip of the raised staff.
 view("cat29Zoom", "camCat29", { at = SOCKET:move(0, 0.16, 0):turn(0, 200, 0), size = { 0.16, 0.2 }, pitch = 14, area = { 0.1, 0.1, 0.08 } })
 

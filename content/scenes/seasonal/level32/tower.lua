@@ -58,7 +58,6 @@ node("p6holderhint"):place(HINT:move(0, 0, -0.004)):dress(group {
     return plate(0.013, 0.013, 0.002):move(cell):paint(i == 1 and ACCENT or (isBody and china.GOLD or RECESS))
   end)),
   symbol("eye", 0.01):move(-0.016, 0.016, -0.0025):paint(ACCENT_MARK),
-  symbol("arrow", 0.008):turn(0, 0, 180):move(-0.016, 0, -0.0025):paint(RECESS),
 }:move(0, 0.005, 0))
 node("cat11Zoom"):place(SNAKE)
 view("cat11Zoom", "camCat11", { at = plan.topFace("south", 0, MID), size = { 0.2, 0.17 }, pitch = 10, area = { 0.2, 0.15, 0.04 } })
