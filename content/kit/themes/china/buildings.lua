@@ -151,14 +151,14 @@ function china.moonGateWall(length, height, radius, options)
   options = options or {}
   local thick = options.thickness or 0.04
   local sill = options.sill or 0.01
-  local hole = cylinder(radius, thick + 0.1, 24, 0):turn(90, 0, 0):move(0, radius + sill, -(thick + 0.1) / 2)
+  local hole = cylinder(radius, thick + 0.1, 20, 0):turn(90, 0, 0):move(0, radius + sill, -(thick + 0.1) / 2)
   local wall = block(length, height, thick, 0.003):paint(function(p)
     return mix(PLASTER, darker(PLASTER, 0.1), clamp(1 - p.y / 0.05, 0, 1))
   end):cut(hole:paint(PLASTER))
   local coping = china.roof(length + 0.02, thick + 0.06, 0.03, { curl = 0.012, ridge = false }):move(0, height, 0)
   local frame = group {
-    ring(radius, radius + 0.012, 0.006, 24):move(0, radius + sill, -thick / 2),
-    ring(radius, radius + 0.012, 0.006, 24):turn(0, 180, 0):move(0, radius + sill, thick / 2),
+    ring(radius, radius + 0.012, 0.006, 20):move(0, radius + sill, -thick / 2),
+    ring(radius, radius + 0.012, 0.006, 20):turn(0, 180, 0):move(0, radius + sill, thick / 2),
   }:paint(GILT)
   return group { wall, coping, frame }
 end

@@ -13,7 +13,7 @@ local function faces(count, size) return times(count, function(i) return symbol(
 local MOON = at(-0.5, 0, -0.2, 58)
 plan.MOON = MOON
 local WALL_H, GATE_R = 0.24, 0.1
-node("wallsflor1"):place(MOON):dress(paving(0.5, 0.16, china.STONE, 0.05):move(0, 0.004, -0.02))
+node("wallsflor1"):place(MOON):dress(block(0.5, 0.004, 0.16, 0):move(0, 0.002, -0.02):paint(lighter(china.STONE, 0.1)))
 scenery(china.terrace(0.56, 0.2, 0.02):at(MOON:move(0, -0.016, 0.02)))
 node("circleholder1"):place(MOON:move(0, 0.004, 0)):dress(china.moonGateWall(0.26, WALL_H, GATE_R))
 -- The stone in the gate, with the hollow of the sign of yin and yang, which its two halves fill.

@@ -136,6 +136,6 @@ item("toolspickup", "itemTools", { at = TOOLS:turn(0, 60, 0), shape = group {
   box(0.016, 0.011, 0.024, 0.001):move(0.028, 0.0055, 0):paint(metal(0x8A8A8E)),
   rod({ -0.02, 0.003, 0.016 }, { 0.02, 0.003, 0.016 }, 0.0028, 6):paint(metal(0x9A9A9E)),
 }, margin = 0.008 })
-view("cat32Zoom", "camCat32", { at = TOOLS:move(0, 0.01, 0), size = { 0.12, 0.1 }, pitch = 45, area = { 0.1, 0.08, 0.1 } })
+view("cat32Zoom", "camCat32", { at = TOOLS:move(0, 0.01, 0), size = { 0.12, 0.1 }, pitch = 45, area = { 0.15, 0.12, 0.15 }, areaAt = TOOLS:move(0, 0.04, 0) })
 
 return plan

@@ -34,7 +34,11 @@ local function colonnade(width, height, count)
   for i = 0, count - 1 do
     local x = (i / (count - 1) - 0.5) * width
     for _, side in ipairs { 0, 90, 180, 270 } do
-      parts[#parts + 1] = china.column(height, 0.009):move(x, 0, -width / 2 - 0.006):turn(0, side, 0)
+      -- The corners stand on the south and north sides alone.
+      local isCorner = i == 0 or i == count - 1
+      if not (isCorner and side % 180 == 90) then
+        parts[#parts + 1] = china.column(height, 0.009):move(x, 0, -width / 2 - 0.006):turn(0, side, 0)
+      end
     end
   end
   return group(parts)

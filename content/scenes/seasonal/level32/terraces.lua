@@ -65,7 +65,7 @@ node("magicstaff"):place(SOCKET:move(0, -0.06, 0)):dress(plan.staffShape())
 node("magicstaffsym"):place(SOCKET:move(0, 0.1, 0)):dress(sphere(0.006, 8):paint(glowing(0xFFE9A0, 0xFFE070)))
 node("emptstf1"):place(SOCKET:move(0, 0.1, 0))
 -- The cloud rests high over the lake until the staff calls it, and then floats at the staff's tip with cat 4.
-local CLOUD = at(-0.3, 1.5, 0.9)
+local CLOUD = at(-0.1, 1.35, 0.62)
 node("emptcloud1"):place(CLOUD)
 node("cloudplatform"):place(CLOUD):dress(cloud(0.05):move(0, -0.012, 0))
 cat("alien_4", { at = CLOUD:move(0, 0.012, 0):turn(0, 180, 0), coat = "white", size = 0.6 })

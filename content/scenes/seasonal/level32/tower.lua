@@ -103,7 +103,7 @@ local TILE_HINT = plan.topFace("west", 0.07, MID + 0.015)
 node("p10hint"):place(TILE_HINT):dress(group {
   plan.plaque(0.046, 0.05),
   group(each(grid(4, 4, 0.0095), function(cell, i)
-    return plate(0.0082, 0.0082, 0.0015):move(cell):move(0, 0, -0.004):paint(PATTERN[i] and china.JADE or ACCENT)
+    return decal(rectangle(0.0082, 0.0082), 0.0045):move(cell):paint(PATTERN[i] and china.JADE or ACCENT)
   end)),
 })
 node("cat14Zoom"):place(TILES)
