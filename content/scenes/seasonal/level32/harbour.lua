@@ -99,10 +99,10 @@ node("i1main"):place(HATCH):dress(group {
   border(rectangle(0.04, 0.05), 0.002, 0.006):paint(GILT),
 })
 -- The knob: its pointer turns from the hollow below to the gold mark above, and then the bolt slides out.
-local KNOB = HATCH:move(-0.006, 0.008, -0.004)
+local KNOB = HATCH:move(-0.006, 0.001, -0.004)
 fix(group {
-  symbol("triangle", 0.009):move(0, 0.0155, -0.0005):paint(GILT),
-  decal(circle(0.003, 8), 0.0005):move(0, -0.0145, 0):paint(RECESS),
+  symbol("triangle", 0.009):turn(0, 0, 180):move(0, 0.0155, -0.0005):paint(GILT),
+  decal(circle(0.003, 8), 0.0005):move(0, -0.0135, 0):paint(RECESS),
 }:at(KNOB), hatch)
 dial("i1rot_1", { at = KNOB, speed = 1, radius = 0.008, on = hatch, shape = group {
   disc(0.0085, 0.005, 12):paint(ACCENT),

@@ -136,32 +136,36 @@ for i, name in ipairs { "p9lift_1", "p9lift_2" } do
   node(name):place(FACE:move(x, ROW_Y - PITCH / 2 - 0.002, -0.002)):dress(plate(PITCH - 0.004, 0.004, 0.006):paint(GILT))
     :animate { move = { 0, LIFT, 0 }, time = 0.5, ease = ease.smooth, loop = "loop/rope" }
 end
--- The tiles, cut from a picture of an arched bridge: whole when they stand left to right as 4, 3, 2, 1.
+-- A straight piece of a painted band from `a` to `b`, `width` high.
+local function band(a, b, width, lift)
+  local h = vec(0, width / 2)
+  return decal({ a - h, b - h, b + h, a + h }, lift)
+end
+-- The tiles show an arched bridge over water, whole when they stand left to right as 4, 3, 2, 1. Each draws its
+-- own quarter: the deck, its red rail and a post, over a band of water.
 local GOAL_OF = { 3, 2, 1, 0 }
 local START_OF = { 2, 3, 0, 1 }
-local function bridgePicture()
-  local deck = times(17, function(i)
-    local t = (i - 1) / 16
-    return vec(lerp(-2 * PITCH, 2 * PITCH, t), 0.006 + 0.014 * math.sin(math.pi * t))
-  end)
+local STONE_GREY = 0x7A6E60
+local function deckAt(t) return vec(lerp(-2 * PITCH, 2 * PITCH, t), -0.009 + 0.016 * math.sin(math.pi * t)) end
+local function quarter(goal)
+  local centre = vec((goal - 1.5) * PITCH, 0)
+  local function at(t) return deckAt(t) - centre end
+  local deck, rail = {}, {}
+  for j = 1, 4 do
+    local t0, t1 = (goal * 4 + j - 1) / 16, (goal * 4 + j) / 16
+    deck[#deck + 1] = band(at(t0), at(t1), 0.009, 0.0012)
+    rail[#rail + 1] = band(at(t0) + vec(0, 0.009), at(t1) + vec(0, 0.009), 0.0028, 0.0014)
+  end
+  local post = at((goal * 4 + 2) / 16)
   return group {
-    decal(rectangle(4 * PITCH, 0.014), 0.0006):move(0, -0.012, 0):paint(darker(china.JADE, 0.2)),
-    painted(deck, 0.008, 0.0012):paint(darker(china.STONE, 0.35)),
-    painted(each(deck, function(p) return p + vec(0, 0.012) end), 0.003, 0.0014):paint(china.LACQUER),
-    painted(arc(0.017, 0, 180, 8, { 0, -0.008 }), 0.005, 0.0014):paint(darker(china.STONE, 0.35)),
-    painted(arc(0.012, 0, 180, 6, { -0.05, -0.01 }), 0.004, 0.0014):paint(darker(china.STONE, 0.35)),
-    painted(arc(0.012, 0, 180, 6, { 0.05, -0.01 }), 0.004, 0.0014):paint(darker(china.STONE, 0.35)),
-    group(times(5, function(i)
-      local p = deck[1 + (i - 1) * 4]
-      return painted({ p, p + vec(0, 0.012) }, 0.0025, 0.0015)
-    end)):paint(china.LACQUER),
+    decal(rectangle(PITCH - 0.008, 0.01), 0.0006):move(0, -0.012, 0):paint(china.JADE),
+    group(deck):paint(STONE_GREY),
+    group(rail):paint(china.LACQUER),
+    painted({ post, post + vec(0, 0.009) }, 0.0022, 0.0015):paint(china.LACQUER),
   }
 end
-local picture = bridgePicture()
 for i, tile in ipairs(nodes "p9tiles_List") do
-  local goal = vec((GOAL_OF[i] - 1.5) * PITCH, 0)
-  local window = box(PITCH - 0.008, PITCH - 0.008, 0.1, 0)
-  local face = decal(rectangle(PITCH - 0.008, PITCH - 0.008), 0.0005):paint(china.PAPER) + picture:move(-goal):clip(window)
+  local face = decal(rectangle(PITCH - 0.008, PITCH - 0.008), 0.0005):paint(china.PAPER) + quarter(GOAL_OF[i])
   tile:place(places[START_OF[i] + 1]:move(0, 0, -0.001)):dress {
     plate(PITCH - 0.004, PITCH - 0.004, 0.008):paint(ACCENT), face:move(0, 0, -0.008),
   }:collide():sound("Play", "mech/tile")
@@ -223,7 +227,13 @@ end
 -- The yang piece lies on the drawer, inside the wall until it comes out.
 item("ying1item", "itemYang", { at = COIN:move(0, 0.086, DRAWER * 0.45):turn(90, 0, 0), shape = plan.yinYangHalf(0.026, "yang"),
                                  margin = 0.006, icon = { -20, 0, 0 } })
-view("cat6Zoom", "camCat6", { at = COIN:move(0, 0.02, 0), size = { 0.2, 0.22 }, pitch = 14, area = { 0.18, 0.2, 0.05 } })
+-- Beside it, the board as it must be: every field lit.
+scenery(group {
+  plan.plaque(0.05, 0.055),
+  group(each(FIELDS, function(field) return decal(rectangle(0.0072, 0.0072), 0.0045):move(fieldAt(field) * 0.34) end)):paint(plan.GILT),
+}:at(plan.face(FOOT, GROUND, "west", -0.125, 0.13)))
+view("cat6Zoom", "camCat6", { at = COIN:move(-0.03, 0.02, 0), size = { 0.26, 0.22 }, pitch = 14, area = { 0.18, 0.2, 0.05 },
+                              areaAt = COIN:move(0, 0.02, 0) })
 
 -- ---- The hall itself, carved for the niche and the drawer.
 node("walls_3"):place(FOOT)
