@@ -1,5 +1,5 @@
--- China: roofs whose eaves curl up at the corners, halls of plaster between red columns, a pagoda's storeys, a
--- wall with a moon gate, lattice windows, railings and terraces. Free-standing pieces stand on y = 0 with their
+-- China: roofs whose eaves curl up at the corners, halls of plaster between red columns, a wall with a moon
+-- gate, lattice windows, doors, railings, steps and terraces. Free-standing pieces stand on y = 0 with their
 -- fronts toward -z; wall pieces lie on a wall at z = 0 and face -z.
 local china = require "kit.themes.china"
 local LACQUER, DARK_LACQUER, PLASTER, STONE, TILE, RIDGE, TIMBER, SHADE =
@@ -122,27 +122,6 @@ function china.hall(options)
     parts[#parts + 1] = china.roof(width + 0.1, depth + 0.1, rise):move(0, top, 0)
   end
   return group(parts), top
-end
-
--- One storey of a pagoda that stands on y = 0: a white drum of eight sides with red posts, a balcony rail and a
--- curled roof. `radius` of its walls.
-function china.pagodaStorey(radius, height, options)
-  options = options or {}
-  local parts = {
-    lathe({ { radius, 0 }, { radius, height } }, 8, { crease = 30 }):paint(PLASTER),
-    cylinder(radius * 1.02, 0.012, 8, 0):move(0, height - 0.012, 0):paint(LACQUERED),
-  }
-  for i = 1, 8 do
-    parts[#parts + 1] = cylinder(0.006, height, 6, 0):move(0, 0, -radius * 1.01):turn(0, 360 * (i - 0.5) / 8, 0):paint(LACQUERED)
-  end
-  for i = 1, 8, 2 do
-    parts[#parts + 1] = decal(rectangle(radius * 0.5, height * 0.42), 0.0006):move(0, height * 0.48, 0):paint(SHADE)
-      :at(at(0, 0, 0, 360 * i / 8):move(0, 0, -radius * 0.93))
-  end
-  if options.roof ~= false then
-    parts[#parts + 1] = china.roof(radius * 2.8, radius * 2.8, radius * 0.7, { ridge = false }):move(0, height, 0)
-  end
-  return group(parts)
 end
 
 -- A wall of plaster under a tiled coping that stands on y = 0 along x, with a round moon gate of `radius` in its

@@ -1,5 +1,5 @@
--- China: what stands about the halls: paper lanterns, pines, bamboo, lotus, scholar's rocks, an arched bridge,
--- an incense burner and a stone lion. They stand on y = 0 with their fronts toward -z.
+-- China: what stands about the halls: paper lanterns, pines, bamboo, lotus and an arched bridge. They stand on
+-- y = 0 with their fronts toward -z.
 local china = require "kit.themes.china"
 local GILT, LACQUERED = china.GILT, china.LACQUERED
 
@@ -66,18 +66,6 @@ function china.lotus(radius, flowers)
   return group(parts)
 end
 
--- A tall, holed limestone rock of the kind set up in gardens.
-function china.scholarRock(height, paint)
-  paint = paint or 0xA9A89C
-  local rings = each({ { 0.3, 0 }, { 0.42, 0.2 }, { 0.22, 0.45 }, { 0.34, 0.7 }, { 0.16, 1 } }, function(step)
-    return each(circle(height * step[1] * 0.5, 7), function(p)
-      local swell = chance(0.7, 1.2)
-      return { p.x * swell + height * chance(-0.04, 0.04), height * step[2], p.y * swell }
-    end)
-  end)
-  return loft(rings, { crease = 25 }):paint(function(p) return mix(paint, darker(paint, 0.3), 0.5 + 0.5 * math.sin(p.y * 90 + p.x * 40)) end)
-end
-
 -- A bridge that arches along x over water, `length` long, its deck `width` wide and `rise` high in the middle, with
 -- red rails.
 function china.bridge(length, width, rise)
@@ -100,26 +88,4 @@ function china.bridge(length, width, rise)
     end
   end
   return group(deck):paint(china.STONE) + group(rails):paint(LACQUERED)
-end
-
--- A bronze incense burner on three legs, with a lid.
-function china.censer(size)
-  return group {
-    lathe({ { size * 0.3, size * 0.15 }, { size * 0.5, size * 0.4 }, { size * 0.45, size * 0.7 }, { size * 0.3, size * 0.72 } }, 10)
-      :paint(metal(0x7A6A3C)),
-    cylinder(size * 0.05, size * 0.2, 4, 0):move(size * 0.3, 0, 0):radial(3):paint(metal(0x7A6A3C)),
-    dome(size * 0.3, 10):move(0, size * 0.72, 0):paint(GILT),
-  }
-end
-
--- A stone lion that sits on a plinth, its front toward -z.
-function china.lion(size, paint)
-  paint = paint or 0xCFC6B2
-  return group {
-    block(size * 0.7, size * 0.2, size * 0.9, 0.003):paint(darker(paint, 0.1)),
-    sphere(size * 0.32, 8):scale(1, 1.2, 1):move(0, size * 0.55, size * 0.1):paint(paint),
-    sphere(size * 0.28, 8):move(0, size * 0.95, -size * 0.08):paint(paint),
-    sphere(size * 0.2, 8):scale(1, 0.9, 0.6):move(0, size * 0.98, -size * 0.05):paint(lighter(paint, 0.1)),
-    sphere(size * 0.09, 6):move(size * 0.2, size * 0.25, -size * 0.3):row(2, -size * 0.4, 0, 0):paint(paint),
-  }
 end

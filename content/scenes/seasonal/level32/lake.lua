@@ -23,6 +23,9 @@ for _, spot in ipairs { { -0.1, -0.66 }, { -0.62, 0.02 }, { 0.28, 0.3 }, { 0.14,
   scenery(china.lotus(0.06, 1):at(at(spot[1], -0.01, spot[2])))
 end
 
+-- An arched bridge over the water between the pagoda's terrace and the upper one.
+scenery(china.bridge(0.2, 0.07, 0.045):at(at(-0.06, 0.0, 0.45, 90)))
+
 -- ---- The landing stage east of the mooring, on posts over the water.
 local PIER = at(0.62, 0, -0.36, -90)
 node("floor_1"):place(PIER):dress(group {
