@@ -50,6 +50,38 @@ end
 
 local PATTERN = { 1, 5, 6, 7, 10, 12, 15, 16 }
 
+-- The coin board's fields, { column, row } from the bottom left, in the order of their markers, and the way of
+-- each arrow.
+local FIELDS = { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 0, 3 }, { 1, 3 }, { 2, 3 }, { 4, 3 }, { 0, 2 }, { 3, 2 }, { 2, 2 }, { 4, 2 },
+                 { 1, 1 }, { 2, 1 }, { 3, 1 }, { 1, 0 }, { 2, 0 }, { 3, 0 } }
+local ARROWS = { { 1, 0 }, { 0, 1 }, { -1, 0 }, { 0, -1 } }
+-- Presses the arrows that light every field still dark, from wherever the coin stands.
+local function lightTheBoard()
+  local fieldAt = {}
+  for i, field in ipairs(FIELDS) do fieldAt[field[1] .. "," .. field[2]] = i end
+  local start = { (nearest("p5coin1", "p5empts_List")) }
+  for i = 1, #FIELDS do start[i + 1] = current(("p5lights_%02d"):format(i)) ~= 0 and 1 or 0 end
+  local presses = search(start, function(state, go)
+    for arrow, way in ipairs(ARROWS) do
+      local next, field = { table.unpack(state) }, FIELDS[state[1]]
+      local column, row = field[1], field[2]
+      while fieldAt[(column + way[1]) .. "," .. (row + way[2])] do
+        column, row = column + way[1], row + way[2]
+        next[fieldAt[column .. "," .. row] + 1] = 1
+      end
+      next[1] = fieldAt[column .. "," .. row]
+      if next[1] ~= state[1] then go(next, arrow) end
+    end
+  end, function(state)
+    for i = 2, #state do if state[i] == 0 then return false end end
+    return true
+  end)
+  for _, arrow in ipairs(presses) do
+    tap("p5btn_" .. arrow)
+    wait(1)
+  end
+end
+
 -- ---- Cat 5 sits on the landing stage by the mooring.
 quest("camCat4", function() zoom "cat4Zoom" end)
 cat "alien_5"
@@ -57,11 +89,11 @@ cat "alien_5"
 -- ---- The coin board: every arrow slides the coin to the board's edge and lights the fields it crosses.
 quest("camCat6", function() zoom "cat6Zoom" end)
 quest("ying1item", function()
-  for k, button in ipairs { 2, 1, 3, 4, 3, 4, 2, 1, 4, 1, 3, 2, 1, 2, 1, 2 } do
-    tap("p5btn_" .. button)
-    wait(1)
-    if k == 3 then shot "the coin board, the coin slid to an edge and the fields it crossed lit" end
-  end
+  look(nil, 1)
+  tap "p5btn_2"
+  wait(1)
+  shot "the coin board, the coin slid to an edge and the fields it crossed lit"
+  lightTheBoard()
   waitFor "emptp5outer"
   shot "the coin board come out of the wall with the yang piece on it"
   take "ying1item"
@@ -365,6 +397,18 @@ case("a bridge tile saved on its raised lift rides it again after continuing", f
   buildBridge(1)
   waitFor "windanim"
   take "alien_7"
+end)
+
+-- A take while the coin slides: after continuing it lies on a field and the board can still be lit.
+case("a take while the coin slides leaves it on a field after continuing", function()
+  zoom "cat6Zoom"
+  tap "p5btn_4"
+  take "post_china3"
+  reopen()
+  zoom "cat6Zoom"
+  lightTheBoard()
+  waitFor "emptp5outer"
+  take "ying1item"
 end)
 
 -- The dragon as it stood at the take comes back with the cells that show it.

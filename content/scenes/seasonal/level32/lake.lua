@@ -54,10 +54,13 @@ view("cat4Zoom", "camCat4", { at = DECK:move(0.03, 0.04, -0.02):turn(0, 90, 0), 
 postcard("post_china1", { at = DECK:move(-0.13, 0.004, -0.015):turn(0, 90, 0):turn(72, 0, 0), size = 0.7,
                           view = { "hal2Zoom", "camHal2", pitch = 30, area = { 0.08, 0.08, 0.08 } } })
 
--- ---- The other postcards: one on the bottom step of the statues' court, one against the pagoda's terrace.
+-- ---- The other postcards: one on the bottom step of the statues' court, one against the pagoda's west wall,
+-- under the plaque beside the coin board.
 node("stairs_2"):place(at(0.3, 0, -0.66, -15)):dress(stairs(0.1, 0.014, 0.03, 2):paint(china.STONE))
 postcard("post_china2", { at = at(0.32, 0.008, -0.665, -15):turn(72, 0, 0), size = 0.6, view = { "hal3Zoom", "camHal3", pitch = 30 } })
-postcard("post_china3", { at = at(-0.19, -0.004, -0.142, 10):turn(10, 0, 0), size = 0.6, view = { "hal1Zoom", "camHal1", pitch = 10 } })
+postcard("post_china3", { at = at(-0.19, 0.045, 0.262, 90):turn(12, 0, 0), size = 0.6,
+                          view = { "hal1Zoom", "camHal1", pitch = 14, yaw = -45, area = { 0.1, 0.07, 0.1 },
+                                   areaAt = at(-0.235, 0.03, 0.275, 90) } })
 node("buildingfloor_2"):place(ORIGIN)
 
 -- ---- The jars that break: one on the landing stage, two on the upper terrace.
