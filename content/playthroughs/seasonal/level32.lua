@@ -403,7 +403,11 @@ end)
 case("a take while the coin slides leaves it on a field after continuing", function()
   zoom "cat6Zoom"
   tap "p5btn_4"
-  take "post_china3"
+  hold "post_china3"
+  letGo(0)
+  local _, field = nearest("p5coin1", "p5empts_List")
+  expect(distance("p5coin1", field) > 0.002, "the coin to be between fields at the take")
+  expect(taken "post_china3", "the postcard to be taken")
   reopen()
   zoom "cat6Zoom"
   lightTheBoard()
