@@ -174,7 +174,11 @@ view("cat7Zoom", "camCat7", { at = TABLE_TOP:move(-0.02, 0.0, -0.016), size = { 
 -- The window of the tea room's side, which slides open.
 local SIDE = plan.face(TEA_FOOT, TEA_SIZE, "west", 0, 0.07)
 scenery(decal(rectangle(0.06, 0.06), 0.0006):paint(china.SHADE):at(SIDE))
-node("windowsanim_3"):place(SIDE:move(0, 0, -0.003)):dress(china.window(0.06, 0.06)):collide(0.003)
+node("windowsanim_3"):place(SIDE:move(0, 0, -0.003)):dress(group {
+  plate(0.062, 0.062, 0.004):paint(ACCENT),
+  group(each({ -0.01, 0.01 }, function(x) return decal(rectangle(0.003, 0.054), 0.0045):move(x, 0, 0) end)):paint(ACCENT_MARK),
+  group(each({ -0.01, 0.01 }, function(y) return decal(rectangle(0.054, 0.003), 0.0046):move(0, y, 0) end)):paint(ACCENT_MARK),
+}):collide(0.003)
   :animate { move = { 0.065, 0, 0 }, time = 0.6, loop = "loop/slideWood" }
 
 -- ---- The hall of lamps, north-east of the pagoda: its door of nine lamps opens on cat 1.
