@@ -301,6 +301,8 @@ case("nothing behind a puzzle is within reach", function()
                            "p7ball", "ying1item", "p6fireworks", "toolspickup" } do
     expectOutOfReach(prize)
   end
+  -- The top storey's boards, sunk in the roof below, and the junk's lock in the boathouse.
+  for _, part in ipairs { "p6tokenB", "p10tiles_01", "p10tiles_16", "i1rot_1", "i1token_1" } do expectOutOfReach(part) end
 end)
 
 case("a wrong code on the teahouse's door opens nothing", function()

@@ -62,6 +62,8 @@ node("building_06"):place(at(CENTRE.position):move(0, SECOND_TOP, 0)):dress(grou
   storeyWalls(THIRD, THIRD_TOP - SECOND_TOP, china.PLASTER), colonnade(THIRD, THIRD_TOP - SECOND_TOP, 2), lintel(THIRD, THIRD_TOP - SECOND_TOP),
   china.window(0.04, 0.05, { round = true }):at(at(0, 0.09, -THIRD / 2 - 0.001)):radial(4),
 })
+-- The top storey's boards sit inside this one until they rise; its walls keep touches from them meanwhile.
+node("building_06"):collide({ THIRD, THIRD_TOP - SECOND_TOP + 0.045, THIRD }, { 0, (THIRD_TOP - SECOND_TOP + 0.045) / 2, 0 })
 node("roof_3"):place(at(CENTRE.position):move(0, THIRD_TOP, 0)):dress(china.roof(THIRD + 0.09, THIRD + 0.09, 0.045, { skirt = { TOP, TOP } }))
 local THIRD_EAVES = THIRD_TOP + 0.045
 
