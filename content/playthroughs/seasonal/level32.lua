@@ -316,6 +316,24 @@ case("a wrong code on the teahouse's door opens nothing", function()
   take "alien_2"
 end)
 
+-- A press turns the lamp at the pointer on or off; a ring lit otherwise than the banner leaves the gong still.
+case("a ring of lamps lit wrong leaves the gong shut", function()
+  zoom "cat2Zoom"
+  for _, stop in ipairs { 0, 1, 2, 3, 5 } do
+    turn("gongrot1", detent(stop))
+    tap "gongbtn"
+    wait(0.6)
+  end
+  wait(1)
+  expectEqual(current "gongcircle", 0)
+  expect(not usable "alien_6", "cat 6 to stay behind the iris")
+  turn("gongrot1", detent(2))
+  tap "gongbtn"
+  waitFor "gongcircle"
+  waitFor "keyDoors_1"
+  take "alien_6"
+end)
+
 -- Every tile turned and all run back by the reset pass through no tile showing its pattern's face; that is not the
 -- opposite pattern, which needs each tile to rest on the other face.
 case("all sixteen tiles turned and reset do not open the door", function()
