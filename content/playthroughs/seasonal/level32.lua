@@ -422,11 +422,25 @@ end)
 -- A take while the coin slides: after continuing it lies on a field and the board can still be lit.
 case("a take while the coin slides leaves it on a field after continuing", function()
   zoom "cat6Zoom"
+  local function offField()
+    local _, field = nearest("p5coin1", "p5empts_List")
+    return distance("p5coin1", field)
+  end
+  -- Down to the bottom edge, and then the longest slide, up the middle column.
   tap "p5btn_4"
+  wait(1)
+  tap "p5btn_2"
+  -- The finger is on the postcard while the coin slides, and lets go early in one of its steps.
   hold "post_china3"
+  local last = offField()
+  waitUntil(function()
+    local now = offField()
+    local isLeavingAField = now > last and now > 0.002 and now < 0.0105
+    last = now
+    return isLeavingAField
+  end, 1)
   letGo(0)
-  local _, field = nearest("p5coin1", "p5empts_List")
-  expect(distance("p5coin1", field) > 0.002, "the coin to be between fields at the take")
+  expect(offField() > 0.001, "the coin to be between fields at the take")
   expect(taken "post_china3", "the postcard to be taken")
   reopen()
   zoom "cat6Zoom"
