@@ -11,7 +11,6 @@ local function faces(count, size) return times(count, function(i) return symbol(
 
 -- ---- The moon gate wall, facing south-west.
 local MOON = at(-0.5, 0, -0.2, 58)
-plan.MOON = MOON
 local WALL_H, GATE_R = 0.24, 0.1
 node("wallsflor1"):place(MOON):dress(block(0.5, 0.004, 0.16, 0):move(0, 0.002, -0.02):paint(lighter(china.STONE, 0.1)))
 scenery(china.terrace(0.56, 0.2, 0.02):at(MOON:move(0, -0.016, 0.02)))
@@ -95,7 +94,6 @@ view("fireworksZoom", "camfireworks", { at = SCREEN:move(0, 0.075, 0), size = { 
 -- ---- The teahouse, facing north-west: a tea room open to the lake below, and upstairs a balcony whose door of
 -- four rollers opens on cat 2.
 local TEA = at(-0.5, 0, 0.4, 125)
-plan.TEA = TEA
 local TEA_SIZE = { 0.26, 0.3, 0.2 }
 local FLOOR = 0.15
 node("walls_2"):place(TEA)
@@ -183,12 +181,10 @@ node("windowsanim_3"):place(SIDE:move(0, 0, -0.003)):dress(group {
 
 -- ---- The hall of lamps, north-east of the pagoda: its door of nine lamps opens on cat 1.
 local HALL = at(0.34, 0, 0.54, -140)
-plan.HALL = HALL
 local HALL_SIZE = { 0.24, 0.18, 0.16 }
 scenery(china.terrace(0.32, 0.24, 0.03):at(HALL))
 local HALL_FOOT = HALL:move(0, 0.03, 0)
 local DOOR = plan.face(HALL_FOOT, HALL_SIZE, "south", 0, 0.024)
-plan.LAMP_DOOR = DOOR
 local shell = china.hall { size = HALL_SIZE, columns = 3, roof = 0.08 }
 node("building_01"):place(HALL_FOOT):hold(shell:at(HALL_FOOT):cut(hollow(rectangle(0.11, 0.13), 0.12, china.SHADE):at(DOOR:move(0, 0.065, 0))))
 node("maindoorstok"):place(DOOR):dress(doorFrame(0.11, 0.13, { paint = LACQUERED, post = 0.1, head = 2 }))

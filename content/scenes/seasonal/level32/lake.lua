@@ -1,7 +1,7 @@
 -- The lake round the terraces: limestone stacks along the rim, lotus, the landing stage by the junk's mooring with
 -- cat 5, the three postcards and the jars that break.
 local plan = require "plan"
-local china, GILT, LACQUERED = plan.china, plan.GILT, plan.LACQUERED
+local china = plan.china
 
 -- ---- The stacks: low ones along the rim, a few taller ones where no close-up looks across them.
 local TALL = {}

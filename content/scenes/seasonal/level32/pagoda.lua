@@ -5,7 +5,6 @@ local plan = require "plan"
 local china, GILT, LACQUERED = plan.china, plan.GILT, plan.LACQUERED
 
 local CENTRE = at(0, 0, 0.12)
-plan.PAGODA = CENTRE
 local TERRACE_TOP = 0.045
 local GROUND = { 0.36, 0.22, 0.36 }
 local FOOT = CENTRE:move(0, TERRACE_TOP, 0)
@@ -15,7 +14,6 @@ local SECOND_TOP, THIRD_TOP = GROUND_TOP + 0.175, GROUND_TOP + 0.335
 local TOP_WALLS = 0.2
 -- The top storey rises by this out of the third storey's eaves.
 local RISE = 0.16
-plan.RISE = RISE
 
 local hollows = {}
 
@@ -65,7 +63,6 @@ node("building_06"):place(at(CENTRE.position):move(0, SECOND_TOP, 0)):dress(grou
 -- The top storey's boards sit inside this one until they rise; its walls keep touches from them meanwhile.
 node("building_06"):collide({ THIRD, THIRD_TOP - SECOND_TOP + 0.045, THIRD }, { 0, (THIRD_TOP - SECOND_TOP + 0.045) / 2, 0 })
 node("roof_3"):place(at(CENTRE.position):move(0, THIRD_TOP, 0)):dress(china.roof(THIRD + 0.09, THIRD + 0.09, 0.045, { skirt = { TOP, TOP } }))
-local THIRD_EAVES = THIRD_TOP + 0.045
 
 -- Lanterns hang from the corners of the second and third eaves.
 local function lanternsAt(names, y, reach)
@@ -83,7 +80,6 @@ local TOP_FOOT = at(CENTRE.position):move(0, THIRD_TOP - RISE, 0)
 plan.TOP_FOOT = TOP_FOOT
 local TOP_SIZE = { TOP, TOP_WALLS, TOP }
 plan.TOP_SIZE = TOP_SIZE
-plan.THIRD_EAVES = THIRD_TOP + 0.045 - RISE
 node("kat3_walls"):place(TOP_FOOT)
 node("kat3_roof"):place(TOP_FOOT:move(0, TOP_WALLS, 0)):dress(china.roof(TOP + 0.12, TOP + 0.12, 0.1))
   :animate { move = { 0, RISE, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/rise", loop = "loop/gears" }
@@ -98,12 +94,10 @@ node("kat3_stup"):place(TOP_FOOT):dress(colonnade(TOP, TOP_WALLS, 2))
 plan.topFace = function(side, x, y) return plan.face(TOP_FOOT, TOP_SIZE, side, x, y) end
 local topHollows = {}
 plan.topHollows = topHollows
-plan.groundHollows = hollows
 
 -- ---- The bridge board on the hall's south wall: a row of four tiles, two lifts that raise a tile out of the
 -- row, and a button under each lift. The board slides aside, once the bridge is whole, from cat 7's niche.
 local BRIDGE = plan.face(FOOT, GROUND, "south", -0.03, 0.1)
-plan.BRIDGE = BRIDGE
 local PITCH, LIFT = 0.042, 0.048
 local BOARD_W, BOARD_H = 0.2, 0.16
 -- Cat 7's niche behind the board.
@@ -114,7 +108,7 @@ node("building_16"):place(BRIDGE:move(0, -0.06, 0.1)):dress(group {
 })
 cat("alien_7", { at = BRIDGE:move(0, -0.056, 0.05):turn(0, 180, 0), coat = "cream" })
 local slide = node("windanim"):place(BRIDGE):animate { move = { 0.19, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
-local main = node("emptp9main"):place(BRIDGE)
+node("emptp9main"):place(BRIDGE)
 node("p9inner"):place(BRIDGE):dress(group {
   plate(BOARD_W, BOARD_H, 0.01):paint(china.DARK_LACQUER),
   border(rectangle(BOARD_W, BOARD_H), 0.006, 0.013):paint(GILT),
@@ -190,7 +184,6 @@ view("cat5Zoom", "camCat5", { at = BRIDGE:move(0.02, 0, 0), size = { 0.24, 0.2 }
 -- in the way of the arrow pressed, lighting what it crosses. Once all are lit the board comes out of the wall as a
 -- drawer with the yang piece on it.
 local COIN = plan.face(FOOT, GROUND, "west", 0.02, 0.1)
-plan.COIN = COIN
 local CELL = 0.024
 local FIELDS = { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 0, 3 }, { 1, 3 }, { 2, 3 }, { 4, 3 }, { 0, 2 }, { 3, 2 }, { 2, 2 }, { 4, 2 },
                  { 1, 1 }, { 2, 1 }, { 3, 1 }, { 1, 0 }, { 2, 0 }, { 3, 0 } }

@@ -24,16 +24,6 @@ function plan.face(foot, size, side, x, y)
   return foot:turn(0, 90 * (index - 1), 0):move(x or 0, y or 0, -reach - 0.001)
 end
 
--- A circular timeline that swings a part to and fro about its own axes.
-function plan.sway(part, degrees, seconds)
-  return part:animate { turn = degrees, ease = ease.swing, time = seconds or 3, samples = 16 }
-end
-
--- A board of dark lacquer with a gold rim, standing on a wall; gives the frame of its face.
-function plan.panel(at, size, on)
-  return board { at = at, size = size, paint = china.DARK_LACQUER, rim = plan.GILT, on = on }
-end
-
 -- A plaque of pale wood framed in gold, for a clue, lying on a wall at z = 0.
 function plan.plaque(width, height)
   return group {
