@@ -79,6 +79,13 @@ protected:
         return true;
     }
 
+    /// For a prop that plays once: a tap from rest plays it, and it takes no further touch.
+    void playOnceOnTap(AnimatedElement* toy, float speed = 1) {
+        if (!isTapped(toy) || toy->current != 0) return;
+        Level::play(toy, speed);
+        toy->usable = false;
+    }
+
     /// For shutters that rest at 1: a tap plays them again from the start, once the first has come to rest.
     void swingOnTap(const Element* clickArea, AnimatedElements leaves) {
         if (!isTapped(clickArea) || leaves[0]->current != 1) return;

@@ -12,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "level/element.h"
 #include "level/level.h"
 #include "level/menus/game_ui.h"
@@ -52,6 +54,19 @@ protected:
         level->gameUI = scene->create("Interface")->template add<GameUI>();
         level->gameUI->NormalMode_Back = scene->create("Back")->template add<Button>();
         level->registerElements();
+    }
+
+    /// What the scene's start gives the items that `init` listed: their ids, icons and slots.
+    void buildInventoryBar() {
+        Object* bar = scene->create("Inventory");
+        level->gameUI->Inventory = rectTransformOf(*bar);
+        level->gameUI->Inventory_Slot = scene->create("Slot", bar)->template add<Image>();
+        for (int id = 0; Element * item : level->inventoryItems) {
+            item->itemId = id++;
+            item->itemImg = scene->create(item->name(), bar)->template add<Image>();
+            level->inventorySlots.push_back(
+                scene->create("Slot" + std::to_string(item->itemId), bar)->template add<Image>());
+        }
     }
 
     void TearDown() override {

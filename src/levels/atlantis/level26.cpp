@@ -203,11 +203,7 @@ void Level26::tapToys() {
         play(fallSmallBlock1);
         makeUsable({catPost1Zoom, post_atlantis1});
     }
-    for (auto* toy : {torch, ccc, caca}) {
-        if (!isTapped(toy) || toy->current != 0) continue;
-        play(toy);
-        toy->usable = false;
-    }
+    for (auto* toy : {torch, ccc, caca}) playOnceOnTap(toy);
     if (torch->current == 1) fireDown->visible = true;
     if (isTapped(columnBIG_Aqua2) && columnBIG_Aqua2->current == 0) {
         play(columnBIG_Aqua2);

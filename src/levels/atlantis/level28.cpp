@@ -203,11 +203,7 @@ void Level28::postcardRules() {
 
 // Each plays once, from rest.
 void Level28::tapToys() {
-    for (auto* toy : {columnRect_B3, roofBroken, kliker1}) {
-        if (!isTapped(toy) || toy->current != 0) continue;
-        play(toy, TOY_SPEED);
-        toy->usable = false;
-    }
+    for (auto* toy : {columnRect_B3, roofBroken, kliker1}) playOnceOnTap(toy, TOY_SPEED);
 }
 
 void Level28::setupKidsMode() {

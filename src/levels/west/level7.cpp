@@ -253,11 +253,7 @@ void Level7::tapToys() {
         {barrelino, 1},
         {head, 1},
     }};
-    for (const auto& [toy, speed] : once) {
-        if (!isTapped(toy) || toy->current != 0) continue;
-        play(toy, speed);
-        toy->usable = false;
-    }
+    for (const auto& [toy, speed] : once) playOnceOnTap(toy, speed);
 
     if (spendTap(destroySign)) {
         for (auto* beam : greadaList) play(beam);

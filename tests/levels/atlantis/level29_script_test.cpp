@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../bare_level.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "levels/atlantis/level29.h"
 
 // The sunken tower's script on a bare tree of its binding list, set up by `init` and driven frame by frame:
@@ -33,19 +31,6 @@ protected:
 
     static Vec3 cellAt(int cell) {
         return {0.05f * static_cast<float>(cell % 2), 0.5f - 0.05f * static_cast<float>(cell / 2), 0};
-    }
-
-    // What the scene's start gives the items that `init` listed: their ids, icons and slots.
-    void buildInventoryBar() {
-        Object* bar = scene->create("Inventory");
-        level->gameUI->Inventory = rectTransformOf(*bar);
-        level->gameUI->Inventory_Slot = scene->create("Slot", bar)->add<Image>();
-        for (int id = 0; Element * item : level->inventoryItems) {
-            item->itemId = id++;
-            item->itemImg = scene->create(item->name(), bar)->add<Image>();
-            level->inventorySlots.push_back(
-                scene->create("Slot" + std::to_string(item->itemId), bar)->add<Image>());
-        }
     }
 
     /// The release of a touch that grabbed the element.
