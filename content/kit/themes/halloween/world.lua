@@ -44,7 +44,7 @@ function halloween.surroundings()
   local function hills(x, z, radius)
     local u, v = levelsOwnPlace(x, z)
     local rise = clamp((radius - 2) / 6, 0, 1)
-    return rise * (0.5 + 0.35 * math.sin(u * 0.45) + 0.25 * math.sin(v * 0.7 + 1.3)) * math.min(radius / 6, 2.2)
+    return rise * (0.3 + 0.2 * math.sin(u * 0.45) + 0.15 * math.sin(v * 0.7 + 1.3)) * math.min(radius / 8, 1.2)
   end
   backdrop(terrain(function(p)
     local r = radiusOf(p)

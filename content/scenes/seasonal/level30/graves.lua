@@ -27,7 +27,7 @@ scenery(group {
   plate(0.16, 0.04, 0.004, 0.003):paint(h.BONE),
   group(each(GRAVE_CODE, function(detent, i) return symbol(h.GRAVE_FACES[detent + 1], 0.022, 0.001):move((i - 2.5) * 0.036, 0, -0.004) end)):paint(h.NIGHT),
 }:at(LINTEL))
-view("cat21Zoom", "camCat21", { at = LINTEL, size = { 0.18, 0.08 }, pitch = 12, area = { 0.17, 0.05, 0.04 } })
+view("cat21Zoom", "camCat21", { at = LINTEL, size = { 0.18, 0.08 }, pitch = 12, area = { 0.17, 0.14, 0.05 } })
 -- The stone door sinks into the ground once the finial is in place.
 node("doorTemple"):place(tombFront:move(0, 0.012, -0.004)):dress(group {
   block(DOOR_W - 0.002, DOOR_H - 0.002, 0.012, 0.002):paint(h.STONES[1]),
@@ -39,7 +39,7 @@ scenery(group { block(0.03, 0.012, 0.03, 0.002):paint(h.STONE), decal(rectangle(
 touch("placeTop", TOP:move(0, 0.02, 0), { 0.05, 0.04, 0.05 })
 node("placedBack"):place(TOP:move(0, 0.05, 0)):dress(h.FINIAL()):animate { move = { 0, -0.038, 0 }, time = 0.6, ease = ease.bounce, sound = "mech/thud" }
 view(nil, "camCat4", { at = TOP:move(0, 0.01, 0), size = { 0.16, 0.14 }, pitch = 20 })
-zoomArea("cat4Zoom", TOP:move(0, 0.02, 0), { 0.08, 0.08, 0.08 })
+zoomArea("cat4Zoom", TOP:move(0, 0.02, 0), { 0.14, 0.14, 0.08 })
 
 -- The grave inside: a stone chest with four dials on its front; once they show the code its lid slides back.
 local CHEST = tombFront:move(0, 0.012, 0.07)
@@ -58,20 +58,22 @@ view("cat6Zoom", "camCat6", { at = CHEST:move(0, 0.05, -0.06), size = { 0.2, 0.1
                               areaAt = tombFront:move(0, 0.08, -0.02) })
 
 -- ---- Headstones round the tomb; on one of them lies the bat key.
-local STONES = { { -0.62, 0.18, 100 }, { -0.56, 0.58, 150 }, { -0.2, 0.64, 180 }, { -0.66, 0.38, 120 } }
+local STONES = { { -0.62, 0.18, 100 }, { -0.56, 0.58, 150 }, { -0.36, 0.66, 165 }, { -0.66, 0.38, 120 } }
 for i, s in ipairs(STONES) do
   local frame = P(s[1], 0, s[2], s[3])
   scenery(group { h.grave(i % 2 == 0 and "cross" or "stone", 0.1 + 0.015 * i, h.STONES[i % 3 + 1]), h.mound(0.1):move(0, 0, -0.07) }:at(frame))
 end
-local KEYSTONE = P(-0.2, 0, 0.64, 180)
+local KEYSTONE = P(-0.36, 0, 0.66, 165)
+-- The headstone itself stops a touch from behind, so that the key is taken only from before it.
+node("fratar"):place(KEYSTONE):collide({ 0.09, 0.15, 0.02 }, { 0, 0.075, 0 })
 local function batKey() return h.bat(0.05, metal(0x4A4058)) end
-item("pickupBat", "itemBat", { at = KEYSTONE:move(0, 0.128, 0), shape = batKey(), margin = 0.005 })
-view(nil, "camCat9", { at = KEYSTONE:move(0, 0.12, 0), size = { 0.14, 0.12 }, pitch = 16 })
-zoomArea("cat9Zoom", KEYSTONE:move(0, 0.12, 0), { 0.08, 0.07, 0.06 })
+item("pickupBat", "itemBat", { at = KEYSTONE:move(0, 0.065, -0.018), shape = batKey(), margin = 0.005 })
+view(nil, "camCat9", { at = KEYSTONE:move(0, 0.05, -0.018), size = { 0.14, 0.12 }, pitch = 16 })
+zoomArea("cat9Zoom", KEYSTONE:move(0, 0.06, -0.03), { 0.14, 0.14, 0.06 })
 -- Two leaning headstones rock when tapped.
 for i, name in ipairs { "columna1", "columna2" } do
   local frame = P(-0.25 + 0.1 * i, 0, 0.7, 180)
-  node(name):place(frame):dress(h.grave("stone", 0.08, h.STONES[i])):collide(0.004)
+  node(name):place(frame):dress(h.grave("stone", 0.08, h.STONES[i])):collide({ 0.085, 0.09, 0.085 }, { 0, 0.045, 0 })
     :animate { turn = { 0, 0, 14 }, ease = ease.wobble, time = 1.2, sound = "mech/creak" }
 end
 -- Two ghosts over the graves bob when their mound is tapped.
@@ -82,15 +84,15 @@ local function ghost()
   }
 end
 for i, name in ipairs { "da1", "da2" } do
-  local frame = P(-0.6 + 0.05 * i, 0.1, 0.48, 130)
+  local frame = P(-0.62, 0.13, 0.15 + 0.05 * i, 100)
   node(name):place(frame):dress(ghost()):animate { move = { 0, 0.03, 0 }, ease = ease.thereAndBack, time = 1.4 }
 end
-touch("riti", P(-0.575, 0.02, 0.48, 130), { 0.14, 0.05, 0.06 })
+touch("riti", P(-0.62, 0.15, 0.225, 100), { 0.14, 0.09, 0.09 })
 -- The scarecrow, whose hat hops.
 local CROW = P(0.62, 0, 0.36, -120)
 scenery(group {
   rod({ 0, 0, 0 }, { 0, 0.2, 0 }, 0.005, 5):paint(h.TIMBER), rod({ -0.06, 0.16, 0 }, { 0.06, 0.16, 0 }, 0.004, 5):paint(h.TIMBER),
   box(0.05, 0.06, 0.025, 0.006):move(0, 0.15, 0):paint(0x8A6A3A), sphere(0.02, 10):move(0, 0.2, 0):paint(0xE0C890),
 }:at(CROW))
-node("hat"):place(CROW:move(0, 0.215, 0)):dress(h.witchHat(0.04)):collide(0.004)
+node("hat"):place(CROW:move(0, 0.215, 0)):dress(h.witchHat(0.04)):collide({ 0.085, 0.085, 0.085 }, { 0, 0.03, 0 })
   :animate { move = { 0, 0.05, 0 }, turn = { 0, 360, 0 }, ease = ease.thereAndBack, time = 1.2, sound = "mech/whoosh" }

@@ -17,20 +17,20 @@ end
 
 -- ---- The front door slides to the right on a rail. Above it the socket of the star; on the leaf a flap over
 -- the picture of the bottles in their order, and a little cupboard with the potion.
-local DOOR = plan.on("south", -0.16, 0)
-local DOOR_W, DOOR_H = 0.11, 0.16
+local DOOR = plan.on("south", -0.17, 0)
+local DOOR_W, DOOR_H = 0.14, 0.16
 room(DOOR:move(0, DOOR_H / 2, 0), DOOR_W, DOOR_H, 0.09)
 trimmed(DOOR, DOOR_W, DOOR_H)
 scenery(group {
   block(DOOR_W + 0.05, 0.014, 0.04, 0.003):move(0, 0, -0.02):paint(h.STONE),
-  box(0.25, 0.006, 0.006, 0.001):move(0.07, DOOR_H + 0.004, -0.012):paint(IRON),
+  box(0.3, 0.006, 0.006, 0.001):move(0.085, DOOR_H + 0.004, -0.012):paint(IRON),
 }:at(DOOR))
 local LEAF = DOOR:move(0, 0, -0.013)
 local leaf = node("doorFront"):place(LEAF):dress(group {
   block(DOOR_W - 0.002, DOOR_H - 0.002, 0.008, 0.002):move(0, 0.001, 0):paint(h.TIMBER),
   border(rectangle(DOOR_W - 0.014, DOOR_H - 0.014), 0.003, 0.003):move(0, DOOR_H / 2, -0.004):paint(lighter(h.TIMBER, 0.2)),
   group(times(2, function(k) return cylinder(0.004, 0.006, 8, 0):turn(-90, 0, 0):move(-0.04 + 0.08 * (k - 1), DOOR_H + 0.004, 0) end)):paint(IRON),
-}):animate { move = { 0.118, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
+}):animate { move = { 0.148, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
 -- The bottles, by shape and colour, as they must stand on the shelf from left to right.
 h.BOTTLES = {
   { kind = "tall", paint = 0x4CC0E0 }, { kind = "round", paint = h.BREW }, { kind = "square", paint = 0xE8C040 },
@@ -38,7 +38,7 @@ h.BOTTLES = {
 }
 function h.bottle(kind, paint, scale)
   local s = scale or 1
-  local glassy = glass(paint)
+  local glassy = gloss(paint)
   local shapes = {
     tall = cylinder(0.006, 0.03, 8, 0.001):paint(glassy) + cylinder(0.0025, 0.012, 6, 0):move(0, 0.03, 0):paint(glassy),
     round = sphere(0.009, 10):move(0, 0.009, 0):paint(glassy) + cylinder(0.0025, 0.012, 6, 0):move(0, 0.016, 0):paint(glassy),
@@ -53,13 +53,13 @@ end
 -- The picture on the leaf: the six bottles in a row, flat, under the flap.
 local PICTURE = LEAF:move(0, 0.118, -0.008)
 fix(group {
-  plate(0.094, 0.036, 0.002, 0.003):paint(h.BONE),
+  plate(0.122, 0.042, 0.002, 0.003):paint(h.BONE),
   group(each(h.BOTTLES, function(b, i)
-    return h.bottle(b.kind, b.paint, 0.85):scale(1, 1, 0.15):repaint(b.paint):move((i - 3.5) * 0.0148, -0.016, -0.003)
+    return h.bottle(b.kind, b.paint, 0.95):scale(1, 1, 0.15):repaint(b.paint):move((i - 3.5) * 0.019, -0.018, -0.003)
   end)),
 }:at(PICTURE), leaf)
 local flap = node("hiderPotion"):place(PICTURE:move(0, 0.02, -0.003)):dress(group {
-  plate(0.1, 0.04, 0.003, 0.003):move(0, -0.02, 0):paint(lighter(h.TIMBER, 0.1)),
+  plate(0.128, 0.046, 0.003, 0.003):move(0, -0.023, 0):paint(lighter(h.TIMBER, 0.1)),
   symbol("eye", 0.018, 0.001):move(0, -0.02, -0.003):paint(h.BONE),
 }):animate { turn = { 90, 0, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/latch" }
 -- The little cupboard on the leaf, that opens once the bottles stand right.
@@ -88,21 +88,21 @@ node("pentaPlaced"):place(STAR:move(0, 0, -0.004)):dress(starShape())
   :animate { turn = { 0, 0, 72 }, time = 1, ease = ease.smooth, sound = "mech/latch" }
 view("cat14Zoom", "camCat14", { at = STAR:move(0, -0.06, 0), size = { 0.2, 0.18 }, pitch = 12, area = { 0.16, 0.24, 0.06 } })
 -- The bottle shelf inside the doorway, seen once the door has slid away.
-local SHELF = DOOR:move(0, 0.045, 0.03)
+local SHELF = DOOR:move(0, 0.04, 0.014)
 scenery(group {
-  box(DOOR_W - 0.01, 0.006, 0.04, 0.001):paint(h.TIMBER),
-  group(times(6, function(i) return decal(circle(0.005, 8), 0.0035):turn(90, 0, 0):move((i - 3.5) * 0.0165, 0, 0) end)):paint(RECESS),
+  box(DOOR_W - 0.01, 0.006, 0.03, 0.001):paint(h.TIMBER),
+  group(times(6, function(i) return decal(circle(0.006, 8), 0.0035):turn(90, 0, 0):move((i - 3.5) * 0.0205, 0, 0) end)):paint(RECESS),
 }:at(SHELF))
 for i, bottle in ipairs(nodes "swapperPotion_List") do
   local b = h.BOTTLES[i]
-  bottle:place(SHELF:move((i - 3.5) * 0.0165, 0.003, 0)):dress(h.bottle(b.kind, b.paint)):collide({ 0.015, 0.045, 0.02 }, { 0, 0.02, 0 })
+  bottle:place(SHELF:move((i - 3.5) * 0.0205, 0.003, 0)):dress(h.bottle(b.kind, b.paint, 1.15)):collide({ 0.019, 0.052, 0.022 }, { 0, 0.025, 0 })
     :sound("Play", "mech/tile")
 end
-view("cat16Zoom", "camCat16", { at = DOOR:move(0.06, 0.08, 0), size = { 0.25, 0.18 }, pitch = 8, area = { 0.14, 0.14, 0.05 } })
+view("cat16Zoom", "camCat16", { at = DOOR:move(0.065, 0.08, 0), size = { 0.25, 0.16 }, pitch = 14, area = { 0.14, 0.14, 0.05 } })
 
 -- ---- The front window: a shutter that sinks into the wall on the button beside the number slider; behind it
 -- three dials turn on a rack, which sinks away once they show the three signs painted on the sill.
-local WINDOW = plan.on("south", 0.14, 0.07)
+local WINDOW = plan.on("south", 0.165, 0.07)
 local WIN_W, WIN_H = 0.09, 0.095
 room(WINDOW:move(0, WIN_H / 2, 0), WIN_W, WIN_H, 0.12)
 trimmed(WINDOW, WIN_W, WIN_H)
@@ -126,9 +126,9 @@ node("windowDowner"):place(WINDOW:move(0, 0, -0.012)):dress(group {
   block(WIN_W + 0.004, WIN_H + 0.004, 0.006, 0.002):move(0, -0.002, 0):paint(lighter(h.TIMBER, 0.12)),
   symbol("moon", 0.03, 0.001):move(0, WIN_H / 2, -0.006):paint(h.CANDLE),
 }):animate { move = { 0, -WIN_H - 0.03, 0.014 }, time = 1, ease = ease.smooth, sound = "mech/doorStone" }
-view("cat20Zoom", "camCat20", { at = WINDOW:move(0, 0.04, 0), size = { 0.14, 0.14 }, pitch = 10, area = { 0.12, 0.12, 0.05 } })
+view("cat20Zoom", "camCat20", { at = WINDOW:move(0, 0.04, 0), size = { 0.14, 0.14 }, pitch = 10, area = { 0.14, 0.14, 0.05 } })
 -- Between door and window, the number slider over its button: slid up, it frees the button.
-local SLOT = plan.on("south", 0.045, 0.05)
+local SLOT = plan.on("south", 0.072, 0.05)
 scenery(plate(0.04, 0.12, 0.004, 0.004):move(0, 0.045, 0):paint(h.BONE):at(SLOT))
 button("bitrer", { at = SLOT:move(0, 0, -0.004), radius = 0.011, stays = true })
 slider("sliderNumber", { at = SLOT:move(0, 0, -0.014), travel = { 0, 0.08 }, radius = 0.016,
@@ -148,7 +148,7 @@ local function batShape() return h.bat(0.05, 0x3A3050) end
 scenery(group { disc(0.032, 0.004, 20):paint(h.STONE), batShape():scale(1, 1, 0.1):move(0, 0, -0.0045):repaint(RECESS) }:at(BAT))
 touch("placeBatHere", BAT:move(0, 0, -0.008), { 0.07, 0.06, 0.012 })
 view(nil, "camCat8", { at = BAT, size = { 0.16, 0.14 }, pitch = 8 })
-zoomArea("cat8Zoom", BAT:move(0, 0, -0.02), { 0.16, 0.14, 0.02 })
+zoomArea("cat8Zoom", BAT:move(0, 0, -0.02), { 0.16, 0.14, 0.06 })
 node("batPlaced"):place(BAT:move(0, 0, -0.03)):dress(batShape())
   :animate { move = { 0, 0, 0.024 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
 
@@ -219,6 +219,7 @@ scenery(group {
   end)):paint(h.NIGHT),
   group(times(4, function(i) return plate(0.016, 0.003, 0.002, 0):move((i - 2.5) * 0.027, -0.0195, -0.004) end)):paint(ACCENT_MARK),
 }:at(BACK:move(0, BACK_H + 0.04, -0.006)))
+view("cat23Zoom", "camCat23", { at = BACK:move(0, BACK_H + 0.04, -0.006), size = { 0.13, 0.07 }, pitch = 12, area = { 0.14, 0.14, 0.05 } })
 slider("dragster", { at = BACK:move(-0.03, -0.02, -0.008), travel = { 0.06, 0 }, radius = 0.012 })
 local FLAP = plan.on("north", -0.205, 0)
 room(FLAP:move(0, 0.04, 0), 0.062, 0.08, 0.08)

@@ -13,13 +13,13 @@ local garageFront = GARAGE:turn(0, 90, 0):move(0, 0, -G_W / 2)
 node("garas"):place(GARAGE):dress(group {
   block(G_W, G_H, G_D, 0.004):paint(lighter(h.BOARDS, 0.05)):cut(box(0.4, 0.15, 0.21, 0):move(-0.2, 0.075 + 0.001, 0):paint(h.SHADE)),
   h.roof(G_W + 0.02, G_D, 0.09):turn(0, 90, 0):move(0, G_H, 0),
-})
+}):collide({ G_W, G_H, G_D }, { 0, G_H / 2, 0 })
 scenery(doorFrame(0.21, 0.15, { paint = h.TRIM, post = 0.06, depth = 0.008, headDepth = 0.012 }):at(garageFront))
 node("doorkoFrontko"):place(garageFront:move(0, 0.15, -0.014)):dress(group {
   block(0.21, 0.15, 0.008, 0.002):move(0, -0.15, 0):paint(h.TIMBER),
   group(times(4, function(k) return box(0.2, 0.004, 0.003, 0):move(0, -0.03 * k, -0.005) end)):paint(lighter(h.TIMBER, 0.2)),
   group(each({ -0.05, 0.05 }, function(x) return symbol("moon", 0.03, 0.001):move(x, -0.075, -0.006) end)):paint(h.BONE),
-}):collide(0.002):animate { turn = { 90, 0, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorWood" }
+}):collide(0.002):animate { turn = { -90, 0, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorWood" }
 
 -- The hearse: a black cart with two big wheels, and the coffin on it, lying along its length.
 local CART = GARAGE:turn(0, 90, 0)
@@ -29,7 +29,7 @@ local cart = node("grobar"):place(CART):dress(group {
   group(each({ -1, 1 }, function(s) return box(0.004, 0.02, 0.17, 0):move(s * 0.035, 0.048, 0) end)):paint(IRON),
   rod({ 0, 0.036, -0.085 }, { 0, 0.03, -0.13 }, 0.003, 5):paint(IRON),
 }):animate { move = { 0, 0, -ROLL }, time = 2, ease = ease.smooth, sound = "mech/creak" }
-node("Cube"):place(CART):collide({ 0.07, 0.024, 0.17 }, { 0, 0.03, 0 })
+node("Cube"):place(CART):collide({ 0.07, 0.012, 0.17 }, { 0, 0.03, 0 })
 for i, wheel in ipairs(nodes "carWheels_List") do
   local side = i == 1 and -1 or 1
   local spoke = group(times(6, function(k) return box(0.002, 0.05, 0.002, 0):turn(0, 0, 30 * k) end))
@@ -47,7 +47,7 @@ local LID = COFFIN:move(0, 0.05, 0)
 local lid = node("cofTop"):place(LID):dress(group {
   slab(coffinOutline, 0.007, 0.002):paint(0x7A5040),
   group { box(0.008, 0.002, 0.04, 0):move(0, 0.0075, 0.01), box(0.028, 0.002, 0.008, 0):move(0, 0.0075, 0.018) }:paint(h.BONE),
-}):collide(0.002):animate { move = { 0.075, 0.01, 0 }, time = 0.8 }
+}):collide(0.002):animate { move = { 0.095, 0.014, 0 }, time = 0.8 }
 local NAILS = { { -0.018, -0.06 }, { 0.018, -0.06 }, { -0.022, 0.06 }, { 0.022, 0.06 } }
 local empties = { "Empty", "Empty.004", "Empty.007", "Empty.005" }
 for i = 1, 4 do
@@ -68,8 +68,9 @@ local function keyShape()
     box(0.003, 0.007, 0.006, 0):move(0, 0.0005, 0.026),
   }:paint(metal(0xD8B048))
 end
-item("keyPickuper", "itemKeyMain", { at = COFFIN:move(0, 0.008, 0.035):turn(-90, 0, 0):turn(0, 0, 0), shape = keyShape():turn(-90, 0, 0), margin = 0.006 })
-view("cat13Zoom", "camCat13", { at = CART:move(0, 0.06, -ROLL):turn(0, -90, 0), size = { 0.22, 0.16 }, pitch = 42, area = { 0.18, 0.12, 0.2 } })
+scenery(group { box(0.044, 0.014, 0.05, 0.004):move(0, 0.013, 0.04):paint(0x8A3A5A) }:at(COFFIN))
+item("keyPickuper", "itemKeyMain", { at = COFFIN:move(0, 0.021, 0.03), shape = keyShape():turn(-90, 0, 0), margin = 0.006 })
+view("cat13Zoom", "camCat13", { at = CART:move(0, 0.06, -ROLL):turn(0, -90, 0), size = { 0.22, 0.16 }, pitch = 42, area = { 0.18, 0.14, 0.2 } })
 
 -- The hammer, on a chopping stump before the garage.
 local STUMP = P(-0.38, 0, -0.17)
@@ -121,7 +122,7 @@ view("cat12Zoom", "camCat12", { at = WHEELS:move(0, 0.09, 0), size = { 0.18, 0.1
 
 -- ---- The cellar hatch: the cauldron rises out of it on the bat, and the two potions poured in raise cat 6
 -- from the barrel beside it.
-local CELLAR = P(-0.3, 0, -0.46)
+local CELLAR = P(-0.4, 0, -0.5)
 scenery(group {
   decal(rectangle(0.12, 0.12, 0.006), 0.0013):turn(90, 0, 0):paint(h.TIMBER),
   group(times(3, function(k) return painted({ vec(-0.055, (k - 2) * 0.04), vec(0.055, (k - 2) * 0.04) }, 0.003, 0.0018) end)):turn(90, 0, 0):paint(h.NIGHT),
@@ -153,9 +154,9 @@ end
 for i, name in ipairs { "effectCat", "effectCat1" } do
   node(name):place(POT:move(0, 0.049 + 0.002 * i, 0)):dress(decal(circle(0.012 + 0.006 * i, 12), 0):turn(90, 0, 0):paint(glowing(i == 1 and h.POTION or h.BREW, i == 1 and h.POTION or h.BREW)))
 end
-view("cat10Zoom", "camCat10", { at = CELLAR:move(0.05, 0.05, 0), size = { 0.22, 0.16 }, pitch = 30, area = { 0.2, 0.12, 0.14 } })
+view("cat10Zoom", "camCat10", { at = CELLAR:move(0.09, 0.06, -0.05), size = { 0.3, 0.18 }, pitch = 30, area = { 0.2, 0.14, 0.14 } })
 -- The barrel: cat 6 rises out of it on its lid.
-local BARREL = P(-0.18, 0, -0.5)
+local BARREL = P(-0.22, 0, -0.6)
 node("tolvane"):place(BARREL):dress(barrel(0.09, 0x6A4A38))
 local rising = node("alo6"):place(BARREL:move(0, 0.012, 0)):dress(cylinder(0.036, 0.004, 12, 0):paint(0x8A6A50))
   :animate { move = { 0, 0.084, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/rise" }
@@ -192,7 +193,7 @@ local LOCK = CAGE:move(0, 0.06, -0.05)
 fix(group { plate(0.03, 0.034, 0.006, 0.003):paint(metal(0xA08040)), symbol("key", 0.014, 0.001):move(0, 0, -0.006):paint(h.NIGHT) }:at(LOCK), "doorCat")
 touch("placeKeyCatHere", LOCK:move(0, 0, -0.008), { 0.04, 0.04, 0.014 })
 local mover = node("moveEmper"):place(LOCK:move(0, 0, -0.03)):animate { move = { 0, 0, 0.022 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
-dial("keyPlaced", { at = LOCK:move(0, 0, -0.03), speed = -1, radius = 0.016, shape = group {
+dial("keyPlaced", { at = LOCK:move(0, 0, -0.03), speed = -1, radius = 0.016, on = mover, shape = group {
   disc(0.012, 0.005, 14):paint(ACCENT), box(0.022, 0.005, 0.004, 0):move(0, 0, -0.006):paint(ACCENT_MARK),
 } })
 view(nil, "camCat18", { at = CAGE:move(0, 0.06, 0), size = { 0.18, 0.2 }, pitch = 8 })
@@ -203,7 +204,7 @@ for i, name in ipairs { "ra1", "ra2" } do
   node(name):place(spot):dress(group { rod({ 0, 0, 0 }, { 0, -0.03, 0 }, 0.001, 3):paint(IRON), h.bat(0.045):turn(0, 0, 180):move(0, -0.035, 0) })
   plan.sway(node(name), { 0, 0, 18 }, 1.2)
 end
-touch("letie", TREE:move(-0.135, 0.34, -0.026), { 0.1, 0.05, 0.03 })
+touch("letie", TREE:move(-0.135, 0.33, -0.026), { 0.14, 0.09, 0.09 })
 
 -- ---- The pumpkin tree at the front, with three lanterns swaying from it.
 local PTREE = P(-0.57, 0, -0.3)
@@ -217,33 +218,36 @@ for i, lantern in ipairs(nodes { "pumpo_1", "pumpo_2", "pumpo_3" }) do
     :animate { turn = { 0, 0, 8 }, ease = ease.swing, time = 1, samples = 16 }
 end
 
+view("cat22Zoom", "camCat22", { at = PTREE:move(0.1, 0.21, -0.03), size = { 0.2, 0.16 }, pitch = 8, area = { 0.16, 0.14, 0.08 } })
+
 -- ---- Finds. The bat key on a grave, the star by the well, the green potion on the cage tree's stump, and the
 -- tomb's missing finial on the bench behind the house.
-local BENCH = P(-0.08, 0, 0.5)
+local BENCH = P(0.64, 0, 0.14, -90)
 node("klupax_3"):place(BENCH):dress(group {
   box(0.16, 0.008, 0.05, 0.002):move(0, 0.04, 0), box(0.16, 0.04, 0.006, 0.002):move(0, 0.07, 0.024),
   group(each({ -0.07, 0.07 }, function(x) return block(0.008, 0.04, 0.04, 0.001):move(x, 0, 0) end)),
 }:paint(h.TIMBER))
 h.FINIAL = function() return group { box(0.008, 0.04, 0.008, 0.001), box(0.028, 0.008, 0.008, 0.001):move(0, 0.01, 0), block(0.016, 0.006, 0.016, 0.001):move(0, -0.02, 0) }:move(0, 0.02, 0):paint(h.BONE) end
 item("pickupBack", "itemBack", { at = BENCH:move(-0.04, 0.044, 0), shape = h.FINIAL(), margin = 0.006 })
-cat("alien_2", { at = BENCH:move(0.035, 0.044, 0), size = 0.95 })
-view(nil, "camCat5", { at = BENCH:move(-0.04, 0.06, 0):turn(0, 180, 0), size = { 0.14, 0.12 }, pitch = 20 })
-zoomArea("cat5Zoom", BENCH:move(-0.04, 0.06, 0), { 0.07, 0.07, 0.07 })
-spot("cat2Zoom", "camCat2", { at = BENCH:move(0.035, 0.044, 0):turn(0, 180, 0) })
+cat("alien_2", { at = P(0.63, 0, -0.33, -40), size = 0.95 })
+view(nil, "camCat5", { at = BENCH:move(-0.04, 0.05, 0), size = { 0.14, 0.12 }, pitch = 50 })
+zoomArea("cat5Zoom", BENCH:move(-0.04, 0.06, 0), { 0.14, 0.14, 0.07 })
+spot("cat2Zoom", "camCat2", { at = P(0.63, 0, -0.33, -40) })
 local STUMP2 = P(0.22, 0, 0.58)
 scenery(group { cylinder(0.026, 0.03, 10, 0.004):paint(0x7A5A40), cylinder(0.022, 0.001, 10, 0):move(0, 0.03, 0):paint(0xC8A070) }:at(STUMP2))
 item("pickupPotion2", "itemPotion2", { at = STUMP2:move(0, 0.031, 0), shape = h.bottle("tall", h.BREW, 1.3), margin = 0.006 })
 view(nil, "camCat17", { at = STUMP2:move(0, 0.05, 0):turn(0, 180, 0), size = { 0.14, 0.12 }, pitch = 20 })
-zoomArea("cat17Zoom", STUMP2:move(0, 0.04, 0), { 0.08, 0.1, 0.08 })
-local STARSPOT = WELL:move(0.1, 0, 0.02)
-scenery(rock(0.03):paint(h.STONES[2]):at(STARSPOT))
-item("pentaPickup", "itemPenta", { at = STARSPOT:move(0, 0.026, 0):turn(-70, 0, 0), shape = extrude(starOutline(0.013, 0.0052, 5), 0.004, 0.0008):paint(0xC8C8D8), margin = 0.006 })
+zoomArea("cat17Zoom", STUMP2:move(0, 0.04, 0), { 0.14, 0.14, 0.08 })
+-- The star lies on a flat stone at the front.
+local STARSPOT = P(0.16, 0, -0.6)
+scenery(cylinder(0.032, 0.016, 9, 0.004):paint(h.STONES[2]):at(STARSPOT))
+item("pentaPickup", "itemPenta", { at = STARSPOT:move(0, 0.017, 0):turn(90, 0, 0), shape = extrude(starOutline(0.013, 0.0052, 5), 0.004, 0.0008):paint(0xC8C8D8), margin = 0.006 })
 view(nil, "camCat15", { at = STARSPOT:move(0, 0.03, 0), size = { 0.12, 0.1 }, pitch = 30 })
-zoomArea("cat15Zoom", STARSPOT:move(0, 0.03, 0), { 0.07, 0.07, 0.07 })
+zoomArea("cat15Zoom", STARSPOT:move(0, 0.03, 0), { 0.14, 0.14, 0.07 })
 
 -- ---- Scenery that the script knows by name: stones, bushes, the beams.
 for i, stone in ipairs(nodes { "Stone_1", "Stone_2", "Stone_3", "Stone_4" }) do
-  local spots = { P(0.1, 0, -0.62), P(-0.62, 0, 0.3), P(0.6, 0, 0.3), P(0.0, 0, 0.66) }
+  local spots = { P(0.1, 0, -0.62), P(-0.62, 0, 0.3), P(0.5, 0, 0.56), P(0.0, 0, 0.66) }
   stone:place(spots[i]):dress(rock(0.03 + 0.005 * i):paint(h.STONES[i % 3 + 1]))
 end
 for i, plant in ipairs(nodes { "biljkax_1", "biljkax_2", "biljkax_3", "biljkax_4", "biljkax_5", "biljkax_6" }) do
@@ -253,7 +257,7 @@ end
 node("rotator2"):place(P(0, 0, 0))
 
 -- ---- Pots: four jars of pumpkin orange.
-pots({ P(0.52, 0, -0.3), P(-0.55, 0, -0.46), P(0.06, 0, 0.62), P(0.62, 0, 0.1) }, { kind = "jar", height = 0.055, paint = 0xC8742A, band = h.NIGHT })
+pots({ P(0.28, 0, -0.62), P(-0.55, 0, -0.46), P(0.06, 0, 0.62), P(0.66, 0, 0.36) }, { kind = "jar", height = 0.055, paint = 0xC8742A, band = h.NIGHT })
 
 -- ---- The postcards, each in a nook of its own.
 postcard("post_Hal1", { at = WELL:move(-0.04, 0.19, 0.05):turn(-10, 180, 0), view = { "hal1Zoom", "camHal1", yaw = 180 } })

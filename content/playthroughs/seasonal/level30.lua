@@ -1,0 +1,183 @@
+-- The Halloween house, in the order of its hints.
+setup { followHints = true }
+
+-- ---- The chimney's panel: the raised pins over the hint slider say which two patterns of lamps make the
+-- code; the panel turned over shows the buttons to press.
+local function showPattern(stop)
+  drag("topSlider", detent(stop))
+  look(nil, 0.8)
+end
+local function turnPanel(to)
+  drag("downSlider", detent(to))
+  waitFor("gateMan", to)
+end
+local function pressPanel(list, buttons)
+  for _, k in ipairs(buttons) do tap(list .. "_" .. k) end
+end
+
+quest("camCat2", function() zoom "cat2Zoom" end)
+cat "alien_2"
+quest("camCat3", function() zoom "cat3Zoom" end)
+quest("chimneySolve", function()
+  showPattern(0)
+  showPattern(3)
+  shot "the chimney panel, its lamps lit for the fourth stop"
+  turnPanel(1)
+  pressPanel("repeater", { 2, 3, 4, 5, 6, 7, 8 })
+  waitUntil(function() return visible "ekl2" end, 4)
+  turnPanel(0)
+  showPattern(0)
+  showPattern(2)
+  turnPanel(1)
+  pressPanel("cepeater", { 2, 3, 4, 6, 7, 8 })
+  waitUntil(function() return visible "ekl3" end, 4)
+  turnPanel(0)
+  showPattern(1)
+  showPattern(4)
+  turnPanel(1)
+  pressPanel("depeater", { 1, 2, 3, 4, 5, 6, 7, 8, 9 })
+  waitFor "riserChimner"
+end)
+cat "alien_3"
+
+-- ---- The well, its wheels, and the hearse's coffin.
+quest("camCat7", function() zoom "cat7Zoom" end)
+quest("cekicPickup", function() take "cekicPickup" end)
+quest("camCat11", function() zoom "cat11Zoom" end)
+quest("openCoffin", function()
+  drag("poklopac", 1)
+  waitFor "poklopac"
+  turn("valve", by(3), { till = function() return current "water" > 0.8 end })
+  waitUntil(function() return view() == "camCat12" end, 4)
+  turnEach({ "rada1", "rada2" }, { 0, 0 })
+  waitFor "grobar"
+end)
+quest("camCat13", function() zoom "cat13Zoom" end)
+quest("useCekic", function()
+  for i = 1, 4 do
+    use("itemCekic", "placeHammer_" .. i)
+    waitUntil(function() return current("cavlic_" .. i) == 1 end, 3)
+    wait(0.8)
+  end
+  drag("cofTop", 1)
+  waitFor "cofTop"
+end)
+cat "alien_5"
+quest("keyPickuper", function() take "keyPickuper" end)
+
+-- ---- The cage on the tree: the key turned once round in its lock.
+quest("camCat18", function() zoom "cat18Zoom" end)
+quest("openKavez", function()
+  use("itemKeyMain", "placeKeyCatHere")
+  waitFor "moveEmper"
+  turn("keyPlaced", 1)
+  waitFor "doorCat"
+end)
+cat "alien_7"
+
+-- ---- The tomb: its finial opens the door on the grave and its four dials.
+quest("camCat5", function() zoom "cat5Zoom" end)
+quest("pickupBack", function() take "pickupBack" end)
+quest("camCat4", function() zoom "cat4Zoom" end)
+quest("openGraveSite", function()
+  use("itemBack", "placeTop")
+  waitFor "doorTemple"
+  zoom "cat21Zoom"
+  look(nil, 1)
+  zoom "cat6Zoom"
+  turnEach("graveCode_List", { 1, 8, 2, 2 })
+  waitFor "downerDoorer"
+end)
+cat "alien_4"
+
+-- ---- The back windows.
+quest("camCat25", function() zoom "cat25Zoom" end)
+quest("openWindowBack", function()
+  drag("dropMeInBoss", 1)
+  waitFor "dropperBacker"
+end)
+cat "alien_10"
+quest("camCat24", function() zoom "cat24Zoom" end)
+quest("openWindowDown", function()
+  drag("dragster", 1)
+  waitFor "window"
+  look(nil, 1)
+  dragEach("risersColumns_List", { 1, 3, 2, 4 })
+  waitFor "doorerrrr"
+end)
+cat "alien_1"
+
+-- ---- The cauldron: the bat on its socket raises it from the cellar; two potions poured in raise cat 6.
+quest("camCat9", function() zoom "cat9Zoom" end)
+quest("pickupBat", function() take "pickupBat" end)
+quest("camCat8", function() zoom "cat8Zoom" end)
+quest("useBatOpen", function()
+  use("itemBat", "placeBatHere")
+  waitFor "roofRiser"
+end)
+quest("camCat17", function() zoom "cat17Zoom" end)
+quest("pickupPotion2", function() take "pickupPotion2" end)
+quest("pentaPickup", function()
+  zoom "cat15Zoom"
+  take "pentaPickup"
+end)
+quest("camCat14", function() zoom "cat14Zoom" end)
+quest("pickupPotion", function()
+  use("itemPenta", "placePenta")
+  waitFor "doorFront"
+  waitFor "hiderPotion"
+  look("doorFront", 1)
+  solveSwaps "swapperPotion_List"
+  waitFor "doorkoSmallko"
+  take "pickupPotion"
+end)
+quest("camCat10", function() zoom "cat10Zoom" end)
+quest("alien_6", function()
+  zoom "cat10Zoom"
+  use("itemPotion", "placePuki")
+  waitFor "puki1Placed"
+  use("itemPotion2", "placePuki")
+  waitFor "alo6"
+  take "alien_6"
+end)
+
+-- ---- The front window: the number slider frees its button; three dials behind the shutter.
+quest("camCat19", function() zoom "cat19Zoom" end)
+quest("openCandles", function()
+  drag("sliderNumber", 1)
+  waitFor "sliderNumber"
+  tap "bitrer"
+  waitFor "windowDowner"
+  look(nil, 1)
+  turnEach("rotosFrontos_List", { 2, 3, 0 })
+  waitFor "frontoDownar"
+end)
+cat "alien_8"
+
+-- ---- The oven: four strokes of the pump raise its door of pies.
+quest("camCat1", function() zoom "cat1Zoom" end)
+quest("openChimney", function()
+  -- Each stroke up lifts the oven door a little; let go high enough, it rises the rest of the way.
+  for stroke = 1, 8 do
+    drag("pump", stroke % 2 == 1 and 1 or 0)
+    wait(0.3)
+    if usable "alien_9" then break end
+  end
+  waitUntil(function() return usable "alien_9" end, 4)
+end)
+cat "alien_9"
+
+postcard("post_Hal1", "hal1Zoom")
+postcard("post_Hal2", "hal2Zoom")
+postcard("post_Hal3", "hal3Zoom")
+once("toys and pots", function()
+  back()
+  tap "letie"
+  tap "riti"
+  tap "columna1"
+  tap "columna2"
+  tap "hat"
+  breakEveryPot()
+end)
+
+kids {}
