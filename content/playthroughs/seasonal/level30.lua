@@ -111,7 +111,8 @@ cat "alien_1"
 quest("camCat9", function() zoom "cat9Zoom" end)
 quest("pickupBat", function() take "pickupBat" end)
 quest("camCat8", function() zoom "cat8Zoom" end)
-quest("useBatOpen", function()
+-- The cauldron's rise takes the camera to it.
+quest({ "useBatOpen", "camCat10" }, function()
   use("itemBat", "placeBatHere")
   waitFor "roofRiser"
 end)
@@ -131,7 +132,6 @@ quest("pickupPotion", function()
   waitFor "doorkoSmallko"
   take "pickupPotion"
 end)
-quest("camCat10", function() zoom "cat10Zoom" end)
 quest("alien_6", function()
   zoom "cat10Zoom"
   use("itemPotion", "placePuki")
@@ -181,3 +181,82 @@ once("toys and pots", function()
 end)
 
 kids {}
+
+-- ---- Cases
+
+case("nothing behind a puzzle is within reach", function()
+  for _, prize in ipairs { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                           "keyPickuper", "pickupPotion", "placePuki" } do
+    expectOutOfReach(prize)
+  end
+end)
+
+case("a wrong pattern on the chimney panel opens nothing", function()
+  zoom "cat3Zoom"
+  turnPanel(1)
+  pressPanel("repeater", { 1, 2, 3, 4, 5, 6, 7, 8, 9 })
+  wait(1.5)
+  expect(visible "ekl1" and not visible "ekl2", "the first panel to stay")
+  expectEqual(current "hintersTopers_3", 0)
+  -- Buttons 1 and 9 off again leave the code.
+  pressPanel("repeater", { 1, 9 })
+  waitUntil(function() return visible "ekl2" end, 4)
+end)
+
+case("a wrong grave code opens nothing", function()
+  upTo "openGraveSite"
+  zoom "cat4Zoom"
+  use("itemBack", "placeTop")
+  waitFor "doorTemple"
+  zoom "cat6Zoom"
+  turnEach("graveCode_List", { 1, 8, 2, 3 })
+  wait(1.5)
+  expectEqual(current "downerDoorer", 0)
+  expect(not usable "alien_4", "the grave to stay shut")
+  turn("graveCode_4", detent(2))
+  waitFor "downerDoorer"
+  take "alien_4"
+end)
+
+-- A panel solved before leaving has made its buttons unusable: after continuing it counts as solved, and the
+-- next panel takes its turn.
+case("a chimney panel solved before leaving stays solved after continuing", function()
+  zoom "cat3Zoom"
+  showPattern(0)
+  showPattern(3)
+  turnPanel(1)
+  pressPanel("repeater", { 2, 3, 4, 5, 6, 7, 8 })
+  waitUntil(function() return visible "ekl2" end, 4)
+  zoom "cat2Zoom"
+  take "alien_2"
+  reopen()
+  zoom "cat3Zoom"
+  turnPanel(0)
+  showPattern(0)
+  showPattern(2)
+  turnPanel(1)
+  pressPanel("cepeater", { 2, 3, 4, 6, 7, 8 })
+  waitUntil(function() return visible "ekl3" end, 4)
+  turnPanel(0)
+  showPattern(1)
+  showPattern(4)
+  turnPanel(1)
+  pressPanel("depeater", { 1, 2, 3, 4, 5, 6, 7, 8, 9 })
+  waitFor "riserChimner"
+  take "alien_3"
+end)
+
+-- Buttons lit before leaving are lit after continuing, and the next tap turns them off, not on.
+case("lit chimney buttons left before continuing answer their first tap", function()
+  zoom "cat3Zoom"
+  turnPanel(1)
+  pressPanel("repeater", { 1, 2, 3, 4 })
+  wait(0.6)
+  zoom "cat2Zoom"
+  take "alien_2"
+  reopen()
+  zoom "cat3Zoom"
+  waitFor("gateMan", 1)
+  pressPanel("repeater", { 1, 5, 6, 7, 8 })
+  waitUntil(function() return visible "ekl2" end, 4)
+end)

@@ -99,14 +99,17 @@ function halloween.lanternPost(height)
   }
 end
 
+-- The moon shines through the haze that dims the rest of the far world.
+local MOONLIGHT = material { name = "moonlight", unlit = true, fog = false }
+
 -- The great moon, a pale disc with darker seas, facing -z.
 function halloween.moon(radius)
   local seas = group {
     decal(circle(radius * 0.22, 10)):move(-radius * 0.3, radius * 0.25, 0),
     decal(circle(radius * 0.15, 10)):move(radius * 0.32, -radius * 0.1, 0),
     decal(circle(radius * 0.12, 10)):move(-radius * 0.1, -radius * 0.4, 0),
-  }:paint(unlit(0xE8D8A8)):move(0, 0, -0.01)
-  return decal(circle(radius, 28)):paint(unlit(0xFFF2C8)) + seas
+  }:paint(finish(0xE8D8A8, MOONLIGHT)):move(0, 0, -0.01)
+  return decal(circle(radius, 28)):paint(finish(0xFFF2C8, MOONLIGHT)) + seas
 end
 
 -- A witch's hat, for a scarecrow or a shelf.

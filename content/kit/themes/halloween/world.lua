@@ -26,8 +26,8 @@ function halloween.base()
   return top + leaves
 end
 
--- The moon stands over the moor on a bearing of the level's own.
-local function moonBearing() return (137.5 * baking.levelId + 200) % 360 end
+-- The moon rises behind the house as it is first seen.
+local function moonBearing() return 200 end
 
 -- A little ruined chapel far off, cheap in triangles: the mist finishes it.
 local function ruinedChapel(size)
@@ -53,8 +53,8 @@ function halloween.surroundings()
 
   -- The moon, huge and low, with bats across it.
   local bearing = moonBearing()
-  local moonAt = outside(26, bearing):shift(0, 5.2, 0):turn(0, 180, 0)
-  backdrop(halloween.moon(3.4):at(moonAt))
+  local moonAt = outside(26, bearing):shift(0, 3.6, 0):turn(0, 180, 0)
+  backdrop(halloween.moon(2.1):at(moonAt))
   for i = 1, 9 do
     local frame = outside(chance(6, 14), bearing + chance(-30, 30)):shift(0, chance(1.4, 4.5), 0):turn(0, 180, 0)
     backdrop(halloween.bat(chance(0.18, 0.34)):turn(0, 0, chance(-20, 20)):at(frame))
@@ -84,7 +84,7 @@ function halloween.surroundings()
   scatter(18, 1.15, 2.4, function(frame)
     return halloween.pumpkin(chance(0.03, 0.05), mix(halloween.PUMPKIN, 0xD07A20, chance(0, 1))):at(frame)
   end)
-  for k = 1, 6 do backdrop(halloween.lanternPost(0.26):at(outside(1.05, 60 * k + 20))) end
+  for k = 1, 6 do backdrop(halloween.lanternPost(0.26):at(outside(1.5, 60 * k + 50))) end
   -- Mist banks, low rocks, and far hills all round.
   scatter(20, 1.4, 8, function(frame) return rock(chance(0.04, 0.12)):paint(STONES[math.random(#STONES)]):at(frame) end)
   for i = 1, 14 do

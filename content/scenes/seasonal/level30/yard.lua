@@ -127,7 +127,7 @@ scenery(group {
   decal(rectangle(0.12, 0.12, 0.006), 0.0013):turn(90, 0, 0):paint(h.TIMBER),
   group(times(3, function(k) return painted({ vec(-0.055, (k - 2) * 0.04), vec(0.055, (k - 2) * 0.04) }, 0.003, 0.0018) end)):turn(90, 0, 0):paint(h.NIGHT),
 }:at(CELLAR))
-touch("interiorrr", CELLAR:move(0, 0.002, 0), { 0.12, 0.004, 0.12 })
+touch("interiorrr", CELLAR:move(0, -0.06, 0), { 0.16, 0.13, 0.16 })
 local RISER_DEPTH = 0.115
 local riser = node("roofRiser"):place(CELLAR:move(0, -RISER_DEPTH, 0)):dress(cylinder(0.055, 0.006, 14, 0):paint(h.STONE))
   :animate { move = { 0, RISER_DEPTH, 0 }, time = 2, ease = ease.settle, sound = "mech/rise" }
