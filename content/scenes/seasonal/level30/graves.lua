@@ -41,24 +41,26 @@ node("placedBack"):place(TOP:move(0, 0.05, 0)):dress(h.FINIAL()):animate { move 
 view(nil, "camCat4", { at = TOP:move(0, 0.01, 0), size = { 0.16, 0.14 }, pitch = 20 })
 zoomArea("cat4Zoom", TOP:move(0, 0.02, 0), { 0.14, 0.14, 0.08 })
 
--- The grave inside: a stone chest with four dials on its front; once they show the code its lid slides back.
+-- The grave inside: a stone chest with four dials on its front; once they show the code the stone hood on it
+-- rises into the roof.
 local CHEST = tombFront:move(0, 0.012, 0.07)
 node("interGrave22"):place(CHEST):dress(group {
-  block(0.19, 0.07, 0.08, 0.003):paint(h.STONES[2]):cut(box(0.17, 0.07, 0.06, 0):move(0, 0.075, 0):paint(h.SHADE)),
+  block(0.19, 0.07, 0.08, 0.003):paint(h.STONES[2]),
 })
 node("grave"):place(CHEST)
-node("downerDoorer"):place(CHEST:move(0, 0.07, 0)):dress(block(0.2, 0.01, 0.085, 0.003):paint(h.STONES[1]))
-  :animate { move = { 0, 0.005, 0.07 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
-cat("alien_4", { at = CHEST:move(0, 0.012, 0), size = 0.75 })
+node("downerDoorer"):place(CHEST:move(0, 0.07, 0)):dress(group {
+  block(0.1, 0.08, 0.07, 0.003):paint(h.STONES[1]), symbol("cross", 0.03, 0.001):move(0, 0.045, -0.036):paint(darker(h.STONES[1], 0.2)),
+}):animate { move = { 0, 0.12, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
+cat("alien_4", { at = CHEST:move(0, 0.07, 0), size = 0.8 })
 for i, dial in ipairs(nodes "graveCode_List") do
-  drum(dial, { at = CHEST:move((i - 2.5) * 0.042, 0.035, -0.06), faces = symbols(h.GRAVE_FACES, 0.011, ACCENT_MARK), speed = 2, radius = 0.019, height = 0.03 })
+  drum(dial, { at = CHEST:move((i - 2.5) * 0.042, 0.034, -0.058), faces = symbols(h.GRAVE_FACES, 0.011, ACCENT_MARK), speed = 2, radius = 0.019, height = 0.03 })
 end
-scenery(group(times(4, function(i) return symbol("triangle", 0.008, 0.002):turn(0, 0, 180):move((i - 2.5) * 0.042, 0.057, -0.04) end)):paint(h.BONE):at(CHEST))
+scenery(group(times(4, function(i) return symbol("triangle", 0.008, 0.002):turn(0, 0, 180):move((i - 2.5) * 0.042, 0.058, -0.0405) end)):paint(h.BONE):at(CHEST))
 view("cat6Zoom", "camCat6", { at = CHEST:move(0, 0.05, -0.06), size = { 0.2, 0.14 }, pitch = 16, area = { 0.2, 0.16, 0.06 },
                               areaAt = tombFront:move(0, 0.08, -0.02) })
 
 -- ---- Headstones round the tomb; on one of them lies the bat key.
-local STONES = { { -0.62, 0.18, 100 }, { -0.56, 0.58, 150 }, { -0.36, 0.66, 165 }, { -0.66, 0.38, 120 } }
+local STONES = { { -0.62, 0.18, 100 }, { -0.71, -0.08, 90 }, { -0.36, 0.66, 165 }, { -0.66, 0.38, 120 } }
 for i, s in ipairs(STONES) do
   local frame = P(s[1], 0, s[2], s[3])
   scenery(group { h.grave(i % 2 == 0 and "cross" or "stone", 0.1 + 0.015 * i, h.STONES[i % 3 + 1]), h.mound(0.1):move(0, 0, -0.07) }:at(frame))

@@ -95,7 +95,7 @@ scenery(group {
 }:at(SHELF))
 for i, bottle in ipairs(nodes "swapperPotion_List") do
   local b = h.BOTTLES[i]
-  bottle:place(SHELF:move((i - 3.5) * 0.0205, 0.003, 0)):dress(h.bottle(b.kind, b.paint, 1.15)):collide({ 0.019, 0.052, 0.022 }, { 0, 0.025, 0 })
+  bottle:place(SHELF:move((i - 3.5) * 0.0205, 0.003, 0)):dress(h.bottle(b.kind, b.paint, 1.15) + cylinder(0.0095, 0.003, 10, 0.001):paint(ACCENT)):collide({ 0.019, 0.052, 0.022 }, { 0, 0.025, 0 })
     :sound("Play", "mech/tile")
 end
 view("cat16Zoom", "camCat16", { at = DOOR:move(0.065, 0.08, 0), size = { 0.25, 0.16 }, pitch = 14, area = { 0.14, 0.14, 0.05 } })
@@ -110,8 +110,10 @@ h.WINDOW_FACES = { "trident", "ankh", "vase", "bolt", "wave", "lotus" }
 local WINDOW_CODE = { 2, 3, 0 }
 node("faara"):place(WINDOW:move(0, 0, 0.08))
 cat("alien_8", { at = WINDOW:move(0, 0.004, 0.075), size = 0.8 })
+-- The rack carries a board behind the dials that hides the room until it sinks.
 local rack = node("frontoDownar"):place(WINDOW:move(0, 0, 0.03)):dress(group {
   box(WIN_W - 0.004, 0.006, 0.03, 0.001):move(0, 0.003, 0):paint(IRON),
+  block(WIN_W - 0.002, WIN_H - 0.002, 0.004, 0.001):move(0, 0, 0.02):paint(h.TIMBER),
 }):animate { move = { 0, -0.1, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
 for i, dial in ipairs(nodes "rotosFrontos_List") do
   drum(dial, { at = WINDOW:move((i - 2) * 0.028, 0.026, 0.03), faces = symbols(h.WINDOW_FACES, 0.013, ACCENT_MARK), speed = 2, radius = 0.012, height = 0.034 })
@@ -177,7 +179,8 @@ node("Cube.233"):place(OVEN)
 cat("alien_9", { at = OVEN:move(0, 0.002, 0.05), size = 0.85 })
 local pies = nodes { "gonnaBakeee_1", "gonnaBakeee_2", "gonnaBakeee_3", "gonnaBakeee_4" }
 node("riserino"):place(OVEN:move(0, 0, -0.006)):dress(group {
-  group(times(6, function(k) return box(0.004, 0.09, 0.004, 0):move((k - 3.5) * 0.016, 0.045, 0) end)):paint(IRON),
+  block(0.1, 0.09, 0.004, 0.001):paint(IRON),
+  group(times(5, function(k) return box(0.003, 0.08, 0.003, 0):move((k - 3) * 0.018, 0.045, -0.003) end)):paint(metal(0x5A5060)),
   box(0.1, 0.005, 0.006, 0):move(0, 0.088, 0):paint(IRON),
 }):animate { move = { 0, 0.1, 0 }, time = 1.2, ease = ease.linear, sound = "mech/doorStone" }
 for i, pie in ipairs(pies) do

@@ -45,8 +45,8 @@ node("Cube.001"):place(COFFIN)
 node("Cube.006"):place(COFFIN):dress(shell:paint(0x6A4438)):collideExactly()
 local LID = COFFIN:move(0, 0.05, 0)
 local lid = node("cofTop"):place(LID):dress(group {
-  slab(coffinOutline, 0.007, 0.002):paint(0x7A5040),
-  group { box(0.008, 0.002, 0.04, 0):move(0, 0.0075, 0.01), box(0.028, 0.002, 0.008, 0):move(0, 0.0075, 0.018) }:paint(h.BONE),
+  slab(coffinOutline, 0.007, 0.002):paint(ACCENT),
+  group { box(0.008, 0.002, 0.04, 0):move(0, 0.0075, 0.01), box(0.028, 0.002, 0.008, 0):move(0, 0.0075, 0.018) }:paint(ACCENT_MARK),
 }):collide(0.002):animate { move = { 0.095, 0.014, 0 }, time = 0.8 }
 local NAILS = { { -0.018, -0.06 }, { 0.018, -0.06 }, { -0.022, 0.06 }, { 0.022, 0.06 } }
 local empties = { "Empty", "Empty.004", "Empty.007", "Empty.005" }
@@ -95,8 +95,8 @@ node("water"):place(WATER):dress(cylinder(0.057, 0.003, 14, 0):paint(gloss(0x3A6
   :animate { move = { 0, 0.087, 0 }, time = 1 }
 local LIDF = WELL:move(0, 0.092, 0)
 node("poklopac"):place(LIDF):dress(group {
-  cylinder(0.075, 0.008, 16, 0.002):paint(h.TIMBER),
-  box(0.13, 0.004, 0.012, 0.001):move(0, 0.008, 0):paint(lighter(h.TIMBER, 0.2)),
+  cylinder(0.075, 0.008, 16, 0.002):paint(ACCENT),
+  box(0.13, 0.004, 0.012, 0.001):move(0, 0.008, 0):paint(ACCENT_MARK),
   box(0.03, 0.01, 0.012, 0.002):move(0, 0.012, 0):paint(ACCENT),
 }):collide(0.002):animate { move = { 0.13, -0.004, 0 }, time = 0.6 }
 local VALVE = WELL:move(0, 0.045, -0.074)
@@ -251,7 +251,7 @@ for i, stone in ipairs(nodes { "Stone_1", "Stone_2", "Stone_3", "Stone_4" }) do
   stone:place(spots[i]):dress(rock(0.03 + 0.005 * i):paint(h.STONES[i % 3 + 1]))
 end
 for i, plant in ipairs(nodes { "biljkax_1", "biljkax_2", "biljkax_3", "biljkax_4", "biljkax_5", "biljkax_6" }) do
-  local spots = { P(0.62, 0, -0.2), P(-0.1, 0, -0.62), P(0.2, 0, 0.36), P(-0.28, 0, 0.32), P(0.46, 0, -0.5), P(-0.66, 0, 0.05) }
+  local spots = { P(0.7, 0, 0.02), P(-0.1, 0, -0.62), P(0.2, 0, 0.36), P(-0.28, 0, 0.32), P(0.46, 0, -0.5), P(-0.66, 0, 0.05) }
   plant:place(spots[i]):dress(bush(0.04, i % 2 == 0 and h.MOSS or darker(h.MOSS, 0.2)))
 end
 node("rotator2"):place(P(0, 0, 0))
