@@ -40,10 +40,12 @@ end
 -- The coffin, hollow, with its lid nailed down at four corners.
 local COFFIN = CART:move(0, 0.036, 0)
 local coffinOutline = { vec(-0.022, -0.075), vec(0.022, -0.075), vec(0.032, 0.035), vec(0.026, 0.075), vec(-0.026, 0.075), vec(-0.032, 0.035) }
-local shell = slab(coffinOutline, 0.05, 0.002):cut(slab(offset(coffinOutline, -0.005, true), 0.06, 0):move(0, 0.006, 0):paint(h.SHADE))
+local COFFIN_H = 0.068
+local inner = each(coffinOutline, function(p) return vec(p.x * 0.82, p.y * 0.92) end)
+local shell = slab(coffinOutline, COFFIN_H, 0.002):cut(slab(inner, COFFIN_H, 0):move(0, 0.006, 0):paint(h.SHADE))
 node("Cube.001"):place(COFFIN)
 node("Cube.006"):place(COFFIN):dress(shell:paint(0x6A4438)):collideExactly()
-local LID = COFFIN:move(0, 0.05, 0)
+local LID = COFFIN:move(0, COFFIN_H, 0)
 local lid = node("cofTop"):place(LID):dress(group {
   slab(coffinOutline, 0.007, 0.002):paint(ACCENT),
   group { box(0.008, 0.002, 0.04, 0):move(0, 0.0075, 0.01), box(0.028, 0.002, 0.008, 0):move(0, 0.0075, 0.018) }:paint(ACCENT_MARK),
@@ -61,7 +63,7 @@ for i = 1, 4 do
   -- Each nail's place covers a quarter of the lid, so that nothing in the coffin can be touched through it.
   touch("placeHammer_" .. i, LID:move(NAILS[i][1] * 1.3, 0.01, NAILS[i][2] * 0.62), { 0.034, 0.008, 0.078 })
 end
-cat("alien_5", { at = COFFIN:move(0, 0.006, -0.03):turn(0, 90, 0), size = 0.62 })
+cat("alien_5", { at = COFFIN:move(0, 0.006, -0.028):turn(0, 90, 0), size = 0.6 })
 local function keyShape()
   return group {
     torus(0.008, 0.0022, 12, 4):turn(90, 0, 0):move(0, 0.012, 0), rod({ 0, 0.004, 0 }, { 0, 0.004, 0.03 }, 0.0022, 6):turn(0, 0, 0),
@@ -251,7 +253,7 @@ for i, stone in ipairs(nodes { "Stone_1", "Stone_2", "Stone_3", "Stone_4" }) do
   stone:place(spots[i]):dress(rock(0.03 + 0.005 * i):paint(h.STONES[i % 3 + 1]))
 end
 for i, plant in ipairs(nodes { "biljkax_1", "biljkax_2", "biljkax_3", "biljkax_4", "biljkax_5", "biljkax_6" }) do
-  local spots = { P(0.7, 0, 0.02), P(-0.1, 0, -0.62), P(0.2, 0, 0.36), P(-0.28, 0, 0.32), P(0.46, 0, -0.5), P(-0.66, 0, 0.05) }
+  local spots = { P(0.7, 0, 0.02), P(-0.1, 0, -0.62), P(0.2, 0, 0.36), P(0.3, 0, 0.66), P(0.46, 0, -0.5), P(-0.66, 0, 0.05) }
   plant:place(spots[i]):dress(bush(0.04, i % 2 == 0 and h.MOSS or darker(h.MOSS, 0.2)))
 end
 node("rotator2"):place(P(0, 0, 0))
