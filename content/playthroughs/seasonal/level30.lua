@@ -14,29 +14,30 @@ end
 local function pressPanel(list, buttons)
   for _, k in ipairs(buttons) do tap(list .. "_" .. k) end
 end
+-- Each panel's code is the union of the patterns at the two stops whose pins are raised.
+local PANELS = {
+  { buttons = "repeater", stops = { 0, 3 }, code = { 2, 3, 4, 5, 6, 7, 8 }, next = "ekl2" },
+  { buttons = "cepeater", stops = { 0, 2 }, code = { 2, 3, 4, 6, 7, 8 }, next = "ekl3" },
+  { buttons = "depeater", stops = { 1, 4 }, code = { 1, 2, 3, 4, 5, 6, 7, 8, 9 } },
+}
+local function solvePanel(k, shown)
+  local panel = PANELS[k]
+  if current "gateMan" ~= 0 then turnPanel(0) end
+  showPattern(panel.stops[1])
+  showPattern(panel.stops[2])
+  if shown then shot(shown) end
+  turnPanel(1)
+  pressPanel(panel.buttons, panel.code)
+  if panel.next then waitUntil(function() return visible(panel.next) end, 4) else waitFor "riserChimner" end
+end
 
 quest("camCat2", function() zoom "cat2Zoom" end)
 cat "alien_2"
 quest("camCat3", function() zoom "cat3Zoom" end)
 quest("chimneySolve", function()
-  showPattern(0)
-  showPattern(3)
-  shot "the chimney panel, its lamps lit for the fourth stop"
-  turnPanel(1)
-  pressPanel("repeater", { 2, 3, 4, 5, 6, 7, 8 })
-  waitUntil(function() return visible "ekl2" end, 4)
-  turnPanel(0)
-  showPattern(0)
-  showPattern(2)
-  turnPanel(1)
-  pressPanel("cepeater", { 2, 3, 4, 6, 7, 8 })
-  waitUntil(function() return visible "ekl3" end, 4)
-  turnPanel(0)
-  showPattern(1)
-  showPattern(4)
-  turnPanel(1)
-  pressPanel("depeater", { 1, 2, 3, 4, 5, 6, 7, 8, 9 })
-  waitFor "riserChimner"
+  solvePanel(1, "the chimney panel, its lamps lit for the fourth stop")
+  solvePanel(2)
+  solvePanel(3)
 end)
 cat "alien_3"
 
@@ -222,27 +223,13 @@ end)
 -- next panel takes its turn.
 case("a chimney panel solved before leaving stays solved after continuing", function()
   zoom "cat3Zoom"
-  showPattern(0)
-  showPattern(3)
-  turnPanel(1)
-  pressPanel("repeater", { 2, 3, 4, 5, 6, 7, 8 })
-  waitUntil(function() return visible "ekl2" end, 4)
+  solvePanel(1)
   zoom "cat2Zoom"
   take "alien_2"
   reopen()
   zoom "cat3Zoom"
-  turnPanel(0)
-  showPattern(0)
-  showPattern(2)
-  turnPanel(1)
-  pressPanel("cepeater", { 2, 3, 4, 6, 7, 8 })
-  waitUntil(function() return visible "ekl3" end, 4)
-  turnPanel(0)
-  showPattern(1)
-  showPattern(4)
-  turnPanel(1)
-  pressPanel("depeater", { 1, 2, 3, 4, 5, 6, 7, 8, 9 })
-  waitFor "riserChimner"
+  solvePanel(2)
+  solvePanel(3)
   take "alien_3"
 end)
 
