@@ -254,3 +254,16 @@ node("Cube.387"):place(DROP)
 slider("dropMeInBoss", { at = DROP:move(0, 0.1, -0.006), travel = { 0, -0.082 }, radius = 0.012,
                          shape = plate(0.022, 0.018, 0.01, 0.002):paint(ACCENT) })
 view("cat25Zoom", "camCat25", { at = plan.on("north", -0.02, 0.32), size = { 0.22, 0.16 }, pitch = 6, area = { 0.2, 0.14, 0.05 } })
+
+-- ---- A crooked turret on the west end of the roof, under a witch's hat of slates, and jack-o'-lanterns at
+-- the front corners.
+local TURRET = plan.at(-0.19, plan.H, 0.02)
+scenery(group {
+  cylinder(0.052, 0.2, 12, 0.004):paint(h.BOARDS),
+  cylinder(0.058, 0.012, 12, 0.002):move(0, 0.2, 0):paint(h.TRIM),
+  cone(0.075, 0.2, 12):turn(0, 0, -6):move(0, 0.21, 0):paint(h.SLATE),
+  decal(archway(0.03, 0.05, 4), 0.0005):move(0, 0.1, -0.0525):paint(h.PANE),
+}:at(TURRET))
+for _, x in ipairs { -0.28, 0.28 } do
+  scenery(h.jackLantern(0.02):at(plan.at(x, 0, -0.1, x > 0 and -20 or 20)))
+end
