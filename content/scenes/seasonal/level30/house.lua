@@ -123,10 +123,10 @@ scenery(group {
   plate(0.096, 0.024, 0.004, 0.002):paint(h.BONE),
   group(each(WINDOW_CODE, function(detent, i) return symbol(h.WINDOW_FACES[detent + 1], 0.014, 0.001):move((i - 2) * 0.028, 0, -0.004) end)):paint(h.NIGHT),
 }:at(WINDOW:move(0, -0.022, -0.006)))
--- The shutter: boards with a crescent moon.
+-- The shutter: boards with a cat painted on.
 node("windowDowner"):place(WINDOW:move(0, 0, -0.012)):dress(group {
   block(WIN_W + 0.004, WIN_H + 0.004, 0.006, 0.002):move(0, -0.002, 0):paint(lighter(h.TIMBER, 0.12)),
-  symbol("moon", 0.03, 0.001):move(0, WIN_H / 2, -0.006):paint(h.CANDLE),
+  symbol("cat", 0.03, 0.001):move(0, WIN_H / 2, -0.006):paint(h.CANDLE),
 }):animate { move = { 0, -WIN_H - 0.03, 0.014 }, time = 1, ease = ease.smooth, sound = "mech/doorStone" }
 view("cat20Zoom", "camCat20", { at = WINDOW:move(0, 0.04, 0), size = { 0.14, 0.14 }, pitch = 10, area = { 0.14, 0.14, 0.05 } })
 -- Between door and window, the number slider over its button: slid up, it frees the button.

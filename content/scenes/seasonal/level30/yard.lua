@@ -179,16 +179,19 @@ local cage = node("cager"):place(HOOK:turn(0, 160, 0)):dress(group {
   rod({ 0, 0, 0 }, { 0, -0.07, 0 }, 0.0015, 4):paint(IRON),
   cylinder(0.055, 0.006, 14, 0):move(0, -0.2, 0):paint(IRON),
   dome(0.056, 14):move(0, -0.085, 0):paint(IRON):scale(1, 0.3, 1):move(0, -0.055, 0),
-  group(times(12, function(k)
-    if k == 1 or k == 12 or k == 11 then return {} end
-    local x, z = 0.053 * sin(30 * k + 15), -0.053 * cos(30 * k + 15)
-    return rod({ x, -0.2, z }, { x, -0.075, z }, 0.0018, 4)
-  end)):paint(IRON),
+  -- Walls of iron plate, so that the cat is not seen before its door opens, with the bars in relief.
+  cylinder(0.055, 0.125, 14, 0):move(0, -0.2, 0):cut(cylinder(0.05, 0.2, 14, 0):move(0, -0.25, 0))
+    :cut(box(0.064, 0.118, 0.04, 0):move(0, -0.135, -0.05)):paint(IRON),
+  group(times(9, function(k)
+    local a = 30 * k + 45
+    return rod({ 0.057 * sin(a), -0.2, -0.057 * cos(a) }, { 0.057 * sin(a), -0.075, -0.057 * cos(a) }, 0.0022, 4)
+  end)):paint(metal(0x5A5060)),
 })
 cage:animate { turn = { 0, 0, 2.5 }, ease = ease.swing, time = 1, samples = 16 }
 cat("alien_7", { at = CAGE:move(0, 0.006, 0), size = 0.9 })
-node("doorCat"):place(CAGE:move(-0.03, 0.006, -0.045)):dress(group {
-  group(times(3, function(k) return rod({ 0.015 * k - 0.005, 0, 0 }, { 0.015 * k - 0.005, 0.115, 0 }, 0.0018, 4) end)),
+node("doorCat"):place(CAGE:move(-0.03, 0.006, -0.047)):dress(group {
+  box(0.06, 0.116, 0.003, 0):move(0.03, 0.058, 0.001),
+  group(times(3, function(k) return rod({ 0.015 * k, 0, -0.002 }, { 0.015 * k, 0.115, -0.002 }, 0.0018, 4) end)),
   box(0.05, 0.004, 0.004, 0):move(0.025, 0.06, 0), box(0.05, 0.004, 0.004, 0):move(0.025, 0.11, 0),
 }:paint(IRON)):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/creak" }
 local LOCK = CAGE:move(0, 0.06, -0.05)
