@@ -195,7 +195,11 @@ node("doorCat"):place(CAGE:move(-0.03, 0.006, -0.047)):dress(group {
   box(0.05, 0.004, 0.004, 0):move(0.025, 0.06, 0), box(0.05, 0.004, 0.004, 0):move(0.025, 0.11, 0),
 }:paint(IRON)):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/creak" }
 local LOCK = CAGE:move(0, 0.06, -0.05)
-fix(group { plate(0.03, 0.034, 0.006, 0.003):paint(metal(0xA08040)), symbol("key", 0.014, 0.001):move(0, 0, -0.006):paint(h.NIGHT) }:at(LOCK), "doorCat")
+-- The lock's plate: the key's sign, and an arrow once round clockwise for the turn it wants.
+fix(group {
+  plate(0.03, 0.034, 0.006, 0.003):paint(metal(0xA08040)), symbol("key", 0.012, 0.001):move(0, -0.006, -0.006):paint(h.NIGHT),
+  turnArrow(0.0105, 200, -130, 0.0018):move(0, 0.002, -0.006):paint(h.NIGHT),
+}:at(LOCK), "doorCat")
 touch("placeKeyCatHere", LOCK:move(0, 0, -0.008), { 0.04, 0.04, 0.014 })
 local mover = node("moveEmper"):place(LOCK:move(0, 0, -0.03)):animate { move = { 0, 0, 0.022 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
 dial("keyPlaced", { at = LOCK:move(0, 0, -0.03), speed = -1, radius = 0.016, on = mover, shape = group {
