@@ -247,3 +247,25 @@ case("lit chimney buttons left before continuing answer their first tap", functi
   pressPanel("repeater", { 1, 5, 6, 7, 8 })
   waitUntil(function() return visible "ekl2" end, 4)
 end)
+
+-- The hammer comes back after its strike even while the player is dragging another item out of the bar.
+case("the hammer comes back while another item is being dragged", function()
+  upTo "useCekic"
+  zoom "cat5Zoom"
+  take "pickupBack"
+  zoom "cat13Zoom"
+  use("itemCekic", "placeHammer_1")
+  expect(visible "cekic_1", "the hammer to be still striking as the other item is picked up")
+  local icon, screen = placeOf "Inventory_itemBack", game().screen
+  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.75, 1.2)
+  waitUntil(function() return current "cavlic_1" == 1 end, 3)
+  expect(holding "itemCekic", "the hammer to be back in the bar")
+  for i = 2, 4 do
+    use("itemCekic", "placeHammer_" .. i)
+    waitUntil(function() return current("cavlic_" .. i) == 1 end, 3)
+    wait(0.8)
+  end
+  drag("cofTop", 1)
+  waitFor "cofTop"
+  take "alien_5"
+end)

@@ -59,7 +59,7 @@ for i = 1, 4 do
     :animate { move = { 0, 0.022, 0 }, time = 0.5, ease = ease.settle, sound = "mech/creak" }
   node("cekic_" .. i):place(spot:move(0, 0.005, 0)):dress(group {
     rod({ 0, 0.004, 0 }, { 0, 0.045, 0.03 }, 0.0025, 6):paint(h.TIMBER), box(0.008, 0.008, 0.022, 0.001):move(0, 0.005, -0.004):paint(IRON),
-  }):animate { turn = { 40, 0, 0 }, ease = ease.thereAndBack, time = 0.6, sound = "mech/thud" }
+  }):animate { turn = { 40, 0, 0 }, ease = ease.thereAndBack, time = 1.1, sound = "mech/thud" }
   -- Each nail's place covers a quarter of the lid, so that nothing in the coffin can be touched through it.
   touch("placeHammer_" .. i, LID:move(NAILS[i][1] * 1.3, 0.01, NAILS[i][2] * 0.62), { 0.034, 0.008, 0.078 })
 end
