@@ -181,7 +181,8 @@ once("toys and pots", function()
   breakEveryPot()
 end)
 
-kids {}
+-- In kids mode the grave, the barrel and the front window stand open, and their cats are taken from their views.
+kids { alien_4 = "cat6Zoom", alien_6 = "cat10Zoom", alien_8 = "cat20Zoom" }
 
 -- ---- Cases
 

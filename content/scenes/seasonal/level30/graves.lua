@@ -51,7 +51,7 @@ node("grave"):place(CHEST)
 node("downerDoorer"):place(CHEST:move(0, 0.07, 0)):dress(group {
   block(0.1, 0.08, 0.07, 0.003):paint(h.STONES[1]), symbol("cross", 0.03, 0.001):move(0, 0.045, -0.036):paint(darker(h.STONES[1], 0.2)),
 }):animate { move = { 0, 0.12, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
-cat("alien_4", { at = CHEST:move(0, 0.07, 0), size = 0.8 })
+cat("alien_4", { at = CHEST:move(0, 0.07, 0.005), size = 0.7 })
 for i, dial in ipairs(nodes "graveCode_List") do
   drum(dial, { at = CHEST:move((i - 2.5) * 0.042, 0.034, -0.058), faces = symbols(h.GRAVE_FACES, 0.011, ACCENT_MARK), speed = 2, radius = 0.019, height = 0.03 })
 end
