@@ -5,7 +5,7 @@ local h, plan = require "kit.themes.halloween", require "plan"
 local IRON = metal(0x3A3440)
 local P = plan.at
 
-h.GRAVE_FACES = { "sun", "star", "heart", "diamond", "spiral", "leaf", "fish", "bird", "snake" }
+local GRAVE_FACES = { "sun", "star", "heart", "diamond", "spiral", "leaf", "fish", "bird", "snake" }
 local GRAVE_CODE = { 1, 8, 2, 2 }
 
 -- ---- The tomb, facing out to the back left.
@@ -25,7 +25,7 @@ node("interGrave"):place(TOMB)
 local LINTEL = tombFront:move(0, DOOR_H + 0.038, -0.002)
 scenery(group {
   plate(0.16, 0.04, 0.004, 0.003):paint(h.BONE),
-  group(each(GRAVE_CODE, function(detent, i) return symbol(h.GRAVE_FACES[detent + 1], 0.022, 0.001):move((i - 2.5) * 0.036, 0, -0.004) end)):paint(h.NIGHT),
+  group(each(GRAVE_CODE, function(detent, i) return symbol(GRAVE_FACES[detent + 1], 0.022, 0.001):move((i - 2.5) * 0.036, 0, -0.004) end)):paint(h.NIGHT),
 }:at(LINTEL))
 view("cat21Zoom", "camCat21", { at = LINTEL, size = { 0.18, 0.08 }, pitch = 12, area = { 0.17, 0.14, 0.05 } })
 -- The stone door sinks into the ground once the finial is in place.
@@ -37,7 +37,7 @@ node("doorTemple"):place(tombFront:move(0, 0.012, -0.004)):dress(group {
 local TOP = TOMB:move(0, T_H + 0.08, -0.02)
 scenery(group { block(0.03, 0.012, 0.03, 0.002):paint(h.STONE), decal(rectangle(0.016, 0.016), 0.0125):turn(90, 0, 0):paint(RECESS) }:at(TOP))
 touch("placeTop", TOP:move(0, 0.02, 0), { 0.05, 0.04, 0.05 })
-node("placedBack"):place(TOP:move(0, 0.05, 0)):dress(h.FINIAL()):animate { move = { 0, -0.038, 0 }, time = 0.6, ease = ease.bounce, sound = "mech/thud" }
+node("placedBack"):place(TOP:move(0, 0.05, 0)):dress(plan.finial()):animate { move = { 0, -0.038, 0 }, time = 0.6, ease = ease.bounce, sound = "mech/thud" }
 view(nil, "camCat4", { at = TOP:move(0, 0.01, 0), size = { 0.16, 0.14 }, pitch = 20 })
 zoomArea("cat4Zoom", TOP:move(0, 0.02, 0), { 0.14, 0.14, 0.08 })
 
@@ -53,7 +53,7 @@ node("downerDoorer"):place(CHEST:move(0, 0.07, 0)):dress(group {
 }):animate { move = { 0, 0.12, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
 cat("alien_4", { at = CHEST:move(0, 0.07, 0.005), size = 0.7 })
 for i, dial in ipairs(nodes "graveCode_List") do
-  drum(dial, { at = CHEST:move((i - 2.5) * 0.042, 0.034, -0.058), faces = symbols(h.GRAVE_FACES, 0.011, ACCENT_MARK), speed = 2, radius = 0.019, height = 0.03 })
+  drum(dial, { at = CHEST:move((i - 2.5) * 0.042, 0.034, -0.058), faces = symbols(GRAVE_FACES, 0.011, ACCENT_MARK), speed = 2, radius = 0.019, height = 0.03 })
 end
 scenery(group(times(4, function(i) return symbol("triangle", 0.008, 0.002):turn(0, 0, 180):move((i - 2.5) * 0.042, 0.058, -0.0405) end)):paint(h.BONE):at(CHEST))
 view("cat6Zoom", "camCat6", { at = CHEST:move(0, 0.05, -0.06), size = { 0.2, 0.14 }, pitch = 16, area = { 0.2, 0.16, 0.06 },

@@ -31,31 +31,12 @@ local leaf = node("doorFront"):place(LEAF):dress(group {
   border(rectangle(DOOR_W - 0.014, DOOR_H - 0.014), 0.003, 0.003):move(0, DOOR_H / 2, -0.004):paint(lighter(h.TIMBER, 0.2)),
   group(times(2, function(k) return cylinder(0.004, 0.006, 8, 0):turn(-90, 0, 0):move(-0.04 + 0.08 * (k - 1), DOOR_H + 0.004, 0) end)):paint(IRON),
 }):animate { move = { 0.148, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorWood" }
--- The bottles, by shape and colour, as they must stand on the shelf from left to right.
-h.BOTTLES = {
-  { kind = "tall", paint = 0x4CC0E0 }, { kind = "round", paint = h.BREW }, { kind = "square", paint = 0xE8C040 },
-  { kind = "cone", paint = 0xE060B0 }, { kind = "double", paint = 0x6070E8 }, { kind = "short", paint = 0xF0F0F0 },
-}
-function h.bottle(kind, paint, scale)
-  local s = scale or 1
-  local glassy = gloss(paint)
-  local shapes = {
-    tall = cylinder(0.006, 0.03, 8, 0.001):paint(glassy) + cylinder(0.0025, 0.012, 6, 0):move(0, 0.03, 0):paint(glassy),
-    round = sphere(0.009, 10):move(0, 0.009, 0):paint(glassy) + cylinder(0.0025, 0.012, 6, 0):move(0, 0.016, 0):paint(glassy),
-    square = box(0.012, 0.022, 0.012, 0.001):move(0, 0.011, 0):paint(glassy) + cylinder(0.003, 0.008, 6, 0):move(0, 0.022, 0):paint(glassy),
-    cone = cone(0.009, 0.03, 8, 0.0025):paint(glassy),
-    double = sphere(0.007, 8):move(0, 0.007, 0):paint(glassy) + sphere(0.005, 8):move(0, 0.018, 0):paint(glassy)
-      + cylinder(0.002, 0.008, 6, 0):move(0, 0.022, 0):paint(glassy),
-    short = cylinder(0.009, 0.014, 8, 0.001):paint(glassy) + cylinder(0.003, 0.006, 6, 0):move(0, 0.014, 0):paint(glassy),
-  }
-  return (shapes[kind] + cylinder(0.0032, 0.004, 6, 0):move(0, kind == "tall" and 0.041 or kind == "cone" and 0.029 or 0.024, 0):paint(0x8A5A3A)):scale(s)
-end
 -- The picture on the leaf: the six bottles in a row, flat, under the flap.
 local PICTURE = LEAF:move(0, 0.118, -0.008)
 fix(group {
   plate(0.122, 0.042, 0.002, 0.003):paint(h.BONE),
-  group(each(h.BOTTLES, function(b, i)
-    return h.bottle(b.kind, b.paint, 0.95):scale(1, 1, 0.15):repaint(b.paint):move((i - 3.5) * 0.019, -0.018, -0.003)
+  group(each(plan.BOTTLES, function(b, i)
+    return plan.bottle(b.kind, b.paint, 0.95):scale(1, 1, 0.15):repaint(b.paint):move((i - 3.5) * 0.019, -0.018, -0.003)
   end)),
 }:at(PICTURE), leaf)
 local flap = node("hiderPotion"):place(PICTURE:move(0, 0.02, -0.003)):dress(group {
@@ -73,7 +54,7 @@ node("doorkoSmallko"):place(CUPBOARD:move(-0.025, 0, -0.028)):dress(group {
   plate(0.05, 0.045, 0.003, 0.002):move(0.025, 0.0225, 0):paint(lighter(h.TIMBER, 0.25)),
   disc(0.003, 0.003, 8):move(0.042, 0.0225, -0.003):paint(IRON),
 }):animate { turn = { 0, 105, 0 }, time = 0.8, ease = ease.smooth, sound = "mech/latch" }
-local potion = h.bottle("round", h.POTION, 1.3)
+local potion = plan.bottle("round", h.POTION, 1.3)
 item("pickupPotion", "itemPotion", { at = CUPBOARD:move(0, 0.0015, -0.013), shape = potion, margin = 0.003 })
 -- The star's socket over the door: a ring with a star cut into it.
 local STAR = DOOR:move(0, DOOR_H + 0.032, -0.006)
@@ -94,8 +75,8 @@ scenery(group {
   group(times(6, function(i) return decal(circle(0.006, 8), 0.0035):turn(90, 0, 0):move((i - 3.5) * 0.0205, 0, 0) end)):paint(RECESS),
 }:at(SHELF))
 for i, bottle in ipairs(nodes "swapperPotion_List") do
-  local b = h.BOTTLES[i]
-  bottle:place(SHELF:move((i - 3.5) * 0.0205, 0.003, 0)):dress(h.bottle(b.kind, b.paint, 1.15) + cylinder(0.0095, 0.003, 10, 0.001):paint(ACCENT)):collide({ 0.019, 0.052, 0.022 }, { 0, 0.025, 0 })
+  local b = plan.BOTTLES[i]
+  bottle:place(SHELF:move((i - 3.5) * 0.0205, 0.003, 0)):dress(plan.bottle(b.kind, b.paint, 1.15) + cylinder(0.0095, 0.003, 10, 0.001):paint(ACCENT)):collide({ 0.019, 0.052, 0.022 }, { 0, 0.025, 0 })
     :sound("Play", "mech/tile")
 end
 view("cat16Zoom", "camCat16", { at = DOOR:move(0.065, 0.08, 0), size = { 0.25, 0.16 }, pitch = 14, area = { 0.14, 0.14, 0.05 } })
@@ -106,7 +87,7 @@ local WINDOW = plan.on("south", 0.165, 0.07)
 local WIN_W, WIN_H = 0.09, 0.095
 room(WINDOW:move(0, WIN_H / 2, 0), WIN_W, WIN_H, 0.12)
 trimmed(WINDOW, WIN_W, WIN_H)
-h.WINDOW_FACES = { "trident", "ankh", "vase", "bolt", "wave", "lotus" }
+local WINDOW_FACES = { "trident", "ankh", "vase", "bolt", "wave", "lotus" }
 local WINDOW_CODE = { 2, 3, 0 }
 node("faara"):place(WINDOW:move(0, 0, 0.08))
 cat("alien_8", { at = WINDOW:move(0, 0.004, 0.075), size = 0.8 })
@@ -116,12 +97,12 @@ local rack = node("frontoDownar"):place(WINDOW:move(0, 0, 0.03)):dress(group {
   block(WIN_W - 0.002, WIN_H - 0.002, 0.004, 0.001):move(0, 0, 0.02):paint(h.TIMBER),
 }):animate { move = { 0, -0.1, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorStone" }
 for i, dial in ipairs(nodes "rotosFrontos_List") do
-  drum(dial, { at = WINDOW:move((i - 2) * 0.028, 0.026, 0.03), faces = symbols(h.WINDOW_FACES, 0.013, ACCENT_MARK), speed = 2, radius = 0.012, height = 0.034 })
+  drum(dial, { at = WINDOW:move((i - 2) * 0.028, 0.026, 0.03), faces = symbols(WINDOW_FACES, 0.013, ACCENT_MARK), speed = 2, radius = 0.012, height = 0.034 })
 end
 -- The three signs on the sill, from left to right.
 scenery(group {
   plate(0.096, 0.024, 0.004, 0.002):paint(h.BONE),
-  group(each(WINDOW_CODE, function(detent, i) return symbol(h.WINDOW_FACES[detent + 1], 0.014, 0.001):move((i - 2) * 0.028, 0, -0.004) end)):paint(h.NIGHT),
+  group(each(WINDOW_CODE, function(detent, i) return symbol(WINDOW_FACES[detent + 1], 0.014, 0.001):move((i - 2) * 0.028, 0, -0.004) end)):paint(h.NIGHT),
 }:at(WINDOW:move(0, -0.022, -0.006)))
 -- The shutter: boards with a cat painted on.
 node("windowDowner"):place(WINDOW:move(0, 0, -0.012)):dress(group {

@@ -25,6 +25,31 @@ function plan.sway(part, degrees, time)
   return part:animate { turn = degrees, ease = ease.swing, time = time or 3, samples = 16 }
 end
 
+-- The bottles, by shape and colour, as they must stand on the shelf from left to right.
+plan.BOTTLES = {
+  { kind = "tall", paint = 0x4CC0E0 }, { kind = "round", paint = halloween.BREW }, { kind = "square", paint = 0xE8C040 },
+  { kind = "cone", paint = 0xE060B0 }, { kind = "double", paint = 0x6070E8 }, { kind = "short", paint = 0xF0F0F0 },
+}
+-- A bottle of one of those kinds, standing on y = 0.
+function plan.bottle(kind, paint, scale)
+  local s = scale or 1
+  local glassy = gloss(paint)
+  local shapes = {
+    tall = cylinder(0.006, 0.03, 8, 0.001):paint(glassy) + cylinder(0.0025, 0.012, 6, 0):move(0, 0.03, 0):paint(glassy),
+    round = sphere(0.009, 10):move(0, 0.009, 0):paint(glassy) + cylinder(0.0025, 0.012, 6, 0):move(0, 0.016, 0):paint(glassy),
+    square = box(0.012, 0.022, 0.012, 0.001):move(0, 0.011, 0):paint(glassy) + cylinder(0.003, 0.008, 6, 0):move(0, 0.022, 0):paint(glassy),
+    cone = cone(0.009, 0.03, 8, 0.0025):paint(glassy),
+    double = sphere(0.007, 8):move(0, 0.007, 0):paint(glassy) + sphere(0.005, 8):move(0, 0.018, 0):paint(glassy)
+      + cylinder(0.002, 0.008, 6, 0):move(0, 0.022, 0):paint(glassy),
+    short = cylinder(0.009, 0.014, 8, 0.001):paint(glassy) + cylinder(0.003, 0.006, 6, 0):move(0, 0.014, 0):paint(glassy),
+  }
+  return (shapes[kind] + cylinder(0.0032, 0.004, 6, 0):move(0, kind == "tall" and 0.041 or kind == "cone" and 0.029 or 0.024, 0):paint(0x8A5A3A)):scale(s)
+end
+-- The tomb's missing finial: a small stone cross on a foot.
+function plan.finial()
+  return group { box(0.008, 0.04, 0.008, 0.001), box(0.028, 0.008, 0.008, 0.001):move(0, 0.01, 0), block(0.016, 0.006, 0.016, 0.001):move(0, -0.02, 0) }:move(0, 0.02, 0):paint(halloween.BONE)
+end
+
 -- Builds the house last, with every opening that the parts carved into it.
 function plan.raiseHouse()
   local h = halloween

@@ -150,7 +150,7 @@ node("greenGo"):place(POT:move(0, 0.05, 0)):dress(group(times(4, function(k) ret
 touch("placePuki", POT:move(0, 0.05, 0), { 0.07, 0.03, 0.07 })
 for i, name in ipairs { "puki1Placed", "puki2Placed" } do
   local side = i == 1 and -1 or 1
-  node(name):place(POT:move(side * 0.03, 0.075, 0)):dress(h.bottle("round", i == 1 and h.POTION or h.BREW, 1.3))
+  node(name):place(POT:move(side * 0.03, 0.075, 0)):dress(plan.bottle("round", i == 1 and h.POTION or h.BREW, 1.3))
     :animate { turn = { 0, 0, side * 120 }, time = 1, ease = ease.smooth, sound = "mech/splash" }
 end
 for i, name in ipairs { "effectCat", "effectCat1" } do
@@ -236,15 +236,14 @@ node("klupax_3"):place(BENCH):dress(group {
   box(0.16, 0.008, 0.05, 0.002):move(0, 0.04, 0), box(0.16, 0.04, 0.006, 0.002):move(0, 0.07, 0.024),
   group(each({ -0.07, 0.07 }, function(x) return block(0.008, 0.04, 0.04, 0.001):move(x, 0, 0) end)),
 }:paint(h.TIMBER))
-h.FINIAL = function() return group { box(0.008, 0.04, 0.008, 0.001), box(0.028, 0.008, 0.008, 0.001):move(0, 0.01, 0), block(0.016, 0.006, 0.016, 0.001):move(0, -0.02, 0) }:move(0, 0.02, 0):paint(h.BONE) end
-item("pickupBack", "itemBack", { at = BENCH:move(-0.04, 0.044, 0), shape = h.FINIAL(), margin = 0.006 })
+item("pickupBack", "itemBack", { at = BENCH:move(-0.04, 0.044, 0), shape = plan.finial(), margin = 0.006 })
 cat("alien_2", { at = P(0.63, 0, -0.33, -40), size = 0.95 })
 view(nil, "camCat5", { at = BENCH:move(-0.04, 0.05, 0), size = { 0.14, 0.12 }, pitch = 50 })
 zoomArea("cat5Zoom", BENCH:move(-0.04, 0.06, 0), { 0.14, 0.14, 0.07 })
 spot("cat2Zoom", "camCat2", { at = P(0.63, 0, -0.33, -40) })
 local STUMP2 = P(0.22, 0, 0.58)
 scenery(group { cylinder(0.026, 0.03, 10, 0.004):paint(0x7A5A40), cylinder(0.022, 0.001, 10, 0):move(0, 0.03, 0):paint(0xC8A070) }:at(STUMP2))
-item("pickupPotion2", "itemPotion2", { at = STUMP2:move(0, 0.031, 0), shape = h.bottle("tall", h.BREW, 1.3), margin = 0.006 })
+item("pickupPotion2", "itemPotion2", { at = STUMP2:move(0, 0.031, 0), shape = plan.bottle("tall", h.BREW, 1.3), margin = 0.006 })
 view(nil, "camCat17", { at = STUMP2:move(0, 0.05, 0):turn(0, 180, 0), size = { 0.14, 0.12 }, pitch = 20 })
 zoomArea("cat17Zoom", STUMP2:move(0, 0.04, 0), { 0.14, 0.14, 0.08 })
 -- The star lies on a flat stone at the front.
