@@ -189,7 +189,7 @@ local function littleWinch(x, pegAt, drawn)
   draw(decal(circle((WAY_R + 0.006) * S, 24), RULE_FACE):move(centre):paint(atlantis.STONES[2]))
   draw(decal(gearOutline(R * S, 14, R * S * 0.08), RULE_FACE + 0.0003):move(centre):paint(ACCENT))
   draw(decal(circle(R * 0.35 * S, 12), RULE_FACE + 0.0006):move(centre):paint(ACCENT_MARK))
-  draw(decal(rectangle(0.008 * S, 0.012 * S, 0.001), RULE_FACE + 0.0006):turn(0, 0, pegAt - 90)
+  draw(decal(rectangle(0.011 * S, 0.016 * S, 0.001), RULE_FACE + 0.0006):turn(0, 0, pegAt - 90)
     :move(on(pegAt, R + 0.004)):paint(darker(ACCENT, 0.25)))
   draw(painted({ on(LATCH_AT, R + 0.006), on(LATCH_AT, R + 0.034) }, 0.008 * S, RULE_FACE + 0.0003):paint(RECESS))
   local out = drawn * 0.016
@@ -202,7 +202,7 @@ end
 local function turnOn(centre, from, to)
   draw(turnArrow(R * 0.68 * S, from, to, 0.0011):move(centre):move(0, 0, -RULE_FACE - 0.0009):paint(atlantis.CREAM))
 end
-local STEP, STOPPED, PAST = 0.043, LATCH_AT - 13, LATCH_AT + 40
+local STEP, STOPPED, PAST = 0.043, LATCH_AT - 16, LATCH_AT + 40
 -- First: stopped against the latch.
 turnOn(littleWinch(-STEP, STOPPED, 0), STOPPED - 55, STOPPED - 6)
 -- Then: a finger on the latch, and a streak beside its slot out of the wheel.
