@@ -174,6 +174,54 @@ for k, latch in ipairs(nodes "p8moverList") do
   }):collide(0.004):animate { move = out * 0.016, time = 0.4, sound = "mech/latch" }
 end
 fix(group(way):at(WHEEL:move(0, 0, 0.002)), trimmings())
+-- Under the winch, on the hull in a marble frame, how a latch is worked, in three pictures: the peg turning on
+-- stops against the heart's latch; a finger draws the latch out along its slot; and the peg goes on past it.
+local RULE_W, RULE_H, RULE_FACE = 0.13, 0.056, 0.0062
+local ruleAt = portSide(-0.2, 0.124, 0.006)
+scenery(plan.panel(RULE_W, RULE_H, atlantis.MARBLE):at(ruleAt))
+local rule = {}
+local function draw(part) rule[#rule + 1] = part end
+-- A little wheel at `x`, its peg at `pegAt` degrees, and the heart's latch at the top drawn `drawn` out of it.
+local S, LATCH_AT = 0.34, 90
+local function littleWinch(x, pegAt, drawn)
+  local centre = vec(x, -0.006)
+  local function on(degrees, radius) return centre + polar(radius * S, degrees) end
+  draw(decal(circle((WAY_R + 0.006) * S, 24), RULE_FACE):move(centre):paint(atlantis.STONES[2]))
+  draw(decal(gearOutline(R * S, 14, R * S * 0.08), RULE_FACE + 0.0003):move(centre):paint(ACCENT))
+  draw(decal(circle(R * 0.35 * S, 12), RULE_FACE + 0.0006):move(centre):paint(ACCENT_MARK))
+  draw(decal(rectangle(0.011 * S, 0.016 * S, 0.001), RULE_FACE + 0.0006):turn(0, 0, pegAt - 90)
+    :move(on(pegAt, R + 0.004)):paint(darker(ACCENT, 0.25)))
+  draw(painted({ on(LATCH_AT, R + 0.006), on(LATCH_AT, R + 0.034) }, 0.008 * S, RULE_FACE + 0.0003):paint(RECESS))
+  local out = drawn * 0.016
+  draw(decal(circle(0.0035 * S, 8), RULE_FACE + 0.0006):move(on(LATCH_AT, R + 0.01 + out)):paint(0xD9D4CC))
+  draw(decal(circle(0.011 * S, 12), RULE_FACE + 0.0009):move(on(LATCH_AT, R + 0.016 + out)):paint(ACCENT))
+  draw(symbol("heart", 0.013 * S):move(on(LATCH_AT, R + 0.016 + out)):move(0, 0, -RULE_FACE - 0.0012):paint(LATCH_SIGNS[1][2]))
+  return centre
+end
+-- The peg's turn so far, counterclockwise over the wheel's face, ending at the peg.
+local function turnOn(centre, from, to)
+  draw(turnArrow(R * 0.68 * S, from, to, 0.0011):move(centre):move(0, 0, -RULE_FACE - 0.0009):paint(atlantis.CREAM))
+end
+local STEP, STOPPED, PAST = 0.043, LATCH_AT - 16, LATCH_AT + 40
+-- First: stopped against the latch.
+turnOn(littleWinch(-STEP, STOPPED, 0), STOPPED - 55, STOPPED - 6)
+-- Then: a finger on the latch, and a streak beside its slot out of the wheel.
+local pulled = littleWinch(0, STOPPED, 1)
+local latchAt = pulled + polar((R + 0.016 + 0.016) * S, LATCH_AT)
+local STREAK_X = pulled.x + 0.0075
+draw(painted({ { STREAK_X, latchAt.y - 0.012 }, { STREAK_X, latchAt.y - 0.001 } }, 0.0012, RULE_FACE):paint(atlantis.MOSAIC[1]))
+draw(symbol("triangle", 0.0048):move(STREAK_X, latchAt.y + 0.001):move(0, 0, -RULE_FACE):paint(atlantis.MOSAIC[1]))
+local function ruleFinger(grow, lift)
+  return pointingHand(grow):scale(0.42, 0.42, 1):turn(0, 0, 200):move(latchAt + vec(-0.0004, -0.0015)):move(0, 0, -lift)
+end
+draw(ruleFinger(0.0024, RULE_FACE + 0.0016):paint(atlantis.MOSAIC[1]))
+draw(ruleFinger(0, RULE_FACE + 0.0019):paint(0xFFFBF0))
+-- Last: the latch out, and the peg gone on past it.
+turnOn(littleWinch(STEP, PAST, 1), STOPPED - 55, PAST - 6)
+for k = -1, 1, 2 do
+  draw(symbol("arrow", 0.0065):turn(0, 0, -90):move(k * STEP / 2, -0.006):move(0, 0, -RULE_FACE):paint(GILT))
+end
+trim(group(rule):at(ruleAt))
 view("cat11Zoom", "camCat11", { at = WHEEL:move(0, -0.015, 0), size = { 0.2, 0.18 }, pitch = 12, area = { 0.16, 0.16, 0.08 } })
 
 -- The anchor chain: from the hawse at the port bow down into the heap of sand before it. Each link, reeled
