@@ -131,11 +131,14 @@ quest("camCat18", function() zoom "cat18Zoom" end)
 quest("p7item", function()
   zoom "cat18Zoom"
   look("emptp7", 1)
+  shot "the symbol ring under its plaque: two tokens trade places, and an alike pair side by side is gone"
   tap "p7token_3"
   wait(0.4)
   shot "the symbol ring, a token lifted"
   tap "p7token_2"
-  wait(1.2)
+  wait(0.15)
+  shot "the symbol ring, the two tapped tokens trading places"
+  wait(1.05)
   waitUntil(function() return not sees "p7token_1" end, 5)
   shot "the symbol ring, two pairs side by side gone"
   tap "p7token_7"
@@ -176,8 +179,13 @@ quest("snowman2_3", function()
 end)
 quest("snowman2_2", function()
   zoom "cat2Zoom"
-  look("rokos_3", 0.6)
-  turnEach("rokos_List", { 1, 1, 1 })
+  look(nil, 1.2)
+  shot "the igloo, its slate: the rings' groups of dots in line under the mark, and out of line"
+  turn("rokos_2", detent(1))
+  shot "the igloo, the middle ring turned part way round to match the bottom one"
+  turn("rokos_3", detent(1), { hold = true })
+  shot "the igloo, its three rings lined up"
+  letGo()
   waitFor "icetop"
   take "snowman2_2"
 end)

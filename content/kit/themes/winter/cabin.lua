@@ -79,7 +79,7 @@ end
 -- A chimney of grey stones that stands on y = 0, with a cap of snow: courses of two stones each, their joints
 -- crossing from one course to the next.
 function winter.chimney(width, height)
-  local courses = math.max(2, math.floor(height / 0.026))
+  local courses = math.max(2, math.floor(height / 0.029))
   local course = height / courses
   local stones = group(times(courses * 2, function(i)
     local row, side = (i - 1) // 2, (i - 1) % 2

@@ -16,7 +16,7 @@ function winter.base()
   local count = 30
   local bank = group(times(count, function(i)
     local size = chance(0.04, 0.06)
-    return sphere(size, 8):scale(1.5, 0.45, 1):at(around(BASE_RADIUS - 0.045, 360 * i / count + chance(-3, 3), -0.006))
+    return dome(size, 8):scale(1.5, 0.45, 1):at(around(BASE_RADIUS - 0.045, 360 * i / count + chance(-3, 3), -0.006))
   end)):paint(function(p, n) return mix(SNOW_SHADE, SNOW, 0.45 + 0.55 * n.y) end)
   return top + bank
 end
@@ -91,10 +91,10 @@ function winter.surroundings()
   end
 
   -- Dark woods of pines on the far hills, in clumps.
-  scatter(70, 4.2, 13, function(frame, i)
+  scatter(62, 4.2, 13, function(frame, i)
     if not offLake(frame) then return group {} end
     local pines = { winter.pine(chance(0.6, 1.1), 5, false, 3) }
-    if i % 2 == 0 then pines[2] = winter.pine(chance(0.45, 0.75), 5, false, 3):move(chance(0.25, 0.4), 0, chance(-0.3, 0.3)) end
+    if i % 4 == 0 then pines[2] = winter.pine(chance(0.45, 0.75), 5, false, 3):move(chance(0.25, 0.4), 0, chance(-0.3, 0.3)) end
     return group(pines):at(onHills(frame))
   end)
   -- A few pines nearer, low, out of the orbit camera's way.

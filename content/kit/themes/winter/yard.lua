@@ -139,11 +139,11 @@ function winter.candyCane(height)
   return tube(path, height * 0.04, 6):paint(function(p) return (math.floor(p.y / (height * 0.09) + p.x * 8) % 2 == 0) and 0xFFFDF8 or 0x3E9E78 end)
 end
 
--- A heap of snow, `radius` across, of a few soft lumps.
+-- A heap of snow, `radius` across, of a few soft lumps: domes, since nothing is seen under the snow's surface.
 function winter.snowHeap(radius, lumps)
   return group(times(lumps or 3, function(i)
     local size = radius * (1 - 0.2 * (i - 1))
-    return sphere(size, 10):scale(1, 0.5, 1):at(around(radius * 0.35 * (i - 1), 120 * i + chance(-20, 20), 0))
+    return dome(size, 12):scale(1, 0.5, 1):at(around(radius * 0.35 * (i - 1), 120 * i + chance(-20, 20), 0))
   end)):paint(function(p, n) return mix(SNOW_SHADE, SNOW, 0.4 + 0.6 * n.y) end)
 end
 

@@ -1,12 +1,12 @@
 -- The stone chimney up the cabin's east end. On its east face, a board of twelve points where two tokens slide
 -- through walls and gates: a token resting on a plate opens the gate of the plate's sign, and the key on its point
 -- opens the key gate for good; the star and the heart must reach their marks at the foot (cat 8, behind the
--- board). On its south face, over the roof, a maze of sixteen points that one slider must cross to the gold ring
--- (cat 9, who then rises out of the chimney's top).
+-- board). On its south face, high over the roof, a maze of sixteen points that one slider must cross to the gold
+-- ring (cat 9, who then rises out of the chimney's top).
 local winter, plan = require "kit.themes.winter", require "plan"
 local GILT = metal(winter.GOLD)
 
-local CW, CH = 0.14, 0.62
+local CW, CH = 0.14, plan.CHIMNEY_H
 local FOOT = at(plan.W / 2 + 0.045 + CW / 2, 0, plan.CABIN.position.z)
 node("Plane.011"):place(FOOT)
 node("Plane.008"):place(FOOT)
@@ -92,7 +92,8 @@ view("cat12Zoom", "camCat12", { at = KEY_AT, size = { 0.18, 0.2 }, pitch = 6, ar
 
 -- ---- The maze on the south face, over the eave. The slider starts on the left of the third row.
 local SOUTH = FOOT:move(0, 0, -CW / 2):turn(0, 0, 0)
-local MAZE_AT = SOUTH:move(0, 0.45, -0.001)
+-- High on the face, so that its view also shows cat 9 rising out of the top.
+local MAZE_AT = SOUTH:move(0, CH - 0.17, -0.001)
 local MP = 0.026
 local MAZE_POINTS = grid(4, 4, MP)
 local MAZE_WALLS = { { 5, 6 }, { 7, 6 }, { 8, 9 }, { 9, 10 }, { 10, 11 }, { 5, 9 }, { 7, 11 }, { 12, 8 } }
@@ -103,7 +104,8 @@ node("p5main2"):place(MAZE_AT):dress(group {
 })
 node("p5holder"):place(MAZE_AT)
 local opener = node("emptp5open"):place(MAZE_AT:move(0, 0, -0.006))
-opener:animate { move = { 0, 0, 0.003 }, time = 0.4, ease = ease.smooth, sound = "mech/latch" }
+-- Solved, the maze sinks into its board, but stops short of the board's face so that the two never share a plane.
+opener:animate { move = { 0, 0, 0.0025 }, time = 0.4, ease = ease.smooth, sound = "mech/latch" }
 local mazeFace = { plate(MW, MW, 0.003, 0.004):paint(winter.TRIM) }
 for _, point in ipairs(MAZE_POINTS) do
   mazeFace[#mazeFace + 1] = decal(circle(0.005, 10), 0.0034):move(point):paint(winter.SNOW_SHADE)
@@ -118,7 +120,7 @@ node("p5empt_main"):place(MAZE_AT:move(0, 0, -0.006)):dress(mazeFace)
 local MAZE_FACE = MAZE_AT:move(0, 0, -0.0095)
 markers("p5empt_List", MAZE_FACE, MAZE_POINTS)
 runner("p5sliderr", { at = MAZE_FACE:move(MAZE_POINTS[9]), radius = 0.0095 }):collide(0.002)
-view("cat11Zoom", "camCat11", { at = SOUTH:move(0, 0.56, -0.01), size = { 0.2, 0.32 }, pitch = 14, area = { 0.16, 0.24, 0.06 } })
+view("cat11Zoom", "camCat11", { at = SOUTH:move(0, CH - 0.06, -0.01), size = { 0.2, 0.32 }, pitch = 14, area = { 0.16, 0.24, 0.06 } })
 
 -- ---- The chimney itself, with a shaft down from its top where cat 9 sits on a lift.
 -- Deep enough that cat 9 cannot be seen from above before it rises.

@@ -5,7 +5,9 @@ local plan = {
   -- The cabin's door, the mailbox and the big snowman are seen first.
   script = level { id = 31, theme = winter, yaw = -20, finestEdge = 0.4 },
   -- The cabin: its walls' width along x, height and depth along z, and the height of its roof's ridge.
-  W = 0.5, H = 0.31, D = 0.32, RISE = 0.21,
+  W = 0.5, H = 0.31, D = 0.32, RISE = 0.33,
+  -- The stone chimney up its east end, standing well over the ridge.
+  CHIMNEY_H = 0.95,
 }
 plan.CABIN = at(0, 0, 0.12)
 plan.cabin = building { at = plan.CABIN, size = { plan.W, plan.H, plan.D } }

@@ -23,7 +23,7 @@ end
 
 -- ---- The symbol ring. Points 1 to 9 of a square, by rows, without the middle one; the tokens of a pair look
 -- alike, and none starts beside its twin.
-local B7 = face(120, 0.13):move(0, 0, -0.016)
+local B7 = face(120, 0.115):move(0, 0, -0.016)
 local P7 = 0.036
 local SEG = grid(3, 3, P7)
 local PAIR_SIGNS = { "flake", "bolt", "spiral", "wave" }
@@ -60,7 +60,32 @@ node("p7main"):place(B7:move(0, 0, 0.004)):dress(group {
 -- The crank lies across the board's back.
 item("p7item", "itemLever", { at = B7:move(0, 0, 0.001):turn(0, 180, 0), shape = plan.crankShape():turn(90, 0, 0):move(-0.013, 0, 0), margin = 0.004,
                                icon = { -20, 40, 0 } })
-view("cat18Zoom", "camCat18", { at = B7, size = { 0.17, 0.17 }, pitch = 8, area = { 0.15, 0.15, 0.06 } })
+-- The plaque over the board tells the rule in two pictures: on the left two unlike tokens trade places, and on
+-- the right an alike pair standing side by side is gone, leaving its two places empty and a glint between them.
+local RULE7 = face(120, 0.222)
+local function plaqueToken(x, sign)
+  return group { decal(circle(0.0075, 12), 0.0004):paint(GILT), symbol(sign, 0.0088):paint(darker(BOARDS, 0.55)) }:move(x, -0.002, 0)
+end
+local INK7 = darker(winter.LOG, 0.15)
+scenery(group {
+  plate(0.142, 0.048, 0.005, 0.005):paint(darker(BOARDS, 0.25)),
+  border(rectangle(0.142, 0.048, 0.005), 0.004, 0.008):paint(darker(winter.LOG, 0.2)),
+}:at(RULE7))
+trim(group {
+  group {
+    plaqueToken(-0.056, "bolt"), plaqueToken(-0.028, "wave"),
+    plaqueToken(0.004, "spiral"), plaqueToken(0.02, "spiral"),
+    group(each({ 0.046, 0.062 }, function(x) return ring(0.0055, 0.0072, 0.0008, 12):move(x, -0.002, 0) end)):paint(GILT),
+  }:move(0, 0, -0.005),
+  group {
+    turnArrow(0.018, 140, 40, 0.0017):move(-0.042, -0.002, 0),
+    turnArrow(0.018, 220, 320, 0.0017):move(-0.042, -0.002, 0),
+    painted({ { -0.008, -0.018 }, { -0.008, 0.014 } }, 0.0012),
+    symbol("arrow", 0.009):turn(0, 0, -90):move(0.033, -0.002, 0),
+    group(times(4, function(k) return painted({ polar(0.011, 45 + 90 * k), polar(0.016, 45 + 90 * k) }, 0.0014) end)):move(0.054, -0.002, 0),
+  }:move(0, 0, -0.0052):paint(INK7),
+}:at(RULE7))
+view("cat18Zoom", "camCat18", { at = B7:move(0, 0.04, 0), size = { 0.17, 0.23 }, pitch = 8, area = { 0.15, 0.15, 0.06 }, areaAt = B7 })
 
 -- ---- The tree of tiers. Each tier slides in from its side into the gold outline with as many pips as it has;
 -- the arrow beside them says from the bottom up.

@@ -1,7 +1,8 @@
 -- Round the cabin: the mailbox with its four dials and, on the post beside it, the four letters whose stamps give
--- their signs (cat 3); the present that cat 2 sits by; the igloo, whose three rings must line their arrow up to
--- lift its top (button 2); the two trees hung with baubles, with button 3 and the snowflake; the lever box whose
--- crank lifts its lid (cat 6); and the woodshed with the heaps of snow before it that the broom sweeps away.
+-- their signs (cat 3); the present that cat 2 sits by; the igloo, whose three rings must be turned alike to lift
+-- its top (button 2), as the slate before it shows; the two trees hung with baubles, with button 3 and the
+-- snowflake; the lever box whose crank lifts its lid (cat 6); the woodshed with the heaps of snow before it that
+-- the broom sweeps away; and behind them the crag with its tall fir.
 local winter, plan = require "kit.themes.winter", require "plan"
 local GILT, SNOW, TRIM = metal(winter.GOLD), winter.SNOW, winter.TRIM
 
@@ -125,7 +126,39 @@ node("icetop"):place(IG:move(0, TOP_Y, 0)):dress(group {
   local rise = math.sin(math.pi * math.min(t * 1.4, 1) / 2)
   return ORIGIN:move(0, 0.1 * rise, 0):turn(180 * clamp((t - 0.25) / 0.6, 0, 1), 0, 0)
 end, ease = ease.smooth, time = 1.6, sound = "mech/rise" }
-view("cat2Zoom", "camCat2", { at = IG:move(0, 0.1, -R * 0.6), size = { 0.24, 0.2 }, pitch = 16, area = { 0.3, 0.22, 0.2 },
+-- A slate propped in the snow before the door gives the rule: on the left the three rings turned alike, their
+-- groups of dots lined up in columns under a gold mark, and a tick; on the right the same rings turned apart,
+-- their groups out of line, and a cross.
+local INK = darker(winter.LOG, 0.1)
+local function dotGroup(count)
+  local across = math.ceil(count / 2)
+  return group(times(count, function(d)
+    local column, row = (d - 1) // 2, (d - 1) % 2
+    return decal(circle(0.0013, 6), 0.0062):move((column - (across - 1) / 2) * 0.0032, count == 1 and 0 or (0.5 - row) * 0.0032, 0)
+  end))
+end
+-- A ring as the slate draws it: a band with three groups of dots, `first` to `first` + 2, the middle one at x = 0.
+local function slateRing(first)
+  return group {
+    decal(rectangle(0.044, 0.0095, 0.002), 0.0056):paint(INK),
+    group(times(3, function(k) return dotGroup(first + k - 1):move((k - 2) * 0.0145, 0, 0) end)):paint(TRIM),
+  }
+end
+local SLATE = IG:move(0.08, 0, -0.235):turn(0, -14, 0)
+scenery(group {
+  plate(0.112, 0.066, 0.005, 0.005):paint(darker(plan.PINE_BOARDS, 0.15)),
+  border(rectangle(0.112, 0.066, 0.005), 0.004, 0.008):paint(darker(winter.LOG, 0.25)),
+  block(0.01, 0.03, 0.006, 0.002):move(0, -0.058, 0.006):paint(darker(winter.LOG, 0.25)),
+}:move(0, 0.036, 0):turn(24, 0, 0):at(SLATE))
+trim(group {
+  group(each({ 0.011, -0.002, -0.015 }, function(y) return slateRing(2):move(-0.027, y, 0) end)),
+  group(each({ { 0.011, 2 }, { -0.002, 3 }, { -0.015, 1 } }, function(ring) return slateRing(ring[2]):move(0.027, ring[1], 0) end)),
+  symbol("triangle", 0.0075, 0.0008):turn(0, 0, 180):move(-0.027, 0.0225, -0.0052):paint(GILT),
+  painted({ { -0.0335, -0.0255 }, { -0.0285, -0.0295 }, { -0.02, -0.0205 } }, 0.0018, 0.0056):paint(winter.WOOLS[2]),
+  symbol("cross", 0.0085):turn(0, 0, 45):move(0.027, -0.0255, -0.0044):paint(winter.SHADE),
+  painted({ { 0, -0.027 }, { 0, 0.027 } }, 0.0012, 0.0056):paint(INK),
+}:move(0, 0.036, 0):turn(24, 0, 0):at(SLATE))
+view("cat2Zoom", "camCat2", { at = IG:move(0.015, 0.075, -R * 0.6), size = { 0.29, 0.25 }, pitch = 16, area = { 0.3, 0.22, 0.2 },
                               areaAt = IG:move(0, 0.08, 0) })
 node("dasa"):place(IG:move(0.16, 0, -0.1)):dress(winter.sled(0.09):turn(0, 30, 0))
 node("emptsaonice"):place(IG:move(-0.05, 0, -0.2))
@@ -256,6 +289,48 @@ node("Stone_1"):place(at(0.44, 0, -0.58)):dress(winter.snowyRock(0.035))
 node("trava1"):place(at(0.22, 0, -0.64)):dress(tuft(0.04, 0x8AA890))
 for _, name in ipairs { "emptwallside", "gelvl17_0396", "beamsRoto" } do node(name):place(ORIGIN) end
 
+-- ---- A crag of snowy rock in the nook behind the cabin's west end, against the woodshed's back, and on its top
+-- a tall fir hung with baubles and a garland under a gold star.
+local CRAG = at(-0.39, 0, 0.355, 20)
+local CRAG_H = 0.5
+-- Its rings from the foot up: a share of the foot's size, a height, and how far the ring stands off along x and z.
+-- It rises narrow from the nook and swells above the woodshed's roof into a shoulder of rock under snow.
+local CRAG_RINGS = { { 1, -0.02, 0, 0 }, { 0.95, 0.12, 0, 0 }, { 0.86, 0.23, 0, 0.01 }, { 1.2, 0.29, -0.02, 0.025 },
+                     { 1.1, 0.36, -0.02, 0.025 }, { 0.82, 0.43, -0.01, 0.02 }, { 0.5, CRAG_H, 0, 0.02 } }
+local crag = loft(each(CRAG_RINGS, function(step)
+  return each(ellipse(0.2 * step[1], 0.15 * step[1], 9), function(p)
+    local swell = chance(0.86, 1.12)
+    return { p.x * swell + step[3], step[2] * chance(0.97, 1.03), p.y * swell + step[4] }
+  end)
+end), { crease = 20 })
+scenery(group {
+  -- Snow lies wherever the rock faces up, and the grey of its cliffs lightens toward the top.
+  crag:paint(function(p, n)
+    return n.y > 0.3 and SNOW or mix(darker(winter.STONE, 0.2), winter.STONE, clamp(p.y / CRAG_H + 0.3, 0, 1))
+  end),
+  dome(0.055, 9):scale(1, 0.4, 0.8):move(0, CRAG_H - 0.008, 0.02):paint(SNOW),
+  winter.snowyRock(0.04):move(0.1, 0, -0.06),
+  winter.snowyRock(0.03):move(-0.11, 0, 0.04),
+}:at(CRAG))
+local FIR_H = 0.84
+local fir = winter.decoratedTree(FIR_H, 0)
+local FIR = CRAG:move(0, CRAG_H - 0.02, 0.02)
+local FIR_GIRTH = 0.62
+local firBaubles = { winter.WOOLS[1], winter.GOLD, winter.WOOLS[2], winter.TRIM, winter.WOOLS[4], winter.WOOLS[3] }
+scenery(group {
+  fir:scale(FIR_GIRTH, 1, FIR_GIRTH),
+  tube(times(40, function(i)
+    local t = i / 40
+    return around(FIR_GIRTH * FIR_H * lerp(0.24, 0.05, t) + 0.01, 1080 * t, FIR_H * lerp(0.18, 0.88, t)).position
+  end), 0.003, 4):paint(GILT),
+  group(times(12, function(i)
+    local share = (i - 0.5) / 12
+    local y = FIR_H * lerp(0.2, 0.8, share)
+    local place = around(FIR_GIRTH * FIR_H * lerp(0.25, 0.07, share) + 0.006, 137.5 * i, y)
+    return sphere(0.014, 6):move(0, -0.016, 0):paint(gloss(firBaubles[i % #firBaubles + 1])):at(place)
+  end)),
+}:at(FIR))
+
 -- ---- Two jars of ice-blue glaze that break at a tap.
 pots({ { at = at(-0.68, 0, 0.06), paint = 0x7FB8DC, band = TRIM }, { at = at(-0.06, 0, -0.72), paint = 0x9AC8E6, band = winter.GOLD } }, { kind = "jar", height = 0.06 })
 
@@ -273,5 +348,5 @@ postcard("post_X2", { at = WS:move(-0.02, 0.063, 0.045):turn(-12, 0, 0), size = 
 postcard("post_X3", { at = T2:move(0.07, 0, -0.05):turn(-20, 25, 0), size = 0.85, view = { "hal3Zoom", "camHal3" } })
 
 -- ---- Two more views: the chimney's top from over the roof, and the arch.
-view("cat21Zoom", "camCat21", { at = at(0.365, 0.6, 0.12, 150), size = { 0.26, 0.2 }, pitch = 28, area = { 0.12, 0.1, 0.12 } })
+view("cat21Zoom", "camCat21", { at = at(0.365, plan.CHIMNEY_H - 0.02, 0.12, 150), size = { 0.26, 0.2 }, pitch = 28, area = { 0.12, 0.1, 0.12 } })
 view("cat23Zoom", "camCat23", { at = ARCH:move(0, 0.09, 0), size = { 0.2, 0.2 }, pitch = 10, area = { 0.18, 0.2, 0.08 } })
