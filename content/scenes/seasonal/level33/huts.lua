@@ -152,8 +152,8 @@ end
 cat("alien_5", { at = BLOCK:move(0, -0.08, 0.045), coat = "cream" })
 -- On the gable over the panel, its rule in little: the lower blocker slid along its rail over the right column,
 -- all three tiles in the bottom row; a press of the up button; and the left and middle tiles risen to the middle
--- row while the right one waits under the blocker.
-local RULE = mint.frame:move(0, 0.21 + 0.026, -0.101)
+-- row while the right one waits under the blocker. It stands on the roof's front, which overhangs the wall by 0.02.
+local RULE = mint.frame:move(0, mint.size[2] + 0.026, -mint.size[3] / 2 - 0.021)
 scenery(group {
   plate(0.106, 0.044, 0.003, 0.004):paint(NAVY), border(rectangle(0.106, 0.044, 0.004), 0.003, 0.004):paint(GILT),
 }:at(RULE))
