@@ -82,17 +82,22 @@ quest("openChest", function()
 end)
 cat "alien_6"
 
--- ---- The panel of blockers: a blocker holds the tile of the column it stands in; the first one between the
--- top and middle rows, the second between the middle and bottom rows. All three tiles belong on the middle row.
+-- ---- The panel of blockers: a blocker holds the tile of the column it stands in, as the picture on the gable
+-- shows; the first one between the top and middle rows, the second between the middle and bottom rows. All
+-- three tiles belong on the middle row.
 quest("camCat1", function() zoom "cat1Zoom" end)
 quest("sliders", function()
   look(nil, 1)
-  tap "p7btn_2"
-  wait(0.6)
-  shot "the blockers' panel, the middle tile come down to the middle row"
-  drag("p7tileebig_1", detent(1))
   drag("p7tileebig_2", detent(1))
   tap "p7btn_1"
+  wait(0.6)
+  shot "the blockers' panel, the outer tiles risen past the lower blocker slid to the middle column"
+  drag("p7tileebig_1", detent(2))
+  tap "p7btn_1"
+  wait(0.6)
+  shot "the blockers' panel, the upper blocker slid over the right column holds its tile as the left one rises"
+  drag("p7tileebig_2", detent(2))
+  tap "p7btn_2"
   waitFor "emptp7mainhint"
 end)
 cat "alien_5"

@@ -150,7 +150,37 @@ for i, sign in ipairs { 0, 180 } do
                                    sign = symbol("arrow", 0.016, 0.001):turn(0, 0, sign) })
 end
 cat("alien_5", { at = BLOCK:move(0, -0.08, 0.045), coat = "cream" })
-view("cat1Zoom", "camCat1", { at = BLOCK, size = { 0.24, 0.21 }, pitch = 8, area = { 0.22, 0.19, 0.06 }, areaAt = BLOCK:move(0, 0, -0.03) })
+-- On the gable over the panel, its rule in little: the lower blocker slid along its rail over the right column,
+-- all three tiles in the bottom row; a press of the up button; and the left and middle tiles risen to the middle
+-- row while the right one waits under the blocker. It stands on the roof's front, which overhangs the wall by 0.02.
+local RULE = mint.frame:move(0, mint.size[2] + 0.026, -mint.size[3] / 2 - 0.021)
+scenery(group {
+  plate(0.106, 0.044, 0.003, 0.004):paint(NAVY), border(rectangle(0.106, 0.044, 0.004), 0.003, 0.004):paint(GILT),
+}:at(RULE))
+local rule = {}
+local function draw(part, lift) rule[#rule + 1] = part:move(0, 0, -lift) end
+local MINI_STEP, MINI_TILE = 0.011, 0.0075
+local function miniBoard(x, tileRows)
+  draw(decal(rectangle(0.036, 0.036, 0.003), 0):move(x, 0, 0):paint(WHITE), 0.0034)
+  for c = -1, 1 do
+    draw(painted({ vec(x + c * MINI_STEP, MINI_STEP), vec(x + c * MINI_STEP, -MINI_STEP) }, 0.0022, 0):paint(RECESS), 0.0038)
+  end
+  draw(painted({ vec(x - 0.016, -MINI_STEP / 2), vec(x + 0.016, -MINI_STEP / 2) }, 0.0018, 0):paint(RECESS), 0.0038)
+  draw(decal(rectangle(0.0095, 0.0028, 0.001), 0):move(x + MINI_STEP, -MINI_STEP / 2, 0):paint(ACCENT), 0.0046)
+  for c, row in ipairs(tileRows) do
+    local at = vec(x + (c - 2) * MINI_STEP, (1 - row) * MINI_STEP)
+    draw(decal(rectangle(MINI_TILE, MINI_TILE, 0.0015), 0):move(at):paint(ACCENT), 0.0044)
+    draw(decal(circle(0.0014, 8), 0):move(at):paint(ACCENT_MARK), 0.0048)
+  end
+end
+miniBoard(-0.031, { 2, 2, 2 })
+draw(symbol("arrow", 0.006):turn(0, 0, -90):move(-0.031 + 0.003, -MINI_STEP / 2 + 0.0042, 0):paint(GILT), 0.0042)
+draw(decal(circle(0.0066, 14), 0):paint(ACCENT), 0.0036)
+draw(symbol("arrow", 0.0078):paint(ACCENT_MARK), 0.004)
+miniBoard(0.031, { 1, 1, 2 })
+for c = 1, 2 do draw(symbol("arrow", 0.0055):move(0.031 + (c - 2) * MINI_STEP, -MINI_STEP, 0):paint(GILT), 0.0042) end
+trim(group(rule):at(RULE))
+view("cat1Zoom", "camCat1", { at = BLOCK:move(0, 0.035, 0), size = { 0.24, 0.27 }, pitch = 8, area = { 0.22, 0.19, 0.06 }, areaAt = BLOCK:move(0, 0, -0.03) })
 node("sunblock_1"):place(plan.at(0.55, Y, -0.44)):dress(lathe({ { 0.009, 0 }, { 0.009, 0.03 }, { 0.004, 0.036 }, { 0, 0.036 } }, 8):paint(SUNNY))
 node("sunblock_2"):place(plan.at(0.55, Y + 0.036, -0.44)):dress(cylinder(0.004, 0.008, 6, 0):paint(WHITE))
 raise(mint, { paint = MINT, roof = WHITE })
@@ -187,8 +217,11 @@ node("emptp5start"):place(LATCH)
 node("emptp5finish"):place(LATCH:move(0.07, 0, 0))
 slider("p5token", { at = LATCH, travel = { 0.07, 0 }, on = pieces, radius = 0.01,
                     shape = plate(0.024, 0.014, 0.008, 0.004):paint(ACCENT) + box(0.003, 0.01, 0.001, 0):row(2, 0.006, 0, 0):move(0, 0, -0.0085):paint(ACCENT_MARK) })
--- Arrows along the latch's groove, beyond its handle, show the way that it slides.
-fix(group(times(3, function(i) return symbol("arrow", 0.0085):turn(0, 0, -90):move(0.018 * i + 0.004, 0, -0.0008) end)):paint(GILT):at(LATCH), pieces)
+-- Arrows along the latch's groove, beyond its handle, show the way that it slides, and a finger on the groove
+-- between them that a finger draws it there.
+fix(group(each({ 0.022, 0.048, 0.062 }, function(x) return symbol("arrow", 0.0085):turn(0, 0, -90):move(x, 0, -0.0008) end)):paint(GILT):at(LATCH), pieces)
+local function latchFinger(grow, lift) return pointingHand(grow):scale(0.6, 0.6, 1):move(0.035, 0, -lift) end
+fix(group { latchFinger(0.0024, 0.0008):paint(NAVY), latchFinger(0, 0.0012):paint(WHITE) }:at(LATCH), pieces)
 cat("alien_4", { at = PIECES:move(0, -0.073, 0.045), coat = "ginger" })
 view("cat5Zoom", "camCat5", { at = PIECES, size = { 0.17, 0.19 }, pitch = 8, area = { 0.15, 0.17, 0.06 }, areaAt = PIECES:move(0, 0, -0.03) })
 
