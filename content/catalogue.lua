@@ -16,7 +16,8 @@ local PACKS = {
     { 1, "The Corner Shop" }, { 9, "The Drone Tower" }, { 19, "The Tram District" }, { 25, "The Bayside Factory" } },
   { name = "Atlantis", postcards = "atlantis",
     { 26, "The Sunken City" }, { 27, "The Sunken Ship" }, { 28, "The Anchor House" }, { 29, "The Trident Tower" } },
-  { name = "Seasons", { 30 }, { 31 }, { 32 }, { 33 } },
+  { name = "Seasons",
+    { 30, "The Haunted House" }, { 31, "The Winter Cabin" }, { 32, "The Moon Gate" }, { 33, "The Summer Beach" } },
 }
 -- A pack's postcards are numbered through, but each seasonal level's on their own.
 local POSTCARD_SETS = chain(each(PACKS, function(pack) return pack.postcards and { word = pack.postcards, count = 12 } end),
