@@ -58,7 +58,11 @@ quest("doorFront", function()
   look("p8main", 1)
   nest { NEST[1] }
   shot "the door, the small disc slid into the middle slot"
-  nest { table.unpack(NEST, 2) }
+  nest { table.unpack(NEST, 2, 5) }
+  shot "the door, part way: a ring moved aside to let another by"
+  nest { table.unpack(NEST, 6, 8) }
+  shot "the door, two rings nested in the middle slot and the small disc still out"
+  nest { table.unpack(NEST, 9) }
   waitFor "p8door"
 end)
 cat "alien_1"
