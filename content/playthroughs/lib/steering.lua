@@ -54,6 +54,13 @@ function Gauge:remaining()
   return self.goal + beyond - self.value
 end
 
+-- A stroke toward an end goes on until the part lies on it or stops answering, as a hand turns a key until it
+-- will go no further: a script may ask for the end itself.
+function Gauge:isStrokeDone()
+  local isShortOfEnd = self.hasEnds and (self.goal >= 1 or self.goal <= 0) and self.value ~= self.goal
+  return self.till() or self:isDone() and not isShortOfEnd
+end
+
 -- The change for each pixel that way, tried to both sides because the part may lie against an end. That
 -- also cancels what a drifting camera adds.
 function Gauge:gainToward(way, nudge)
@@ -74,7 +81,7 @@ end
 local function follow(gauge, gain, pace, advance)
   local frameTime, idle = hand.frameTime(), 0
   for _ = 1, LONGEST_STROKE // frameTime do
-    if gauge:isDone() or not isHeld(gauge.part) or idle > 0.5 then return end
+    if gauge:isStrokeDone() or not isHeld(gauge.part) or idle > 0.5 then return end
     -- However little a part travels, a watcher must be able to follow it.
     local most = (gauge.hasEnds and math.min(pace, 1.6 / math.abs(gain)) or pace) * frameTime
     local pixels = math.max(-most, math.min(most, gauge:remaining() / gain))
