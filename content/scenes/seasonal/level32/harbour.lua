@@ -79,7 +79,6 @@ local function ruleToken(x, lift)
     symbol("sun", 0.01):move(x, 0):move(0, 0, -lift - 0.0003):paint(ACCENT_MARK),
   }
 end
-local function ruleFinger(grow, lift) return pointingHand(grow):scale(0.55, 0.55, 1):turn(0, 0, 200):move(-RP + 0.002, -0.002):move(0, 0, -lift) end
 fix(group {
   plan.plaque(4 * RP + 0.02, 0.046),
   painted({ vec(-2 * RP, 0), vec(2 * RP, 0) }, 0.0075, 0.0046):paint(china.DARK_LACQUER),
@@ -89,8 +88,7 @@ fix(group {
   ring(0.0072, 0.0088, 0.0012, 12):move(-RP, 0, -0.0056):paint(ACCENT),
   group(each({ 0, 0.5 }, function(t) return symbol("arrow", 0.008):turn(0, 0, -90):move(-RP + 0.008 + t * 0.008, 0.014):move(0, 0, -0.0046) end)):paint(china.LACQUER),
   ruleToken(0, 0.0062),
-  ruleFinger(0.0024, 0.0072):paint(china.DARK_LACQUER),
-  ruleFinger(0, 0.0076):paint(0xFFFBF0),
+  plan.finger(0.55, 200, -RP + 0.002, -0.002, 0.0072, 0.0024),
 }:at(RULE), gate)
 node("cat9Zoom"):place(BOARD)
 view("cat9Zoom", "camCat9", { at = BOARD, size = { 0.22, 0.14 }, pitch = 10, area = { 0.2, 0.12, 0.04 } })

@@ -187,17 +187,16 @@ local function rulePanel(row)
     row,
   }
 end
-local function ruleFinger(grow, lift, x, y) return pointingHand(grow):scale(0.36, 0.36, 1):turn(0, 0, 20):move(x, y, -lift) end
 local ruleCorner = vec(BOARD_W / 2 - 0.031, BOARD_H / 2 - 0.036)
 fix(group {
   rulePanel(group {
     ruleTile(-0.008, -0.011, 0.0046), ruleGhost(0.008, -0.011), ruleArrow(0.008, -0.011, 0),
     decal(circle(0.0034, 10), 0.0048):move(0.008, -0.024):paint(plan.GO),
-    ruleFinger(0.002, 0.0058, 0.0085, -0.0245):paint(china.DARK_LACQUER), ruleFinger(0, 0.0062, 0.0085, -0.0245):paint(0xFFFBF0),
+    plan.finger(0.36, 20, 0.0085, -0.0245, 0.0058, 0.002),
   }):move(-ruleCorner[1], ruleCorner[2], 0),
   rulePanel(group {
     ruleGhost(-0.008, -0.011), ruleTile(0.008, -0.011, 0.0046), ruleArrow(-0.008, -0.011, -90),
-    ruleFinger(0.002, 0.0058, -0.0125, -0.0185):paint(china.DARK_LACQUER), ruleFinger(0, 0.0062, -0.0125, -0.0185):paint(0xFFFBF0),
+    plan.finger(0.36, 20, -0.0125, -0.0185, 0.0058, 0.002),
   }):move(ruleCorner[1], ruleCorner[2], 0),
 }:at(FACE), slide)
 -- The lift buttons, each under its lift, with the light that shows when it may be pressed.

@@ -71,13 +71,11 @@ local function ruleBoard(x, head, body)
   end
   return group(parts):move(x, 0, -0.004)
 end
-local function ruleFinger(grow, lift) return pointingHand(grow):scale(0.4, 0.4, 1):turn(0, 0, 25):move(-0.021, 0.0045, -lift) end
 fix(group {
   plan.plaque(0.064, 0.036),
   ruleBoard(-0.016, 1, { 2, 4 }),
   symbol("arrow", 0.007):turn(0, 0, 180):move(-0.021, -0.005, -0.0065):paint(0xFFFBF0),
-  ruleFinger(0.0022, 0.0065):paint(china.DARK_LACQUER),
-  ruleFinger(0, 0.0069):paint(0xFFFBF0),
+  plan.finger(0.4, 25, -0.021, 0.0045, 0.0065, 0.0022),
   symbol("chevron", 0.008):turn(0, 0, -90):move(0, 0, -0.0045):paint(china.LACQUER),
   ruleBoard(0.016, 3, { 1, 2 }),
 }:at(RULE), node("emptp6hintouter"))
