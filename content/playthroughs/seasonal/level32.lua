@@ -44,7 +44,8 @@ local function steerDragon(first)
   for k = first or 1, #SNAKE do
     swipe("p6tokenB", SNAKE[k])
     wait(0.3)
-    if k == 2 then shot "the dragon board, the dragon two steps down" end
+    if k <= 3 then shot(({ "the dragon board, the dragon one step down, its tail's cell dark",
+                             "the dragon board, the dragon two steps down", "the dragon board, the dragon turned right" })[k]) end
   end
 end
 
@@ -170,7 +171,11 @@ quest("camCat5", function() zoom "cat5Zoom" end)
 quest("solveElevator", function()
   lift(1)
   shot "the bridge board, a tile raised on its lift"
-  buildBridge(1)
+  buildBridge(1, 1)
+  shot "the bridge board, a tile slid along the row under the raised one"
+  buildBridge(2, 8)
+  shot "the bridge board, the first lift down again with its tile"
+  buildBridge(9)
   waitFor "windanim"
 end)
 cat "alien_7"
@@ -225,7 +230,11 @@ end)
 quest("camCat9", function() zoom "cat9Zoom" end)
 quest("openShip", function()
   look("p8board", 1)
-  openGate(function(k) if k == 4 then shot "the water gate, a token slid down the middle" end end)
+  shot "the water gate, each token away from its ringed sign, and over them the picture of a swipe"
+  local SHOTS = { [1] = "the water gate, the moon token slid one point along the bottom row",
+                  [2] = "the water gate, the moon token slid one more point, to the foot of the middle column",
+                  [4] = "the water gate, a token slid down the middle" }
+  openGate(function(k) if SHOTS[k] then shot(SHOTS[k]) end end)
   waitFor "gate_3"
   waitFor "ship1"
   shot "the junk sailed out to its mooring"

@@ -56,10 +56,12 @@ node("p8board"):place(FACE):dress(group {
   group(each({ 6, 7, 10, 11 }, function(k) return plate(PITCH - 0.004, PITCH - 0.004, 0.008):move(p(k)):paint(china.STONE) end)),
   group(each({ 6, 10 }, function(k) return painted({ p(k) + vec(-0.01, 0), p(k + 1) + vec(0.01, 0) }, 0.003, 0.0085) end)):paint(darker(china.STONE, 0.3)),
 })
--- Each token's sign, and the same sign in gold where it must go.
+-- Each token's sign, and the same sign in gold where it must go, in a gold ring that the token fills.
 local TOKEN_SIGNS = { "sun", "moon", "star", "leaf", "fish", "bird" }
 local GOALS = { 3, 15, 14, 9, 8, 2 }
 local STARTS = { 0, 12, 17, 4, 1, 5 }
+local function seat(at) return ring(0.0112, 0.0134, 0.0016, 12):move(at):move(0, 0, -0.0008) end
+fix(group(each(GOALS, function(k) return seat(p(k)) end)):paint(GILT):at(FACE), gate)
 for i, token in ipairs(nodes "p8tokens_List") do
   fix(symbol(TOKEN_SIGNS[i], 0.014):paint(GILT):move(p(GOALS[i])):move(0, 0, -0.0016):at(FACE), gate)
   token:place(FACE:move(p(STARTS[i])):move(0, 0, -0.002)):dress(group {
@@ -67,6 +69,27 @@ for i, token in ipairs(nodes "p8tokens_List") do
     symbol(TOKEN_SIGNS[i], 0.013):move(0, 0, -0.0072):paint(ACCENT_MARK),
   }):collide(0.002):sound("Play", "mech/tile")
 end
+-- Over the board, a picture of a move: a finger swipes a token from where it stood along its track, and it goes
+-- one point, to the next, not to the track's end.
+local RULE = BOARD:move(0, 3 * PITCH / 2 + 0.042, -0.008)
+local RP = 0.026
+local function ruleToken(x, lift)
+  return group {
+    decal(circle(0.0085, 14), lift):move(x, 0):paint(ACCENT),
+    symbol("sun", 0.01):move(x, 0):move(0, 0, -lift - 0.0003):paint(ACCENT_MARK),
+  }
+end
+fix(group {
+  plan.plaque(4 * RP + 0.02, 0.046),
+  painted({ vec(-2 * RP, 0), vec(2 * RP, 0) }, 0.0075, 0.0046):paint(china.DARK_LACQUER),
+  painted({ vec(-2 * RP, 0.0046), vec(2 * RP, 0.0046) }, 0.0014, 0.005):paint(GILT),
+  painted({ vec(-2 * RP, -0.0046), vec(2 * RP, -0.0046) }, 0.0014, 0.005):paint(GILT),
+  group(each({ -1, 1 }, function(k) return decal(circle(0.0018, 8), 0.005):move(k * RP, 0) end)):paint(GILT),
+  ring(0.0072, 0.0088, 0.0012, 12):move(-RP, 0, -0.0056):paint(ACCENT),
+  group(each({ 0, 0.5 }, function(t) return symbol("arrow", 0.008):turn(0, 0, -90):move(-RP + 0.008 + t * 0.008, 0.014):move(0, 0, -0.0046) end)):paint(china.LACQUER),
+  ruleToken(0, 0.0062),
+  plan.finger(0.55, 200, -RP + 0.002, -0.002, 0.0072, 0.0024),
+}:at(RULE), gate)
 node("cat9Zoom"):place(BOARD)
 view("cat9Zoom", "camCat9", { at = BOARD, size = { 0.22, 0.14 }, pitch = 10, area = { 0.2, 0.12, 0.04 } })
 view("cat10Zoom", "camCat10", { at = HOUSE:move(WIDTH / 2 + 0.02, 0.2, 0.05):turn(0, -90, 0), size = { 0.14, 0.14 }, pitch = 10,

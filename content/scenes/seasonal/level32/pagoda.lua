@@ -166,6 +166,39 @@ for i, tile in ipairs(nodes "p9tiles_List") do
     plate(PITCH - 0.004, PITCH - 0.004, 0.008):paint(ACCENT), face:move(0, 0, -0.008),
   }:collide():sound("Play", "mech/tile")
 end
+-- In the board's top corners, the picture of a lift's work, left then right: the button pressed and the tile on
+-- the lift carried up to the place above, leaving its place in the row empty; then a tile of the row swiped in
+-- under it.
+local function ruleTile(x, y, lift)
+  return group {
+    decal(rectangle(0.011, 0.011), lift):move(x, y):paint(ACCENT),
+    decal(rectangle(0.008, 0.008), lift + 0.0012):move(x, y):paint(china.PAPER),
+  }
+end
+local function ruleGhost(x, y) return border(rectangle(0.0112, 0.0112), 0.0011, 0.001):move(x, y, -0.0048):paint(ACCENT) end
+local function ruleArrow(x, y, turn) return symbol("arrow", 0.0075):turn(0, 0, turn):move(x, y, -0.0052):paint(china.LACQUER) end
+local function rulePanel(row)
+  return group {
+    plan.plaque(0.044, 0.058),
+    decal(rectangle(0.03, 0.015), 0.0042):move(0, -0.011):paint(RECESS),
+    decal(rectangle(0.015, 0.038), 0.0042):move(0.008, 0):paint(RECESS),
+    ruleTile(0.008, 0.0115, 0.0046),
+    decal(rectangle(0.013, 0.0016), 0.0048):move(0.008, 0.0048):paint(GILT),
+    row,
+  }
+end
+local ruleCorner = vec(BOARD_W / 2 - 0.031, BOARD_H / 2 - 0.036)
+fix(group {
+  rulePanel(group {
+    ruleTile(-0.008, -0.011, 0.0046), ruleGhost(0.008, -0.011), ruleArrow(0.008, -0.011, 0),
+    decal(circle(0.0034, 10), 0.0048):move(0.008, -0.024):paint(plan.GO),
+    plan.finger(0.36, 20, 0.0085, -0.0245, 0.0058, 0.002),
+  }):move(-ruleCorner[1], ruleCorner[2], 0),
+  rulePanel(group {
+    ruleGhost(-0.008, -0.011), ruleTile(0.008, -0.011, 0.0046), ruleArrow(-0.008, -0.011, -90),
+    plan.finger(0.36, 20, -0.0125, -0.0185, 0.0058, 0.002),
+  }):move(ruleCorner[1], ruleCorner[2], 0),
+}:at(FACE), slide)
 -- The lift buttons, each under its lift, with the light that shows when it may be pressed.
 node("p9frame"):place(FACE)
 for i, names in ipairs { { "p9BtnEmpty1", "p9btn_1" }, { "p9BtnEmpty2", "p9btn_2" } } do

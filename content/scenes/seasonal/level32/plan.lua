@@ -32,6 +32,13 @@ function plan.plaque(width, height)
   }
 end
 
+-- A finger in a rule's picture, lying on a wall at z = 0 `lift` before it: a pale hand `size` times the usual one,
+-- turned by `turn`, its tip at `x`, `y`, in a dark outline `grow` wide.
+function plan.finger(size, turn, x, y, lift, grow)
+  local function hand(wider, over) return pointingHand(wider):scale(size, size, 1):turn(0, 0, turn):move(x, y, -over) end
+  return group { hand(grow, lift):paint(china.DARK_LACQUER), hand(0, lift + 0.0004):paint(0xFFFBF0) }
+end
+
 -- One half of the sign of yin and yang, lying on a wall at z = 0: the "yin" dark with a pale eye, the "yang" pale
 -- with a dark one, the yang turned half round. `radius` of the whole sign.
 function plan.yinYangHalf(radius, which)

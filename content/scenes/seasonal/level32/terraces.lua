@@ -112,7 +112,7 @@ node("telescopebtnanim"):place(BUTTON):dress(knob(0.011, symbol("star", 0.012)):
   :collide(0.003):animate()
 fix(ring(0.011, 0.014, 0.004, 14):paint(GILT):at(BUTTON), "telescopecannon")
 -- The secret code: four dice-like signs on a scroll that rises out of the floor beside the cannon.
-local SCROLL = CANNON:move(-0.08, 0.1, -0.01)
+local SCROLL = CANNON:move(-0.06, 0.1, -0.01)
 node("kodsecret"):place(SCROLL:move(0, -0.15, 0)):dress(group {
   plate(0.07, 0.034, 0.002):paint(china.PAPER),
   group(times(4, function(i) return symbol("pips" .. ({ 3, 1, 5, 2 })[i], 0.013):move((i - 2.5) * 0.016, 0, -0.0012) end)):paint(china.LACQUER),

@@ -59,6 +59,26 @@ node("p6holderhint"):place(HINT:move(0, 0, -0.004)):dress(group {
   end)),
   symbol("eye", 0.01):move(-0.016, 0.016, -0.0025):paint(ACCENT_MARK),
 }:move(0, 0.005, 0))
+-- Under it, a picture of a swipe: the head swiped down one cell, into the arrow's cell, and the body following
+-- it, the cell that its tail left gone dark.
+local RULE = plan.topFace("south", 0.068, MID - 0.05)
+local function ruleBoard(x, head, body)
+  local parts = {}
+  for i, cell in ipairs(grid(2, 2, 0.01)) do
+    local isBody = i == body[1] or i == body[2]
+    parts[#parts + 1] = decal(rectangle(0.0085, 0.0085), 0.0016):move(cell):paint(i == head and ACCENT or (isBody and china.GOLD or RECESS))
+    if i == head then parts[#parts + 1] = symbol("eye", 0.0065):move(cell):move(0, 0, -0.0025):paint(ACCENT_MARK) end
+  end
+  return group(parts):move(x, 0, -0.004)
+end
+fix(group {
+  plan.plaque(0.064, 0.036),
+  ruleBoard(-0.016, 1, { 2, 4 }),
+  symbol("arrow", 0.007):turn(0, 0, 180):move(-0.021, -0.005, -0.0065):paint(0xFFFBF0),
+  plan.finger(0.4, 25, -0.021, 0.0045, 0.0065, 0.0022),
+  symbol("chevron", 0.008):turn(0, 0, -90):move(0, 0, -0.0045):paint(china.LACQUER),
+  ruleBoard(0.016, 3, { 1, 2 }),
+}:at(RULE), node("emptp6hintouter"))
 node("cat11Zoom"):place(SNAKE)
 view("cat11Zoom", "camCat11", { at = plan.topFace("south", 0, MID), size = { 0.2, 0.17 }, pitch = 10, area = { 0.2, 0.15, 0.04 } })
 
