@@ -20,22 +20,36 @@ local PANELS = {
   { buttons = "cepeater", stops = { 0, 2 }, code = { 2, 3, 4, 6, 7, 8 }, next = "ekl3" },
   { buttons = "depeater", stops = { 1, 4 }, code = { 1, 2, 3, 4, 5, 6, 7, 8, 9 } },
 }
-local function solvePanel(k, shown)
+-- With `pictured`, a picture of the hint side at each raised pin's stop, and of the buttons part way pressed and
+-- then all pressed.
+local function solvePanel(k, pictured)
   local panel = PANELS[k]
   if current "gateMan" ~= 0 then turnPanel(0) end
-  showPattern(panel.stops[1])
-  showPattern(panel.stops[2])
-  if shown then shot(shown) end
+  for i, stop in ipairs(panel.stops) do
+    showPattern(stop)
+    if pictured then shot(("the chimney panel's lamps at the stop under raised pin %d"):format(i)) end
+  end
   turnPanel(1)
-  pressPanel(panel.buttons, panel.code)
+  if pictured then
+    local half = math.ceil(#panel.code / 2)
+    pressPanel(panel.buttons, { table.unpack(panel.code, 1, half) })
+    shot "the chimney panel's buttons, the first of its pattern pressed"
+    pressPanel(panel.buttons, { table.unpack(panel.code, half + 1, #panel.code - 1) })
+    shot "the chimney panel's buttons, one short of both patterns together"
+    -- The panel takes the pattern as its last button goes down, and its buttons run back at once.
+    pressPanel(panel.buttons, { panel.code[#panel.code] })
+  else
+    pressPanel(panel.buttons, panel.code)
+  end
   if panel.next then waitUntil(function() return visible(panel.next) end, 4) else waitFor "riserChimner" end
+  if pictured then shot "the chimney's next panel of buttons, come in place of the solved one" end
 end
 
 quest("camCat2", function() zoom "cat2Zoom" end)
 cat "alien_2"
 quest("camCat3", function() zoom "cat3Zoom" end)
 quest("chimneySolve", function()
-  solvePanel(1, "the chimney panel, its lamps lit for the fourth stop")
+  solvePanel(1, true)
   solvePanel(2)
   solvePanel(3)
 end)
@@ -48,12 +62,19 @@ quest("camCat11", function() zoom "cat11Zoom" end)
 quest("openCoffin", function()
   drag("poklopac", 1)
   waitFor "poklopac"
+  turn("valve", by(3), { till = function() return current "water" > 0.4 end })
+  shot "the well filling part way as the valve turns"
   turn("valve", by(3), { till = function() return current "water" > 0.8 end })
   waitUntil(function() return view() == "camCat12" end, 4)
+  look(nil, 0.8)
   turnEach({ "rada1", "rada2" }, { 0, 0 })
+  shot "the wheels' pointers both on the moon"
   waitFor "grobar"
 end)
-quest("camCat13", function() zoom "cat13Zoom" end)
+quest("camCat13", function()
+  zoom "cat13Zoom"
+  shot "the garage of two moons open and the hearse rolled out"
+end)
 quest("useCekic", function()
   for i = 1, 4 do
     use("itemCekic", "placeHammer_" .. i)
@@ -114,8 +135,10 @@ quest("pickupBat", function() take "pickupBat" end)
 quest("camCat8", function() zoom "cat8Zoom" end)
 -- The cauldron's rise takes the camera to it.
 quest({ "useBatOpen", "camCat10" }, function()
+  look(nil, 0.8)
   use("itemBat", "placeBatHere")
   waitFor "roofRiser"
+  shot "the cauldron risen out of the cellar's hatch on the bat"
 end)
 quest("camCat17", function() zoom "cat17Zoom" end)
 quest("pickupPotion2", function() take "pickupPotion2" end)

@@ -107,4 +107,48 @@ fix(group {
   symbol("eye", 0.014, 0.001):move(-0.03, 0, -0.001),
   symbol("paw", 0.014, 0.001):move(0.09, 0, -0.001),
 }:paint(IRON):at(TURNER), stack)
-view("cat3Zoom", "camCat3", { at = FACE:move(0, 0.255, 0), size = { 0.22, 0.31 }, pitch = 8, area = { 0.22, 0.3, 0.05 } })
+-- Over the panel, a plaque of the rule: two patterns of lamps, each standing on a raised pin, joined into one,
+-- and beside the paw that one pattern pressed on the buttons.
+local RULE = FACE:move(0, 0.43, 0)
+local RULE_FACE = -0.004
+local GOLD, DARK = 0xFFE060, RECESS
+local function lamps(lit, cell, radius)
+  local on = {}
+  for _, k in ipairs(lit) do on[k] = true end
+  return group(each(grid(3, 3, cell), function(p, i)
+    return decal(circle(radius, 12), 0.0008):move(p):paint(on[i] and GOLD or DARK)
+  end))
+end
+local function frame(cell) return border(rectangle(3 * cell + 0.006, 3 * cell + 0.006, 0.003), 0.0024, 0.0012):paint(IRON) end
+local function arrow(from, to, y)
+  return group {
+    painted({ vec(from, y), vec(to - 0.004, y) }, 0.0024, 0.0008),
+    decal({ vec(to, y), vec(to - 0.0055, y + 0.004), vec(to - 0.0055, y - 0.004) }, 0.0008),
+  }:paint(IRON)
+end
+local TOP_ROW, LOW_ROW = 0.021, -0.025
+local A, B, C = { 1, 2, 3 }, { 1, 4, 7 }, { 1, 2, 3, 4, 7 }
+local function pin(x) return disc(0.0032, 0.003, 10):paint(glowing(GOLD, GOLD)):move(x, TOP_ROW - 0.024, 0) end
+fix(group {
+  plate(0.2, 0.1, 0.004, 0.006):move(0, 0, -RULE_FACE - 0.004):paint(h.BONE),
+  border(rectangle(0.2, 0.1, 0.006), 0.004, 0.006):paint(IRON),
+  group {
+    symbol("eye", 0.014, nil):move(-0.087, TOP_ROW, 0):paint(IRON),
+    lamps(A, 0.01, 0.0034):move(-0.054, TOP_ROW, 0), frame(0.01):move(-0.054, TOP_ROW, 0), pin(-0.054),
+    painted({ vec(-0.031, TOP_ROW), vec(-0.023, TOP_ROW) }, 0.0024, 0.0008):paint(IRON),
+    painted({ vec(-0.027, TOP_ROW - 0.004), vec(-0.027, TOP_ROW + 0.004) }, 0.0024, 0.0008):paint(IRON),
+    lamps(B, 0.01, 0.0034):move(0, TOP_ROW, 0), frame(0.01):move(0, TOP_ROW, 0), pin(0),
+    arrow(0.024, 0.036, TOP_ROW),
+    lamps(C, 0.01, 0.0034):move(0.06, TOP_ROW, 0), frame(0.01):move(0.06, TOP_ROW, 0),
+    symbol("paw", 0.014, nil):move(0, LOW_ROW, 0):paint(IRON),
+    arrow(0.024, 0.036, LOW_ROW),
+    group(each(grid(3, 3, 0.012), function(p, i)
+      local pressed = i == 1 or i == 2 or i == 3 or i == 4 or i == 7
+      return group {
+        ring(0.0036, 0.0048, 0.001, 12):paint(IRON),
+        decal(circle(0.0036, 12), 0.0008):paint(pressed and 0xFFC890 or 0xB84A3A),
+      }:move(p)
+    end)):move(0.06, LOW_ROW, 0),
+  }:move(0, 0, RULE_FACE),
+}:at(RULE), stack)
+view("cat3Zoom", "camCat3", { at = FACE:move(0, 0.29, 0), size = { 0.22, 0.37 }, pitch = 8, area = { 0.22, 0.3, 0.05 } })

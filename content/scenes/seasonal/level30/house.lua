@@ -130,7 +130,27 @@ local BAT = plan.on("south", 0, 0.33)
 local function batShape() return h.bat(0.05, 0x3A3050) end
 scenery(group { disc(0.032, 0.004, 20):paint(h.STONE), batShape():scale(1, 1, 0.1):move(0, 0, -0.0045):repaint(RECESS) }:at(BAT))
 touch("placeBatHere", BAT:move(0, 0, -0.008), { 0.07, 0.06, 0.012 })
-view(nil, "camCat8", { at = BAT, size = { 0.16, 0.14 }, pitch = 8 })
+-- Under the socket a plaque shows what the bat does there: set in its place, it raises the cauldron out of the
+-- cellar's hatch.
+local BAT_SIGN = BAT:move(0, -0.068, 0)
+local CAULDRON = { vec(-0.009, 0.007), vec(-0.0115, 0.003), vec(-0.011, -0.001), vec(-0.007, -0.005), vec(0.007, -0.005),
+                   vec(0.011, -0.001), vec(0.0115, 0.003), vec(0.009, 0.007) }
+scenery(group {
+  plate(0.1, 0.036, 0.003, 0.004):paint(h.BONE),
+  group {
+    h.bat(0.026, IRON):scale(1, 1, 0.1):move(-0.03, 0, 0),
+    painted({ vec(-0.012, 0), vec(0.0, 0) }, 0.002, 0.0008),
+    decal({ vec(0.005, 0), vec(0.0, 0.0035), vec(0.0, -0.0035) }, 0.0008),
+    decal(CAULDRON, 0.0008):move(0.028, 0.001, 0),
+    decal(rectangle(0.024, 0.003), 0.0008):move(0.028, 0.0085, 0),
+    painted({ vec(0.021, -0.004), vec(0.019, -0.008) }, 0.0018, 0.0008), painted({ vec(0.035, -0.004), vec(0.037, -0.008) }, 0.0018, 0.0008),
+    painted({ vec(0.012, -0.009), vec(0.044, -0.009) }, 0.0024, 0.0008),
+    painted({ vec(0.046, -0.006), vec(0.046, 0.006) }, 0.0018, 0.0008),
+    decal({ vec(0.046, 0.011), vec(0.0425, 0.006), vec(0.0495, 0.006) }, 0.0008),
+  }:paint(IRON):move(0, 0, -0.003),
+  group(each({ -0.004, 0.003 }, function(x) return decal(circle(0.0018, 8), 0.0016):move(0.028 + x, 0.013 + x * 0.3, -0.003) end)):paint(h.BREW),
+}:at(BAT_SIGN))
+view(nil, "camCat8", { at = BAT:move(0, -0.028, 0), size = { 0.16, 0.17 }, pitch = 8 })
 zoomArea("cat8Zoom", BAT:move(0, 0, -0.02), { 0.16, 0.14, 0.06 })
 node("batPlaced"):place(BAT:move(0, 0, -0.03)):dress(batShape())
   :animate { move = { 0, 0, 0.024 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }

@@ -120,7 +120,42 @@ local WHEEL_MARKS = { symbol("moon", 0.012), symbol("disc", 0.005), symbol("disc
 for i, name in ipairs { "rada1", "rada2" } do
   dial(name, { at = WHEELS:move((i - 1.5) * 0.075, 0.09, -0.002), speed = -1, radius = 0.022, marks = WHEEL_MARKS })
 end
-view("cat12Zoom", "camCat12", { at = WHEELS:move(0, 0.09, 0), size = { 0.18, 0.12 }, pitch = 8 })
+-- Over them a board shows what they do: with the well filled to its brim, both pointers on the moon open the
+-- door of two moons, and the hearse rolls out of it.
+local function pointerOnMoon()
+  return group {
+    ring(0.0075, 0.0095, 0.001, 14),
+    painted({ vec(0, -0.002), vec(0, 0.0065) }, 0.0022, 0.0008),
+    symbol("moon", 0.007):move(0, 0.0135, 0),
+  }
+end
+local function doorOfMoons()
+  return group {
+    border(rectangle(0.026, 0.026, 0.002), 0.002, 0.001),
+    symbol("moon", 0.007):move(-0.006, 0.004, 0), symbol("moon", 0.007):move(0.006, 0.004, 0),
+    -- The hearse's coffin, coming out below it.
+    decal(each(coffinOutline, function(p) return vec(p.y, p.x) * 0.16 end), 0.0008):move(0, -0.021, 0),
+  }
+end
+scenery(group {
+  group(each({ -1, 1 }, function(s) return block(0.012, 0.06, 0.012, 0.002):move(s * 0.075, 0.14, 0.01) end)):paint(h.NIGHT),
+  plate(0.15, 0.05, 0.004, 0.005):move(0, 0.175, 0.004):paint(h.BONE),
+  group {
+    painted({ vec(-0.065, 0.18), vec(-0.065, 0.166), vec(-0.051, 0.166), vec(-0.051, 0.18) }, 0.002, 0.0008),
+    painted({ vec(-0.049, 0.172), vec(-0.042, 0.172) }, 0.0024, 0.0008),
+    decal({ vec(-0.037, 0.172), vec(-0.042, 0.176), vec(-0.042, 0.168) }, 0.0008),
+    pointerOnMoon():move(-0.024, 0.172, 0), pointerOnMoon():move(0, 0.172, 0),
+    painted({ vec(0.013, 0.172), vec(0.022, 0.172) }, 0.0024, 0.0008),
+    decal({ vec(0.027, 0.172), vec(0.022, 0.176), vec(0.022, 0.168) }, 0.0008),
+    doorOfMoons():move(0.047, 0.179, 0),
+  }:paint(IRON),
+  -- The well's water, up to its brim, and the drop of the valve over it.
+  group {
+    decal(rectangle(0.012, 0.011), 0.0006):move(-0.058, 0.1735, 0),
+    symbol("drop", 0.008):move(-0.058, 0.188, 0),
+  }:paint(0x4CA0E0),
+}:at(WHEELS))
+view("cat12Zoom", "camCat12", { at = WHEELS:move(0, 0.115, 0), size = { 0.18, 0.17 }, pitch = 8 })
 
 -- ---- The cellar hatch: the cauldron rises out of it on the bat, and the two potions poured in raise cat 6
 -- from the barrel beside it.
