@@ -244,6 +244,9 @@ end)
 quest("camCat2", function() zoom "cat2Zoom" end)
 quest("openBell", function()
   look(nil, 1)
+  turn("gongrot1", 0.06, { hold = true })
+  shot "the gong, the pointer circled part way from the top lamp toward the next"
+  letGo()
   for k, stop in ipairs { 0, 1, 3, 5 } do
     turn("gongrot1", detent(stop))
     tap "gongbtn"

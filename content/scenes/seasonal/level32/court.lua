@@ -52,6 +52,17 @@ local selector = group {
 }
 node("gongrot1"):place(SELECTOR):dress(selector):collideExactly(ring(0.044, 0.074, 0.008, 16))
   :animate { turn = { 0, 0, -360 }, time = 2, loop = "loop/turn" }:sound("Hotspot", "mech/detent")
+-- On the frame's right post, under the mallet, a sign of how the selector moves: a finger that circles round the
+-- ring, drawn on a little red ring and pointer with a bent arrow round them, clockwise as the lamps are counted.
+local SIGN = G:move(0.099, -0.099, -0.02)
+scenery(group {
+  box(0.02, 0.006, 0.006, 0):move(0.027, 0, 0.01):paint(GILT),
+  plan.plaque(0.05, 0.05),
+  ring(0.0068, 0.0094, 0.0012, 16):move(0, 0, -0.003):paint(ACCENT),
+  symbol("triangle", 0.0065):move(0, 0.0122, -0.003):paint(ACCENT),
+  turnArrow(0.0175, 150, -90, 0.0021):move(0, 0, -0.0035):paint(china.LACQUER),
+  plan.finger(0.5, 10, 0.0152, 0.0088, 0.0045, 0.0022),
+}:at(SIGN))
 -- Lamp k + 1 stands where the pointer points at detent k, clockwise from the top.
 for i, lamp in ipairs(nodes "gonglights_List") do
   local angle = 90 - 45 * (i - 1)

@@ -69,8 +69,8 @@ for i, token in ipairs(nodes "p8tokens_List") do
     symbol(TOKEN_SIGNS[i], 0.013):move(0, 0, -0.0072):paint(ACCENT_MARK),
   }):collide(0.002):sound("Play", "mech/tile")
 end
--- Over the board, a picture of a move: a finger swipes a token from where it stood along its track, and it goes
--- one point, to the next, not to the track's end.
+-- Over the board, a picture of a move: a finger swipes a token from where it stood along its track, leaving a
+-- streak behind it, and the token goes one point, to the next, not to the track's end.
 local RULE = BOARD:move(0, 3 * PITCH / 2 + 0.042, -0.008)
 local RP = 0.026
 local function ruleToken(x, lift)
@@ -88,7 +88,12 @@ fix(group {
   ring(0.0072, 0.0088, 0.0012, 12):move(-RP, 0, -0.0056):paint(ACCENT),
   group(each({ 0, 0.5 }, function(t) return symbol("arrow", 0.008):turn(0, 0, -90):move(-RP + 0.008 + t * 0.008, 0.014):move(0, 0, -0.0046) end)):paint(china.LACQUER),
   ruleToken(0, 0.0062),
-  plan.finger(0.55, 200, -RP + 0.002, -0.002, 0.0072, 0.0024),
+  -- The streak of the finger's way, thin where it set down and broadening to where it is now.
+  group(each({ 0, 1, 2 }, function(k)
+    local from, to = -RP + 0.003 + k * 0.005, -RP + 0.009 + k * 0.005
+    return painted({ vec(from, 0), vec(to, 0) }, 0.0012 + k * 0.0009, 0.0066)
+  end)):paint(0xFFFBF0),
+  plan.finger(0.55, 200, -RP + 0.019, -0.002, 0.0072, 0.0024),
 }:at(RULE), gate)
 node("cat9Zoom"):place(BOARD)
 view("cat9Zoom", "camCat9", { at = BOARD, size = { 0.22, 0.14 }, pitch = 10, area = { 0.2, 0.12, 0.04 } })
