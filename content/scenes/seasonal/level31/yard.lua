@@ -108,9 +108,9 @@ for i, band in ipairs(nodes "rokos_List") do
     local across = math.ceil(count / 2)
     for d = 1, count do
       local column, row = (d - 1) // 2, (d - 1) % 2
-      local dy = count == 1 and 0 or (row - 0.5) * 0.0082
-      local dx = (column - (across - 1) / 2) * 0.0082
-      dots[#dots + 1] = decal(circle(0.0033, 8), 0.0009):move(dx, dy, 0):turn(-slope, 0, 0):at(around(midR, 45 * j, mid))
+      local dy = count == 1 and 0 or (row - 0.5) * 0.0086
+      local dx = (column - (across - 1) / 2) * 0.0098
+      dots[#dots + 1] = decal(circle(0.0041, 8), 0.0009):move(dx, dy, 0):turn(-slope, 0, 0):at(around(midR, 45 * j, mid))
     end
   end
   band:place(IG):dress { body:paint(ACCENT), group(dots):paint(ACCENT_MARK) }
@@ -126,9 +126,9 @@ node("icetop"):place(IG:move(0, TOP_Y, 0)):dress(group {
   local rise = math.sin(math.pi * math.min(t * 1.4, 1) / 2)
   return ORIGIN:move(0, 0.1 * rise, 0):turn(180 * clamp((t - 0.25) / 0.6, 0, 1), 0, 0)
 end, ease = ease.smooth, time = 1.6, sound = "mech/rise" }
--- A slate propped in the snow before the door gives the rule: on the left the three rings turned alike, their
--- groups of dots lined up in columns under a gold mark, and a tick; on the right the same rings turned apart,
--- their groups out of line, and a cross.
+-- A slate propped in the snow beside the door, clear of the rings, gives the rule: on the left the three rings
+-- turned alike, their groups of dots lined up in columns under a gold mark, and a tick; on the right the same rings
+-- turned apart, their groups out of line, and a cross.
 local INK = darker(winter.LOG, 0.1)
 local function dotGroup(count)
   local across = math.ceil(count / 2)
@@ -144,12 +144,14 @@ local function slateRing(first)
     group(times(3, function(k) return dotGroup(first + k - 1):move((k - 2) * 0.0145, 0, 0) end)):paint(TRIM),
   }
 end
-local SLATE = IG:move(0.08, 0, -0.235):turn(0, -14, 0)
+-- It is drawn large, so that its groups of dots can be counted in the igloo's view.
+local SLATE_SIZE = 1.15
+local SLATE = IG:move(0.105, 0, -0.25):turn(0, -8, 0)
 scenery(group {
   plate(0.112, 0.066, 0.005, 0.005):paint(darker(plan.PINE_BOARDS, 0.15)),
   border(rectangle(0.112, 0.066, 0.005), 0.004, 0.008):paint(darker(winter.LOG, 0.25)),
   block(0.01, 0.03, 0.006, 0.002):move(0, -0.058, 0.006):paint(darker(winter.LOG, 0.25)),
-}:move(0, 0.036, 0):turn(24, 0, 0):at(SLATE))
+}:scale(SLATE_SIZE):move(0, 0.036 * SLATE_SIZE, 0):turn(24, 0, 0):at(SLATE))
 trim(group {
   group(each({ 0.011, -0.002, -0.015 }, function(y) return slateRing(2):move(-0.027, y, 0) end)),
   group(each({ { 0.011, 2 }, { -0.002, 3 }, { -0.015, 1 } }, function(ring) return slateRing(ring[2]):move(0.027, ring[1], 0) end)),
@@ -157,8 +159,8 @@ trim(group {
   painted({ { -0.0335, -0.0255 }, { -0.0285, -0.0295 }, { -0.02, -0.0205 } }, 0.0018, 0.0056):paint(winter.WOOLS[2]),
   symbol("cross", 0.0085):turn(0, 0, 45):move(0.027, -0.0255, -0.0044):paint(winter.SHADE),
   painted({ { 0, -0.027 }, { 0, 0.027 } }, 0.0012, 0.0056):paint(INK),
-}:move(0, 0.036, 0):turn(24, 0, 0):at(SLATE))
-view("cat2Zoom", "camCat2", { at = IG:move(0.015, 0.075, -R * 0.6), size = { 0.29, 0.25 }, pitch = 16, area = { 0.3, 0.22, 0.2 },
+}:scale(SLATE_SIZE):move(0, 0.036 * SLATE_SIZE, 0):turn(24, 0, 0):at(SLATE))
+view("cat2Zoom", "camCat2", { at = IG:move(0.05, 0.065, -R * 0.6), size = { 0.28, 0.22 }, pitch = 16, area = { 0.3, 0.22, 0.2 },
                               areaAt = IG:move(0, 0.08, 0) })
 node("dasa"):place(IG:move(0.16, 0, -0.1)):dress(winter.sled(0.09):turn(0, 30, 0))
 node("emptsaonice"):place(IG:move(-0.05, 0, -0.2))
