@@ -24,16 +24,12 @@ constexpr float LASER_LEVER_SPEED = 2;
 constexpr float LASER_LEVER_SNAP = 0.5f;
 constexpr float TOP_SLIDER_SNAP = 0.9f;
 
-float lastStep(const AnimatedElement* part) {
-    return part->current - part->currentPastFrame;
-}
-
 }  // namespace
 
 // The reel winds the rod up, with a fish on its line.
 void Level15::pecanje() {
     rotateAbove(fishRotator);
-    const float turn = lastStep(fishRotator);
+    const float turn = stepThisFrame(fishRotator);
     if (turn > 0 && fishPole->current == ROD_WOUND) fishRotator->current -= turn;
     if (std::abs(turn) < LARGEST_TURN) fishPole->current += turn / GEAR_RATIO;
     fishPole->current = std::clamp(fishPole->current, 0.f, ROD_WOUND);
@@ -77,7 +73,7 @@ void Level15::mackaJedeRibu() {
 
 void Level15::turnTowerWheel() {
     rotateAbove(kormilar, -1);
-    const float turn = lastStep(kormilar);
+    const float turn = stepThisFrame(kormilar);
     if (std::abs(turn) >= LARGEST_TURN) return;
 
     doorBig->current = std::clamp(doorBig->current + turn / GEAR_RATIO, 0.f, 1.f);

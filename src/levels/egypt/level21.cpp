@@ -264,7 +264,7 @@ void Level21::udicaInteraction() {
 
 void Level21::windRope() {
     rotateAbove(gearMove, -1);
-    const float wound = gearMove->current - gearMove->currentPastFrame;
+    const float wound = stepThisFrame(gearMove);
     if (std::abs(wound) < LONGEST_GEAR_STEP) spaga->current = std::clamp(spaga->current + wound, 0.0f, 1.0f);
     setPosition(stoneDown, empUdica->position());
     if (spaga->current <= ROPE_AT_PLATE) return;

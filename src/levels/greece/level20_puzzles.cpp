@@ -56,12 +56,6 @@ constexpr float RING_SPEED = 2;
 // The quarter turn at which each item rotor must stand, with that side's slot filled.
 constexpr std::array ITEM_CODE{3, 0, 1, 2};
 
-// How far the finger has turned a wheel in this frame; nothing in the frame in which it wraps round.
-float turnOf(const AnimatedElement* wheel) {
-    const float turn = wheel->current - wheel->currentPastFrame;
-    return std::abs(turn) < HALF ? turn : 0;
-}
-
 bool isBetween(const AnimatedElement* part, float least, float most) {
     return part->current > least && part->current < most;
 }
@@ -227,7 +221,7 @@ void Level20::mackaUSvjetioniku() {
 
 void Level20::pumpDoorOpen() {
     dragLinear(pumpa);
-    const float stroke = pumpa->current - pumpa->currentPastFrame;
+    const float stroke = stepThisFrame(pumpa);
     if (stroke > 0) offsetCurrent(pumpDoor, stroke / STROKES_TO_OPEN);
     if (pumpDoor->current <= PUMP_DOOR_SNAP) return;
 
@@ -316,7 +310,7 @@ void Level20::workPulley(std::size_t i) {
 
 void Level20::turnWaterWheel() {
     rotateAbove(waterGo);
-    water->current = std::clamp(water->current - turnOf(waterGo) / 3, 0.0f, waterCap());
+    water->current = std::clamp(water->current - turnThisFrame(waterGo) / 3, 0.0f, waterCap());
 }
 
 // The water rises as far as the lowest gap in the pipe.
@@ -437,7 +431,7 @@ void Level20::risersPuzzle() {
     for (const auto* column : {&columnLeft_List, &columnRight_List}) {
         for (auto* ring : *column) {
             if (focused == columnRotos && (ring == left || ring == right)) {
-                turnRing(ring, turnOf(columnRotos));
+                turnRing(ring, turnThisFrame(columnRotos));
             } else {
                 settleRing(ring);
             }

@@ -140,7 +140,7 @@ void Level23::eagleStatue() {
 // The lamp's turn opens the middle and lifts the glass; turned back, it closes them.
 void Level23::turnLamp() {
     rotateFacing(lampPlaced, UP, LAMP_RADIUS, LAMP_TURN_SPEED);
-    const float turn = lampPlaced->current - lampPlaced->currentPastFrame;
+    const float turn = stepThisFrame(lampPlaced);
     // A step across the lamp's wrap point is no turn.
     if (std::abs(turn) < 0.5f) {
         openBottomScraper->current = std::clamp(openBottomScraper->current + turn / LAMP_GEARING, 0.0f, 1.0f);
