@@ -106,7 +106,9 @@ void Level10::initLaser() {
 
 void Level10::loadProgress(const LevelProgressNew& snapshot) {
     selectedRotator = snapshot.selectedRotator;
-    const auto isPoint = [&](int index) { return index >= 0 && index < std::ssize(empColors_List); };
+    const auto isPoint = [&](int index) {
+        return isWithin(index, 0, static_cast<int>(empColors_List.size()) - 1);
+    };
     if (isPoint(snapshot.currentLine1) && isPoint(snapshot.currentLine2)) {
         currentLine = {snapshot.currentLine1, snapshot.currentLine2};
     }
