@@ -45,9 +45,4 @@ plan.panel = atlantis.panel
 
 plan.pips = atlantis.pips
 
--- A circular timeline that swings a part to and fro about its own axes.
-function plan.sway(part, degrees, seconds)
-  return part:animate { turn = degrees, ease = ease.swing, time = seconds or 3, samples = 16 }
-end
-
 return plan

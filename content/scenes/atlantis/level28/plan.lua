@@ -25,9 +25,4 @@ plan.panel = atlantis.panel
 
 plan.pips = atlantis.pips
 
--- A circular timeline that swings a part to and fro about its own axes.
-function plan.sway(part, degrees)
-  return part:animate { turn = degrees, ease = ease.swing, time = 3, samples = 16 }
-end
-
 return plan
