@@ -138,6 +138,12 @@ function hollow(outline, depth, paint)
   return extrude(outline, depth + 0.05):move(0, 0, depth):paint(paint)
 end
 
+-- The same for a room `depth` deep behind an opening of `width` by `height` that stands on y = 0, its walls of
+-- `paint` or, dark, of the theme's SHADE.
+function room(width, height, depth, paint)
+  return hollow(rectangle(width, height), depth, paint or baking.theme.SHADE):move(0, height / 2, 0)
+end
+
 -- Posts and a head round an opening that stands on y = 0, on a wall at z = 0. Each theme gives its own wood and
 -- proportions.
 --   paint;  post   the posts' thickness as a share of the width (0.1), and never under `least` (0.012)

@@ -570,11 +570,6 @@ function atlantis.trident(height, options)
   }:paint(paint)
 end
 
--- A dark room let into a wall at z = 0, `depth` deep behind an opening of `width` by `height` standing on y = 0.
-function atlantis.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or SHADE):move(0, height / 2, 0)
-end
-
 -- A marble panel on a wall at z = 0, centred, with a gold rim: the ground of a puzzle's face or its clue.
 function atlantis.panel(width, height, paint)
   return group {

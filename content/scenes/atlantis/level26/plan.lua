@@ -31,7 +31,7 @@ function plan.onDock(side, x, y)
   return plan.DOCK:turn(0, TURNS[side], 0):move(x, y, -half - 0.001)
 end
 
-plan.room = atlantis.room
+plan.room = room
 
 -- The signs of the city's dials: each dial shows them in this order, one a detent.
 plan.GLYPHS = { "fish", "star", "wave", "moon", "drop", "heart" }

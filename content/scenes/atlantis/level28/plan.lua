@@ -19,7 +19,7 @@ plan.LAMP = glowing(0x4A3A28, 0xFFD860)
 -- A frame on a face of the house, `x` along it from its middle and `y` up, facing out.
 function plan.on(side, x, y) return plan.house[side]:move(x, y, -0.001) end
 
-plan.room = atlantis.room
+plan.room = room
 
 plan.panel = atlantis.panel
 

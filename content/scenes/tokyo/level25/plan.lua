@@ -29,9 +29,7 @@ plan.onShed = onBlock(plan.SHED, plan.SHED_W, plan.SHED_D)
 plan.onBoiler = onBlock(plan.BOILER, plan.BOILER_W, plan.BOILER_D)
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or tokyo.SHADE):move(0, height / 2, 0)
-end
+plan.room = room
 
 -- A plain wheel with a pointer, for a dial: lighter than the toothed one.
 function plan.wheel(radius)

@@ -29,9 +29,7 @@ function plan.onShop(side, x, y)
 end
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or tokyo.SHADE):move(0, height / 2, 0)
-end
+plan.room = room
 
 -- A panel of painted steel on a wall at z = 0, centred.
 function plan.panel(width, height, paint)
