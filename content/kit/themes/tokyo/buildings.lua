@@ -531,5 +531,10 @@ function tokyo.boards(length, height, paint)
   end))
 end
 
+-- A panel of painted steel on a wall at z = 0, centred: the ground of a puzzle's face or its clue.
+function tokyo.panel(width, height, paint)
+  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or STEEL)
+end
+
 -- The grey of window frames, rails and balconies, and the glow of a room lit at dusk, for other pieces.
 tokyo.ALUMINIUM, tokyo.WARM_LIGHT = ALUMINIUM, WARM_LIGHT

@@ -36,10 +36,7 @@ function plan.room(list, face, width, height, depth, paint)
   table.insert(plan.hollows[list], hollow(rectangle(width, height), depth, paint or tokyo.SHADE):at(face:move(0, height / 2, -0.002)))
 end
 
--- A panel of painted steel on a wall at z = 0, centred.
-function plan.panel(width, height, paint)
-  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
-end
+plan.panel = tokyo.panel
 
 -- A slider's goal painted flat on a wall at z = 0: a ring round the sign of the slider that belongs there.
 function plan.goalSign(sign, radius)

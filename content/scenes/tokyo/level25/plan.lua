@@ -42,10 +42,7 @@ function plan.sweepArrow(radius, from, to, width)
   return painted(arc(radius, from, to, math.ceil(math.abs(to - from) / 10)), width) + head
 end
 
--- A panel of painted steel on a wall at z = 0, centred.
-function plan.panel(width, height, paint)
-  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
-end
+plan.panel = tokyo.panel
 
 -- Places on the south face, from its middle.
 plan.LOWER_DOOR = plan.onShed("south", -0.16, 0)

@@ -31,9 +31,6 @@ end
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
 plan.room = room
 
--- A panel of painted steel on a wall at z = 0, centred.
-function plan.panel(width, height, paint)
-  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
-end
+plan.panel = tokyo.panel
 
 return plan
