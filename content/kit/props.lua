@@ -225,3 +225,13 @@ function building(options)
   function plan:carve(...) table.move({ ... }, 1, select("#", ...), #self.hollows + 1, self.hollows) end
   return plan
 end
+
+local FACE_TURNS = { south = 0, west = 90, north = 180, east = -90 }
+
+-- A frame on a face of a box `width` by `depth` that stands on the frame `at`: on its `side` ("south", "west",
+-- "north" or "east"), `x` along it from its middle as one facing it sees it, `y` up and `out` (0) out of it,
+-- facing out.
+function onFace(at, width, depth, side, x, y, out)
+  local half = (side == "south" or side == "north") and depth / 2 or width / 2
+  return at:turn(0, FACE_TURNS[side], 0):move(x, y, -half - (out or 0))
+end

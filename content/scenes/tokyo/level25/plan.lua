@@ -15,13 +15,8 @@ local plan = {
 }
 plan.ROOF = plan.SHED_H
 
-local TURNS = { south = 0, west = 90, north = 180, east = -90 }
-
 local function onBlock(centre, w, d)
-  return function(side, x, y)
-    local half = (side == "south" or side == "north") and d / 2 or w / 2
-    return centre:turn(0, TURNS[side], 0):move(x, y, -half - 0.001)
-  end
+  return function(side, x, y) return onFace(centre, w, d, side, x, y, 0.001) end
 end
 
 -- A frame on a face of the shed or the boiler house, `x` along it from its middle and `y` up, facing out.

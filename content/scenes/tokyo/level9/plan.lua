@@ -16,17 +16,9 @@ plan.HATCH = plan.TOWER:move(0.1, plan.TOWER_H + 0.002, -0.09)
 plan.HATCH_DEPTH = 0.105
 
 -- A frame on a face of the tower, `x` along it from its middle and `y` up, facing out of it.
-function plan.onTower(side, x, y)
-  local turns = { south = 0, west = 90, north = 180, east = -90 }
-  local half = (side == "south" or side == "north") and plan.TOWER_D / 2 or plan.TOWER_W / 2
-  return plan.TOWER:turn(0, turns[side], 0):move(x, y, -half - 0.002)
-end
+function plan.onTower(side, x, y) return onFace(plan.TOWER, plan.TOWER_W, plan.TOWER_D, side, x, y, 0.002) end
 
-function plan.onShop(side, x, y)
-  local turns = { south = 0, west = 90, north = 180, east = -90 }
-  local half = (side == "south" or side == "north") and plan.SHOP_D / 2 or plan.SHOP_W / 2
-  return plan.SHOP:turn(0, turns[side], 0):move(x, y, -half - 0.002)
-end
+function plan.onShop(side, x, y) return onFace(plan.SHOP, plan.SHOP_W, plan.SHOP_D, side, x, y, 0.002) end
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
 plan.room = room
