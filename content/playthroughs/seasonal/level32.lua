@@ -84,11 +84,10 @@ local function lightTheBoard()
 end
 
 -- ---- Cat 5 sits on the landing stage by the mooring.
-quest("camCat4", function() zoom "cat4Zoom" end)
-cat "alien_5"
+cat("alien_5", "cat4Zoom")
 
 -- ---- The coin board: every arrow slides the coin to the board's edge and lights the fields it crosses.
-quest("camCat6", function() zoom "cat6Zoom" end)
+visit "cat6Zoom"
 quest("ying1item", function()
   look(nil, 1)
   tap "p5btn_2"
@@ -101,7 +100,7 @@ quest("ying1item", function()
 end)
 
 -- ---- The bell's balcony: the three rollers turn to the signs on the slips of the teahouse's fortune cookies.
-quest("camCat23", function() zoom "cat23Zoom" end)
+visit "cat23Zoom"
 quest("p7ball", function()
   zoom "cat7Zoom"
   look("fortunecode2", 1.5)
@@ -113,7 +112,7 @@ quest("p7ball", function()
 end)
 
 -- ---- The moon gate: the two halves fill the hollow of the sign, and the pagoda's top storey rises.
-quest("camCat15", function() zoom "cat15Zoom" end)
+visit "cat15Zoom"
 quest("solveYang", function()
   use("itemYing", "putchina_3")
   waitFor "pzlpiece2"
@@ -122,7 +121,7 @@ quest("solveYang", function()
 end)
 
 -- ---- The dragon board: the dragon's head leads its body into the shape of the plaque beside it.
-quest("camCat11", function() zoom "cat11Zoom" end)
+visit "cat11Zoom"
 quest("p6fireworks", function()
   look("p6holderhint", 1)
   steerDragon()
@@ -131,7 +130,7 @@ quest("p6fireworks", function()
 end)
 
 -- ---- The door of tiles: turned into the pattern of the plaque beside it.
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("solveT", function()
   look("p10hint", 1)
   for k, number in ipairs(PATTERN) do
@@ -145,7 +144,7 @@ cat "alien_9"
 
 -- ---- The cannon: the fireworks in its breech, and the button on its stand fires the second rocket, which shows
 -- the secret code.
-quest("camCat25", function() zoom "cat25Zoom" end)
+visit "cat25Zoom"
 quest("fireFireworks", function()
   use("itemFireworks", "putchina_7")
   waitFor "telescopecannon"
@@ -156,7 +155,7 @@ quest("fireFireworks", function()
 end)
 
 -- ---- The moon gate's right wing: three rollers, as the fireworks on the screen before the wall.
-quest("camCat8", function() zoom "cat8Zoom" end)
+visit "cat8Zoom"
 quest("solve125", function()
   zoom "fireworksZoom"
   look(nil, 1)
@@ -167,7 +166,7 @@ end)
 cat "alien_3"
 
 -- ---- The bridge board: the tiles make the bridge, with the lifts to let them pass each other.
-quest("camCat5", function() zoom "cat5Zoom" end)
+visit "cat5Zoom"
 quest("solveElevator", function()
   lift(1)
   shot "the bridge board, a tile raised on its lift"
@@ -181,7 +180,7 @@ end)
 cat "alien_7"
 
 -- ---- The donuts: all three on the right-hand post, the largest at the bottom, as under it.
-quest("camCat1", function() zoom "cat1Zoom" end)
+visit "cat1Zoom"
 quest("hintDown", function()
   -- A donut answers the touch as it lands, and again if the finger is still down when it has moved: a quick touch.
   local function touch(part)
@@ -204,7 +203,7 @@ quest("hintDown", function()
 end)
 
 -- ---- The teahouse's upstairs door: the four rollers turn to the signs behind the donuts' little door.
-quest("camCat22", function() zoom "cat22Zoom" end)
+visit "cat22Zoom"
 quest("write4Numbrs", function()
   zoom "cat1Zoom"
   look("p4kcode1", 1.5)
@@ -215,9 +214,9 @@ end)
 cat "alien_2"
 
 -- ---- The monkey king's staff goes into the socket on the bell's balcony, and calls down the cloud.
-quest("camCat19", function() zoom "cat19Zoom" end)
+visit "cat19Zoom"
 quest("magicstaffs", function() take "magicstaffs" end)
-quest("camCat27", function() zoom "cat27Zoom" end)
+visit "cat27Zoom"
 quest("alien_4", function()
   use("itemStaff", "putchina_8")
   waitFor "magicstaff"
@@ -227,7 +226,7 @@ quest("alien_4", function()
 end)
 
 -- ---- The water gate: each token slides to its sign; the gate sinks and the junk sails out.
-quest("camCat9", function() zoom "cat9Zoom" end)
+visit "cat9Zoom"
 quest("openShip", function()
   look("p8board", 1)
   shot "the water gate, each token away from its ringed sign, and over them the picture of a swipe"
@@ -241,7 +240,7 @@ quest("openShip", function()
 end)
 
 -- ---- The gong: the mallet turns the lamp at the pointer on or off, until the ring is lit as on the banner.
-quest("camCat2", function() zoom "cat2Zoom" end)
+visit "cat2Zoom"
 quest("openBell", function()
   look(nil, 1)
   turn("gongrot1", 0.06, { hold = true })
@@ -261,7 +260,7 @@ end)
 cat "alien_6"
 
 -- ---- The junk's cabin: the knob turns to the gold mark, and the bolt slides out of the hatch.
-quest("camCat33", function() zoom "cat33Zoom" end)
+visit "cat33Zoom"
 quest("shipPuzzle", function()
   turn("i1rot_1", detent(1))
   wait(0.3)
@@ -275,7 +274,7 @@ quest("toolspickup", function()
 end)
 
 -- ---- The stone cat: the tools at both marks on its head break it open.
-quest("camCat20", function() zoom "cat20Zoom" end)
+visit "cat20Zoom"
 quest("alien_10", function()
   use("itemTools", "putchina_5")
   waitUntil(function() return not visible "tools1_2" end, 3)

@@ -7,10 +7,9 @@ local puzzles = include "level19/puzzles"
 
 -- ---- The play-through
 
-quest("camCat1", function() zoom "cat1Zoom" end)
-cat "alien_1"
+cat("alien_1", "cat1Zoom")
 
-quest("camCat6", function() zoom "cat6Zoom" end)
+visit "cat6Zoom"
 quest("openTwoSliders", function()
   zoom "cat6Zoom"
   puzzles.swapTwinSliders()
@@ -24,7 +23,7 @@ quest("solvePipes", function()
 end)
 cat("alien_3", "cat3Zoom")
 
-quest("camCat21", function() zoom "cat21Zoom" end)
+visit "cat21Zoom"
 quest("doorsPuzzle", function()
   zoom "cat21Zoom"
   puzzles.openRoom()
@@ -34,7 +33,7 @@ quest("doorsPuzzle", function()
 end)
 cat("alien_8", "cat22Zoom")
 
-quest("camCat4", function() zoom "cat4Zoom" end)
+visit "cat4Zoom"
 quest("openPC", function()
   zoom "cat4Zoom"
   turn("rotatorsFront_1", detent(0))
@@ -60,7 +59,7 @@ quest("drillPickup", function()
   waitFor "doorko1"
   take "drillPickup"
 end)
-quest("camCat11", function() zoom "cat11Zoom" end)
+visit "cat11Zoom"
 quest("drillTop", function()
   zoom "cat11Zoom"
   puzzles.drillScrew(1)
@@ -70,7 +69,7 @@ quest("drillTop", function()
 end)
 cat("alien_4", "cat11Zoom")
 
-quest("camCat20", function() zoom "cat20Zoom" end)
+visit "cat20Zoom"
 quest("openBridge", function()
   zoom "cat20Zoom"
   puzzles.setBridge()
@@ -90,7 +89,7 @@ quest("takeTrainCat", function()
 end)
 cat("alien_6", "cat17Zoom")
 
-quest("camCat16", function() zoom "cat16Zoom" end)
+visit "cat16Zoom"
 quest("card1Pickup", function() puzzles.buyAndTake(1) end)
 quest("camCat13", function()
   zoom "cat13Zoom"
@@ -118,7 +117,7 @@ quest("batteryPickup", function()
   zoom "cat15Zoom"
   take "batteryPickup"
 end)
-quest("camCat29", function() zoom "cat29Zoom" end)
+visit "cat29Zoom"
 quest("useBattery", function()
   zoom "cat29Zoom"
   use("itemBatterys", "placeBatteryHere")
@@ -149,7 +148,7 @@ quest("useCard3", function()
 end)
 cat("alien_7", "cat19Zoom")
 
-quest("camCat23", function() zoom "cat23Zoom" end)
+visit "cat23Zoom"
 quest("solveTopRoter", function()
   zoom "cat23Zoom"
   puzzles.readTowerLamps()

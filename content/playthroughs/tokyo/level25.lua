@@ -3,8 +3,7 @@ setup { followHints = true }
 
 local puzzles = include "level25/puzzles"
 
-quest("camCat1", function() zoom "cat1Zoom" end)
-cat "alien_1"
+cat("alien_1", "cat1Zoom")
 
 quest("recPickup1", function()
   zoom "cat5Zoom"
@@ -30,7 +29,7 @@ quest("useTrash", function()
 end)
 cat "alien_2"
 
-quest("camCat19", function() zoom "cat19Zoom" end)
+visit "cat19Zoom"
 quest("openTopDoor", function()
   zoom "cat19Zoom"
   puzzles.openWireBox()
@@ -49,7 +48,7 @@ quest("s1Pickup", function()
   zoom "cat27Zoom"
   take "s1Pickup"
 end)
-quest("camCat26", function() zoom "cat26Zoom" end)
+visit "cat26Zoom"
 quest("solveSwappersDown", function()
   zoom "cat26Zoom"
   puzzles.placeBatteryPieces()
@@ -60,7 +59,7 @@ quest("solveSwappersDown", function()
 end)
 cat "alien_10"
 
-quest("camCat16", function() zoom "cat16Zoom" end)
+visit "cat16Zoom"
 quest("pipesSolve", function()
   zoom "cat16Zoom"
   look()
@@ -69,7 +68,7 @@ quest("pipesSolve", function()
   turnEach("stopWater_List", puzzles.VALVES)
   waitFor "goTop"
 end)
-quest("camCat17", function() zoom "cat17Zoom" end)
+visit "cat17Zoom"
 quest("alien_5", function()
   zoom "cat17Zoom"
   turn("openTop", 1)
@@ -77,7 +76,7 @@ quest("alien_5", function()
   take "alien_5"
 end)
 
-quest("camCat18", function() zoom "cat18Zoom" end)
+visit "cat18Zoom"
 quest("laserSolve", function()
   zoom "cat18Zoom"
   look()
@@ -88,7 +87,7 @@ quest("laserSolve", function()
 end)
 cat "alien_6"
 
-quest("camCat21", function() zoom "cat21Zoom" end)
+visit "cat21Zoom"
 quest("openChimney", function()
   zoom "cat21Zoom"
   turn("leverPlaced", 1)
@@ -121,7 +120,7 @@ quest("downDoor", function()
 end)
 cat "alien_3"
 
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("solveTop", function()
   zoom "cat14Zoom"
   look()
@@ -130,7 +129,7 @@ quest("solveTop", function()
 end)
 cat "alien_4"
 
-quest("camCat23", function() zoom "cat23Zoom" end)
+visit "cat23Zoom"
 quest("openCamera", function()
   zoom "cat23Zoom"
   look()
