@@ -293,10 +293,8 @@ kids { alien_1 = "cat1Zoom", alien_2 = "cat3Zoom", alien_4 = "cat4Zoom" }
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "p6pickup", "Skarelevel", "p9compasitemPickUp", "p8fish_puzzle" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "p6pickup", "Skarelevel", "p9compasitemPickUp", "p8fish_puzzle" }
 end)
 
 case("a wrong tile opens nothing, and the rows start again", function()

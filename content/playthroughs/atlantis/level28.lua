@@ -237,10 +237,8 @@ kids {}
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "pickupAnchorHandle", "poolKeyPickup" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
+                     "alien_10", "pickupAnchorHandle", "poolKeyPickup" }
 end)
 
 case("a wrong set of buttons sends the red block back and opens nothing", function()

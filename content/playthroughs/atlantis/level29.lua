@@ -232,10 +232,8 @@ kids {}
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "keyPickup", "vasepickup", "p4sawInLevel", "p6_key_finished" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "keyPickup", "vasepickup", "p4sawInLevel", "p6_key_finished" }
 end)
 
 local function enter(buttons)

@@ -339,15 +339,11 @@ kids {
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "phoneCoin", "keyPickup", "post_ny12" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "phoneCoin", "keyPickup", "post_ny12" }
   -- And from the tower, once the lift has brought it down.
   rideUp()
-  for _, prize in ipairs { "alien_6", "alien_7", "alien_8", "alien_10" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_6", "alien_7", "alien_8", "alien_10" }
 end)
 
 case("a number half typed after the last take can be finished after a restore, and a wrong one opens nothing", function()

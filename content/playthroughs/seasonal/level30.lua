@@ -209,10 +209,8 @@ kids { alien_4 = "cat6Zoom", alien_6 = "cat10Zoom", alien_8 = "cat20Zoom" }
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "keyPickuper", "pickupPotion", "placePuki" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "keyPickuper", "pickupPotion", "placePuki" }
 end)
 
 case("a wrong pattern on the chimney panel opens nothing", function()

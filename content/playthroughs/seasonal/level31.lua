@@ -240,10 +240,8 @@ kids { alien_5 = "cat9Zoom" }
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "snowman2_1", "snowman2_2", "p3carot", "p7item" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "snowman2_1", "snowman2_2", "p3carot", "p7item" }
 end)
 
 case("tiers slid in out of order all go back and open nothing", function()

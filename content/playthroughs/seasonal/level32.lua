@@ -231,12 +231,10 @@ kids { alien_4 = "cat29Zoom" }
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "p7ball", "ying1item", "p6fireworks", "toolspickup" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_2", "alien_3", "alien_4", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "p7ball", "ying1item", "p6fireworks", "toolspickup" }
   -- The top storey's boards, sunk in the roof below, and the junk's lock in the boathouse.
-  for _, part in ipairs { "p6tokenB", "p10tiles_01", "p10tiles_16", "i1rot_1", "i1token_1" } do expectOutOfReach(part) end
+  expectOutOfReach { "p6tokenB", "p10tiles_01", "p10tiles_16", "i1rot_1", "i1token_1" }
 end)
 
 case("a wrong code on the teahouse's door opens nothing", function()

@@ -269,11 +269,9 @@ kids {}
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "keypickup", "sunpickup", "kormilo_2", "coinpickup_1", "coinpickup_2" } do
-    expectOutOfReach(prize)
-  end
-  for _, tile in ipairs { "p8tiles_1", "p8tiles_2", "p8tiles_3", "p8tiles_4", "p9rot_1", "p9rot_2", "p9rot_3" } do expectOutOfReach(tile) end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "keypickup", "sunpickup", "kormilo_2", "coinpickup_1", "coinpickup_2" }
+  expectOutOfReach { "p8tiles_1", "p8tiles_2", "p8tiles_3", "p8tiles_4", "p9rot_1", "p9rot_2", "p9rot_3" }
 end)
 
 case("a wrong pattern of sun buttons opens nothing", function()

@@ -185,11 +185,8 @@ kids { alien_5 = "cat13Zoom", alien_8 = "cat22Zoom" }
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "batteryPickup", "drillPickup", "card1Pickup", "card2Pickup",
-                           "card3Pickup", "post_tokyo8" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "batteryPickup", "drillPickup", "card1Pickup", "card2Pickup", "card3Pickup", "post_tokyo8" }
 end)
 
 case("a wrong code flashes the lamps and opens nothing", function()

@@ -182,10 +182,8 @@ local function openLowerDoors()
 end
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "recPickup3", "s2Pickup" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "recPickup3", "s2Pickup" }
 end)
 
 -- Levers 2 and 5 light four lamps but not the first, and a valve one detent off keeps the water running; put

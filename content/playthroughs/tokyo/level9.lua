@@ -223,10 +223,8 @@ kids {}
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "batteryPickup", "post_tokyo4" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "batteryPickup", "post_tokyo4" }
 end)
 
 case("a wrong code flashes the lamps and opens nothing", function()
