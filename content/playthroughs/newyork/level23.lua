@@ -184,14 +184,20 @@ quest("openMiddle", function()
   turn("lampPlaced", by(3), { till = function() return current "openBottomScraper" >= 0.8 end })
   waitFor "openBottomScraper"
 end)
-quest("openTwoSliders", function()
-  rideDown()
+
+-- The two sliders on their marks raise the eagle and its picture.
+local function raiseEagle()
   zoom "cat11Zoom"
-  look "slido1"
   drag("slido1", detent(3))
   zoom "cat10Zoom"
   drag("slido2", detent(7))
   waitFor "eagleRiser"
+end
+quest("openTwoSliders", function()
+  rideDown()
+  zoom "cat11Zoom"
+  look "slido1"
+  raiseEagle()
   zoom "cat12Zoom"
   shot "the eagle risen with its picture"
   swapOne "eagleSwap_List"
@@ -392,11 +398,7 @@ end)
 
 case("a game saved with an eagle tile lifted lets the eagle be put in order", function()
   upTo "openTwoSliders"
-  zoom "cat11Zoom"
-  drag("slido1", detent(3))
-  zoom "cat10Zoom"
-  drag("slido2", detent(7))
-  waitFor "eagleRiser"
+  raiseEagle()
   tap "eagleSwap_1"
   saveByHint()
   expect(not seated "eagleSwap_List", "the tile still lifted when the game is saved")

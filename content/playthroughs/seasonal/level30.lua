@@ -74,15 +74,18 @@ quest("camCat13", function()
   zoom "cat13Zoom"
   shot "the garage open on its empty bay, and the hearse rolled out of it with the coffin"
 end)
-quest("useCekic", function()
-  for i = 1, 4 do
+
+-- The hammer strikes each nail from `first` on, and then the lid slides off.
+local function hammerTheCoffin(first)
+  for i = first, 4 do
     use("itemCekic", "placeHammer_" .. i)
     waitUntil(function() return current("cavlic_" .. i) == 1 end, 3)
     wait(0.8)
   end
   drag("cofTop", 1)
   waitFor "cofTop"
-end)
+end
+quest("useCekic", function() hammerTheCoffin(1) end)
 cat "alien_5"
 quest("keyPickuper", function() take "keyPickuper" end)
 
@@ -281,12 +284,6 @@ case("the hammer comes back while another item is being dragged", function()
   swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.75, 1.2)
   waitUntil(function() return current "cavlic_1" == 1 end, 3)
   expect(holding "itemCekic", "the hammer to be back in the bar")
-  for i = 2, 4 do
-    use("itemCekic", "placeHammer_" .. i)
-    waitUntil(function() return current("cavlic_" .. i) == 1 end, 3)
-    wait(0.8)
-  end
-  drag("cofTop", 1)
-  waitFor "cofTop"
+  hammerTheCoffin(2)
   take "alien_5"
 end)
