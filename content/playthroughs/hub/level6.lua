@@ -1,7 +1,7 @@
 -- The hub, as a new player meets it: the boot, the tutorial and its cut-scene, the level select, and into the
 -- first level.
 setup { catLevel = false }
-local menu = include "menu"
+local menu = include "level6/menu"
 
 local SECRET_CODE, ARROW_TARGETS = { 3, 1, 5, 2 }, { 1, 6 }
 local VETERAN = { finishedTutorial = true, levelSelectIntro = true, levels = { { id = 8, cats = 10, postcards = { 1, 3 } } } }
