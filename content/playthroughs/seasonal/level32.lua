@@ -129,7 +129,10 @@ quest("write4Numbrs", function()
   zoom "cat1Zoom"
   look("p4kcode1", 1.5)
   zoom "cat22Zoom"
-  turnEach("coden_List", { 7, 4, 2, 7 })
+  for i, stop in ipairs { 7, 4, 2 } do turn("coden_" .. i, detent(stop)) end
+  turn("coden_4", detent(7), { hold = true })
+  shot "the teahouse door, the last roller landing in its window, the column of four set before the door swings"
+  letGo()
   waitFor "balconydoor"
 end)
 cat "alien_2"
@@ -183,8 +186,15 @@ cat "alien_6"
 -- ---- The junk's cabin: the knob turns to the gold mark, and the bolt slides out of the hatch.
 visit "cat33Zoom"
 quest("shipPuzzle", function()
+  turn("i1rot_1", 0.3, { hold = true })
+  shot "the junk's hatch, the knob's pointer turned part way up along the bent arrow"
+  letGo()
   turn("i1rot_1", detent(1))
   wait(0.3)
+  shot "the junk's hatch, the knob's pointer on the gold mark, the bolt still in"
+  drag("i1token_1", 0.5, { hold = true })
+  shot "the junk's hatch, the bolt slid part way out beside the turned knob"
+  letGo()
   drag("i1token_1", 1)
   waitFor "empti1"
 end)

@@ -135,13 +135,41 @@ node("interchinan"):place(HINGE):dress(group {
   plate(0.05, 0.1, 0.002):move(-0.03, 0.06, -0.004):paint(china.DARK_LACQUER),
 })
 node("interchinan2"):place(HINGE):dress(border(rectangle(0.05, 0.1), 0.003, 0.005):move(-0.03, 0.06, -0.004):paint(GILT))
+-- The rollers turn in a case on the leaf, one above the other, and each shows only its front face, in a gilt-rimmed
+-- window: the signs in the four windows, read from the top, are the code. The case's sides and caps hide the faces
+-- turned aside, from the front as from the open door's angle.
+local ROLLER_R, ROLLER_H, ROLLER_PITCH, ROLLER_TOP, ROLLER_Z = 0.0155, 0.016, 0.021, 0.098, -0.02
+local WINDOW_W, WINDOW_H = 0.0116, 0.014
+local CASE_W, CASE_BACK, CASE_FRONT, CASE_SKIN = 0.041, -0.006, -0.036, 0.003
+local COLUMN = HINGE:move(-0.03, 0, 0)
+local function rollerY(i) return ROLLER_TOP - (i - 1) * ROLLER_PITCH end
 for i, name in ipairs(nodes "coden_List") do
-  local at = HINGE:move(-0.03, 0.1 - (i - 1) * 0.024, -0.02)
-  drum(name, { at = at, faces = faces(9, 0.01), speed = -3, radius = 0.0155, height = 0.018 })
-  fix(symbol("triangle", 0.006):turn(0, 0, -90):paint(GILT):at(at:move(-0.022, 0, -0.012)), leaf)
+  drum(name, { at = COLUMN:move(0, rollerY(i), ROLLER_Z), faces = faces(9, 0.01), speed = -3, radius = ROLLER_R, height = ROLLER_H })
 end
+local caseTop, caseBottom = rollerY(1) + WINDOW_H / 2 + 0.005, rollerY(4) - WINDOW_H / 2 - 0.005
+local caseY, caseH, caseZ, caseDepth = (caseTop + caseBottom) / 2, caseTop - caseBottom, (CASE_BACK + CASE_FRONT) / 2, CASE_BACK - CASE_FRONT
+local frontZ = CASE_FRONT - CASE_SKIN / 2
+local stile = (CASE_W - WINDOW_W) / 2
+local body = {
+  -- The front round the windows: a stile either side, and a rail above, between and below them.
+  box(stile, caseH, CASE_SKIN, 0):row(2, WINDOW_W + stile, 0, 0):move(0, caseY, frontZ),
+  -- The sides and caps, back to the leaf.
+  box(CASE_SKIN, caseH, caseDepth, 0):row(2, CASE_W - CASE_SKIN, 0, 0):move(0, caseY, caseZ),
+  box(CASE_W - 2 * CASE_SKIN, CASE_SKIN, caseDepth, 0):row(2, 0, caseH - CASE_SKIN, 0):move(0, caseY, caseZ),
+}
+for k = 0, 4 do
+  local over = k == 0 and caseTop or rollerY(k) - WINDOW_H / 2
+  local under = k == 4 and caseBottom or rollerY(k + 1) + WINDOW_H / 2
+  body[#body + 1] = box(WINDOW_W, over - under, CASE_SKIN, 0):move(0, (over + under) / 2, frontZ)
+end
+fix(group {
+  group(body):paint(china.DARK_LACQUER),
+  group(times(4, function(i)
+    return border(rectangle(WINDOW_W, WINDOW_H), 0.0018, 0.0012):move(0, rollerY(i), CASE_FRONT - CASE_SKIN)
+  end)):paint(GILT),
+}:at(COLUMN), leaf)
 node("cat22Zoom"):place(DOOR_AT)
-view("cat22Zoom", "camCat22", { at = DOOR_AT:move(0.01, 0.065, 0), size = { 0.14, 0.15 }, pitch = 14, area = { 0.12, 0.14, 0.08 } })
+view("cat22Zoom", "camCat22", { at = DOOR_AT:move(0.01, 0.065, 0), size = { 0.14, 0.15 }, pitch = 8, area = { 0.12, 0.14, 0.08 } })
 -- The tea room: a low table with its tea set, and the two fortune cookies whose slips show three signs.
 node("tableindor"):place(TEA_FOOT:move(0, 0, -0.06)):dress(group {
   block(0.1, 0.004, 0.06, 0.001):move(0, 0.022, 0):paint(china.TIMBER),

@@ -126,18 +126,24 @@ node("i1main"):place(HATCH):dress(group {
   plate(0.04, 0.05, 0.004):paint(LACQUERED),
   border(rectangle(0.04, 0.05), 0.002, 0.006):paint(GILT),
 })
--- The knob: its pointer turns from the hollow below to the gold mark above, and then the bolt slides out.
-local KNOB = HATCH:move(-0.006, 0.001, -0.004)
+-- The knob, a grip across a round boss: the pointer at the grip's end turns from the hollow below, along the bent
+-- arrow beside it, to the gold mark above, and then the bolt slides out.
+local KNOB = HATCH:move(-0.006, 0.003, -0.004)
 fix(group {
   symbol("triangle", 0.009):turn(0, 0, 180):move(0, 0.0155, -0.0005):paint(GILT),
   decal(circle(0.003, 8), 0.0005):move(0, -0.0135, 0):paint(RECESS),
+  turnArrow(0.0125, -30, 70, 0.0019):move(0, 0, -0.0005):paint(GILT),
 }:at(KNOB), hatch)
 dial("i1rot_1", { at = KNOB, speed = 1, radius = 0.008, on = hatch, shape = group {
-  disc(0.0085, 0.005, 12):paint(ACCENT),
-  symbol("arrow", 0.012, 0.001):turn(0, 0, 180):move(0, 0, -0.005):paint(ACCENT_MARK),
+  disc(0.0085, 0.004, 12):paint(ACCENT),
+  box(0.0045, 0.0165, 0.005, 0.001):move(0, 0, -0.0065):paint(ACCENT),
+  group {
+    decal(rectangle(0.0015, 0.0062)):move(0, -0.0031, 0),
+    symbol("triangle", 0.0048):turn(0, 0, 180):move(0, -0.0066, 0),
+  }:move(0, 0, -0.009):paint(ACCENT_MARK),
 } })
-markers("empti1s_List", { HATCH:move(0.008, -0.012, -0.006), HATCH:move(0.028, -0.012, -0.006) })
-node("i1token_1"):place(HATCH:move(0.008, -0.012, -0.006)):dress(group {
+markers("empti1s_List", { HATCH:move(0.008, -0.009, -0.006), HATCH:move(0.028, -0.009, -0.006) })
+node("i1token_1"):place(HATCH:move(0.008, -0.009, -0.006)):dress(group {
   box(0.02, 0.006, 0.005, 0.001):paint(ACCENT),
   symbol("arrow", 0.006):turn(0, 0, -90):move(0, 0, -0.0026):paint(ACCENT_MARK),
 }):collide(0.003):animate { move = { 0.022, 0, 0 }, time = 0.4, loop = "loop/slideMetal" }
