@@ -272,14 +272,36 @@ TEST_F(Rendering, DepthOfFieldSoftensOnlyTheDistance) {
     EXPECT_EQ(softPixels(), 0);
 }
 
+// Only pixels on an edge change: within a card and beside it, Medium keeps the pixels of Low.
 TEST_F(Rendering, EdgesAreSmoothedFromMediumUp) {
     camera->targetTexture->samples = 2;
     card({}, 1, {.unlit = true})->object()->setRotation(euler(0, 0, 15));
+    card({0.5f, 0.5f, -0.1f}, 0.5f, {.color = BLUE, .unlit = true})->object()->setRotation(euler(0, 0, -20));
+    Quality::setLevel(QualityLevel::Low);
+    const Bitmap sharp = picture();
+    const auto isFlat = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (sharp.at(x + dx, y + dy) != sharp.at(x, y)) return false;
+            }
+        }
+        return true;
+    };
     for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
         Quality::setLevel(level);
-        const auto grey =
-            std::ranges::count_if(picture().pixels, [](Pixel p) { return p.r > 20 && p.r < 235; });
+        const Bitmap seen = picture();
+        const auto grey = std::ranges::count_if(seen.pixels, [](Pixel p) { return p.r > 20 && p.r < 235; });
         EXPECT_EQ(grey > 40, level != QualityLevel::Low) << nameOf(level) << ' ' << grey;
+        if (level != QualityLevel::Medium) continue;
+        int flat = 0;
+        for (int y = 1; y < SIDE - 1; ++y) {
+            for (int x = 1; x < SIDE - 1; ++x) {
+                if (!isFlat(x, y)) continue;
+                ++flat;
+                EXPECT_TRUE(seen.at(x, y) == sharp.at(x, y)) << x << ' ' << y;
+            }
+        }
+        EXPECT_GT(flat, SIDE * SIDE / 2);
     }
 }
 
