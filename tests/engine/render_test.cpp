@@ -133,6 +133,48 @@ TEST_F(Rendering, OnlyFrontsAreDrawnEvenWhenMirrored) {
     EXPECT_TRUE(shows(seenAt({}), BLACK));
 }
 
+// Small parts of one material are drawn together, carried to the world first; each of its own, alone.
+TEST_F(Rendering, PartsDrawnTogetherLookAsTheyDoAlone) {
+    scene.create("sun")->add<Light>()->object()->setRotation(euler(30, 40, 0));
+    const struct {
+        Vec3 at;
+        Vec3 angles;
+        Vec3 scale;
+    } places[]{{{-0.45f, 0.45f, 0}, {0, 0, 20}, Vec3{0.6f}},
+               {{0.45f, 0.45f, 0.2f}, {30, -40, 0}, {0.5f, 0.7f, 0.5f}},
+               {{-0.45f, -0.45f, 0.1f}, {0, 0, 0}, {-0.6f, 0.6f, 0.6f}},
+               {{0.45f, -0.45f, -0.1f}, {-20, 10, 45}, Vec3{0.8f}}};
+    const Material paint{.color = {0.8f, 0.5f, 0.3f, 1}};
+    std::vector<MeshRenderer*> cards;
+    for (const auto& place : places) {
+        cards.push_back(card(place.at, 1, paint));
+        cards.back()->object()->setRotation(euler(place.angles));
+        cards.back()->object()->setLocalScale(place.scale);
+    }
+
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+        Quality::setLevel(level);
+        const auto shared = std::make_shared<Material>(paint);
+        for (MeshRenderer* renderer : cards) renderer->sharedMaterials.assign(2, shared);
+        const Bitmap together = picture();
+        for (MeshRenderer* renderer : cards)
+            renderer->sharedMaterials = {std::make_shared<Material>(paint),
+                                         std::make_shared<Material>(paint)};
+        const Bitmap apart = picture();
+
+        // Only a pixel whose centre lies on an edge may fall to the other side.
+        int unlike = 0;
+        for (std::size_t i = 0; i < apart.pixels.size(); ++i)
+            unlike += glm::any(
+                glm::greaterThan(glm::abs(Vec4{together.pixels[i]} - Vec4{apart.pixels[i]}), Vec4{2}));
+        EXPECT_LE(unlike, 4) << nameOf(level);
+        for (const auto& place : places) {
+            const Vec2i middle = camera->worldToScreenPoint(place.at);
+            EXPECT_GT(apart.at(middle.x, middle.y).r, 40) << nameOf(level) << ' ' << place.at.x << place.at.y;
+        }
+    }
+}
+
 TEST_F(Rendering, LeavingOutWhatIsHiddenChangesNoPixel) {
     camera->targetTexture = std::make_shared<RenderTexture>(301, 403, 24);
     camera->nearClip = 0.5f;
@@ -272,14 +314,36 @@ TEST_F(Rendering, DepthOfFieldSoftensOnlyTheDistance) {
     EXPECT_EQ(softPixels(), 0);
 }
 
+// Only pixels on an edge change: within a card and beside it, Medium keeps the pixels of Low.
 TEST_F(Rendering, EdgesAreSmoothedFromMediumUp) {
     camera->targetTexture->samples = 2;
     card({}, 1, {.unlit = true})->object()->setRotation(euler(0, 0, 15));
+    card({0.5f, 0.5f, -0.1f}, 0.5f, {.color = BLUE, .unlit = true})->object()->setRotation(euler(0, 0, -20));
+    Quality::setLevel(QualityLevel::Low);
+    const Bitmap sharp = picture();
+    const auto isFlat = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (sharp.at(x + dx, y + dy) != sharp.at(x, y)) return false;
+            }
+        }
+        return true;
+    };
     for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
         Quality::setLevel(level);
-        const auto grey =
-            std::ranges::count_if(picture().pixels, [](Pixel p) { return p.r > 20 && p.r < 235; });
+        const Bitmap seen = picture();
+        const auto grey = std::ranges::count_if(seen.pixels, [](Pixel p) { return p.r > 20 && p.r < 235; });
         EXPECT_EQ(grey > 40, level != QualityLevel::Low) << nameOf(level) << ' ' << grey;
+        if (level != QualityLevel::Medium) continue;
+        int flat = 0;
+        for (int y = 1; y < SIDE - 1; ++y) {
+            for (int x = 1; x < SIDE - 1; ++x) {
+                if (!isFlat(x, y)) continue;
+                ++flat;
+                EXPECT_TRUE(seen.at(x, y) == sharp.at(x, y)) << x << ' ' << y;
+            }
+        }
+        EXPECT_GT(flat, SIDE * SIDE / 2);
     }
 }
 

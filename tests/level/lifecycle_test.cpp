@@ -110,13 +110,20 @@ TEST(SceneStart, AsksForARatingOnceInTheSecondLevel) {
     }
 }
 
+// Low draws the scene smaller on any screen, the others only on a large one.
 TEST(SceneStart, TheQualitySettingChoosesRenderScaleAndObjectsEvenWhenDamaged) {
-    for (const auto& [quality, scale] : {std::pair{0, 0.5f}, {1, 0.75f}, {2, 1.f}, {77, 1.f}}) {
+    const struct {
+        int height;
+        int quality;
+        float scale;
+    } cases[]{{2880, 0, 0.5f},  {2880, 1, 0.75f}, {2880, 2, 1}, {2880, 77, 1},
+              {1280, 0, 0.75f}, {1280, 1, 1},     {1280, 2, 1}};
+    for (const auto& [height, quality, scale] : cases) {
         Player player;
-        player.runtime->resize({1620, 2880});
+        player.runtime->resize({height * 9 / 16, height});
         player.save().settings.qualityLevel = static_cast<GraphicsQualityLevel>(quality);
         player.load();
-        EXPECT_EQ(player->shared->rawImage->texture->height(), 2880 * scale);
+        EXPECT_EQ(player->shared->rawImage->texture->height(), height * scale) << height << ' ' << quality;
         EXPECT_EQ(player->postMedium->activeSelf(), quality >= 1);
         EXPECT_EQ(player->postHigh->activeSelf(), quality >= 2);
     }

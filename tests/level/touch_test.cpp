@@ -126,6 +126,17 @@ TEST(Touch, ZoomTapsStillLandAfterAResize) {
     }
 }
 
+TEST(Touch, TapsLandWhereTheSceneIsDrawnSmaller) {
+    Player player;
+    player.save().settings.qualityLevel = GraphicsQualityLevel::Low;
+    player.enter();
+    ASSERT_LT(player->shared->rawImage->texture->width(), 720);
+    player.tap(player.pointOf("pot_1"));
+    EXPECT_FALSE(player->element("pot_1")->usable);
+    player.tap("vaultZoom");
+    EXPECT_EQ(player->currentZoomElement, player->element("vaultZoom"));
+}
+
 TEST(Touch, TapsButNotDragsSpawnClickEffectsAndBreakPots) {
     Player player;
     player.enter();

@@ -12,10 +12,13 @@
 namespace tambrel {
 namespace {
 
-// Up to this many pixels along its longer side, a screen is always drawn at its full size.
+// Up to this many pixels along its longer side, a screen is drawn at its full size above Low.
 constexpr float FULL_SIZE_LIMIT = 1280;
 // By quality level.
 constexpr std::array SMALLEST_RENDER_SCALES{0.5f, 0.75f, 1.0f};
+// A software rasteriser's time goes with the pixels that it shades, so Low draws the scene smaller at any
+// size of screen, and the interface over it stays sharp.
+constexpr float LARGEST_LOW_RENDER_SCALE = 0.75f;
 constexpr int DEPTH_BITS = 24;
 constexpr int SAMPLES = 2;
 constexpr int FRAME_RATE = 60;
@@ -38,9 +41,11 @@ GraphicsQualityLevel Level::storedQuality() const {
 
 float Level::screenScaleForQualityLevel(GraphicsQualityLevel qualityLevel) {
     const auto longerSide = static_cast<float>(std::max(Screen::width(), Screen::height()));
-    if (longerSide <= FULL_SIZE_LIMIT) return 1;
-    return std::max(FULL_SIZE_LIMIT / longerSide,
-                    SMALLEST_RENDER_SCALES.at(static_cast<std::size_t>(qualityLevel)));
+    const float scale = longerSide <= FULL_SIZE_LIMIT
+                            ? 1
+                            : std::max(FULL_SIZE_LIMIT / longerSide,
+                                       SMALLEST_RENDER_SCALES.at(static_cast<std::size_t>(qualityLevel)));
+    return qualityLevel == GraphicsQualityLevel::Low ? std::min(scale, LARGEST_LOW_RENDER_SCALE) : scale;
 }
 
 void Level::syncSize() {

@@ -111,7 +111,10 @@ void drawScene(const Camera& camera, const View& view, const ShadowMap* shadows)
     if (camera.background && camera.background->texture)
         copyToTarget(*camera.background->texture, camera.pixelSize());
 
-    for (const OpaquePart& opaque : lists.opaque) surfaces.draw(opaque.part);
+    std::vector<Surfaces::Part> opaque;
+    opaque.reserve(lists.opaque.size());
+    for (const OpaquePart& part : lists.opaque) opaque.push_back(part.part);
+    surfaces.drawOpaque(opaque);
     if (!backdrop) drawSky(view);
     for (const SeeThroughPart& part : lists.seeThrough) part.draw();
 }

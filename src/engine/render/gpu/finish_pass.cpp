@@ -10,6 +10,10 @@ constexpr float BLUR_RADIUS = 2.1f / 1280;
 
 // The same reads serve both ends. For a sharp pixel four find the direction of an edge and four more
 // smooth along it; for a distant one all move outward and are averaged.
+//
+// The four reads along an edge are a second turn of a loop: a software rasteriser runs both sides of a
+// branch, but leaves a loop as soon as none of the pixels it shades at once needs another turn, and most
+// pixels lie on no edge.
 constexpr Shader FINISH{COVER_VERTEX_SHADER, R"(
 uniform sampler2D uTexture;
 uniform vec2 uPixel;
@@ -17,29 +21,53 @@ uniform float uBlurRadius, uHasBlur, uSmoothEdges, uVignette, uSaturation, uCont
 in vec2 vUv;
 out vec4 result;
 
-vec4 at(vec2 pixels) { return texture(uTexture, vUv + pixels * uPixel); }
+vec4 at(vec2 pixels) { return textureLod(uTexture, vUv + pixels * uPixel, 0.0); }
 float luma(vec4 color) { return dot(color.rgb, vec3(0.3, 0.55, 0.15)); }
 
 void main() {
     vec4 middle = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0);
     float blur = (1.0 - middle.a) * uHasBlur;
     float reach = max(0.5, blur * uBlurRadius * 0.7);
-    vec4 a = at(vec2(-reach, -reach)), b = at(vec2(reach, -reach));
-    vec4 c = at(vec2(-reach, reach)), d = at(vec2(reach, reach));
 
-    float rising = luma(d) - luma(a), falling = luma(b) - luma(c);
-    vec2 along = vec2(falling - rising, falling + rising);
-    float larger = max(abs(along.x), abs(along.y)), smaller = min(abs(along.x), abs(along.y));
-    // The nearer an edge is to upright or level, the longer its steps and the further the reads.
-    along *= min(0.35 / (smaller + 0.002), 1.5 / (larger + 0.002));
-    vec4 near = 0.4 * (at(along) + at(-along)) + 0.2 * middle;
-    vec4 far = 0.55 * near + 0.225 * (at(along * 2.33) + at(along * -2.33));
-    // A result outside the tones round about has run past a corner.
-    vec4 tones = vec4(luma(a), luma(b), luma(c), luma(d));
-    float darkest = min(min(min(tones.x, tones.y), min(tones.z, tones.w)), luma(middle));
-    float lightest = max(max(max(tones.x, tones.y), max(tones.z, tones.w)), luma(middle));
-    vec4 smoothed = luma(far) < darkest || luma(far) > lightest ? near : far;
-    vec4 color = mix(middle, smoothed, saturate(larger * 16.0 - 0.4) * uSmoothEdges);
+    vec2 first = vec2(-reach, -reach), second = vec2(reach, -reach), third = vec2(-reach, reach);
+    vec2 fourth = vec2(reach, reach), along = vec2(0.0);
+    vec4 a, b, c, d, read1, read2, read3, read4;
+    float edge = 0.0, larger = 0.0, turn = 0.0;
+    do {
+        read1 = at(first);
+        read2 = at(second);
+        read3 = at(third);
+        read4 = at(fourth);
+        if (turn == 0.0) {
+            a = read1;
+            b = read2;
+            c = read3;
+            d = read4;
+            float rising = luma(d) - luma(a), falling = luma(b) - luma(c);
+            along = vec2(falling - rising, falling + rising);
+            larger = max(abs(along.x), abs(along.y));
+            float smaller = min(abs(along.x), abs(along.y));
+            // The nearer an edge is to upright or level, the longer its steps and the further the reads.
+            along *= min(0.35 / (smaller + 0.002), 1.5 / (larger + 0.002));
+            edge = saturate(larger * 16.0 - 0.4) * uSmoothEdges;
+            first = along;
+            second = -along;
+            third = along * 2.33;
+            fourth = along * -2.33;
+        }
+    } while (++turn < (edge > 0.0 ? 2.0 : 1.0));
+
+    vec4 color = middle;
+    if (edge > 0.0) {
+        vec4 near = 0.4 * (read1 + read2) + 0.2 * middle;
+        vec4 far = 0.55 * near + 0.225 * (read3 + read4);
+        // A result outside the tones round about has run past a corner.
+        vec4 tones = vec4(luma(a), luma(b), luma(c), luma(d));
+        float darkest = min(min(min(tones.x, tones.y), min(tones.z, tones.w)), luma(middle));
+        float lightest = max(max(max(tones.x, tones.y), max(tones.z, tones.w)), luma(middle));
+        vec4 smoothed = luma(far) < darkest || luma(far) > lightest ? near : far;
+        color = mix(middle, smoothed, edge);
+    }
 
     // Sharp neighbours count for nothing, or the model would bleed into the distance behind it.
     vec4 weights = saturate(1.0 - vec4(a.a, b.a, c.a, d.a) - 0.5 * blur) * 4.0;

@@ -25,6 +25,32 @@ uniform vec4 uColor;
 out vec4 result;
 void main() { result = uColor; })"};
 
+void setMeshAttributes() {
+    setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    setAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    setAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, uv));
+}
+
+struct LooseTriangles {
+    Name array{Name::Kind::VertexArray};
+    Name buffer{Name::Kind::Buffer};
+
+    LooseTriangles() {
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        setMeshAttributes();
+    }
+};
+
+void countDrawn(std::size_t triangles) {
+    int& unflushed = perContext<Unflushed>().triangles;
+    unflushed += static_cast<int>(triangles);
+    if (unflushed < TRIANGLES_A_FLUSH) return;
+    unflushed = 0;
+    glFlush();
+}
+
 const GpuMesh& upload(const Mesh& mesh) {
     if (mesh.gpu && mesh.gpu->array) return *mesh.gpu;
 
@@ -34,10 +60,7 @@ const GpuMesh& upload(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, mesh.gpu->vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span{mesh.vertices}.size_bytes(), mesh.vertices.data(),
                  GL_STATIC_DRAW);
-    setAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    setAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    setAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
-    setAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    setMeshAttributes();
     for (const SubMesh& subMesh : mesh.subMeshes) mesh.gpu->wireframes.emplace_back(mesh, subMesh);
     return *mesh.gpu;
 }
@@ -72,11 +95,20 @@ void drawTriangles(const Mesh& mesh, const DeviceIndices& indices) {
     Pipelines::noteDraw(Pipelines::Vertices::Mesh);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(indices.first * sizeof(std::uint32_t)));
-    int& unflushed = perContext<Unflushed>().triangles;
-    unflushed += static_cast<int>(indices.count / 3);
-    if (unflushed < TRIANGLES_A_FLUSH) return;
-    unflushed = 0;
-    glFlush();
+    countDrawn(indices.count / 3);
+}
+
+void uploadLooseTriangles(std::span<const Vertex> vertices) {
+    const LooseTriangles& loose = perContext<LooseTriangles>();
+    glBindBuffer(GL_ARRAY_BUFFER, loose.buffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+}
+
+void drawLooseTriangles(std::size_t first, std::size_t count) {
+    glBindVertexArray(perContext<LooseTriangles>().array);
+    Pipelines::noteDraw(Pipelines::Vertices::Mesh);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    countDrawn(count / 3);
 }
 
 void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces, Vec4 color) {

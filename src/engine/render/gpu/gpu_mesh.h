@@ -36,6 +36,11 @@ void drawTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices);
 /// The same from indices that are on the device already.
 void drawTriangles(const Mesh& mesh, const DeviceIndices& indices);
 
+/// Replaces the loose triangles: vertices three to a triangle, not tied to a mesh.
+void uploadLooseTriangles(std::span<const Vertex> vertices);
+/// Draws some of them with the current program, counted in vertices, with the attributes of a mesh.
+void drawLooseTriangles(std::size_t first, std::size_t count);
+
 /// Draws a sub-mesh solid and in one colour, for ids and for depth alone.
 void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces,
                     Vec4 color = WHITE);

@@ -21,6 +21,9 @@ constexpr float SHADOW_LIFT = 1;
 /// A camera within this many radii of the shadow ball's centre takes a close-up.
 constexpr float CLOSE_UP_RADII = 1.3f;
 
+/// A part of at most this many triangles in sight is drawn together with others that look like it.
+constexpr std::size_t SMALL_PART_TRIANGLES = 64;
+
 /// Ripples are gone this many of their lengths away, before they get finer than pixels.
 constexpr float RIPPLES_IN_SIGHT = 45;
 
@@ -48,6 +51,11 @@ struct PictureIndices {
     Name buffer{Name::Kind::Buffer};
 };
 
+/// Kept from picture to picture, so that its room is not found again each time.
+struct LooseVertices {
+    std::vector<Vertex> vertices;
+};
+
 Vec3 linearRgb(Color color) {
     return toLinear(glm::max(color, 0.0f));
 }
@@ -56,6 +64,18 @@ Vec3 linearRgb(Color color) {
 glm::mat3 normalTransform(const glm::mat3& m) {
     const glm::mat3 cofactors{glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
     return cofactors * sign(glm::determinant(m));
+}
+
+/// Three to a triangle, in the world.
+void appendInWorld(std::vector<Vertex>& out, const Mesh& mesh, std::span<const std::uint32_t> indices,
+                   const Mat4& toWorld) {
+    const glm::mat3 toWorldNormal = normalTransform(toWorld);
+    for (const std::uint32_t index : indices) {
+        Vertex vertex = mesh.vertices[index];
+        vertex.position = Vec3{toWorld * Vec4{vertex.position, 1}};
+        vertex.normal = toWorldNormal * vertex.normal;
+        out.push_back(vertex);
+    }
 }
 
 ShadowFilter shadowFilterOf(const View& view) {
@@ -95,32 +115,84 @@ void Surfaces::sift() {
     uploadIndices(perContext<PictureIndices>().buffer, sieve_.allSurvivors());
 }
 
-void Surfaces::draw(const Part& part) {
-    const auto triangles = sieve_.survivors(part.batch);
-    if (triangles.empty()) return;
-
+Surfaces::Look Surfaces::lookOf(const Part& part) const {
     const MeshRenderer& renderer = *part.renderer;
     const Material& material = renderer.drawnMaterial(part.subMesh);
-    const Mat4& toWorld = renderer.object()->localToWorld();
     unsigned variant = (material.texture ? TEXTURED : 0u) | (material.water ? WATER : 0u);
     if (shadows_ && renderer.receiveShadows && !material.unlit)
         variant |= shadowFilter_.taps == 1 ? SHADOWED | HARD_SHADOWS : SHADOWED;
-    Program& program = Program::use(SURFACE_SHADER, variant);
+    return {&material, variant, visibleFaces(renderer.object()->localToWorld(), material.doubleSided)};
+}
+
+void Surfaces::use(const Look& look, const Mat4& toWorld) {
+    Program& program = Program::use(SURFACE_SHADER, look.variant);
     if (std::ranges::find(lit_, &program) == lit_.end()) {
         lit_.push_back(&program);
         setLighting(program);
     }
-    setMaterial(program, material);
+    setMaterial(program, *look.material);
     program.set("uToClip", view_.worldToClip * toWorld);
     program.set("uToWorld", toWorld);
     program.set("uNormalToWorld", normalTransform(toWorld));
 
-    const bool opaque = material.blending == Blending::Opaque;
-    setState({.blend = !opaque,
-              .depth = opaque ? Depth::TestAndWrite : Depth::Test,
-              .faces = visibleFaces(toWorld, material.doubleSided)});
+    const bool opaque = look.material->blending == Blending::Opaque;
+    setState({.blend = !opaque, .depth = opaque ? Depth::TestAndWrite : Depth::Test, .faces = look.faces});
+}
+
+void Surfaces::draw(const Part& part) {
+    const auto triangles = sieve_.survivors(part.batch);
+    if (triangles.empty()) return;
+
+    use(lookOf(part), part.renderer->object()->localToWorld());
     const auto first = static_cast<std::size_t>(triangles.data() - sieve_.allSurvivors().data());
-    drawTriangles(*renderer.shapedMesh(), {perContext<PictureIndices>().buffer, first, triangles.size()});
+    drawTriangles(*part.renderer->shapedMesh(),
+                  {perContext<PictureIndices>().buffer, first, triangles.size()});
+}
+
+void Surfaces::drawOpaque(std::span<const Part> parts) {
+    struct Group {
+        Look look;
+        std::vector<std::size_t> members;
+        /// In the loose triangles' vertices.
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    constexpr std::size_t ALONE = SIZE_MAX;
+    std::vector<Group> groups;
+    std::vector<std::size_t> groupOf(parts.size(), ALONE);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t triangles = sieve_.survivors(parts[i].batch).size() / 3;
+        if (triangles == 0 || triangles > SMALL_PART_TRIANGLES) continue;
+        const Look look = lookOf(parts[i]);
+        auto group = std::ranges::find(groups, look, &Group::look);
+        if (group == groups.end()) group = groups.insert(group, {look, {}});
+        group->members.push_back(i);
+    }
+
+    std::vector<Vertex>& loose = perContext<LooseVertices>().vertices;
+    loose.clear();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        Group& group = groups[g];
+        if (group.members.size() < 2) continue;
+        group.first = loose.size();
+        for (const std::size_t member : group.members) {
+            groupOf[member] = g;
+            const MeshRenderer& renderer = *parts[member].renderer;
+            appendInWorld(loose, *renderer.shapedMesh(), sieve_.survivors(parts[member].batch),
+                          renderer.object()->localToWorld());
+        }
+        group.count = loose.size() - group.first;
+    }
+    if (!loose.empty()) uploadLooseTriangles(loose);
+
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (groupOf[i] == ALONE) {
+            draw(parts[i]);
+        } else if (const Group& group = groups[groupOf[i]]; group.members.front() == i) {
+            use(group.look, Mat4{1});
+            drawLooseTriangles(group.first, group.count);
+        }
+    }
 }
 
 void Surfaces::setLighting(Program& program) const {

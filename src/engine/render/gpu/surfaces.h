@@ -31,8 +31,24 @@ public:
     Part add(const MeshRenderer& renderer, std::size_t subMesh);
     void sift();
     void draw(const Part& part);
+    /// Draws opaque parts in the order given, nearest first. Small ones that look alike are drawn together
+    /// where the nearest of them comes, since a software driver's cost of a draw outweighs their few
+    /// triangles.
+    void drawOpaque(std::span<const Part> parts);
 
 private:
+    /// What decides how a part's pixels are shaded, apart from its place.
+    struct Look {
+        const Material* material;
+        unsigned variant;
+        Faces faces;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    Look lookOf(const Part& part) const;
+    /// Makes the look's program current, its uniforms set for vertices that `toWorld` carries to the world.
+    void use(const Look& look, const Mat4& toWorld);
     void setLighting(Program& program) const;
     void setShadows(Program& program) const;
     void setMaterial(Program& program, const Material& material) const;
