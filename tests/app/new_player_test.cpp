@@ -437,6 +437,8 @@ TEST_F(NewPlayer, StartsTheMachineFreesACatAndFindsItSavedTheNextTime) {
     EXPECT_EQ(textOf(terminal), "");
 }
 
+// The key is taken before the window closes: a take is what the level is kept as, and the lock that the key
+// opens is still to come.
 TEST_F(NewPlayer, ContinuesAPuzzleWhereItWasAfterTheWindowClosed) {
     startFrom(pastTheLesson());
     openLevelSelect();
