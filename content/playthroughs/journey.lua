@@ -11,12 +11,17 @@ local PACK_GROUPS = { "empEgypt", "empGreece", "empGermany", "empWest", "empNY",
 local SEASON_GROUPS = { [30] = "empHalloween", [31] = "empXMas", [32] = "empChina", [33] = "empSummer" }
 local ALL_POSTCARDS = 96
 local ENDING = { "ProfEnd1a", "ProfEnd1b", "ProfEnd1c" }
+-- Those that the levels' play-throughs earn on the way, and those of a rest, a toy and a hint that this player
+-- earns besides: all the game's but the one for finding the tiny stroller in the street corner.
 local EARNED = { "EGYPT_EXPLORER", "GREECE_EXPLORER", "GERMANY_EXPLORER", "TEXAS_EXPLORER", "NEW_YORK_EXPLORER",
                  "TOKYO_EXPLORER", "ATLANTIS_EXPLORER", "TOURIST", "TIME_TRAVELER", "CONUNDRUM_SOLVER",
                  "CAT_FINDER", "CAT_COLLECTOR", "POSTCARDS_FAN", "PUZZLE_VETERAN", "SPEEDY", "DEMOLISHER",
-                 "FISHERMAN", "BLACKSMITH", "CALL_THE_CAB", "PILOT", "RELAXED" }
+                 "FISHERMAN", "BLACKSMITH", "CALL_THE_CAB", "PILOT", "RELAXED", "ANCIENT_ALIENS",
+                 "PUZZLE_ROOKIE" }
 -- Long enough without a touch for the achievement of resting.
 local REST = 11
+-- The level in which this player watches a hint before playing.
+local HINTED = 2
 
 -- The board's group for each postcard, by the level in which it was found.
 local foundIn = {}
@@ -31,10 +36,14 @@ local function notePostcards(number, id)
   end
 end
 
--- As the window's wheels stand once it is open.
+-- As the window's wheels stand once it is open, seen from its close-up.
 local function readCode()
+  zoom "windowZoom"
+  wait(1)
+  shot "the street corner's window open on its code"
   local wheels = {}
   for i, wheel in ipairs(list "numbers_List") do wheels[i] = detentOf(wheel) end
+  back()
   return wheels
 end
 
@@ -88,16 +97,20 @@ for number, id in ipairs(journey.PLAYED) do
 
   once("level " .. id, function()
     journey.arrive(id, number)
+    if number == HINTED then
+      journey.watchHint()
+      expect(earned "PUZZLE_ROOKIE", "a hint to earn its achievement")
+    end
     playThrough()
     notePostcards(number, id)
     if number == 1 then
       wait(REST)
       expect(earned "RELAXED", "a rest to earn its achievement")
+      back()
+      tap "dropHeadClick"
+      expect(earned "ANCIENT_ALIENS", "the statue's head to earn its achievement")
     end
-    if id == CODE_LEVEL then
-      code = readCode()
-      shot "the street corner's window open on its code"
-    end
+    if id == CODE_LEVEL then code = readCode() end
     journey.goOn()
   end)
 end

@@ -5,9 +5,9 @@
 setup { catLevel = false }
 local journey = include "journey_steps"
 
--- The fewest cats with which a level offers to skip, and as many as this player frees before leaving early.
-local ENOUGH, EARLY = 6, 3
-local LEFT_EARLY = 2
+-- The fewest cats with which a level offers to skip; the level that this player leaves early by the pause menu,
+-- and how many cats they have freed there by then.
+local ENOUGH, LEFT_EARLY, EARLY = 6, 2, 3
 local ENDING = { "ProfEnd2a", "ProfEnd2b", "ProfEnd2c", "ProfEnd2d", "ProfEnd2e" }
 -- Every pack is visited and hints are watched, but no level is completed. Some levels grant their own on the
 -- way to their sixth cat.
@@ -23,6 +23,7 @@ local function freeCats(count)
 end
 
 local function skip()
+  expect(game().cats < 10, "cats to be left behind")
   saved = saved + game().cats
   journey.skipAfterHint()
 end

@@ -51,14 +51,19 @@ function journey.goOn()
   press "NextLevelDialogue_NextLevelButton"
 end
 
--- A level offers to skip to the next once a hint has been watched with six cats or more saved.
-function journey.skipAfterHint()
+-- From the pause menu, and back by the back key part way through.
+function journey.watchHint()
   press "ExitToMenuButton"
   wait(0.5)
   press "WatchHint"
   waitUntil(function() return game().replaying end)
   wait(2)
   backKey()
+end
+
+-- A level offers to skip to the next once a hint has been watched with six cats or more saved.
+function journey.skipAfterHint()
+  journey.watchHint()
   waitUntil(function() return shown "SA_NextLevelButton" end)
   wait(0.5)
   press "SA_NextLevelButton"
