@@ -1,5 +1,7 @@
 #include "levels/level_script.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
 
 namespace tambrel {
@@ -11,6 +13,16 @@ bool restOn(AnimatedElements parts, std::span<const int> code) {
 
 void closeOnceTaken(Element* zoomArea, const Element* prize) {
     if (!prize->visible) zoomArea->usable = false;
+}
+
+float stepThisFrame(const AnimatedElement* part) {
+    return part->current - part->currentPastFrame;
+}
+
+float turnThisFrame(const AnimatedElement* part) {
+    // A finger turns a part by far less than half a turn in a frame.
+    const float step = stepThisFrame(part);
+    return std::abs(step) < 0.5f ? step : 0;
 }
 
 void approach(AnimatedElement* part, float target, float speed) {

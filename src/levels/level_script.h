@@ -23,6 +23,12 @@ bool restOn(AnimatedElements parts, std::span<const int> code);
 /// gone. Once is not enough, because leaving a view makes its area usable again.
 void closeOnceTaken(Element* zoomArea, const Element* prize);
 
+/// How far the part has moved since the end of the last frame, as this frame's drag or turn took it.
+float stepThisFrame(const AnimatedElement* part);
+
+/// The same for a circular part, where a step across its seam between 1 and 0 is no turn and gives 0.
+float turnThisFrame(const AnimatedElement* part);
+
 /// Toward `target` at `speed` a second. It neither wraps nor clamps, so a part can pass an end for its puzzle
 /// to notice.
 void approach(AnimatedElement* part, float target, float speed = 1);

@@ -83,6 +83,18 @@ case("the machine's button does not undo the closing texts", function()
   waitUntil(function() return usable "playZoom" end)
 end)
 
+case("the tap that closes the professor's last words does not fly on into the machine", function()
+  upTo "the professor's plea"
+  wait(1.5)
+  tapScreen(0.5, 0.1)
+  wait(1.5)
+  local dials = onScreen "secret1Zoom"
+  tapScreen(dials.x / 720, dials.y / 1280)
+  wait(2)
+  expectEqual(view(), "camMenu")
+  expect(usable "playZoom", "the play button")
+end)
+
 case("a later start shows the running machine, and a cat for each pack that was played", function()
   awaitMenu()
   for number, isBack in ipairs { true, false, false, false, false, false, true, true, true } do

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/time.h"
 #include "levels/atlantis/level28.h"
@@ -117,9 +116,7 @@ void Level28::udica() {
     if (EmptyHandle->current == 1) {
         if (focused == insertHandle) {
             rotateAbove(insertHandle, WINCH_TURN);
-            // A step across the handle's wrap is no turn.
-            const float turned = insertHandle->current - insertHandle->currentPastFrame;
-            if (std::abs(turned) < 0.5f) rope->current += turned * ROPE_PER_TURN;
+            rope->current += turnThisFrame(insertHandle) * ROPE_PER_TURN;
             rope->current = std::clamp(rope->current, 0.0f, 1.0f);
         } else if (rope->current > 0 && rope->current < ROPE_UP) {
             approach(rope, 0, ROPE_SINK);

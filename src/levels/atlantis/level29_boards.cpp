@@ -172,7 +172,7 @@ void Level29::memoryClickPuzzle() {
 
     r1->current = r2->current;
     if (r2->current <= CRANK_RELEASE) rotateAbove(bigter, CRANK_SPEED);
-    const float turned = bigter->current - bigter->currentPastFrame;
+    const float turned = stepThisFrame(bigter);
     if (std::abs(turned) < CRANK_WRAP)
         r2->current = std::clamp(r2->current + turned / CRANK_TURNS, 0.0f, 1.0f);
     if (r2->current <= CRANK_RELEASE) return;

@@ -35,6 +35,11 @@ private:
     void initLift();
     void initLighthouse();
 
+    void updateCloseViews();
+    void tapToys();
+
+    // The stamp board, the square's lever and the shape board (level15_boards.cpp).
+
     void stampPuzzle();
     void mathPuzzle();
     void shapeSliders();
@@ -42,6 +47,10 @@ private:
     void settleSlider(Element* slider);
     void pullSliders();
     void resetLights();
+
+    // The fishing rod, the two locks, the tower and its lift, the anchor, the laser chamber and the lantern's
+    // slider (level15_lighthouse.cpp).
+
     void pecanje();
     void crossInteraction();
     void caterInteraction();
@@ -53,8 +62,6 @@ private:
     void dotsPuzzle();
     void dogRotatorPuzzle();
     void slidersTopPuzzle();
-    void updateCloseViews();
-    void tapToys();
 
     SwipePuzzle stampSwiper;
     /// The shape board's track.

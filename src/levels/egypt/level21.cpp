@@ -1,6 +1,5 @@
 #include "levels/egypt/level21.h"
 
-#include "engine/core/time.h"
 #include "engine/math/random.h"
 
 namespace tambrel {
@@ -8,50 +7,21 @@ namespace {
 
 constexpr float QUARTER = 0.25f;
 
-constexpr float RING_RADIUS = 0.1f;
-constexpr float RING_SPEED = -1;
 constexpr int PICTURE_RING_DETENTS = 4;
 constexpr int COLUMN_DETENTS = 6;
 constexpr std::array COLUMN_START{0.333f, 0.16666f, 0.5f, 0.6666f};
-constexpr std::array COLUMN_CODE{0, 5, 1, 3};
-
-constexpr float WINCH_LEVER_SNAP = 0.9f;
-constexpr float LONGEST_GEAR_STEP = 0.5f;
-constexpr float ROPE_AT_PLATE = 0.98f;
-constexpr float ROPE_LIFTED = 0.8f;
 
 constexpr int BACK_DOOR_DETENTS = 4;
 constexpr std::array BACK_DOOR_START{0.5f, 0.25f, 0.75f};
 
-constexpr float KEY_SNAP = 0.9f;
-constexpr float BOOK_ZOOM_TIME = 0.25f;
 constexpr int BOOK_DETENTS = 4;
-constexpr std::array BOOK_CODE{2, 1, 3, 0};
 
-constexpr float ROOF_LEVER_SNAP = 0.8f;
-constexpr float ROOF_OPEN = 0.5f;
 constexpr std::array DIAL_STOPS{0.0f, 0.25f, 0.5f, 0.75f};
-constexpr std::array FIRST_KEY_CODE{0.75f, 0.75f, 0.5f};
-constexpr std::array SECOND_KEY_CODE{0.0f, 0.0f, 0.0f};
-
-constexpr float SPHERE_SLIDER_SNAP = 0.8f;
 
 constexpr int MAZE_SIDE = 4;
 constexpr int MAZE_CELLS = MAZE_SIDE * MAZE_SIDE;
-// Up, left, down and right, as the buttons are numbered.
-constexpr std::array MAZE_STEPS{-MAZE_SIDE, -1, MAZE_SIDE, 1};
-constexpr float MAZE_BUTTON_SPEED = 3;
-constexpr float SLIDE_TIME = 0.2f;
 
 constexpr float SLIDING_DOOR_OPEN = 0.6f;
-
-bool showWholePicture(AnimatedElements rings) {
-    return std::ranges::all_of(rings, [](auto* ring) { return Level::isAtHotspot(ring, 0); });
-}
-
-bool standExactlyAt(AnimatedElements dials, std::span<const float> code) {
-    return std::ranges::equal(dials, code, {}, &AnimatedElement::current);
-}
 
 // From any other goal a dial would never come to a sign again.
 float soundGoal(float saved) {
@@ -213,249 +183,6 @@ void Level21::processEvent() {
     closeOnceTaken(cat29Zoom, post_egypt11);
     if (!alien_2->visible && !fireAfterCat->isPlaying()) fireAfterCat->play();
     tapToys();
-}
-
-// The first obelisk's rings make a picture. Both obelisks then rise, and the first shows the second's code.
-void Level21::stecakPuzzle() {
-    if (stecak1Holder->current != 0) return;
-
-    for (auto* ring : rotateStecak_List) rotateFacing(ring, UP, RING_RADIUS, RING_SPEED);
-    if (!isOneFocused(rotateStecak_List) && showWholePicture(rotateStecak_List)) {
-        play(stecak1Holder);
-        play(stecak2Holder);
-        finishQuest("obeliskHint");
-    }
-    vibrateOnHotspotList(rotateStecak_List);
-}
-
-void Level21::columnRotators() {
-    if (alien_3->usable) return;
-
-    for (auto* ring : columnRotators_List) rotateFacing(ring, UP, RING_RADIUS, RING_SPEED);
-    if (!isOneFocused(columnRotators_List) && restOn(columnRotators_List, COLUMN_CODE)) {
-        play(stecak2Riser);
-        alien_3->usable = true;
-        switchZoomCamera(camCat4);
-        finishQuest("solveObelisk");
-    }
-    vibrateOnHotspotList(columnRotators_List);
-}
-
-// A lever brings out the winch, whose hook lifts a plate off a slider's track.
-void Level21::udicaInteraction() {
-    if (alien_8->usable) return;
-
-    if (dragSnapToEnd(leverMover2, WINCH_LEVER_SNAP)) {
-        play(windowsOuter);
-        makeUsable({gearMove, cat20Zoom});
-        switchZoomCamera(camCat19);
-        cat27Zoom->usable = false;
-    }
-    windRope();
-    if (spaga->current < ROPE_LIFTED && plocaGore->object()->parent() == empUdica->object()) {
-        updateSnakePuzzle(snake);
-    }
-    if (!snake.finished) return;
-
-    play(cat8Door);
-    alien_8->usable = true;
-    finishQuest("lift");
-}
-
-void Level21::windRope() {
-    rotateAbove(gearMove, -1);
-    const float wound = gearMove->current - gearMove->currentPastFrame;
-    if (std::abs(wound) < LONGEST_GEAR_STEP) spaga->current = std::clamp(spaga->current + wound, 0.0f, 1.0f);
-    setPosition(stoneDown, empUdica->position());
-    if (spaga->current <= ROPE_AT_PLATE) return;
-
-    setPosition(plocaGore, empUdica->position());
-    plocaGore->object()->setParent(empUdica->object());
-    play(plocaGlow);
-}
-
-// Three discs across the seam of the back door make a picture, and then part with its leaves.
-void Level21::doorRotorsInteraction() {
-    if (backDoor_1->current != 0) return;
-
-    for (auto* holder : empBackDoorHolders_List) rotateAbove(holder);
-    const bool isHeld = isOneFocused({empBackDoorRotators_1, empBackDoorRotators_2, empBackDoorRotators_3});
-    if (isHeld || !showWholePicture(empBackDoorHolders_List)) return;
-
-    for (std::size_t i = 0; i < empBackDoorRotators_List.size(); ++i) {
-        empBackDoorRotators_List[i]->object()->setParent(backDoor_List[i % 2]->object());
-    }
-    zoomOutCamera();
-    cat26Zoom->usable = false;
-    for (auto* leaf : backDoor_List) play(leaf);
-    makeUnusable(empBackDoorHolders_List);
-    makeUnusable(backDoorRots_List);
-    makeUsable({rotateBook, cat22Zoom});
-    finishQuest("openBackDoor");
-}
-
-// The open book holds four sliders, whose code turns the statue round.
-void Level21::bookPuzzle() {
-    if (alien_10->usable) return;
-
-    unlockBook();
-    if (openBook->current != 1) return;
-
-    for (auto* slider : bookSliders_List) dragLinear(slider);
-    if (isOneFocused(bookSliders_List) || !restOn(bookSliders_List, BOOK_CODE)) return;
-
-    switchZoomCamera(camCat24);
-    cat23Zoom->usable = false;
-    play(turnDog);
-    alien_10->usable = true;
-    finishQuest("solveBook");
-}
-
-// The star goes into the lock, its button drives its points home, and then the lock turns.
-void Level21::unlockBook() {
-    if (checkPlaceItem(itemStarKey, placeStarHere)) {
-        placeStarHere->usable = false;
-        keyPlacedBook->visible = true;
-        play(keyPlacedBook);
-        buttonBook->usable = true;
-    }
-    if (isReleased(buttonBook)) {
-        vibrate();
-        play(buttonBook);
-        for (auto* point : keyOuters_List) play(point);
-    }
-    if (keyOuters_1->current == 1 && rotateAboveSnapToEnd(rotateBook, 1, KEY_SNAP)) {
-        switchZoomCamera(camCat23, BOOK_ZOOM_TIME);
-        cat22Zoom->usable = false;
-        play(openBook);
-    }
-}
-
-// A lever lifts the roof off three dials, and each of two codes opens a drawer with a key.
-void Level21::starsPuzzle() {
-    if (dragSnapToEnd(leverMover, ROOF_LEVER_SNAP)) {
-        play(realTopRiser);
-        switchZoomCamera(camCat9);
-        cat10Zoom->usable = false;
-        finishQuest("openTop");
-    }
-    if (realTopRiser->current <= ROOF_OPEN) return;
-
-    turnDial(bigRots_1, buttonsRots_1, rots1Goal);
-    turnDial(bigRots_2, buttonsRots_2, rots2Goal);
-    turnDial(bigRots_3, buttonsRots_3, rots3Goal);
-
-    const auto openOn = [this](std::span<const float> code, AnimatedElement* drawer, Element* key) {
-        if (drawer->current != 0 || !standExactlyAt(bigRots_List, code)) return;
-        play(drawer);
-        key->usable = true;
-    };
-    openOn(FIRST_KEY_CODE, keyD1, key1Pickup);
-    openOn(SECOND_KEY_CODE, keyD2, key2Pickup);
-}
-
-// Each press takes the dial a quarter back; from 0 it goes on from 1, which is the same pose.
-void Level21::turnDial(AnimatedElement* dial, AnimatedElement* button, float& goal) {
-    if (isReleased(button)) {
-        playButton(button);
-        if (dial->current == 0) dial->current = 1;
-        goal = (goal == 0 ? 1 : goal) - QUARTER;
-    }
-    dial->current = moveTowards(dial->current, goal, Time::deltaTime());
-}
-
-// Either key opens either door.
-void Level21::keysInteraction() {
-    const auto unlock = [this](Element* place, AnimatedElement* holder, AnimatedElement* key,
-                               AnimatedElement* door, Element* cat) {
-        if (cat->usable) return;
-
-        if (checkPlaceItem(itemKey1, place) || checkPlaceItem(itemKey2, place)) {
-            // A lock that took the other key as well would leave the other door shut for good.
-            place->usable = false;
-            key->visible = true;
-            play(holder);
-        }
-        if (holder->current == 1 && rotateAboveSnapToEnd(key, 1, KEY_SNAP)) {
-            play(door);
-            cat->usable = true;
-        }
-    };
-    unlock(placeKey1, empKey1Placed, key1Placed, door1, alien_5);
-    unlock(placeKey2, empKey2Placed, key2Placed, door2, alien_4);
-}
-
-void Level21::sphereInteraction() {
-    if (alien_6->usable) return;
-
-    if (!placedSphere->visible) placeSunSphere();
-    if (placedSphere->current == 1) openSunSphere();
-}
-
-// The socket takes the sphere once the rings round it make their picture.
-void Level21::placeSunSphere() {
-    for (auto* ring : rotatorsSphere_List) rotateAbove(ring);
-    placeSphere->usable = showWholePicture(rotatorsSphere_List);
-    if (!placeSphere->usable || !checkPlaceItem(itemKugla, placeSphere)) return;
-
-    placedSphere->visible = true;
-    play(placedSphere);
-    placeSphere->usable = false;
-    switchZoomCamera(camCat14);
-    cat13Zoom->usable = false;
-    makeUnusable(rotatorsSphere_List);
-}
-
-// Its four quarters slide apart and free the button that raises the stairs.
-void Level21::openSunSphere() {
-    play(openSphere);
-    for (auto* quarter : slidersSphere_List) dragSnapToEnd(quarter, SPHERE_SLIDER_SNAP);
-    if (std::ranges::none_of(slidersSphere_List, &Element::usable)) {
-        play(empBHolder);
-        buttonStair->usable = true;
-    }
-    if (!isReleased(buttonStair)) return;
-
-    play(buttonStair);
-    zoomOutCamera();
-    for (auto* step : stairRisers_List) play(step);
-    makeUsable({alien_6, cat16Zoom});
-}
-
-// Four buttons send a stone sliding until it meets a wall; it must come to rest on its mark.
-void Level21::mazePuzzle() {
-    if (alien_7->usable) return;
-
-    for (auto* button : klasikButtons_List) {
-        if (button->current == 1) button->current = 0;
-    }
-    for (std::size_t i = 0; i < MAZE_STEPS.size(); ++i) {
-        if (!isReleased(klasikButtons_List[i])) continue;
-        vibrate();
-        slideStone(MAZE_STEPS[i]);
-        play(klasikButtons_List[i], MAZE_BUTTON_SPEED);
-    }
-    if (!closeEnough(klasikSlider, empKlasik_11)) return;
-
-    play(cat8Riser);
-    alien_7->usable = true;
-    switchZoomCamera(camCat18);
-    finishQuest("klasikLabirint");
-}
-
-void Level21::slideStone(int step) {
-    if (!canStep(currentPoint, step)) return;
-
-    makeUnusable(klasikButtons_List);
-    while (canStep(currentPoint, step)) currentPoint += step;
-    ZelmTween::tweenPos(twPlayer, klasikSlider->object(), empKlasik_List[currentPoint]->position(),
-                        SLIDE_TIME, [this] { makeUsable(klasikButtons_List); });
-}
-
-bool Level21::canStep(int cell, int step) const {
-    const int next = cell + step;
-    const bool leavesRow = std::abs(step) == 1 && next / MAZE_SIDE != cell / MAZE_SIDE;
-    return next >= 0 && next < MAZE_CELLS && !leavesRow && !joins(blockedPaths, cell, next);
 }
 
 // From a neighbouring view, these areas would catch touches meant for what is behind them.

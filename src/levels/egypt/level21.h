@@ -23,6 +23,10 @@ private:
     void initViews();
     void initStartState();
     void initDetents();
+    void updateViews();
+    void tapToys();
+
+    // The obelisks, the winch, the back door and its book (level21_obelisks.cpp).
 
     void stecakPuzzle();
     void columnRotators();
@@ -31,6 +35,10 @@ private:
     void doorRotorsInteraction();
     void bookPuzzle();
     void unlockBook();
+
+    // The dials under the roof and the doors that their keys open, the sun sphere and the maze
+    // (level21_roof.cpp).
+
     void starsPuzzle();
     void turnDial(AnimatedElement* dial, AnimatedElement* button, float& goal);
     void keysInteraction();
@@ -40,8 +48,6 @@ private:
     void mazePuzzle();
     void slideStone(int step);
     bool canStep(int cell, int step) const;
-    void updateViews();
-    void tapToys();
 
     ParticleSystem* fireAfterCat = nullptr;
     ParticleSystem* fire1 = nullptr;

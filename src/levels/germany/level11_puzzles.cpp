@@ -184,7 +184,7 @@ void Level11::wheelInteraction() {
         cubeSwappers.resetSelection = circleSwappers.resetSelection = true;
         if (!cubeSwappers.piecesMovingBack && !circleSwappers.piecesMovingBack) {
             rotateAbove(wheellRotator, -1);
-            const float turned = wheellRotator->current - wheellRotator->currentPastFrame;
+            const float turned = stepThisFrame(wheellRotator);
             if (std::abs(turned) < WHEEL_WRAP) woodMillParts_1->current += turned / MILL_GEARING;
         }
     } else {

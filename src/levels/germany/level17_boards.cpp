@@ -110,7 +110,7 @@ void Level17::roterInteraction() {
     }
     rotateAbove(placedRoter);
     // The jump across the seam of a full turn is no turn.
-    const float turned = placedRoter->current - placedRoter->currentPastFrame;
+    const float turned = stepThisFrame(placedRoter);
     if (std::abs(turned) < 0.5f) loadBar->current = clamp01(loadBar->current + turned / CHARGE_TURNS);
     if (loadBar->current == 1 && riserTower->current == 0) {
         zoomOutCamera();

@@ -212,8 +212,8 @@ void Level17::windCatapult() {
         kataZlica->object()->setParent(empKata2->object());
 
     if (focused == lampRotator) {
-        const float turned = lampRotator->current - lampRotator->currentPastFrame;
-        if (turned > 0 && turned < 0.5f) empKata2->current += turned * WINDING_PER_TURN;
+        const float turned = turnThisFrame(lampRotator);
+        if (turned > 0) empKata2->current += turned * WINDING_PER_TURN;
     } else if (empKata2->current > WINDING_RUNS_ON) {
         empKata2->current += WINDING_RUN_SPEED * Time::deltaTime();
     }

@@ -38,10 +38,6 @@ constexpr float BARRIER_LOWEST = 0.05f;
 // A step this large is the wrap of a circular part between 1 and 0, and no turn of the finger.
 constexpr float WRAP_STEP = 0.5f;
 
-float stepOf(const AnimatedElement* part) {
-    return part->current - part->currentPastFrame;
-}
-
 }  // namespace
 
 // ---- The weapon rack
@@ -78,7 +74,7 @@ void Level22::shieldPuzzle() {
 
 void Level22::turnShield() {
     if (sidingOpen->current <= SIDING_OPEN) rotateAbove(rotateShield, SHIELD_SPEED, 0, INFINITE);
-    const float step = stepOf(rotateShield);
+    const float step = stepThisFrame(rotateShield);
     if (std::abs(step) >= WRAP_STEP) return;
 
     sidingOpen->current = std::clamp(sidingOpen->current + step / SHIELD_TO_SIDING, 0.0f, 1.0f);
@@ -187,7 +183,7 @@ void Level22::firePlace() {
 // Turning back lowers the chimney again, until it is far enough up to rise on its own.
 void Level22::raiseChimney() {
     if (controlTopSwordHere->usable) rotateAbove(controlTopSwordHere, 1, 0, INFINITE);
-    const float step = stepOf(controlTopSwordHere);
+    const float step = stepThisFrame(controlTopSwordHere);
     if (std::abs(step) >= WRAP_STEP) return;
 
     chimneyRiser->current = std::clamp(chimneyRiser->current + step / HANDLE_TO_CHIMNEY, 0.0f, 1.0f);
@@ -267,7 +263,7 @@ void Level22::turnBarrierKey() {
         play(empKey2Placed);
     }
     rotateAbove(key2Placed, 1, 0, INFINITE);
-    const float step = -stepOf(key2Placed);
+    const float step = -stepThisFrame(key2Placed);
     if (std::abs(step) < WRAP_STEP) {
         for (int b = 0; b < std::ssize(fourKeyBarriers_List); ++b) {
             auto* barrier = fourKeyBarriers_List[b];

@@ -16,8 +16,6 @@ constexpr float LONE_WINDOW_OPEN = 0.8f;
 // Three turns of the valve would lift the water door all the way; it opens by itself past 0.7 of that.
 constexpr float VALVE_TURNS_PER_DOOR = 3;
 constexpr float WATER_DOOR_OPEN = 0.7f;
-// A larger step between two frames is the valve passing from 1 to 0, or back.
-constexpr float VALVE_WRAP = 0.5f;
 
 constexpr float TOY_SPEED = 1.2f;
 constexpr float DROPPER_SPEED = 1.5f;
@@ -184,8 +182,7 @@ void Level4::valveInteraction() {
     if (alien_1->usable) return;
 
     rotateAbove(valve, -1);
-    const float turn = valve->current - valve->currentPastFrame;
-    if (std::abs(turn) < VALVE_WRAP) doorWater->current += turn / VALVE_TURNS_PER_DOOR;
+    doorWater->current += turnThisFrame(valve) / VALVE_TURNS_PER_DOOR;
     doorWater->current = std::clamp(doorWater->current, 0.0f, 1.0f);
     if (doorWater->current <= WATER_DOOR_OPEN) return;
 

@@ -25,6 +25,11 @@ private:
     void initShip();
     void initCellar();
     void initKupola();
+    void updateCrowdedViews();
+    void tapToys();
+
+    // The harp window, the mill's door, the bolts and the arrow buttons before the star, the star's lock and
+    // the barrel (level13_mill.cpp).
 
     void swipeHarfPuzzle();
     void doorsBig();
@@ -34,6 +39,10 @@ private:
     void pressArrowButtons();
     void starPuzzle();
     void barrel();
+
+    // The sea gate's buttons, the ship's wheel and rings, the dome, the wheel's door and the cellar's letters
+    // (level13_ship.cpp).
+
     void circularButtonsPuzzle();
     void updateTopButton(int index);
     void countTopPress(int index);
@@ -42,9 +51,7 @@ private:
     void kupolaPuzzle();
     void turnKupolaRings();
     void woodenDoor();
-    void updateCrowdedViews();
     void cellarPuzzle();
-    void tapToys();
 
     ParticleSystem* shipEffect = nullptr;
     ParticleSystem* storm = nullptr;

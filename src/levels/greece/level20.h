@@ -24,17 +24,13 @@ private:
     void tapToys();
     void keepCountsInSnapshot();
 
-    // The puzzles (level20_puzzles.cpp). Each is left alone once its cat is usable.
+    // The compass table, the lighthouse, the statues' clock and the water works (level20_puzzles.cpp). Each
+    // puzzle is left alone once its cat is usable.
 
     void initCompassTable();
     void initLighthouse();
     void initStatueClocks();
     void initWaterWorks();
-    void initLamps();
-    void initDoubleSliders();
-    void initFourRotors();
-    void initColumns();
-    void initItemRotors();
     void restoreCompass();
 
     void xSwapperPuzzle();
@@ -48,6 +44,16 @@ private:
     void workPulley(std::size_t i);
     void turnWaterWheel();
     float waterCap() const;
+
+    // The tower's lamps and the coupled sliders of the storey they raise, the four rotors, the columns'
+    // rings and the item rotors (level20_rotors.cpp), likewise.
+
+    void initLamps();
+    void initDoubleSliders();
+    void initFourRotors();
+    void initColumns();
+    void initItemRotors();
+
     void buttonTopersPuzzle();
     void doubleSlidersPuzzle();
     void dragCoupled(Element* leader, Element* follower);

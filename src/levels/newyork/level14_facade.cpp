@@ -44,7 +44,7 @@ void Level14::roundSlidersPuzzle() {
 
 bool Level14::openFacade() {
     if (fasada->current <= FACADE_OPEN) rotateAbove(openFasada, CRANK_SPEED);
-    const float turned = openFasada->current - openFasada->currentPastFrame;
+    const float turned = stepThisFrame(openFasada);
     if (std::abs(turned) < CRANK_WRAP) {
         fasada->current = std::clamp(fasada->current + turned / CRANK_TURNS, 0.0f, 1.0f);
         if (fasada->current > FACADE_OPEN) play(fasada);

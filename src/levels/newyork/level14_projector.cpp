@@ -42,7 +42,7 @@ void Level14::kameraSliderPuzzle() {
     }
 
     if (pano->current > SCREEN_DOWN) {
-        if (cameraRot_2->current - cameraRot_2->currentPastFrame > 0) turnOffCinemaTimer = PICTURE_TIME;
+        if (stepThisFrame(cameraRot_2) > 0) turnOffCinemaTimer = PICTURE_TIME;
         showPicture(turnOffCinemaTimer > 0);
         turnOffCinemaTimer -= Time::deltaTime();
     } else {

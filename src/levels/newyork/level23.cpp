@@ -99,7 +99,7 @@ void Level23::initStartFlags() {
 
     makeInvisible(wrongNumbers_List);
     makeInvisible(okAnswer_List);
-    resetNumpad();
+    phoneLock.clear(phoneKeypad());
 
     alien_5->usable = false;
     registerHotspots(snakeRotos, TABLE_DETENTS, CIRCULAR, 1);
@@ -164,9 +164,9 @@ void Level23::initBoards() {
 }
 
 void Level23::saveProgress(LevelProgressNew& snapshot) {
-    snapshot.inputNumber23 = inputNumber;
-    entryInSnapshot = true;
-    snapshot.resetInputTimer23 = resetInputTimer;
+    snapshot.inputNumber23 = phoneLock.entry;
+    phoneLock.markInSnapshot();
+    snapshot.resetInputTimer23 = phoneLock.sinceJudged;
     snapshot.snakeCurrentPoint = snakeCurrentPoint;
     snapshot.likoviUsable = likoviUsable;
     snapshot.likoviMoveMade = likoviMoveMade;
@@ -184,15 +184,11 @@ void Level23::loadProgress(const LevelProgressNew& snapshot) {
     // The entry is the snapshot's own again. A full one was about to be judged and cleared; the display's
     // segments were not saved with it, so they are drawn from it.
     if (skyscraper::isValidEntry(snapshot.inputNumber23)) {
-        snapshot.inputNumber23.copyTo(inputNumber);
-        entryInSnapshot = true;
-        if (skyscraper::isFull(inputNumber)) {
-            resetNumpad();
-        } else {
-            keypad::showEntry(displayDigits(), inputNumber);
-        }
+        snapshot.inputNumber23.copyTo(phoneLock.entry);
+        phoneLock.markInSnapshot();
+        phoneLock.redraw(phoneKeypad());
     }
-    resetInputTimer = snapshot.resetInputTimer23;
+    phoneLock.sinceJudged = snapshot.resetInputTimer23;
     if (inRange(snapshot.snakeCurrentPoint, 0, skyscraper::SNAKE_POINTS - 1))
         snakeCurrentPoint = snapshot.snakeCurrentPoint;
 
@@ -237,7 +233,7 @@ void Level23::processEvent() {
         likoviSliders();
         buttonsSwapPuzzle();
         if (focused == resetkaSecret) dragLinear(resetkaSecret);
-        keepEntryInSnapshot();
+        phoneLock.keepInSnapshot(*this);
     }
     postcardRules();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bindings/LevelBase23.h"
+#include "levels/code_lock.h"
 #include "levels/level_script.h"
 #include "levels/newyork/level23_rules.h"
 
@@ -34,10 +35,7 @@ private:
 
     void moveScraper();
     void phoneBooth();
-    void pressKey(int key);
-    void resetNumpad();
-    keypad::Digits displayDigits() const;
-    void keepEntryInSnapshot();
+    keypad::Parts phoneKeypad() const;
     void eagleStatue();
     void turnLamp();
     void eagleSwapperPuzzle();
@@ -68,11 +66,7 @@ private:
     /// The circle plate's slots in the plate's own frame, for the plate moves with its floor.
     std::vector<Vec3> circleSlots;
 
-    skyscraper::Entry inputNumber = skyscraper::EMPTY_ENTRY;
-    /// The last snapshot holds this very entry, as it would hold the array itself, until a reset makes a new
-    /// one.
-    bool entryInSnapshot = false;
-    float resetInputTimer = 1;
+    keypad::CodeLock phoneLock{skyscraper::PHONE_CODE, keypad::segmentLit, &LevelProgressNew::inputNumber23};
 
     ParticleSystem* clouds = nullptr;
     ParticleSystem* cloudsTop = nullptr;

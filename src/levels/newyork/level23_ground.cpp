@@ -1,4 +1,3 @@
-#include "engine/core/time.h"
 #include "level/puzzles/free_slots.h"
 #include "levels/newyork/level23.h"
 
@@ -6,9 +5,6 @@ namespace tambrel {
 namespace {
 
 constexpr float MAIL_DOOR_OPEN = 0.6f;
-// Keys are taken again once the lamps of the last whole entry have been lit this long.
-constexpr float KEYS_BLOCKED = 0.9f;
-constexpr float WARNING_SECONDS = 0.9f;
 constexpr float BOOTH_OPENS_AFTER = 0.5f;
 
 constexpr int FIRST_SLIDER_NOTCH = 3;
@@ -87,62 +83,20 @@ void Level23::phoneBooth() {
         play(doorTelephone);
     }
     if (cat6Zoom->usable || doorTelephone->current <= 0 || alien_2->usable) return;
+    if (!phoneLock.update(*this, phoneKeypad(), BOOTH_OPENS_AFTER)) return;
 
-    if (currentEvent == InteractionEvent::Up && resetInputTimer > KEYS_BLOCKED) {
-        for (int key = 0; key < std::ssize(numberpad_List); ++key) {
-            if (focused == numberpad_List[key]) pressKey(key);
-        }
-    }
-    if (wrongNumbers_List[0]->visible) {
-        resetInputTimer += Time::deltaTime();
-        if (resetInputTimer > WARNING_SECONDS) makeInvisible(wrongNumbers_List);
-    }
-    if (okAnswer_List[0]->visible) {
-        resetInputTimer += Time::deltaTime();
-        if (resetInputTimer > BOOTH_OPENS_AFTER) {
-            cat4Zoom->usable = false;
-            switchZoomCamera(camCat6);
-            play(empBooth);
-            alien_2->usable = true;
-            finishQuest("solvePhoneBook");
-        }
-    }
+    cat4Zoom->usable = false;
+    switchZoomCamera(camCat6);
+    play(empBooth);
+    alien_2->usable = true;
+    finishQuest("solvePhoneBook");
 }
 
-void Level23::pressKey(int key) {
-    vibrate();
-    playButton(numberpad_List[key]);
-    if (key == skyscraper::CLEAR_KEY) {
-        resetNumpad();
-        return;
-    }
-    const int place = skyscraper::enterKey(inputNumber, key);
-    if (place < 0) return;
-    keypad::showKey(displayDigits()[place], key);
-    if (place != skyscraper::CODE_LENGTH - 1) return;
-
-    const bool right = inputNumber == skyscraper::PHONE_CODE;
-    // The last snapshot shares the whole entry, which the reset below leaves behind.
-    keepEntryInSnapshot();
-    resetNumpad();
-    resetInputTimer = 0;
-    makeVisible(right ? okAnswer_List : wrongNumbers_List);
-}
-
-// A new entry: the last snapshot keeps the old one.
-void Level23::resetNumpad() {
-    inputNumber = skyscraper::EMPTY_ENTRY;
-    entryInSnapshot = false;
-    keypad::showEntry(displayDigits(), inputNumber);
-}
-
-keypad::Digits Level23::displayDigits() const {
-    return {letter1_List, letter2_List, letter3_List, letter4_List};
-}
-
-// Keys typed after the last take still reach the file, as long as no reset has made a new entry.
-void Level23::keepEntryInSnapshot() {
-    if (entryInSnapshot && currentLevelState) currentLevelState->inputNumber23 = inputNumber;
+keypad::Parts Level23::phoneKeypad() const {
+    return {numberpad_List,
+            {letter1_List, letter2_List, letter3_List, letter4_List},
+            okAnswer_List,
+            wrongNumbers_List};
 }
 
 // ---- The eagle hall
@@ -186,7 +140,7 @@ void Level23::eagleStatue() {
 // The lamp's turn opens the middle and lifts the glass; turned back, it closes them.
 void Level23::turnLamp() {
     rotateFacing(lampPlaced, UP, LAMP_RADIUS, LAMP_TURN_SPEED);
-    const float turn = lampPlaced->current - lampPlaced->currentPastFrame;
+    const float turn = stepThisFrame(lampPlaced);
     // A step across the lamp's wrap point is no turn.
     if (std::abs(turn) < 0.5f) {
         openBottomScraper->current = std::clamp(openBottomScraper->current + turn / LAMP_GEARING, 0.0f, 1.0f);

@@ -241,8 +241,7 @@ void Level3::doorInteraction() {
 
     if (EmptyTruck->current > TRUCK_OUT) {
         rotateAbove(polugicaProzor, 1, 0, INFINITE);
-        windowTruck->current +=
-            site::windowWinding(polugicaProzor->current - polugicaProzor->currentPastFrame);
+        windowTruck->current += site::windowWinding(stepThisFrame(polugicaProzor));
         if (windowTruck->current > WINDOW_OPEN) {
             alien_8->usable = true;
             play(windowTruck, 1, 1);

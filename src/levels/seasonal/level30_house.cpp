@@ -108,7 +108,7 @@ void Level30::garazePuzzle() {
     if (doorkoFrontko->current == 0) {
         if (water->current <= WATER_SPILLS) rotateAbove(valve, TURN_SPEED);
         // Turning the valve back lowers the water again.
-        const float turned = valve->current - valve->currentPastFrame;
+        const float turned = stepThisFrame(valve);
         if (std::abs(turned) < VALVE_WRAP && valve->usable) {
             water->current = std::clamp(water->current + turned / VALVE_TURNS_PER_FILL, 0.0f, 1.0f);
             if (water->current > WATER_SPILLS) {

@@ -122,7 +122,7 @@ void Level19::initPuzzles() {
 
     makeInvisible(wrongNumbers_List);
     makeInvisible(okAnswer_List);
-    resetNumpad();
+    cabinetLock.clear(cabinetKeypad());
     makeUnusable({alien_2, bridgeWatchZoom});
 
     for (auto* dial : towerRotator_List)
@@ -157,8 +157,8 @@ void Level19::saveProgress(LevelProgressNew& snapshot) {
     snapshot.resetMove19 = resetMove;
     snapshot.boardUsable19 = boardUsable;
     snapshot.centerSliderTarget = centerSliderTarget;
-    snapshot.inputNumber19 = inputNumber;
-    snapshot.resetInputTimer19 = resetInputTimer;
+    snapshot.inputNumber19 = cabinetLock.entry;
+    snapshot.resetInputTimer19 = cabinetLock.sinceJudged;
     snapshot.towerRotatorGoal = towerRotatorGoal;
     snapshot.bridgersState = bridgersState;
     snapshot.selectedBridger = selectedBridger;
@@ -177,13 +177,9 @@ void Level19::loadProgress(const LevelProgressNew& snapshot) {
     resetMove = snapshot.resetMove19;
     boardUsable = snapshot.boardUsable19;
     centerSliderTarget = snapshot.centerSliderTarget == 1 ? 1 : 0;
-    if (tramDistrict::isValidEntry(snapshot.inputNumber19)) snapshot.inputNumber19.copyTo(inputNumber);
-    if (tramDistrict::isFull(inputNumber)) {
-        resetNumpad();
-    } else {
-        keypad::showEntry(displayDigits(), inputNumber, tramDistrict::segmentLit);
-    }
-    resetInputTimer = snapshot.resetInputTimer19;
+    if (tramDistrict::isValidEntry(snapshot.inputNumber19)) snapshot.inputNumber19.copyTo(cabinetLock.entry);
+    cabinetLock.redraw(cabinetKeypad());
+    cabinetLock.sinceJudged = snapshot.resetInputTimer19;
     towerRotatorGoal = snapshot.towerRotatorGoal;
     if (tramDistrict::isValidBridgersState(snapshot.bridgersState))
         snapshot.bridgersState.copyTo(bridgersState);

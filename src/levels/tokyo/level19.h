@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bindings/LevelBase19.h"
+#include "levels/code_lock.h"
 #include "levels/level_script.h"
 #include "levels/tokyo/level19_rules.h"
 
@@ -47,9 +48,7 @@ private:
 
     void rotatorPuzzle();
     void doorCodePuzzle();
-    void pressKey(int key);
-    void resetNumpad();
-    keypad::Digits displayDigits() const;
+    keypad::Parts cabinetKeypad() const;
     void towerPuzzle();
     void bridgersPuzzle();
 
@@ -79,8 +78,8 @@ private:
     Element* selectedStart = nullptr;
     Element* selectedEnd = nullptr;
     int centerSliderTarget = 0;
-    tramDistrict::Entry inputNumber = tramDistrict::EMPTY_ENTRY;
-    float resetInputTimer = 1;
+    /// The snapshot keeps a copy of the entry, and the keys drop back whenever it is cleared.
+    keypad::CodeLock cabinetLock{tramDistrict::DOOR_CODE, tramDistrict::segmentLit, nullptr, true};
     float towerRotatorGoal = 0;
     std::array<int, tramDistrict::BRIDGERS> bridgersState{};
     int selectedBridger = -1;

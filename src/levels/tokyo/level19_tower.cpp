@@ -6,9 +6,6 @@
 namespace tambrel {
 namespace {
 
-// Keys are taken again once the lamps of the last whole entry have been lit this long.
-constexpr float KEYS_BLOCKED = 0.9f;
-constexpr float WARNING_SECONDS = 0.9f;
 constexpr float DOOR_OPENS_AFTER = 0.5f;
 
 constexpr float TOP_SPEED = 1.0f / 6;
@@ -40,57 +37,20 @@ void Level19::rotatorPuzzle() {
 
 // The code 0 7 0 3 opens the cabinet's inner doors on the second cat; a wrong one lights the red lamps.
 void Level19::doorCodePuzzle() {
-    if (alien_2->usable) return;
-
-    if (currentEvent == InteractionEvent::Up && resetInputTimer > KEYS_BLOCKED && isInView(cat2Zoom)) {
-        for (int key = 0; key < std::ssize(numberpad_List); ++key) {
-            if (focused == numberpad_List[key]) pressKey(key);
-        }
-    }
-    if (wrongNumbers_1->visible) {
-        resetInputTimer += Time::deltaTime();
-        if (resetInputTimer > WARNING_SECONDS) makeInvisible(wrongNumbers_List);
-    }
-    if (okAnswer_1->visible) {
-        resetInputTimer += Time::deltaTime();
-        if (resetInputTimer > DOOR_OPENS_AFTER) {
-            play(pcDoor_1);
-            play(pcDoor_2);
-            alien_2->usable = true;
-            finishQuest("writeInCode");
-        }
-    }
-}
-
-void Level19::pressKey(int key) {
-    vibrate();
-    playButton(numberpad_List[key]);
-    if (key == tramDistrict::CLEAR_KEY) {
-        resetNumpad();
+    if (alien_2->usable || !cabinetLock.update(*this, cabinetKeypad(), DOOR_OPENS_AFTER, isInView(cat2Zoom)))
         return;
-    }
-    const int place = tramDistrict::enterKey(inputNumber, key);
-    if (place < 0) return;
-    keypad::showKey(displayDigits()[place], key, tramDistrict::segmentLit);
-    if (place != tramDistrict::CODE_LENGTH - 1) return;
 
-    const bool right = inputNumber == tramDistrict::DOOR_CODE;
-    makeVisible(right ? okAnswer_List : wrongNumbers_List);
-    resetInputTimer = 0;
-    resetNumpad();
+    play(pcDoor_1);
+    play(pcDoor_2);
+    alien_2->usable = true;
+    finishQuest("writeInCode");
 }
 
-void Level19::resetNumpad() {
-    inputNumber = tramDistrict::EMPTY_ENTRY;
-    keypad::showEntry(displayDigits(), inputNumber, tramDistrict::segmentLit);
-    for (auto* key : numberpad_List) {
-        key->playing = false;
-        key->current = 0;
-    }
-}
-
-keypad::Digits Level19::displayDigits() const {
-    return {letter1_List, letter2_List, letter3_List, letter4_List};
+keypad::Parts Level19::cabinetKeypad() const {
+    return {numberpad_List,
+            {letter1_List, letter2_List, letter3_List, letter4_List},
+            okAnswer_List,
+            wrongNumbers_List};
 }
 
 // ---- The tower top

@@ -81,8 +81,8 @@ void Level25::birdMoversPuzzle() {
     vibrateOnHotspot(rotos_2);
 
     if (!moversMoving) {
-        const float lowerTurn = rotos_1->current - rotos_1->currentPastFrame;
-        const float upperTurn = rotos_2->current - rotos_2->currentPastFrame;
+        const float lowerTurn = stepThisFrame(rotos_1);
+        const float upperTurn = stepThisFrame(rotos_2);
         const auto turnRing = [this](float turn, float& total, const auto& ring) {
             if (std::abs(turn) >= WRAP_JUMP) return;
             total += turn;

@@ -97,7 +97,7 @@ void Level9::initLoops() {
 void Level9::initPuzzles() {
     makeInvisible(wrongNumbers_List);
     makeInvisible(okAnswer_List);
-    resetNumpad();
+    doorLock.clear(doorKeypad());
     makeUnusable({alien_2, numbers2Zoom, windowCatZoom});
 
     pipesSwap = SwapPuzzle(pipeSwaps_List);
@@ -143,9 +143,9 @@ void Level9::initPuzzles() {
 }
 
 void Level9::saveProgress(LevelProgressNew& snapshot) {
-    snapshot.inputNumber = inputNumber;
-    entryInSnapshot = true;
-    snapshot.resetInputTimer = resetInputTimer;
+    snapshot.inputNumber = doorLock.entry;
+    doorLock.markInSnapshot();
+    snapshot.resetInputTimer = doorLock.sinceJudged;
     snapshot.locked = std::vector<bool>(locked.begin(), locked.end());
     snapshot.crateSlidersState = crateSlidersState;
     snapshot.cookCatTimer = cookCatTimer;
@@ -156,16 +156,11 @@ void Level9::saveProgress(LevelProgressNew& snapshot) {
 // could give keep what `init` gave.
 void Level9::loadProgress(const LevelProgressNew& snapshot) {
     if (droneTower::isValidEntry(snapshot.inputNumber)) {
-        snapshot.inputNumber.copyTo(inputNumber);
-        entryInSnapshot = true;
+        snapshot.inputNumber.copyTo(doorLock.entry);
+        doorLock.markInSnapshot();
     }
-    // A whole entry was judged and cleared as it was typed.
-    if (droneTower::isFull(inputNumber)) {
-        resetNumpad();
-    } else {
-        keypad::showEntry(displayDigits(), inputNumber);
-    }
-    resetInputTimer = snapshot.resetInputTimer;
+    doorLock.redraw(doorKeypad());
+    doorLock.sinceJudged = snapshot.resetInputTimer;
     if (droneTower::isValidLockState(snapshot.locked)) snapshot.locked.copyTo(locked);
     poseLocks();
     if (droneTower::isValidCrateState(snapshot.crateSlidersState))
@@ -175,7 +170,7 @@ void Level9::loadProgress(const LevelProgressNew& snapshot) {
 
 void Level9::keepArraysInSnapshot() {
     if (!currentLevelState) return;
-    if (entryInSnapshot) currentLevelState->inputNumber = inputNumber;
+    doorLock.keepInSnapshot(*this);
     currentLevelState->locked = std::vector<bool>(locked.begin(), locked.end());
     currentLevelState->crateSlidersState = crateSlidersState;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bindings/LevelBase9.h"
+#include "levels/code_lock.h"
 #include "levels/level_script.h"
 #include "levels/tokyo/level9_rules.h"
 
@@ -34,9 +35,7 @@ private:
     // The door keypad, the pipe panel and the card slot (level9_panels.cpp).
 
     void doorCodePuzzle();
-    void pressKey(int key);
-    void resetNumpad();
-    keypad::Digits displayDigits() const;
+    keypad::Parts doorKeypad() const;
     void pipePuzzle();
     bool pipesJoin() const;
     void cardInteraction();
@@ -59,10 +58,7 @@ private:
     /// A hold button sinks while the finger is on it and rises again when it is let go.
     void holdButton(AnimatedElement* button);
 
-    droneTower::Entry inputNumber = droneTower::EMPTY_ENTRY;
-    /// The last snapshot holds this very entry until a reset makes a new one.
-    bool entryInSnapshot = false;
-    float resetInputTimer = 1;
+    keypad::CodeLock doorLock{droneTower::DOOR_CODE, keypad::segmentLit, &LevelProgressNew::inputNumber};
     SwapPuzzle pipesSwap;
     std::array<bool, droneTower::WINDOW_DIALS> locked{};
     std::array<int, droneTower::CRATE_FACES> crateSlidersState = droneTower::CRATE_START;

@@ -1,12 +1,8 @@
-#include "engine/core/time.h"
 #include "levels/tokyo/level9.h"
 
 namespace tambrel {
 namespace {
 
-// Keys are taken again once the lamps of the last whole entry have been lit this long.
-constexpr float KEYS_BLOCKED = 0.9f;
-constexpr float WARNING_SECONDS = 0.9f;
 constexpr float DOOR_OPENS_AFTER = 0.5f;
 
 constexpr float CARD_DIAL_SPEED = -1;
@@ -20,59 +16,21 @@ constexpr float CARD_TOLERANCE = 0.01f;
 
 // The code 1 2 0 7 opens the double door on the second cat; a wrong one flashes the warning lamps.
 void Level9::doorCodePuzzle() {
-    if (alien_2->usable) return;
+    if (alien_2->usable || !doorLock.update(*this, doorKeypad(), DOOR_OPENS_AFTER)) return;
 
-    if (currentEvent == InteractionEvent::Up && resetInputTimer > KEYS_BLOCKED) {
-        for (int key = 0; key < std::ssize(numberpad_List); ++key) {
-            if (focused == numberpad_List[key]) pressKey(key);
-        }
-    }
-    if (wrongNumbers_List[0]->visible) {
-        resetInputTimer += Time::deltaTime();
-        if (resetInputTimer > WARNING_SECONDS) makeInvisible(wrongNumbers_List);
-    }
-    if (okAnswer_List[0]->visible) {
-        resetInputTimer += Time::deltaTime();
-        if (resetInputTimer > DOOR_OPENS_AFTER) {
-            switchZoomCamera(camNumbers2);
-            numbersZoom->usable = false;
-            play(door1);
-            play(door2);
-            alien_2->usable = true;
-            finishQuest("codePuzzle");
-        }
-    }
+    switchZoomCamera(camNumbers2);
+    numbersZoom->usable = false;
+    play(door1);
+    play(door2);
+    alien_2->usable = true;
+    finishQuest("codePuzzle");
 }
 
-void Level9::pressKey(int key) {
-    vibrate();
-    playButton(numberpad_List[key]);
-    if (key == droneTower::CLEAR_KEY) {
-        resetNumpad();
-        return;
-    }
-    const int place = droneTower::enterKey(inputNumber, key);
-    if (place < 0) return;
-    keypad::showKey(displayDigits()[place], key);
-    if (place != droneTower::CODE_LENGTH - 1) return;
-
-    const bool right = inputNumber == droneTower::DOOR_CODE;
-    // The last snapshot shares the whole entry, which the reset below leaves behind.
-    keepArraysInSnapshot();
-    resetNumpad();
-    resetInputTimer = 0;
-    makeVisible(right ? okAnswer_List : wrongNumbers_List);
-}
-
-// A new entry: the last snapshot keeps the old one.
-void Level9::resetNumpad() {
-    inputNumber = droneTower::EMPTY_ENTRY;
-    entryInSnapshot = false;
-    keypad::showEntry(displayDigits(), inputNumber);
-}
-
-keypad::Digits Level9::displayDigits() const {
-    return {letter1_List, letter2_List, letter3_List, letter4_List};
+keypad::Parts Level9::doorKeypad() const {
+    return {numberpad_List,
+            {letter1_List, letter2_List, letter3_List, letter4_List},
+            okAnswer_List,
+            wrongNumbers_List};
 }
 
 // ---- The pipe panel

@@ -95,7 +95,7 @@ void Level12::pipePuzzle() {
         dragLinear(upper);
         if (upper->current > HANDLE_THROWN && focused != upper)
             play(upper, HANDLE_RETURN_SPEED, HANDLE_NEVER_STOPS);
-        const float stroke = upper->current - upper->currentPastFrame;
+        const float stroke = stepThisFrame(upper);
         if (stroke > 0) locoOpener->current += stroke / HANDLE_GEARING;
     }
 
@@ -111,7 +111,7 @@ void Level12::pipePuzzle() {
 
     rotateAbove(gearsControl, -1);
     if (focused != gearsControl) return;
-    const float turn = gearsControl->current - gearsControl->currentPastFrame;
+    const float turn = stepThisFrame(gearsControl);
     gearsTrain1->current += turn;
     gearsTrain2->current += turn;
     if (sarafUp->current <= SARAF_UP) return;
@@ -119,7 +119,7 @@ void Level12::pipePuzzle() {
     if (turn <= -CRANK_WRAP || turn >= CRANK_WRAP) return;
 
     gearsTrain3->current += turn;
-    const float lift = gearsTrain3->current - gearsTrain3->currentPastFrame;
+    const float lift = stepThisFrame(gearsTrain3);
     chuRiser->current = std::clamp(chuRiser->current + lift, 0.0f, 1.0f);
     if (chuRiser->current > RISER_UP) {
         play(chuRiser, 1, 1);

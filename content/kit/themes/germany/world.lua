@@ -3,8 +3,6 @@ local germany = require "kit.themes.germany"
 local OAK, PLASTER, TILE, SLATE, STONE, GRASS, PINE, BEECH, RIVER =
   germany.OAK, germany.PLASTER, germany.TILE, germany.SLATE, germany.STONE, germany.GRASS, germany.PINE, germany.BEECH, germany.RIVER
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- A meadow at y = 0, a little darker toward the rim.
 function germany.base(paint)
   paint = paint or GRASS
@@ -13,7 +11,7 @@ end
 
 -- The river runs past the base along a bearing of the level's own, some way off, and the hills fall to it.
 local function riverFrame()
-  local bearing = (137.5 * baking.levelId + 40) % 360
+  local bearing = levelsOwnBearing(40)
   return cos(bearing), sin(bearing)
 end
 
@@ -41,7 +39,7 @@ local function river()
     local line = RIVER_OFF + 0.6 * math.sin(along * 0.45) + 0.25 * math.sin(along * 1.3 + 1)
     local across = line + (v - 0.5) * RIVER_WIDTH * (1 + 0.25 * math.sin(along * 0.7))
     local x, z = along * c - across * s, along * s + across * c
-    return { x, groundLevel(math.sqrt(x * x + z * z)) + 0.02, z }
+    return { x, groundAt(x, z) + 0.02, z }
   end
   return sheet(96, 1, point, true):paint(finish(function(p) return mix(RIVER, 0x5FB4D6, 0.5 + 0.5 * math.sin(p.x * 3)) end, WATER))
 end
@@ -86,7 +84,7 @@ function germany.surroundings()
     local rise = (p.y - groundLevel(radius)) * 1.4
     local grass = mix(0x6FAE4E, 0xA9CF6A, rise)
     local bank = clamp(math.abs(acrossValley(p.x, p.z)) * 3, 0, 1)
-    return darker(mix(0x9DB86A, grass, bank), 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
+    return inBaseShadow(mix(0x9DB86A, grass, bank), radius)
   end, hillHeight))
   backdrop(river())
 

@@ -4,8 +4,6 @@ local ny = require "kit.themes.ny"
 local CONCRETE, LIMESTONE, BRICK, BROWNSTONE, DARK_BRICK, TAR, IRON_GREEN, CEDAR, FIRE_ESCAPE =
   ny.CONCRETE, ny.LIMESTONE, ny.BRICK, ny.BROWNSTONE, ny.DARK_BRICK, ny.TAR, ny.IRON_GREEN, ny.CEDAR, ny.FIRE_ESCAPE
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- Concrete paving at y = 0 laid in square flags, a little darker toward the rim, within a band of iron green.
 --   paint (CONCRETE);  flag  the side of a flag (0.1), or false for none
 function ny.base(paint, flag)
@@ -25,7 +23,7 @@ end
 
 -- The river runs past the base along a bearing of the level's own, with the towers thickest beyond it.
 local function riverFrame()
-  local bearing = (137.5 * baking.levelId + 70) % 360
+  local bearing = levelsOwnBearing(70)
   return cos(bearing), sin(bearing)
 end
 
@@ -43,19 +41,17 @@ local function fromRiver(along, across)
   return along * c - across * s, along * s + across * c
 end
 
-local function onGround(x, z) return groundLevel(math.sqrt(x * x + z * z)) end
-
 local function river()
   local function point(u, v)
     local x, z = fromRiver(lerp(-26, 26, u), (v - 0.5) * RIVER_WIDTH)
-    return { x, onGround(x, z) + 0.012, z }
+    return { x, groundAt(x, z) + 0.012, z }
   end
   local water = sheet(80, 1, point):paint(finish(function(p) return mix(0x3E6F92, 0x5E94B6, 0.5 + 0.5 * math.sin(p.x * 2.3 + p.z)) end, WATER))
   -- Stone embankments along both banks.
   local banks = each({ -1, 1 }, function(side)
     return sheet(80, 1, function(u, v)
       local x, z = fromRiver(lerp(-26, 26, u), side * (RIVER_WIDTH / 2 + 0.04 * (side > 0 and v or 1 - v)))
-      return { x, onGround(x, z) + 0.012 + 0.03 * (side > 0 and v or 1 - v), z }
+      return { x, groundAt(x, z) + 0.012 + 0.03 * (side > 0 and v or 1 - v), z }
     end)
   end)
   return group { water, group(banks):paint(0x8C8780) }
@@ -71,7 +67,7 @@ local function bridge(along, steel)
   local yaw = math.deg(math.atan(-c, -s))
   local function place(a, b, y)
     local x, z = fromRiver(along + a, b)
-    return vec(x, onGround(x, z) + y, z)
+    return vec(x, groundAt(x, z) + y, z)
   end
   local parts = {}
   -- The deck, raised on the land at both ends.
@@ -193,7 +189,7 @@ function ny.surroundings()
     local _, across = riverCoordinates(p.x, p.z)
     local street = mix(0x5E5C62, 0x6E6B6E, 0.5 + 0.5 * math.sin(p.x * 1.7) * math.cos(p.z * 1.3))
     local bank = math.abs(across) < RIVER_WIDTH / 2 + 0.3 and 0x6F8068 or street
-    return darker(bank, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
+    return inBaseShadow(bank, radius)
   end))
   backdrop(river())
   local c, s = riverFrame()
@@ -218,7 +214,7 @@ function ny.surroundings()
         if radius > near and radius < far and isDry(x, z, cell * 0.5) then
           local near = radius < 3.9
           local height = near and clamp((radius - 1.15) * 0.16, 0.05, 0.4) or chance(0.3, 0.6)
-          backdrop(cityBlock(cell * 0.8, height, near):at(at(x, onGround(x, z), z, riverYaw)))
+          backdrop(cityBlock(cell * 0.8, height, near):at(at(x, groundAt(x, z), z, riverYaw)))
         end
       end
     end
@@ -234,7 +230,7 @@ function ny.surroundings()
   for i = 1, 12 do
     local x, z = fromRiver(chance(-6, 6), RIVER_WIDTH / 2 + chance(1.2, 3.2))
     local kind = i % 4 == 0 and "spire" or i % 3 == 0 and "stepped" or "slab"
-    backdrop(farTower(chance(0.3, 0.5), chance(1.1, 2.2) * (i % 4 == 0 and 1.3 or 1), kind):at(at(x, onGround(x, z), z, riverYaw + chance(-8, 8))))
+    backdrop(farTower(chance(0.3, 0.5), chance(1.1, 2.2) * (i % 4 == 0 and 1.3 or 1), kind):at(at(x, groundAt(x, z), z, riverYaw + chance(-8, 8))))
   end
   scatter(6, 17, 20, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.6, 3.6), 0)) end)
 end

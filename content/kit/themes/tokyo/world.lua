@@ -4,8 +4,6 @@
 local tokyo = require "kit.themes.tokyo"
 local PAVING, KAWARA, RIDGE, CONCRETE, PLASTERS = tokyo.PAVING, tokyo.KAWARA, tokyo.RIDGE, tokyo.CONCRETE, tokyo.PLASTERS
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- A lane's paving at y = 0: setts in rows, a little darker toward the rim, inside a ring of long kerb stones of
 -- the tiles' grey-blue, on a stand with a band of lacquer.
 --   paint (PAVING);  sett  a sett's length (0.05), or false for none
@@ -45,7 +43,7 @@ end
 -- The bay lies off the base along a bearing of the level's own, its far shore lined with towers and the
 -- mountain beyond them.
 local function bayFrame()
-  local bearing = (137.5 * baking.levelId + 200) % 360
+  local bearing = levelsOwnBearing(200)
   return cos(bearing), sin(bearing)
 end
 
@@ -63,8 +61,6 @@ local function fromBay(along, out)
   return along * c - out * s, along * s + out * c
 end
 
-local function onGround(x, z) return groundLevel(math.sqrt(x * x + z * z)) end
-
 local function isLand(x, z, margin)
   local _, out = bayCoordinates(x, z)
   margin = margin or 0
@@ -74,7 +70,7 @@ end
 local function bay()
   local function point(u, v)
     local x, z = fromBay(lerp(-30, 30, u), lerp(-0.05, FAR_SHORE - SHORE + 0.05, v))
-    return { x, onGround(x, z) + 0.012, z }
+    return { x, groundAt(x, z) + 0.012, z }
   end
   return sheet(40, 8, point):paint(finish(function(p)
     return mix(0x4A5E94, 0x9A88B8, 0.5 + 0.5 * math.sin(p.x * 1.7 + p.z * 0.9))
@@ -255,7 +251,7 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
   local w, d = along - lane, out - lane
   backdrop(sheet(terrace, terrace, function(u, v)
     local x, z = fromBay(a + (u - 0.5) * w, o + (v - 0.5) * d)
-    return { x, onGround(x, z) + 0.003, z }
+    return { x, groundAt(x, z) + 0.003, z }
   end):paint(STREET))
   -- Houses about as deep as they are wide, in pairs of rows back to back with a lane between pairs.
   local pairCount = math.max(1, math.floor((d + lane) / (2.4 * size + lane) + 0.5))
@@ -277,24 +273,20 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
       -- Near the base the houses stay low, under the orbit camera's line of sight to it. Back to back, a row
       -- hides the other's back wall.
       local houses = houseRow(w - 0.01, deep, size * clamp(row.radius / 1.9, 0.75, 1), terrace, mayBeTall or row.radius > 1.9, #rows == 2)
-      backdrop(houses:at(at(row.x, onGround(row.x, row.z) - 0.004, row.z, yaw + (row.side > 0 and 180 or 0))))
+      backdrop(houses:at(at(row.x, groundAt(row.x, row.z) - 0.004, row.z, yaw + (row.side > 0 and 180 or 0))))
     end
   end
 end
 
 function tokyo.surroundings()
   -- The ground, a little coarser than the usual, as the town covers most of it.
-  backdrop(sheet(32, 14, function(u, v)
-    local radius = 0.7 * (24 / 0.7) ^ v
-    local x, z = -radius * sin(360 * u), -radius * cos(360 * u)
-    return { x, groundLevel(radius), z }
-  end):paint(function(p)
+  backdrop(terrain(function(p)
     local radius = radiusOf(p)
     local street = mix(LANE, lighter(LANE, 0.1), 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
     -- Beyond the town's last blocks, the grey-blue of more roofs in the haze.
     street = mix(street, mix(KAWARA, 0x8C8498, 0.45), 0.85 * clamp((radius - 4.4) / 2.4, 0, 1))
-    return darker(street, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
-  end))
+    return inBaseShadow(street, radius)
+  end, nil, { 32, 14 }))
   backdrop(bay())
 
   -- The town: blocks between narrow lanes, laid out along the shore; a far block stands for four nearer ones, and
@@ -325,7 +317,7 @@ function tokyo.surroundings()
       local x, z = fromBay(along, FAR_SHORE - SHORE + (row == 1 and chance(0.15, 0.5) or chance(0.9, 1.8)))
       local height = chance(0.45, 1.1) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (row == 2 and 1.35 or 1) * (i % 5 == 0 and 1.5 or 1)
       local width = math.random(4) == 1 and chance(0.16, 0.22) or chance(0.28, 0.5)
-      backdrop(farTower(width, height, row == 1 and math.random(3) > 1, row == 2 and math.random(2) == 1):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
+      backdrop(farTower(width, height, row == 1 and math.random(3) > 1, row == 2 and math.random(2) == 1):at(at(x, groundAt(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
     end
   end
   -- A few towers on this side of the bay as well, at the water's edge, their signs lit.
@@ -333,7 +325,7 @@ function tokyo.surroundings()
     local middle = cluster * chance(3.2, 4.2) + chance(-0.6, 0.6)
     for i = 1, math.random(2, 3) do
       local x, z = fromBay(middle + (i - 2) * 0.34 + chance(-0.05, 0.05), chance(-0.45, -0.25))
-      backdrop(farTower(chance(0.2, 0.3), chance(0.3, 0.65), true):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-8, 8))))
+      backdrop(farTower(chance(0.2, 0.3), chance(0.3, 0.65), true):at(at(x, groundAt(x, z), z, math.deg(math.atan(x, z)) + chance(-8, 8))))
     end
   end
   -- The mountain stands far beyond the bay, a little to one side. Its foot is raised out of the falling ground

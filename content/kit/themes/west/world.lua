@@ -3,8 +3,6 @@
 local west = require "kit.themes.west"
 local SAND, ROCK, ROCK_PALE, TIMBER, CACTUS, SAGE = west.SAND, west.ROCK, west.ROCK_PALE, west.TIMBER, west.CACTUS, west.SAGE
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- Flat pieces of ground. `height(x, z)` gives the ground's height at a place, and each piece lies a little
 -- over it, the later kinds over the earlier, so that no two faces share a plane.
 local LIFT = { patch = 0.0004, rut = 0.0006, line = 0.0008, stone = 0.0011 }
@@ -192,7 +190,7 @@ end
 
 -- The railway runs straight past the base, along a bearing of the level's own.
 local function railFrame()
-  local bearing = (137.5 * baking.levelId + 100) % 360
+  local bearing = levelsOwnBearing(100)
   return cos(bearing), sin(bearing)
 end
 
@@ -259,7 +257,7 @@ local function plainTone(p)
   local e = 0.2
   local slope = (plainHeight(p.x + e, p.z + e * 0.5, radius) - plainHeight(p.x - e, p.z - e * 0.5, radius)) / (2 * e)
   sand = slope > 0 and lighter(sand, clamp(slope * 3, 0, 0.3)) or darker(sand, clamp(-slope * 3, 0, 0.3))
-  return darker(sand, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
+  return inBaseShadow(sand, radius)
 end
 
 -- Near the base the plain has its patches of hard-pan and scrub, ripples and drifts, larger than the base's.
