@@ -36,6 +36,23 @@ function inBaseShadow(color, radius, depth) return darker(color, (depth or 0.3) 
 -- a line past the base: a river, a shore, a railway.
 function levelsOwnBearing(turn) return (137.5 * baking.levelId + (turn or 0)) % 360 end
 
+-- A straight line on the ground along `levelsOwnBearing(turn)`, `offset` (0) from the axis, for a river, a shore
+-- or a railway. `line.place(along, across)` gives the x and z of a place so far along the line and across it,
+-- toward the side away from the base, and `line.coordinates(x, z)` the two back; `line.along` and `line.across`
+-- are those directions.
+function levelsOwnLine(turn, offset)
+  local bearing = levelsOwnBearing(turn)
+  local c, s = cos(bearing), sin(bearing)
+  offset = offset or 0
+  local line = { along = vec(c, 0, s), across = vec(-s, 0, c) }
+  function line.coordinates(x, z) return x * c + z * s, -x * s + z * c - offset end
+  function line.place(along, across)
+    across = across + offset
+    return along * c - across * s, along * s + across * c
+  end
+  return line
+end
+
 -- Turns and moves a place on the ground by amounts of the level's own, so that hills that a formula gives lie
 -- differently round each level.
 function levelsOwnPlace(x, z)

@@ -3,7 +3,7 @@
 -- and after the last level through the professor's shorter speech to the level select. Then the postcard board,
 -- the achievements as the profile keeps them, and the next day.
 setup { catLevel = false }
-local journey, machine = include "journey_steps", include "hub/machine"
+local journey, machine = include "journey_steps", include "hub/level6/machine"
 
 -- The street corner, whose window opens on the code of the hub's machine.
 local CODE_LEVEL = 2

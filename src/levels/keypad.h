@@ -6,7 +6,8 @@
 #include "level/elements/element_list.h"
 
 // The keypad of ten digit keys and a clear key that types a code of four digits onto a display of segment
-// digits, as the skyscraper's phone and the drone tower's door have it.
+// digits, as the skyscraper's phone, the drone tower's door and the tram district's cabinet have it. What
+// needs the scene is in `code_lock.h`.
 namespace tambrel::keypad {
 
 /// A digit of the display has ten segments: 0 upper left, 1 and 2 the top bar, 3 upper right, 4 and 5 the

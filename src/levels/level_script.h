@@ -23,6 +23,11 @@ bool restOn(AnimatedElements parts, std::span<const int> code);
 /// gone. Once is not enough, because leaving a view makes its area usable again.
 void closeOnceTaken(Element* zoomArea, const Element* prize);
 
+/// Whether a restored value lies within `least`…`most`, both included, and so may stand for what `init` gave.
+constexpr bool isWithin(int value, int least, int most) {
+    return value >= least && value <= most;
+}
+
 /// How far the part has moved since the end of the last frame, as this frame's drag or turn took it.
 float stepThisFrame(const AnimatedElement* part);
 

@@ -129,9 +129,7 @@ case("a pinch and the Back key leave a close-up", function()
 end)
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "keyPickup", "post_egypt2" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "keyPickup", "post_egypt2" }
 end)
 
 case("the star opens only when its split matches the doors, either way up", function()

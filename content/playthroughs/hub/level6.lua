@@ -1,7 +1,7 @@
 -- The hub, as a new player meets it: the boot, the tutorial and its cut-scene, the level select, and into the
 -- first level.
 setup { catLevel = false }
-local menu, machine = include "menu", include "machine"
+local menu, machine = include "level6/menu", include "level6/machine"
 
 -- The code of the window in the street corner.
 local SECRET_CODE = { 3, 1, 5, 2 }

@@ -176,10 +176,8 @@ kids {
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "wrench", "keyPickup", "magnetPlaced" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "wrench",
+                     "keyPickup", "magnetPlaced" }
 end)
 
 case("buckets at the wrong marks open nothing, and at the right ones the hatch", function()

@@ -173,20 +173,19 @@ void Level27::saveProgress(LevelProgressNew& snapshot) {
 // A field that a save holds out of range, or of the wrong length, keeps the value that `init` gave it.
 void Level27::loadProgress(const LevelProgressNew& snapshot) {
     using namespace shipwreck;
-    if (snapshot.findDiffIndex >= 0 && snapshot.findDiffIndex <= DIFF_STAGES)
-        findDiffIndex = snapshot.findDiffIndex;
+    if (isWithin(snapshot.findDiffIndex, 0, DIFF_STAGES)) findDiffIndex = snapshot.findDiffIndex;
     if (auto points = visitedPoints(snapshot.prevPointsIndexes)) prevPoints = std::move(*points);
-    if (snapshot.moveBackIndex >= -1 && snapshot.moveBackIndex < std::ssize(prevPoints))
+    if (isWithin(snapshot.moveBackIndex, -1, static_cast<int>(prevPoints.size()) - 1))
         moveBackIndex = snapshot.moveBackIndex;
     snakeUsable = snapshot.snakeUsable;
     snakeResetMove = snapshot.snakeResetMove;
-    if (snapshot.snakeLength >= 1 && snapshot.snakeLength <= SNAKE_CELLS) snakeLength = snapshot.snakeLength;
+    if (isWithin(snapshot.snakeLength, 1, SNAKE_CELLS)) snakeLength = snapshot.snakeLength;
     barrelConnected = snapshot.barrelConnected;
     gravityPlaying = snapshot.gravityPlaying;
     if (isTiltGoal(snapshot.gravityGoal)) gravityGoal = snapshot.gravityGoal;
     gravityUsable = snapshot.gravityUsable;
     if (auto points = tiltPoints(snapshot.sliderGoals)) sliderGoals = *points;
-    if (snapshot.lastSelectedDiff >= -1 && snapshot.lastSelectedDiff < std::ssize(p1tileList))
+    if (isWithin(snapshot.lastSelectedDiff, -1, static_cast<int>(p1tileList.size()) - 1))
         lastSelectedDiff = snapshot.lastSelectedDiff;
 
     // The turner rests at 0.5 after the first stop, and the snapshot rounds that down by a step. On its way

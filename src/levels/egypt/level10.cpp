@@ -1,8 +1,6 @@
 #include "levels/egypt/level10.h"
 
-#include "engine/core/time.h"
 #include "engine/math/rotation.h"
-#include "engine/physics/physics.h"
 #include "engine/render/line_renderer.h"
 
 namespace tambrel {
@@ -20,24 +18,7 @@ constexpr float OPENER_OPEN = 0.95f;
 constexpr float TRIANGLE_LIGHT_SPEED = 2;
 constexpr float TRIANGLE_SNAP = 0.9f;
 
-constexpr float SLIDER_RELEASED = 0.2f;
-constexpr float SLIDER_SNAP = 0.9f;
-constexpr float SLIDER_OPEN = 0.71f;
-constexpr float SWITCH_SNAP = 0.8f;
-
 constexpr Vec3 GUN_START_ANGLES{0, 30, -17};
-constexpr float GUN_RISEN = 0.9f;
-constexpr float AIM_DEGREES_PER_SCREEN = 25;
-constexpr float GUN_MOST_YAW = 50;
-constexpr float GUN_MOST_ROLL = 35;
-constexpr float BEAM_REACH = 1;
-constexpr float STRAY_BEAM_LENGTH = 10;
-constexpr float DIAMOND_CHARGE_SPEED = 0.5f;
-
-// The cosine within which a tilt counts as along a piece of the track.
-constexpr float ALONG_TRACK = 0.9f;
-constexpr float MAZE_BORDER_WIDTH = 0.01f;
-constexpr float TILT_PER_UNIT_ROLLED = 10;
 
 constexpr float POSTCARD_DOOR_SNAP = 0.6f;
 
@@ -125,7 +106,9 @@ void Level10::initLaser() {
 
 void Level10::loadProgress(const LevelProgressNew& snapshot) {
     selectedRotator = snapshot.selectedRotator;
-    const auto isPoint = [&](int index) { return index >= 0 && index < std::ssize(empColors_List); };
+    const auto isPoint = [&](int index) {
+        return isWithin(index, 0, static_cast<int>(empColors_List.size()) - 1);
+    };
     if (isPoint(snapshot.currentLine1) && isPoint(snapshot.currentLine2)) {
         currentLine = {snapshot.currentLine1, snapshot.currentLine2};
     }
@@ -211,180 +194,6 @@ void Level10::pyramidOpenerPuzzle() {
         finishQuest("otvoriPsa");
     }
     charger->current = rotatorTri->current;
-}
-
-// The pyramids open the gun's well, two switches bare the diamond and raise the gun, and the beam must then
-// rest on the diamond until it is full.
-void Level10::laserPuzzle() {
-    if (alien_9->usable) {
-        showBeam(false);
-        stopAudioEvent(laserGun, PlayEvent::Animate);
-        return;
-    }
-
-    if (!laserGun->usable) {
-        placePyramids();
-        slidePyramids();
-    }
-    if (laserRiser->current > GUN_RISEN && !laser->object()->activeSelf()) {
-        showBeam(true);
-        playAudioEvent(laserGun, PlayEvent::Animate);
-    }
-    if (focused == laserGun) aimGun();
-    const bool onReceiver = castBeam();
-
-    if (dragSnapToEnd(s1, SWITCH_SNAP)) play(doors_1);
-    if (dragSnapToEnd(s2, SWITCH_SNAP)) play(doors_2);
-    if (areCurrent({s1, s2}, 1)) {
-        if (onReceiver) offsetCurrent(diamondColor, DIAMOND_CHARGE_SPEED * Time::deltaTime());
-        play(laserRiser);
-        laserGun->usable = true;
-    }
-    if (diamondColor->current < 1) return;
-
-    play(upperCat);
-    alien_9->usable = true;
-    finishQuest("openLaser");
-}
-
-// The pyramids are alike, so whichever is brought fills the next socket.
-void Level10::placePyramids() {
-    const std::array sockets{placedPyramid_2, placedPyramid_3, placedPyramid_4, placedPyramid_1};
-    for (auto* item : itemPyramid_List) {
-        if (!checkPlaceItem(item, placePyramid)) continue;
-        const auto empty = std::ranges::find(sockets, false, &Element::visible);
-        if (empty != sockets.end()) (*empty)->visible = true;
-    }
-}
-
-void Level10::slidePyramids() {
-    if (!std::ranges::all_of(placedPyramid_List, &Element::visible) || !isInView(laserZoom)) return;
-    // In AR mode no change of view ends this step.
-    if (riserLaserko->playing || riserLaserko->current != 0) return;
-
-    placePyramid->usable = false;
-    for (auto* slider : moveThings_List) {
-        if (!slider->usable) play(slider, 1, SLIDER_RELEASED);
-        slider->usable = true;
-        dragSnapToEnd(slider, SLIDER_SNAP);
-    }
-    if (!std::ranges::all_of(moveThings_List, [](auto* slider) { return slider->current >= SLIDER_OPEN; }))
-        return;
-
-    // The last slider is still under the finger, where it would not play.
-    focused = nullptr;
-    for (auto* slider : moveThings_List) play(slider);
-    play(riserLaserko);
-    makeUsable({s1, s2});
-    switchZoomCamera(camLaser2);
-    laserZoom->usable = false;
-    finishQuest("placePyramidAndOpen");
-}
-
-void Level10::showBeam(bool shown) {
-    particleSystem->object()->setActive(shown);
-    laser->object()->setActive(shown);
-}
-
-void Level10::aimGun() {
-    Object* gun = laserGun->object();
-    const Vec3 turn = Vec3{0, changeRelative.y, changeRelative.x} * AIM_DEGREES_PER_SCREEN;
-    gun->setLocalRotation(euler(eulerDegrees(gun->localRotation()) - turn));
-
-    const Vec3 angles = eulerDegrees(gun->localRotation());
-    gun->setLocalRotation(
-        euler(0, clampAngle(angles.y, 0, GUN_MOST_YAW), clampAngle(angles.z, -GUN_MOST_ROLL, GUN_MOST_ROLL)));
-}
-
-float Level10::clampAngle(float angle, float min, float max) {
-    const float opposite = (min + max) / 2 - 180;
-    const float turns = std::floor((angle - opposite) / 360);
-    const float offset = std::isinf(turns) ? 0 : 360 * turns;
-    return std::clamp(angle, offset + min, offset + max);
-}
-
-bool Level10::castBeam() {
-    const Vec3 muzzle = laserGun->position();
-    const auto met = Physics::raycast(scene(), Ray{muzzle, -laserGun->object()->right()}, BEAM_REACH);
-    if (!met) {
-        particleSystem->stop();
-        laser->setPosition(1, {-STRAY_BEAM_LENGTH, 0, 0});
-        return false;
-    }
-
-    particleSystem->play();
-    particleSystem->object()->setPosition(met->point);
-    laser->setPosition(1, {-glm::distance(muzzle, met->point), 0, 0});
-    return met->collider->object() == reciverLaser->object();
-}
-
-// A ball rolls along a track as rollers are dragged: one pair serves the lower half and one the upper. The
-// halves meet at the height of point 7.
-void Level10::labirint() {
-    if (alien_10->usable) return;
-
-    rotateFacing(rotators_1, UP);
-    rotateFacing(rotators_2, rotators_4->object()->up());
-    rotateFacing(rotators_3, UP);
-    rotateFacing(rotators_4, rotators_4->object()->up());
-
-    const int point = getCurrentSliderPoint(snakeMover);
-    const Vec3 tilt = mazeTilt();
-    if (point != -1 && !isZero(tilt)) chooseMazeLine(point, normalized(tilt));
-    if (point == std::ssize(empColors_List) - 1 || inArMode()) {
-        play(doorKockice);
-        alien_10->usable = true;
-        finishQuest("rotatoriSnake");
-    }
-    rollBall(tilt);
-}
-
-int Level10::getCurrentSliderPoint(const Element* slider) const {
-    const auto found =
-        std::ranges::find_if(empColors_List, [&](auto* point) { return closeEnough(slider, point); });
-    return found == empColors_List.end() ? -1 : static_cast<int>(found - empColors_List.begin());
-}
-
-Vec3 Level10::mazeTilt() const {
-    if (isOneFocused({rotators_1, rotators_3})) return {0, 0, changeRelative.x};
-    if (isOneFocused({rotators_2, rotators_4})) return {0, changeRelative.y, 0};
-    return {};
-}
-
-void Level10::chooseMazeLine(int point, Vec3 direction) {
-    const auto alignment = [&](int neighbour) {
-        if (neighbour < 0 || neighbour >= std::ssize(empColors_List)) return 0.0f;
-        return glm::dot(
-            direction, normalized(empColors_List[neighbour]->position() - empColors_List[point]->position()));
-    };
-    const auto enter = [&](int neighbour) {
-        const float height = empColors_List[neighbour]->position().y;
-        const float border = empColors_7->position().y;
-        const float margin = MAZE_BORDER_WIDTH * levelGO->localScale().y;
-        if ((height <= border + margin && isOneFocused({rotators_3, rotators_4})) ||
-            (height >= border - margin && isOneFocused({rotators_1, rotators_2}))) {
-            currentLine = {point, neighbour};
-        }
-    };
-
-    if (alignment(point + 1) >= ALONG_TRACK) {
-        enter(point + 1);
-    } else if (alignment(point - 1) > ALONG_TRACK) {
-        enter(point - 1);
-    }
-}
-
-void Level10::rollBall(Vec3 tilt) {
-    const Vec3 a = empColors_List[currentLine.first]->position();
-    const Vec3 b = empColors_List[currentLine.second]->position();
-    const bool isLower = std::max(a.y, b.y) <= empColors_7->position().y;
-    if (!(isLower ? isOneFocused({rotators_3, rotators_4}) : isOneFocused({rotators_1, rotators_2}))) return;
-
-    for (const auto& [to, from] : {std::pair{a, b}, std::pair{b, a}}) {
-        if (glm::dot(normalized(tilt), normalized(to - from)) <= ALONG_TRACK) continue;
-        setPosition(snakeMover,
-                    moveTowards(snakeMover->position(), to, glm::length(tilt) / TILT_PER_UNIT_ROLLED));
-    }
 }
 
 void Level10::tapToys() {

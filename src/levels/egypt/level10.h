@@ -31,6 +31,8 @@ private:
     void tapToys();
     void closeEmptyViews();
 
+    // The pyramids, the switches and the gun whose beam opens the chamber (level10_laser.cpp).
+
     void laserPuzzle();
     void placePyramids();
     void slidePyramids();
@@ -38,6 +40,8 @@ private:
     void aimGun();
     /// Whether the beam ends on the receiver.
     bool castBeam();
+
+    // The maze's rollers and ball (level10_maze.cpp).
 
     void labirint();
     /// The index of the track's point that it is on, or -1 between points.

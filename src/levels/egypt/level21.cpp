@@ -155,8 +155,8 @@ void Level21::loadProgress(const LevelProgressNew& snapshot) {
     rots1Goal = soundGoal(snapshot.rots1Goal);
     rots2Goal = soundGoal(snapshot.rots2Goal);
     rots3Goal = soundGoal(snapshot.rots3Goal);
-    const bool isCell = snapshot.currentPoint21 >= 0 && snapshot.currentPoint21 < MAZE_CELLS;
-    currentPoint = isCell ? snapshot.currentPoint21 : MAZE_START;
+    currentPoint =
+        isWithin(snapshot.currentPoint21, 0, MAZE_CELLS - 1) ? snapshot.currentPoint21 : MAZE_START;
 
     // The snapshot may have caught the stone in mid-slide, and the tween that would free the buttons is gone.
     if (alien_7->usable) return;

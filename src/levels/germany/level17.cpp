@@ -138,13 +138,11 @@ void Level17::saveProgress(LevelProgressNew& snapshot) {
 // buttons shut and nothing left to open them, or with the timer of the last move lost. So the mover goes back
 // onto its cell and the end of its move is judged afresh. The path swapper's pieces the restore has seated.
 void Level17::loadProgress(const LevelProgressNew& snapshot) {
-    if (snapshot.currentPoint17 >= 0 && snapshot.currentPoint17 < GRID_CELLS)
-        currentPoint = snapshot.currentPoint17;
+    if (isWithin(snapshot.currentPoint17, 0, GRID_CELLS - 1)) currentPoint = snapshot.currentPoint17;
     snapshot.windowPuzzleStates.copyTo(windowPuzzleStates);
     snapshot.catLettersStates.copyTo(catLettersStates);
-    if (snapshot.catLettersSolutionIndex >= 0 && snapshot.catLettersSolutionIndex <= LETTER_PATTERNS) {
+    if (isWithin(snapshot.catLettersSolutionIndex, 0, LETTER_PATTERNS))
         catLettersSolutionIndex = snapshot.catLettersSolutionIndex;
-    }
 
     if (alien_8->usable) return;
     setPosition(sliderMoverAuto, soloRots_List[currentPoint]->position() + startDiff);

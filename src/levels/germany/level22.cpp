@@ -140,8 +140,7 @@ void Level22::loadProgress(const LevelProgressNew& snapshot) {
     swipeUsable = snapshot.swipeUsable22;
     resetSwipe = snapshot.resetSwipe;
     if (snapshot.laserButtonsState.size() == LASER_BUTTONS) laserButtonsState = snapshot.laserButtonsState;
-    if (snapshot.currentElement >= 0 && snapshot.currentElement < LEVER_POINTS)
-        currentElement = snapshot.currentElement;
+    if (isWithin(snapshot.currentElement, 0, LEVER_POINTS - 1)) currentElement = snapshot.currentElement;
     restoreTiles();
 }
 

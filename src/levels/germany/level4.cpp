@@ -138,9 +138,8 @@ void Level4::saveProgress(LevelProgressNew& snapshot) {
 
 // An arm that is out of range keeps what `init` gave.
 void Level4::loadProgress(const LevelProgressNew& snapshot) {
-    const auto isArm = [](int arm) { return arm >= 0 && arm < ARMS; };
-    if (isArm(snapshot.sliderX1Path)) sliderX1Path = snapshot.sliderX1Path;
-    if (isArm(snapshot.sliderX2Path)) sliderX2Path = snapshot.sliderX2Path;
+    if (isWithin(snapshot.sliderX1Path, 0, ARMS - 1)) sliderX1Path = snapshot.sliderX1Path;
+    if (isWithin(snapshot.sliderX2Path, 0, ARMS - 1)) sliderX2Path = snapshot.sliderX2Path;
 }
 
 void Level4::processEvent() {

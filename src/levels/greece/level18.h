@@ -23,6 +23,13 @@ private:
     void initDetents();
 
     void tapToys();
+
+    // The puzzles of the town (level18_puzzles.cpp): the church door, the vases, the bell towers, the dome
+    // and the bolts.
+
+    /// The digits count down as a dial's detents count up.
+    static constexpr int DIAL_DETENTS = 6;
+
     void frontSwapperPuzzle();
     void vazaCode();
     void openWindow();

@@ -37,6 +37,9 @@ private:
     void initSafe();
     void initClocks();
     void initColumn();
+    void tapToys();
+
+    // The puzzles (level5_puzzles.cpp), in the order in which every frame polls them.
 
     void roletnePuzzle();
     void windowRotator();
@@ -50,7 +53,6 @@ private:
     void dragTowerSlider(Element* slider, Elements markers, const AnimatedElement* endDoor);
     void letterPuzzle();
     void leverInteraction();
-    void tapToys();
 
     // The drawing (level5_drawing.cpp)
 

@@ -19,12 +19,6 @@ constexpr std::array LADDER_START{2, 0, 1, 1, 0};
 constexpr std::array PICTURE_START{1, 4, 7, 3, 8};
 constexpr float SNAKE_LIFT = 5;
 
-// A saved board of the wrong size keeps the one that `init` gave.
-template <std::size_t N>
-void takeSaved(const OptionalList<bool>& saved, std::array<bool, N>& field) {
-    saved.copyTo(field);
-}
-
 }  // namespace
 
 void Level2::init() {
@@ -212,14 +206,14 @@ void Level2::saveProgress(LevelProgressNew& snapshot) {
 // The restore has put the swapper's pieces on their slots. Lamps are coloured from their states; the snake
 // board and the memory cards need what the snapshot cannot hold worked out from what it does.
 void Level2::loadProgress(const LevelProgressNew& snapshot) {
-    takeSaved(snapshot.trafficLightA, trafficLightA);
-    takeSaved(snapshot.trafficLightB, trafficLightB);
-    takeSaved(snapshot.trafficLightC, trafficLightC);
+    snapshot.trafficLightA.copyTo(trafficLightA);
+    snapshot.trafficLightB.copyTo(trafficLightB);
+    snapshot.trafficLightC.copyTo(trafficLightC);
     semaforComplete = snapshot.semaforComplete;
     if (street::isMemorySelection(snapshot.memorySelected1)) memorySelected1 = snapshot.memorySelected1;
     if (street::isMemorySelection(snapshot.memorySelected2)) memorySelected2 = snapshot.memorySelected2;
-    takeSaved(snapshot.memoryState, memoryState);
-    takeSaved(snapshot.copyBoardState, copyBoardState);
+    snapshot.memoryState.copyTo(memoryState);
+    snapshot.copyBoardState.copyTo(copyBoardState);
 
     colourLamps(trafficLightA_List, trafficLightA);
     colourLamps(trafficLightB_List, trafficLightB);

@@ -179,8 +179,6 @@ void Level23::saveProgress(LevelProgressNew& snapshot) {
 // A snapshot keeps no tween: a block, a tile or a piece taken on its way is brought to rest here, and what
 // its tween would have set is set. Values that no play could give keep what `init` gave.
 void Level23::loadProgress(const LevelProgressNew& snapshot) {
-    const auto inRange = [](int value, int least, int most) { return value >= least && value <= most; };
-
     // The entry is the snapshot's own again. A full one was about to be judged and cleared; the display's
     // segments were not saved with it, so they are drawn from it.
     if (skyscraper::isValidEntry(snapshot.inputNumber23)) {
@@ -189,7 +187,7 @@ void Level23::loadProgress(const LevelProgressNew& snapshot) {
         phoneLock.redraw(phoneKeypad());
     }
     phoneLock.sinceJudged = snapshot.resetInputTimer23;
-    if (inRange(snapshot.snakeCurrentPoint, 0, skyscraper::SNAKE_POINTS - 1))
+    if (isWithin(snapshot.snakeCurrentPoint, 0, skyscraper::SNAKE_POINTS - 1))
         snakeCurrentPoint = snapshot.snakeCurrentPoint;
 
     // The block's slide was not saved.
@@ -198,9 +196,9 @@ void Level23::loadProgress(const LevelProgressNew& snapshot) {
     putOnNearestFreeSlots(sliders_List, empPath_List);
     if (!alien_3->usable) endOfLikoviMove();
 
-    if (inRange(snapshot.swapPuzzleSelected1, 0, skyscraper::PANEL_SLOTS - 1))
+    if (isWithin(snapshot.swapPuzzleSelected1, 0, skyscraper::PANEL_SLOTS - 1))
         panel.first = snapshot.swapPuzzleSelected1;
-    if (inRange(snapshot.swapPuzzleSelected2, 0, skyscraper::PANEL_SLOTS - 1))
+    if (isWithin(snapshot.swapPuzzleSelected2, 0, skyscraper::PANEL_SLOTS - 1))
         panel.second = snapshot.swapPuzzleSelected2;
     panel.locked = snapshot.firstLocked;
     swapperUsable = snapshot.swapperUsable;

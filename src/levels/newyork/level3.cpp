@@ -129,8 +129,7 @@ void Level3::saveProgress(LevelProgressNew& snapshot) {
 // that nut at its start, so it is turned on now; a take while the control box lights up catches some lamps
 // still off, so all are lit now. The sliders always go back onto the disc.
 void Level3::loadProgress(const LevelProgressNew& snapshot) {
-    if (snapshot.currentPoint >= 0 && snapshot.currentPoint < site::MAZE_POINTS)
-        currentPoint = snapshot.currentPoint;
+    if (isWithin(snapshot.currentPoint, 0, site::MAZE_POINTS - 1)) currentPoint = snapshot.currentPoint;
     labirintUsable = snapshot.labirintUsable;
     attached = snapshot.attached;
     wrenchUsedTimes = snapshot.wrenchUsedTimes;

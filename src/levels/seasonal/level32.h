@@ -36,8 +36,8 @@ private:
     /// Whether any of the bridge's tiles lies on that place.
     bool isPlaceTaken(int place) const;
 
-    // The gate, the ship, the fireworks, the yin and the yang and the doors that the frame runs itself
-    // (level32.cpp).
+    // The gate, the ship, the fireworks, the yin and the yang and the lights-out's door
+    // (level32_harbour.cpp).
 
     void gateTokens();
     void shipDeparture();

@@ -28,7 +28,6 @@ private:
     void zoomFlags();
     void tapToys();
     void taxi();
-    void closeViews();
 
     // The doors and swappers, the snake tubes and the balcony key (level1_doors.cpp).
 

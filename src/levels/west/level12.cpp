@@ -190,9 +190,8 @@ void Level12::saveProgress(LevelProgressNew& snapshot) {
 // The snapshot keeps no timer, so a pick that was being judged is judged now, and no play's stop, so the
 // coal is put where its digs have left it. A count or an index out of range keeps what `init` gave.
 void Level12::loadProgress(const LevelProgressNew& snapshot) {
-    if (snapshot.coalState >= 0 && snapshot.coalState <= COAL_DIGS) coalState = snapshot.coalState;
-    const auto rotators = static_cast<int>(kakRotators_List.size());
-    if (snapshot.selectedPiece >= 0 && snapshot.selectedPiece < rotators)
+    if (isWithin(snapshot.coalState, 0, COAL_DIGS)) coalState = snapshot.coalState;
+    if (isWithin(snapshot.selectedPiece, 0, static_cast<int>(kakRotators_List.size()) - 1))
         selectedPiece = snapshot.selectedPiece;
     lockPuzzle = snapshot.lockPuzzle;
     restCoal();

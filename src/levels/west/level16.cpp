@@ -178,17 +178,16 @@ void Level16::loadProgress(const LevelProgressNew& snapshot) {
     farawayShared = true;
     farawayReset = false;
 
-    const auto inRange = [](int value, int least, int most) { return value >= least && value <= most; };
     const auto onStep = [](float goal) {
         return goal >= 0 && goal <= 1 && goal * 8 == static_cast<float>(static_cast<int>(goal * 8));
     };
     if (onStep(snapshot.rotos1Goal)) rotos1Goal = snapshot.rotos1Goal;
     if (onStep(snapshot.rotos2Goal)) rotos2Goal = snapshot.rotos2Goal;
-    if (inRange(snapshot.solutionIndex16, 0, SYMBOL_STAGES)) solutionIndex = snapshot.solutionIndex16;
-    if (inRange(snapshot.kokotIndex, 0, ROOSTER_STEPS - 1)) kokotIndex = snapshot.kokotIndex;
+    if (isWithin(snapshot.solutionIndex16, 0, SYMBOL_STAGES)) solutionIndex = snapshot.solutionIndex16;
+    if (isWithin(snapshot.kokotIndex, 0, ROOSTER_STEPS - 1)) kokotIndex = snapshot.kokotIndex;
     kokotCorrect = snapshot.kokotCorrect;
-    if (inRange(snapshot.pathDir, 0, DIRECTIONS - 1)) pathDir = snapshot.pathDir;
-    if (inRange(snapshot.currentPoint16, 0, GRID_POINTS - 1)) currentPoint = snapshot.currentPoint16;
+    if (isWithin(snapshot.pathDir, 0, DIRECTIONS - 1)) pathDir = snapshot.pathDir;
+    if (isWithin(snapshot.currentPoint16, 0, GRID_POINTS - 1)) currentPoint = snapshot.currentPoint16;
 
     makeUsable({buts_1, buts_2, rotatorKoko});
     sliderCar->object()->setLocalPosition(carrieagePath_List[currentPoint]->object()->localPosition());

@@ -129,14 +129,14 @@ void Level24::saveProgress(LevelProgressNew& snapshot) {
 // A snapshot keeps no tween: a block, a dial or a slider taken on its way is brought to rest here, and the
 // flags that its tween would have set back are set. An index outside its range keeps what `init` gave.
 void Level24::loadProgress(const LevelProgressNew& snapshot) {
-    const auto inRange = [](int value, int least, int most) { return value >= least && value <= most; };
     resetSwipe = snapshot.resetSwipe24;
-    if (inRange(snapshot.prevFrameHotspot, 0, DIAL_DETENTS - 1)) prevFrameHotspot = snapshot.prevFrameHotspot;
-    if (inRange(snapshot.prevHotspot, 0, DIAL_DETENTS - 1)) prevHotspot = snapshot.prevHotspot;
+    if (isWithin(snapshot.prevFrameHotspot, 0, DIAL_DETENTS - 1))
+        prevFrameHotspot = snapshot.prevFrameHotspot;
+    if (isWithin(snapshot.prevHotspot, 0, DIAL_DETENTS - 1)) prevHotspot = snapshot.prevHotspot;
     snapshot.buttonsStates.copyTo(buttonsStates);
-    if (inRange(snapshot.currentLiftUp, -1, static_cast<int>(liftList.size()) - 1))
+    if (isWithin(snapshot.currentLiftUp, -1, static_cast<int>(liftList.size()) - 1))
         currentLiftUp = snapshot.currentLiftUp;
-    if (inRange(snapshot.prevRotatorHotspot, 0, ROTOR_DETENTS - 1))
+    if (isWithin(snapshot.prevRotatorHotspot, 0, ROTOR_DETENTS - 1))
         prevRotatorHotspot = snapshot.prevRotatorHotspot;
 
     // The track was built for the rotors as `init` found them; it is built anew once they rest.

@@ -27,10 +27,6 @@ constexpr int CODE_BUTTONS = 8;
 constexpr int ROOF_HINTS = 4;
 constexpr int ROOF_ROUNDS = 5;
 
-bool isIndex(int value, int count) {
-    return value >= 0 && value < count;
-}
-
 }  // namespace
 
 void Level7::init() {
@@ -160,12 +156,12 @@ void Level7::saveProgress(LevelProgressNew& snapshot) {
 
 // A value that no play could have stored keeps what `init` gave.
 void Level7::loadProgress(const LevelProgressNew& snapshot) {
-    const auto isButton = [](int code) { return isIndex(code, CODE_BUTTONS); };
+    const auto isButton = [](int code) { return isWithin(code, 0, CODE_BUTTONS - 1); };
     if (snapshot.selectedNumbers.isPresent() && std::ranges::all_of(snapshot.selectedNumbers, isButton))
         selectedNumbers = snapshot.selectedNumbers;
-    if (isIndex(snapshot.currentHint + 1, ROOF_HINTS + 1)) currentHint = snapshot.currentHint;
-    if (isIndex(snapshot.prevHint + 1, ROOF_HINTS + 1)) prevHint = snapshot.prevHint;
-    if (isIndex(snapshot.hintIndex, ROOF_ROUNDS + 1)) hintIndex = snapshot.hintIndex;
+    if (isWithin(snapshot.currentHint, -1, ROOF_HINTS - 1)) currentHint = snapshot.currentHint;
+    if (isWithin(snapshot.prevHint, -1, ROOF_HINTS - 1)) prevHint = snapshot.prevHint;
+    if (isWithin(snapshot.hintIndex, 0, ROOF_ROUNDS)) hintIndex = snapshot.hintIndex;
     restoreSnakeWindow();
 }
 

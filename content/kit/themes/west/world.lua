@@ -189,11 +189,6 @@ local function plainHeight(x, z, radius)
 end
 
 -- The railway runs straight past the base, along a bearing of the level's own.
-local function railFrame()
-  local bearing = levelsOwnBearing(100)
-  return cos(bearing), sin(bearing)
-end
-
 local RAIL_OFF = 2.6
 
 local function onPlain(x, z, lift)
@@ -202,28 +197,28 @@ local function onPlain(x, z, lift)
 end
 
 local function railway()
-  local c, s = railFrame()
-  local function place(along, across) return along * c - across * s, along * s + across * c end
+  local line = levelsOwnLine(100, RAIL_OFF)
+  local place, way = line.place, line.along
   local rails, ties, poles = {}, {}, {}
   for side = -1, 1, 2 do
     rails[#rails + 1] = tube(times(61, function(i)
-      local x, z = place(lerp(-15, 15, (i - 1) / 60), RAIL_OFF + side * 0.05)
+      local x, z = place(lerp(-15, 15, (i - 1) / 60), side * 0.05)
       return { x, onPlain(x, z, 0.028), z }
     end), 0.007, 3)
   end
   local bed = sheet(60, 1, function(u, v)
-    local x, z = place(lerp(-15, 15, u), RAIL_OFF + (v - 0.5) * 0.22)
+    local x, z = place(lerp(-15, 15, u), (v - 0.5) * 0.22)
     return { x, onPlain(x, z, 0.006), z }
   end)
   for i = 0, 110 do
     local along = -11 + i * 0.2
-    local x, z = place(along, RAIL_OFF)
-    ties[#ties + 1] = box(0.035, 0.014, 0.16, 0):at(at(x, onPlain(x, z, 0.014), z, -math.deg(math.atan(s, c))))
+    local x, z = place(along, 0)
+    ties[#ties + 1] = box(0.035, 0.014, 0.16, 0):at(at(x, onPlain(x, z, 0.014), z, -math.deg(math.atan(way.z, way.x))))
   end
   for i = 0, 14 do
     local along = -14 + i * 2
-    local x, z = place(along, RAIL_OFF + 0.4)
-    poles[#poles + 1] = west.telegraphPole(0.5):at(at(x, onPlain(x, z, -0.02), z, 90 - math.deg(math.atan(s, c))))
+    local x, z = place(along, 0.4)
+    poles[#poles + 1] = west.telegraphPole(0.5):at(at(x, onPlain(x, z, -0.02), z, 90 - math.deg(math.atan(way.z, way.x))))
   end
   return group { bed:paint(0x9C8570), group(ties):paint(darker(TIMBER, 0.1)), group(rails):paint(metal(0x6E6A6A)), group(poles) }
 end
