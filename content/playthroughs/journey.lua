@@ -1,70 +1,169 @@
--- The whole game as a new player has it: from an empty data folder through the hub's tutorial, from level to level
--- by the next-level button, and after the last level through the professor's ending to the level select.
+-- The whole game as a new player who frees every cat has it: from an empty data folder through the hub's tutorial,
+-- from level to level by the next-level button, into the secret level by the code of the street corner's window,
+-- and after the last level through the professor's shorter speech to the level select. Then the postcard board,
+-- the achievements as the profile keeps them, and the next day.
 setup { catLevel = false }
+local journey, machine = include "journey_steps", include "hub/level6/machine"
 
-local HUB, LEVELS = 6, { 8, 10, 15, 21, 5, 13, 18, 20, 4, 11, 17, 22, 7, 12, 16, 24, 2, 3, 14, 23, 1, 9, 19, 25,
-                       26, 27, 28, 29, 30, 31, 32, 33 }
-local SPEECH = "TutorialTextBack"
+-- The street corner, whose window opens on the code of the hub's machine.
+local CODE_LEVEL = 2
+local PACK_GROUPS = { "empEgypt", "empGreece", "empGermany", "empWest", "empNY", "empTokyo", "empAtlantis" }
+local SEASON_GROUPS = { [30] = "empHalloween", [31] = "empXMas", [32] = "empChina", [33] = "empSummer" }
+local ALL_POSTCARDS = 96
+local ENDING = { "ProfEnd1a", "ProfEnd1b", "ProfEnd1c" }
+-- Those that the levels' play-throughs earn on the way, and those of a rest, a toy and a hint that this player
+-- earns besides: all the game's but the one for finding the tiny stroller in the street corner.
+local EARNED = { "EGYPT_EXPLORER", "GREECE_EXPLORER", "GERMANY_EXPLORER", "TEXAS_EXPLORER", "NEW_YORK_EXPLORER",
+                 "TOKYO_EXPLORER", "ATLANTIS_EXPLORER", "TOURIST", "TIME_TRAVELER", "CONUNDRUM_SOLVER",
+                 "CAT_FINDER", "CAT_COLLECTOR", "POSTCARDS_FAN", "PUZZLE_VETERAN", "SPEEDY", "DEMOLISHER",
+                 "FISHERMAN", "BLACKSMITH", "CALL_THE_CAB", "PILOT", "RELAXED", "ANCIENT_ALIENS",
+                 "PUZZLE_ROOKIE" }
+-- Long enough without a touch for the achievement of resting.
+local REST = 11
+-- The level in which this player watches a hint before playing.
+local HINTED = 2
 
-local function awaitScene(id) waitUntil(function() return game().levelId == id end) end
+-- The board's group for each postcard, by the level in which it was found.
+local foundIn = {}
+local code
 
-local function declineToRate()
-  waitUntil(function() return shown(SPEECH .. "_ExitRate") end)
+local function groupOf(number, id) return PACK_GROUPS[(number + 3) // 4] or SEASON_GROUPS[id] end
+
+local function notePostcards(number, id)
+  for _, postcard in ipairs(contents().postcards) do
+    expect(taken(postcard), postcard .. " to be found")
+    foundIn[postcard] = groupOf(number, id)
+  end
+end
+
+-- As the window's wheels stand once it is open, seen from its close-up.
+local function readCode()
+  zoom "windowZoom"
   wait(1)
-  shot "the request for a rating"
-  press(SPEECH .. "_ExitRate")
-  wait(1)
-  expect(not shown(SPEECH), "the request to be gone")
+  shot "the street corner's window open on its code"
+  local wheels = {}
+  for i, wheel in ipairs(list "numbers_List") do wheels[i] = detentOf(wheel) end
+  back()
+  return wheels
 end
 
--- The dialog comes by itself after the tenth cat, unless the player has stayed for a postcard.
-local function goOn()
-  wait(4)
-  if not game().dialogOpen then press "NextLevelButton" end
-  press "NextLevelDialogue_NextLevelButton"
+-- A locked level's button names the cats still missing, and pressing it leaves the player where they are.
+local function expectLocked(number)
+  local lock = journey.button(number, "Lock")
+  expect(shown(lock), ("level %d to be locked"):format(number))
+  expectEqual(tonumber(textOf(lock)), (number - 1) * journey.CATS_PER_LEVEL - journey.catsSaved())
+  journey.pressLevel(number)
+  wait(2)
+  expect(game().levelId == journey.HUB and shown "LevelSelectGroup", ("level %d's lock to hold"):format(number))
 end
 
-local function expectAllHome()
-  expectEqual(textOf "LevelSelect9_StatsGroup_CatsCollectedCount", ("%d/330"):format(10 * #LEVELS))
-end
+once("the hub's tutorial", journey.hubTutorial)
 
-once("the hub's tutorial", function() playThrough "every screen of the menu" end)
+for number, id in ipairs(journey.PLAYED) do
+  -- Once the code is known, the player goes back to the hub from the level that follows, takes the machine to
+  -- the secret level, and comes back by the level select.
+  if journey.LEVELS[number - 1] == CODE_LEVEL then
+    once("the machine's code", function()
+      journey.arrive(id, number)
+      journey.leaveToHub()
+      expectEqual(journey.catsSaved(), 10 * (number - 1))
+      expect(not shown(journey.button(number, "Lock")), "the level just entered to stay open")
+      expectLocked(#journey.LEVELS)
+      journey.backToMachine()
+      machine.setSecretDials(code)
+      machine.setSecondArrow()
+      expect(view() == "camMenu" and visible "playButtonOrange" and not visible "playButton", "the secret button")
+      shot "the machine in its secret state"
+      tap "playZoom"
+    end)
 
-for number, id in ipairs(LEVELS) do
+    once("the secret level", function()
+      journey.awaitScene(journey.SECRET)
+      playThrough()
+      journey.goOn()
+    end)
+
+    once("back to level " .. id, function()
+      journey.awaitScene(journey.HUB)
+      waitUntil(function() return view() == "camMenu" end)
+      wait(1.5)
+      expect(visible "playButton" and not visible "playButtonOrange", "the machine to start plain")
+      journey.openLevelSelect()
+      expectEqual(journey.catsSaved(), 10 * number)
+      -- Nothing of it was kept, so it starts afresh without asking.
+      journey.pressLevel(number)
+    end)
+  end
+
   once("level " .. id, function()
-    awaitScene(id)
-    if number == 2 then declineToRate() end
+    journey.arrive(id, number)
+    if number == HINTED then
+      journey.watchHint()
+      expect(earned "PUZZLE_ROOKIE", "a hint to earn its achievement")
+    end
     playThrough()
-    goOn()
+    notePostcards(number, id)
+    if number == 1 then
+      wait(REST)
+      expect(earned "RELAXED", "a rest to earn its achievement")
+      back()
+      tap "dropHeadClick"
+      expect(earned "ANCIENT_ALIENS", "the statue's head to earn its achievement")
+    end
+    if id == CODE_LEVEL then code = readCode() end
+    journey.goOn()
   end)
 end
 
--- Without the secret level's cats the professor has the longer of his two speeches.
-local ENDING = { first = "Welcome back!", texts = 5 }
+if not journey.WHOLE then return journey.stopInNextLevel() end
 
 once("the ending", function()
-  awaitScene(HUB)
-  waitUntil(function() return shown "TutorialTextBack" end)
-  wait(1)
-  expect(textOf("TutorialText"):find(ENDING.first, 1, true), "the ending to begin with " .. ENDING.first)
-  shot "the professor's ending"
-  for _ = 1, ENDING.texts do
-    expect(not shown "LevelSelectGroup", "the professor alone")
-    tapScreen(0.5, 0.2)
-  end
+  expectEqual(journey.ending(ENDING, "the ending with every cat"), journey.ALL_CATS)
 end)
 
-once("the level select", function()
-  awaitScene(HUB)
-  waitUntil(function() return shown "LevelSelectGroup" end)
+once("the postcard board", function()
+  journey.backToMachine()
+  tap "plocaZoom"
   wait(2)
-  shot "the journey's end"
-  expectAllHome()
+  local pinned = 0
+  for _, postcard in ipairs(contents().postcards) do
+    expect(foundIn[postcard], postcard .. " to have been found")
+    expect(visible(postcard) and sees(postcard), postcard .. " to be on the board")
+    expectEqual(parentOf(postcard), foundIn[postcard])
+    pinned = pinned + 1
+  end
+  expectEqual(pinned, ALL_POSTCARDS)
+  shot "the postcard board"
+
+  for i, group in ipairs(PACK_GROUPS) do
+    tap("postClick" .. i)
+    wait(1)
+    expect(shown "PostcardBack", "a close-up of " .. group)
+    shot("the postcards of " .. group)
+    tapScreen(0.5, 0.5)
+    wait(1)
+    expect(not shown "PostcardBack", "a tap to close it")
+  end
+  press "NormalMode_Back"
+  waitUntil(function() return view() == "camMenu" end)
 end)
 
+once("the achievements", function()
+  journey.expectEarnedOnce(EARNED)
+end)
+
+-- Starting the game again and entering a level grants the explorers', the tourist's and the collector's
+-- achievements again, which the profile keeps once.
 once("the next day", function()
   reopen()
-  tap "playZoom"
+  journey.awaitScene(journey.HUB)
+  waitUntil(function() return view() == "camMenu" end)
   wait(1.5)
-  expectAllHome()
+  journey.openLevelSelect()
+  expectEqual(journey.catsSaved(), journey.ALL_CATS)
+  journey.pressLevel(1)
+  press "ContinueRestartBackground_ContinueButton"
+  journey.awaitScene(journey.LEVELS[1])
+  expectEqual(game().cats, 10)
+  journey.expectEarnedOnce(EARNED)
 end)

@@ -373,5 +373,14 @@ TEST_F(Play, RunsEachCaseOnAFreshLevelAndReportsAllThatFail) {
                 AllOf(HasSubstr("expected 1, but it is 0"), HasSubstr("2 of 3 cases failed")));
 }
 
+TEST_F(Play, PlaysUpToTheFirstBlockBeforeWhichAGivenFunctionHolds) {
+    const std::string cases = R"(
+        case("three", function() upTo(function() return game().cats >= 3 end) expectEqual(game().cats, 3) end)
+        case("never", function() upTo(function() return false end) expectEqual(game().cats, 10) end)
+        case("at once", function() upTo(function() return true end) expectEqual(game().cats, 0) end)
+    )";
+    EXPECT_EQ(play(WHOLE_LEVEL + cases, {}, {.cases = ""}), "level15: 3 cases passed");
+}
+
 }  // namespace
 }  // namespace tambrel::dev

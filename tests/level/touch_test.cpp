@@ -137,6 +137,17 @@ TEST(Touch, TapsLandWhereTheSceneIsDrawnSmaller) {
     EXPECT_EQ(player->currentZoomElement, player->element("vaultZoom"));
 }
 
+// As the hub's is when it opens at the level select on the way back from a level.
+TEST(Touch, ZoomTapsLandOnAModelThatWasPutAwayAtTheStart) {
+    Player player;
+    player.script.init = [](FixtureLevel& level) { level.levelGO->setActive(false); };
+    player.enter();
+    player->levelGO->setActive(true);
+    player.frames();
+    player.tap("vaultZoom");
+    EXPECT_EQ(player->currentZoomElement, player->element("vaultZoom"));
+}
+
 TEST(Touch, TapsButNotDragsSpawnClickEffectsAndBreakPots) {
     Player player;
     player.enter();

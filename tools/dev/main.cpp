@@ -109,9 +109,13 @@ private:
         CLI::App* command = add_subcommand("journey", "Plays the whole game headless, as a new player");
         addSeed(command);
         addPlayOptions(command);
+        command->add_flag("--skipping", skipping_,
+                          "Leaving cats behind, so that a level stays locked for a while");
+        command->add_option("--levels", play_.levels, "Stops after this many of the catalogue's levels")
+            ->check(CLI::PositiveNumber);
         command->callback([this] {
             game_.levelId = LevelOrder::MENU_LEVEL_ID;
-            play_.script = journeyScript();
+            play_.script = journeyScript(skipping_);
             Commands::play(game_, play_);
         });
     }
@@ -176,6 +180,7 @@ private:
     int monkeyFrames_ = 100'000;
     bool uncapped_ = false;
     bool inWindow_ = false;
+    bool skipping_ = false;
 };
 
 }  // namespace

@@ -320,6 +320,7 @@ std::string play(Session& session, const PlayOptions& options) {
                     {"record", options.record},
                     {"cases", options.cases ? Value(*options.cases) : Value()},
                     {"continues", options.continues},
+                    {"levels", options.levels ? Value(*options.levels) : Value()},
                     {"verbose", options.verbose}};
     Driver driver(session, options);
     std::string outcome = runLua(PLAYTHROUGH_DIR, "lib.run", driver.module(), run);
@@ -327,8 +328,8 @@ std::string play(Session& session, const PlayOptions& options) {
     return outcome;
 }
 
-fs::path journeyScript() {
-    return PLAYTHROUGH_DIR "/journey.lua";
+fs::path journeyScript(bool skipping) {
+    return skipping ? PLAYTHROUGH_DIR "/journey_skipping.lua" : PLAYTHROUGH_DIR "/journey.lua";
 }
 
 void playUntil(Session& session, const std::function<bool()>& isFarEnough) {

@@ -17,6 +17,8 @@ struct PlayOptions {
     bool record = false;
     /// Runs the script's cases in place of its main run: those whose names contain this text.
     std::optional<std::string> cases;
+    /// For the journey: how many of the catalogue's levels it plays before it stops, all of them if none.
+    std::optional<int> levels;
     /// Prints each step.
     bool verbose = false;
     /// Where screenshots go, such as the marked one of a failure; nowhere if empty.
@@ -42,8 +44,8 @@ struct Checkpoints {
 
 Checkpoints findCheckpoints(Session& session);
 
-/// The script that leads from the hub through every level.
-std::filesystem::path journeyScript();
+/// The script that leads from the hub through every level: freeing every cat, or `skipping` some.
+std::filesystem::path journeyScript(bool skipping = false);
 
 /// The ids of the levels that have a play-through, in order.
 std::vector<int> playableLevels();

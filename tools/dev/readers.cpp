@@ -18,6 +18,7 @@
 #include "level/hints/recording.h"
 #include "level/menus/game_ui.h"
 #include "services/local_profile.h"
+#include "services/localization.h"
 #include "services/settings.h"
 #include "state/serialized.h"
 
@@ -241,6 +242,21 @@ bool hasEarned(const std::string& achievement) {
     return std::ranges::count(LocalProfile::achievements(), found->second) > 0;
 }
 
+// The local profile's file as it stands, each line by the achievement's name without its prefix where the
+// identifier is one of the game's.
+Value storedAchievements() {
+    constexpr std::string_view PREFIX = "ACHIEVEMENT_";
+    Value names = Value::array();
+    for (const std::string& identifier : LocalProfile::achievements()) {
+        std::string name = identifier;
+        for (const auto& [constant, known] : Settings::current().achievements) {
+            if (known == identifier && constant.starts_with(PREFIX)) name = constant.substr(PREFIX.size());
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace
 
 Object& controlNamed(std::string name, const std::string& text) {
@@ -283,6 +299,8 @@ NativeModule readers(Session& session) {
         {"touchedAt",
          [&](Value& in) { return touchedAt(session.level(), Vec2(in[0].get<float>(), in[1].get<float>())); }},
         {"earned", [](Value& in) { return hasEarned(in[0]); }},
+        {"achievements", [](Value&) { return storedAchievements(); }},
+        {"entry", [](Value& in) { return Localization::getEntry(in[0].get<std::string>()); }},
         {"finished",
          [&](Value& in) {
              const LevelQuest* quest = session.level().findQuest(in[0].get<std::string>());

@@ -1,9 +1,10 @@
 -- The hub, as a new player meets it: the boot, the tutorial and its cut-scene, the level select, and into the
 -- first level.
 setup { catLevel = false }
-local menu = include "level6/menu"
+local menu, machine = include "level6/menu", include "level6/machine"
 
-local SECRET_CODE, ARROW_TARGETS = { 3, 1, 5, 2 }, { 1, 6 }
+-- The code of the window in the street corner.
+local SECRET_CODE = { 3, 1, 5, 2 }
 local VETERAN = { finishedTutorial = true, levelSelectIntro = true, levels = { { id = 8, cats = 10, postcards = { 1, 3 } } } }
 
 local function awaitHub()
@@ -120,32 +121,12 @@ case("the postcard board opens only a pack with postcards", function()
   waitUntil(function() return view() == "camMenu" end)
 end, { save = VETERAN })
 
--- The dials read the code of the window in the street corner, and the first arrow is set beside them.
-local function setSecretDials()
-  tap "secret2Zoom"
-  wait(2)
-  for i, digit in ipairs(SECRET_CODE) do turn("machineNumbersMain_" .. i, detent(10 - digit)) end
-  turn("empAro1", detent(ARROW_TARGETS[1]))
-  tap "machineButton"
-  wait(1.5)
-end
-
-local function setSecondArrow()
-  press "NormalMode_Back"
-  wait(2)
-  tap "secret3Zoom"
-  wait(2)
-  turn("empAro2", detent(ARROW_TARGETS[2]))
-  tap "machineButton"
-  wait(2)
-end
-
 case("the secret code needs the dials and both arrows, and lights the secret button", function()
   awaitMenu()
-  setSecretDials()
+  machine.setSecretDials(SECRET_CODE)
   expectEqual(view(), "camSecret2")
 
-  setSecondArrow()
+  machine.setSecondArrow()
   shot "secret"
   expect(view() == "camMenu" and visible "playButtonOrange", "the secret button")
 
@@ -158,8 +139,8 @@ end, { save = VETERAN })
 
 case("the secret button leads into the secret yard, and the yard's menu back to the hub", function()
   awaitMenu()
-  setSecretDials()
-  setSecondArrow()
+  machine.setSecretDials(SECRET_CODE)
+  machine.setSecondArrow()
   tap "playZoom"
   waitUntil(function() return game().levelId == 102 and game().acceptsInput end, 20)
   wait(1)

@@ -106,6 +106,7 @@ function readers.inView(name) return native.game().camera == readers.viewOf(name
 function readers.view() return native.game().camera end
 function readers.inTutorial() return native.game().tutorial == true end
 function readers.earned(achievement) return native.earned("ACHIEVEMENT_" .. achievement:gsub("^ACHIEVEMENT_", "")) end
+readers.achievements, readers.entry = native.achievements, native.entry
 function readers.shown(control, text) return native.control(control, text).shown end
 function readers.placeOf(control) return native.control(control).screen end
 function readers.textOf(control) return native.control(control).text end

@@ -150,17 +150,23 @@ local function inHintOrder(blocks)
   return sorted
 end
 
+-- `stopAt` is a block, a quest, or a function that says before each block whether that is far enough.
 local function playBlocks(stopAt)
   local blocks = options.hints and script.followHints and inHintOrder(script.blocks) or script.blocks
+  local isFarEnough = type(stopAt) == "function" and stopAt
   for _, block in ipairs(blocks) do
-    if stopAt and (block.name == stopAt or read.indexOf(questsOf(block), stopAt)) then return end
+    if isFarEnough then
+      if isFarEnough() then return end
+    elseif stopAt and (block.name == stopAt or read.indexOf(questsOf(block), stopAt)) then
+      return
+    end
     within(("%s %q"):format(block.kind, block.name), function()
       script.line = block.line
       if not isOver(block) then playBlock(block) end
     end)
   end
   script.line = nil
-  if stopAt then fail("the play-through has no block '%s'", stopAt) end
+  if stopAt and not isFarEnough then fail("the play-through has no block '%s'", stopAt) end
 end
 
 -- Kids mode

@@ -13,10 +13,20 @@ constexpr std::size_t MOST_HITS = 100;
 constexpr float NEAR_MISS_RADIUS = 0.2f;
 constexpr int OCCLUDER_ID = 10000;
 
-bool canHideZoomArea(const Renderer& renderer) {
+// Whether the object is drawn whenever the model is. The model itself does not count: the hub puts it away
+// before the lookup is prepared when it opens at the level select, and shows it again on the way back.
+bool isActiveWithin(const Object& object, const Object& model) {
+    for (const Object* part = &object; part && part != &model; part = part->parent()) {
+        if (!part->activeSelf()) return false;
+    }
+    return true;
+}
+
+bool canHideZoomArea(const Renderer& renderer, const Object& model) {
     const Object& object = *renderer.object();
-    return object.activeInHierarchy() && !object.get<ParticleSystem>() && !object.name.starts_with("item") &&
-           !object.name.starts_with("inventorySlot.") && object.name != "Beam Geometry";
+    return isActiveWithin(object, model) && !object.get<ParticleSystem>() &&
+           !object.name.starts_with("item") && !object.name.starts_with("inventorySlot.") &&
+           object.name != "Beam Geometry";
 }
 
 void makeIdLookup(Level& level) {
@@ -75,7 +85,7 @@ Routine Level::refreshZoomPP() {
 void Steps::prepareIdLookup(Level& level) {
     level.pixelPerfectRenderers = level.levelGO->getAllInChildren<Renderer>();
     std::erase_if(level.pixelPerfectRenderers,
-                  [](const Renderer* renderer) { return !canHideZoomArea(*renderer); });
+                  [&](const Renderer* renderer) { return !canHideZoomArea(*renderer, *level.levelGO); });
     makeIdLookup(level);
 }
 
