@@ -15,6 +15,10 @@ void closeOnceTaken(Element* zoomArea, const Element* prize) {
     if (!prize->visible) zoomArea->usable = false;
 }
 
+void hideOnceTaken(Element* zoomArea, const Element* prize) {
+    if (!prize->visible) zoomArea->visible = false;
+}
+
 float stepThisFrame(const AnimatedElement* part) {
     return part->current - part->currentPastFrame;
 }

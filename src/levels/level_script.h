@@ -23,6 +23,9 @@ bool restOn(AnimatedElements parts, std::span<const int> code);
 /// gone. Once is not enough, because leaving a view makes its area usable again.
 void closeOnceTaken(Element* zoomArea, const Element* prize);
 
+/// The same for a view that is to be no longer shown at all once its prize is gone.
+void hideOnceTaken(Element* zoomArea, const Element* prize);
+
 /// Whether a restored value lies within `least`…`most`, both included, and so may stand for what `init` gave.
 constexpr bool isWithin(int value, int least, int most) {
     return value >= least && value <= most;
@@ -97,10 +100,20 @@ protected:
         toy->usable = false;
     }
 
+    /// For props that each play once, such as the planks that fall: the one tapped plays, and takes no
+    /// further touch.
+    void playEachOnceOnTap(AnimatedElements toys, float speed = 1) {
+        for (auto* toy : toys) {
+            if (!isTapped(toy) || !toy->usable) continue;
+            Level::play(toy, speed);
+            toy->usable = false;
+        }
+    }
+
     /// For shutters that rest at 1: a tap plays them again from the start, once the first has come to rest.
-    void swingOnTap(const Element* clickArea, AnimatedElements leaves) {
+    void swingOnTap(const Element* clickArea, AnimatedElements leaves, float speed = 1) {
         if (!isTapped(clickArea) || leaves[0]->current != 1) return;
-        for (auto* leaf : leaves) Level::play(leaf);
+        for (auto* leaf : leaves) Level::play(leaf, speed);
         setCurrents(leaves, 0);
     }
 
