@@ -19,6 +19,9 @@ inline constexpr bool CIRCULAR = true;
 /// Whether part i is on detent `code[i]`, for every part. A finger may still be holding one there.
 bool restOn(AnimatedElements parts, std::span<const int> code);
 
+/// Whether every part is on that one detent, as the rings of a picture that is whole at 0.
+bool allRestOn(AnimatedElements parts, int detent);
+
 /// Call it every frame: a view that only served to reach a cat, a postcard or an item shuts once that is
 /// gone. Once is not enough, because leaving a view makes its area usable again.
 void closeOnceTaken(Element* zoomArea, const Element* prize);
