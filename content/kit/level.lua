@@ -11,23 +11,53 @@ local CURVATURE = 0.0076
 
 function groundLevel(radius) return -BASE_HEIGHT - CURVATURE * radius ^ 2 end
 
+-- The height of the world's ground under a place.
+function groundAt(x, z) return groundLevel(math.sqrt(x * x + z * z)) end
+
 -- On the world's ground, as `around`.
 function outside(radius, yaw) return around(radius, yaw, groundLevel(radius)) end
 
--- The world's ground or sea. `height(x, z, radius)` may add hills.
-function terrain(paint, height)
-  return sheet(64, 22, function(u, v)
+-- The world's ground or sea. `height(x, z, radius)` may add hills; a flat one that scenery or water mostly covers
+-- may take a coarser `grid` than { 64, 22 } columns and rows.
+function terrain(paint, height, grid)
+  local columns, rows = table.unpack(grid or { 64, 22 })
+  return sheet(columns, rows, function(u, v)
     local radius = 0.7 * (24 / 0.7) ^ v
     local x, z = -radius * sin(360 * u), -radius * cos(360 * u)
     return { x, groundLevel(radius) + (height and height(x, z, radius) or 0), z }
   end):paint(paint)
 end
 
+-- The ground's colour darkened by `depth` (0.3) at the foot of the base, where its shadow falls, and not at all
+-- from 1.05 out.
+function inBaseShadow(color, radius, depth) return darker(color, (depth or 0.3) * clamp((1.05 - radius) / 0.25, 0, 1)) end
+
+-- A bearing of the level's own, `turn` degrees on from that of `levelsOwnPlace`, for what a theme lays out along
+-- a line past the base: a river, a shore, a railway.
+function levelsOwnBearing(turn) return (137.5 * baking.levelId + (turn or 0)) % 360 end
+
+-- A straight line on the ground along `levelsOwnBearing(turn)`, `offset` (0) from the axis, for a river, a shore
+-- or a railway. `line.place(along, across)` gives the x and z of a place so far along the line and across it,
+-- toward the side away from the base, and `line.coordinates(x, z)` the two back; `line.along` and `line.across`
+-- are those directions.
+function levelsOwnLine(turn, offset)
+  local bearing = levelsOwnBearing(turn)
+  local c, s = cos(bearing), sin(bearing)
+  offset = offset or 0
+  local line = { along = vec(c, 0, s), across = vec(-s, 0, c) }
+  function line.coordinates(x, z) return x * c + z * s, -x * s + z * c - offset end
+  function line.place(along, across)
+    across = across + offset
+    return along * c - across * s, along * s + across * c
+  end
+  return line
+end
+
 -- Turns and moves a place on the ground by amounts of the level's own, so that hills that a formula gives lie
 -- differently round each level.
 function levelsOwnPlace(x, z)
   local id = baking.levelId
-  local bearing, across, along = 137.5 * id % 360, 11.3 * id % 30, 17.9 * id % 30
+  local bearing, across, along = levelsOwnBearing(), 11.3 * id % 30, 17.9 * id % 30
   return x * cos(bearing) - z * sin(bearing) + across, x * sin(bearing) + z * cos(bearing) + along
 end
 

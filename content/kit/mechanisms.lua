@@ -53,6 +53,12 @@ function goalMark(radius, paint)
   return sign:paint(paint or BRASS) + decal(circle(radius), 0.0021):paint(RECESS)
 end
 
+-- The same mark laid flat, for a fraction of its triangles: a paw in a brass ring.
+function flatGoalMark(radius)
+  return decal(circle(radius * 1.22, 14), 0.0012):paint(BRASS) + decal(circle(radius, 14), 0.0018):paint(RECESS)
+    + symbol("paw", radius * 1.3):move(0, 0, -0.0012):paint(BRASS)
+end
+
 -- A handle in a straight groove, for `dragLinear`. It starts at `at` and ends at `travel` = { x, y } from there.
 --   stops   the number of detents to mark;  shape  in place of the knob;  radius, time, loop
 function slider(name, options)

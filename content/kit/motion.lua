@@ -69,6 +69,9 @@ function Node:finalFrame()
   return self.timeline and carried * self.timeline.keys[#self.timeline.keys].offset or carried
 end
 
+-- A circular timeline that swings the node to and fro about its own axes, by `degrees` each way, in `seconds` (3).
+function Node:swing(degrees, seconds) return self:animate { turn = degrees, ease = ease.swing, time = seconds or 3, samples = 16 } end
+
 -- For elements that must have a timeline but only glow, or never move.
 function still(...)
   for _, name in ipairs { ... } do

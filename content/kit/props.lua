@@ -138,6 +138,12 @@ function hollow(outline, depth, paint)
   return extrude(outline, depth + 0.05):move(0, 0, depth):paint(paint)
 end
 
+-- The same for a room `depth` deep behind an opening of `width` by `height` that stands on y = 0, its walls of
+-- `paint` or, dark, of the theme's SHADE.
+function room(width, height, depth, paint)
+  return hollow(rectangle(width, height), depth, paint or baking.theme.SHADE):move(0, height / 2, 0)
+end
+
 -- Posts and a head round an opening that stands on y = 0, on a wall at z = 0. Each theme gives its own wood and
 -- proportions.
 --   paint;  post   the posts' thickness as a share of the width (0.1), and never under `least` (0.012)
@@ -218,4 +224,14 @@ function building(options)
   end
   function plan:carve(...) table.move({ ... }, 1, select("#", ...), #self.hollows + 1, self.hollows) end
   return plan
+end
+
+local FACE_TURNS = { south = 0, west = 90, north = 180, east = -90 }
+
+-- A frame on a face of a box `width` by `depth` that stands on the frame `at`: on its `side` ("south", "west",
+-- "north" or "east"), `x` along it from its middle as one facing it sees it, `y` up and `out` (0) out of it,
+-- facing out.
+function onFace(at, width, depth, side, x, y, out)
+  local half = (side == "south" or side == "north") and depth / 2 or width / 2
+  return at:turn(0, FACE_TURNS[side], 0):move(x, y, -half - (out or 0))
 end

@@ -83,6 +83,9 @@ function Vector.unit(v) return v / math.max(v:length(), 1e-12) end
 -- Of a number, a vector, or nil for 1.
 function scaleVector(scale) return type(scale) == "table" and vec(scale) or vec(1, 1, 1) * (scale or 1) end
 
+-- How far a point lies from the y axis.
+function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
+
 -- The point of a circle in the x-y plane, counterclockwise from the right.
 function polar(radius, degrees) return vec(radius * cos(degrees), radius * sin(degrees), 0) end
 

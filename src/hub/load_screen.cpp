@@ -53,7 +53,9 @@ std::filesystem::path LoadScreen::pipelinesOf(std::string_view sceneName) {
 }
 
 void LoadScreen::prepareAhead() {
-    Graphics::preparePipelinesAhead(pipelinesOf(sceneToLoad()));
+    const std::string sceneName = sceneToLoad();
+    Graphics::preparePipelinesAhead(pipelinesOf(sceneName));
+    Scenes::readAhead(sceneName);
 }
 
 void LoadScreen::describe(Fields& fields) {

@@ -32,8 +32,8 @@ public:
     static std::string sceneToLoad();
     /// What the first pictures of a scene draw with, as `Graphics::recordPipelines` has it; baked.
     static std::filesystem::path pipelinesOf(std::string_view sceneName);
-    /// Has what the scene that the boot loads draws with made ready for a window that is yet to open, which
-    /// the boot would otherwise do once the window is there.
+    /// Has what the scene that the boot loads draws with made ready, and its file read, for a window that is
+    /// yet to open; the boot would otherwise begin both once the window is there.
     static void prepareAhead();
 
     /// Of the scene that replaces this one; none before the first frame.

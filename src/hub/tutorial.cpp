@@ -240,6 +240,8 @@ void Level6::promptLeaving() {
 }
 
 void Level6::leaveTutorial() {
+    // The touch that closes the last words began on the machine, where a menu's touch flies to a close-up.
+    focused = nullptr;
     turnOnArButtons();
     levelMenuState = LevelMenuState::Main;
     playZoom->usable = true;

@@ -21,6 +21,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Keeper : Component {
     Object* friendOf = nullptr;
@@ -236,6 +237,24 @@ TEST_F(Baker, ASceneThatCannotLoadSaysWhyAndLeavesTheCurrentOneRunning) {
                             HasSubstr("unset.lua:3: 'knob' Keeper.friendOf: the reference is not set"),
                             AllOf(HasSubstr("slip.lua:3"), HasSubstr("no field 'numbres'")),
                             HasSubstr("stranger.lua:3: 'knob' Stranger: there is no such component class")));
+}
+
+// The game reads its first scene while its window opens, which begins with an unload.
+TEST_F(Baker, AFileReadAheadServesOneLoadOfItsNameEvenAfterAnUnload) {
+    bake("good", GOOD_SCENE);
+    Scenes::readAhead("Good");
+    Scenes::unload();
+    // Long enough to read so small a file many times over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::filesystem::remove(output / "scenes/Good.glb");
+
+    load("Good");
+    ASSERT_NE(Scenes::current(), nullptr);
+    EXPECT_EQ(Scenes::current()->name(), "Good");
+    EXPECT_THAT(log.problems, IsEmpty());
+
+    load("Good");
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("'Good'")));
 }
 
 TEST_F(Baker, ABackgroundLoadStopsAtNineTenthsUntilItMayGoOn) {

@@ -208,16 +208,23 @@ TEST_F(Rendering, ShadowsFollowWhatMovesAppearsAndVanishes) {
     }
 }
 
+// Near, the map is read many times and filtered; far off, at Low, once and not.
 TEST_F(Rendering, ASlantingFaceDoesNotShadeItself) {
     auto* sun = scene.create("sun")->add<Light>();
     MeshRenderer* wall = card({}, 2, {});
-    camera->object()->setPosition({0, 0, -0.35f});
-    for (const Vec3 angles : {Vec3{0}, Vec3{45, 30, 0}, Vec3{-70, 10, 0}, Vec3{20, -78, 0}}) {
-        sun->object()->setRotation(euler(angles));
-        wall->castShadows = false;
-        const Bitmap clean = picture();
-        wall->castShadows = true;
-        EXPECT_TRUE(picture().pixels == clean.pixels) << angles.x;
+    for (const float distance : {0.35f, 2.5f}) {
+        camera->object()->setPosition({0, 0, -distance});
+        for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+            Quality::setLevel(level);
+            for (const Vec3 angles : {Vec3{0}, Vec3{45, 30, 0}, Vec3{-70, 10, 0}, Vec3{20, -78, 0}}) {
+                sun->object()->setRotation(euler(angles));
+                wall->castShadows = false;
+                const Bitmap clean = picture();
+                wall->castShadows = true;
+                EXPECT_TRUE(picture().pixels == clean.pixels)
+                    << distance << ' ' << nameOf(level) << ' ' << angles.x;
+            }
+        }
     }
 }
 

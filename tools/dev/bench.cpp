@@ -152,7 +152,7 @@ void bench(const std::vector<int>& levelIds, bool inWindow) {
     constexpr const char* HEADING = "%-6s %9s %7s %11s %7s %11s %9s %9s\n";
     std::printf(HEADING, "level", "Low fps", "CPU ms", "Medium fps", "CPU ms", "undrawn ms", "load ms",
                 "peak MiB");
-    std::printf(HEADING, "target", "60", "", "30", "", "0.2", "300", "250");
+    std::printf(HEADING, "target", "90", "", "45", "", "0.2", "300", "220");
     for (int id : levelIds) {
         std::vector<std::string> words{"bench", "--figures-of", std::to_string(id)};
         if (inWindow) words.push_back("--window");

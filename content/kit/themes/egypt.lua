@@ -182,12 +182,10 @@ local function duneHeight(x, z, radius)
   return (ridge ^ 1.4 + 0.3 * math.sin(x * 0.5) * math.sin(z * 0.7)) * clamp((radius - 1.3) * 0.075, 0, 0.42)
 end
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 function egypt.surroundings()
   backdrop(terrain(function(p)
     local dune = mix(0xD99A58, 0xF0C47E, 0.3 + (p.y - groundLevel(radiusOf(p))) * 2.2)
-    return darker(dune, 0.3 * clamp((1.05 - radiusOf(p)) / 0.25, 0, 1))
+    return inBaseShadow(dune, radiusOf(p))
   end, duneHeight))
 
   local function onDunes(frame)

@@ -35,10 +35,9 @@ function garden.base()
 end
 
 function garden.surroundings()
-  local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
   backdrop(terrain(function(p)
     local grass = mix(0x74B854, 0xB4D866, (p.y - groundLevel(radiusOf(p))) * 1.5)
-    return darker(grass, 0.3 * clamp((1.05 - radiusOf(p)) / 0.25, 0, 1))
+    return inBaseShadow(grass, radiusOf(p))
   end, hillHeight))
 
   local function onHills(frame)

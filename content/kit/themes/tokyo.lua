@@ -51,6 +51,6 @@ local tokyo = {
 
 -- Its pieces add their builders to this table, which they find here while it is being loaded.
 package.loaded[...] = tokyo
-for _, piece in ipairs { "buildings", "signs", "street", "world" } do require("kit.themes.tokyo." .. piece) end
+for _, piece in ipairs { "buildings", "factory", "signs", "street", "world" } do require("kit.themes.tokyo." .. piece) end
 
 return tokyo

@@ -271,10 +271,8 @@ kids {
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8",
-                           "alien_10", "S_Pickup", "pickupStar", "insertItemDoor2Pick", "post_atlantis1" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_10",
+                     "S_Pickup", "pickupStar", "insertItemDoor2Pick", "post_atlantis1" }
 end)
 
 -- The statue's dials one detent off the window's code keep its room shut; put right, it turns round.

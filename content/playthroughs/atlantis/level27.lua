@@ -66,10 +66,9 @@ end
 
 local function winch(goal) turn("emptkeyrotator", goal) end
 
-quest("camCat15", function() zoom "cat15Zoom" end)
-cat "alien_3"
+cat("alien_3", "cat15Zoom")
 
-quest("camCat3", function() zoom "cat3Zoom" end)
+visit "cat3Zoom"
 quest("solveSymbolsHiders", function()
   zoom "cat3Zoom"
   local sunk = false
@@ -89,7 +88,7 @@ quest("solveSymbolsHiders", function()
 end)
 cat "alien_2"
 
-quest("camCat4", function() zoom "cat4Zoom" end)
+visit "cat4Zoom"
 quest("solveFizika", function()
   zoom "cat4Zoom"
   for _, button in ipairs { "buttonsRight_1", "buttonsRight_1", "buttonsLeft_1", "buttonsLeft_1", "buttonsLeft_1" } do
@@ -100,7 +99,7 @@ quest("solveFizika", function()
 end)
 cat "alien_4"
 
-quest("camCat7", function() zoom "cat7Zoom" end)
+visit "cat7Zoom"
 quest("shipPlanks", function()
   zoom "cat7Zoom"
   tap "plank1"
@@ -109,7 +108,7 @@ quest("shipPlanks", function()
 end)
 cat "alien_7"
 
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("triPaths", function()
   zoom "cat14Zoom"
   look("p6frame2", 1.5)
@@ -134,7 +133,7 @@ quest("p6pickup", function()
   take "p6pickup"
 end)
 
-quest("camCat11", function() zoom "cat11Zoom" end)
+visit "cat11Zoom"
 quest("placeLeverAndUse", function()
   zoom "cat11Zoom"
   use("itemLever", "p8putitem")
@@ -157,7 +156,7 @@ quest("placeLeverAndUse", function()
 end)
 cat "alien_8"
 
-quest("camCat1", function() zoom "cat1Zoom" end)
+visit "cat1Zoom"
 quest("findDiff", function()
   zoom "cat1Zoom"
   for i, tile in ipairs(ODD) do
@@ -173,7 +172,7 @@ quest("findDiff", function()
 end)
 cat "alien_1"
 
-quest("camCat5", function() zoom "cat5Zoom" end)
+visit "cat5Zoom"
 quest("sharkPic", function()
   zoom "cat5Zoom"
   for _, piece in ipairs(list "p3PuzzleList") do drag(piece, 1) end
@@ -181,7 +180,7 @@ quest("sharkPic", function()
 end)
 cat "alien_5"
 
-quest("camCat8", function() zoom "cat8Zoom" end)
+visit "cat8Zoom"
 quest("Skarelevel", function()
   zoom "cat8Zoom"
   turn("doorClick_14", 1)
@@ -189,7 +188,7 @@ quest("Skarelevel", function()
   take "Skarelevel"
 end)
 
-quest("camCat9", function() zoom "cat9Zoom" end)
+visit "cat9Zoom"
 quest("useScissors", function()
   zoom "cat9Zoom"
   use("itemScissors", "p7placeitem_1")
@@ -204,7 +203,7 @@ quest("p8fish_puzzle", function()
   take "p8fish_puzzle"
 end)
 
-quest("camCat12", function() zoom "cat12Zoom" end)
+visit "cat12Zoom"
 quest("useFish", function()
   zoom "cat12Zoom"
   use("itemFish", "placeFIshHere")
@@ -227,7 +226,7 @@ quest("solveCrabBack", function()
 end)
 cat "alien_9"
 
-quest("camCat16", function() zoom "cat16Zoom" end)
+visit "cat16Zoom"
 quest("solveSnake", function()
   zoom "cat16Zoom"
   look("p9frame2", 1.5)
@@ -240,7 +239,7 @@ quest("p9compasitemPickUp", function()
   take "p9compasitemPickUp"
 end)
 
-quest("camCat6", function() zoom "cat6Zoom" end)
+visit "cat6Zoom"
 quest("openToilet", function()
   zoom "cat6Zoom"
   turn("toiletdaska", 0.45)
@@ -252,7 +251,7 @@ quest("plungerpickUp", function()
   take "plungerpickUp"
 end)
 
-quest("camCat17", function() zoom "cat17Zoom" end)
+visit "cat17Zoom"
 quest("useCompasAndPlunger", function()
   zoom "cat17Zoom"
   if current "p10compasBody" < 1 then
@@ -294,10 +293,8 @@ kids { alien_1 = "cat1Zoom", alien_2 = "cat3Zoom", alien_4 = "cat4Zoom" }
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "p6pickup", "Skarelevel", "p9compasitemPickUp", "p8fish_puzzle" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "p6pickup", "Skarelevel", "p9compasitemPickUp", "p8fish_puzzle" }
 end)
 
 case("a wrong tile opens nothing, and the rows start again", function()

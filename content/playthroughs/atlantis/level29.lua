@@ -38,17 +38,16 @@ local function setBlocks()
   slide("p7mover1", { "p7empt_5" })
 end
 
-quest("camCat1", function() zoom "cat1Zoom" end)
-cat "alien_1"
+cat("alien_1", "cat1Zoom")
 
-quest("camP5", function() zoom "p5Zoom" end)
+visit "p5Zoom"
 quest("keyPickup", function()
   zoom "p5Zoom"
   tap "pot_09"
   take "keyPickup"
 end)
 
-quest("camP1", function() zoom "p1Zoom" end)
+visit "p1Zoom"
 quest("openSymbolsSlider", function()
   zoom "p1Zoom"
   look()
@@ -66,7 +65,7 @@ quest("openTowerDoor", function()
 end)
 cat "alien_6"
 
-quest("camP6", function() zoom "p6Zoom" end)
+visit "p6Zoom"
 quest("p6_key_finished", function()
   zoom "p6Zoom"
   use("itemKey_S", "putKey")
@@ -84,7 +83,7 @@ quest("p6_key_finished", function()
   take "p6_key_finished"
 end)
 
-quest("camCat10", function() zoom "cat10Zoom" end)
+visit "cat10Zoom"
 quest("alien_10", function()
   zoom "cat10Zoom"
   use("itemKey_F", "putkey")
@@ -94,7 +93,7 @@ quest("alien_10", function()
   take "alien_10"
 end)
 
-quest("camCat4", function() zoom "cat4Zoom" end)
+visit "cat4Zoom"
 quest("destroyWall", function()
   zoom "cat4Zoom"
   for i, slab in ipairs(list "wallcrack_List") do
@@ -115,7 +114,7 @@ quest("belowStatuePuzzle", function()
 end)
 cat "alien_7"
 
-quest("camCat12", function() zoom "cat12Zoom" end)
+visit "cat12Zoom"
 quest("simonButtonsFive", function()
   zoom "cat12Zoom"
   tap "lightButtons_1"
@@ -128,7 +127,7 @@ quest("vasepickup", function()
   take "vasepickup"
 end)
 
-quest("camP3", function() zoom "p3Zoom" end)
+visit "p3Zoom"
 quest("placeVaseHereOpen", function()
   zoom "p3Zoom"
   use("itemVase", "p3_vaseput")
@@ -176,7 +175,7 @@ quest("openStatueCat", function()
 end)
 cat "alien_8"
 
-quest("camP2", function() zoom "p2Zoom" end)
+visit "p2Zoom"
 quest("p2_Key", function()
   zoom "p2Zoom"
   drag("rize1", 1)
@@ -233,10 +232,8 @@ kids {}
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "keyPickup", "vasepickup", "p4sawInLevel", "p6_key_finished" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "keyPickup", "vasepickup", "p4sawInLevel", "p6_key_finished" }
 end)
 
 local function enter(buttons)

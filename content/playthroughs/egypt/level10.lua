@@ -140,7 +140,7 @@ kids { alien_7 = function()
 end }
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "post_egypt5" } do expectOutOfReach(prize) end
+  expectOutOfReach { "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "post_egypt5" }
   zoom "cat11Zoom"
   drag("doorPost", 0.5)
   wait(1)

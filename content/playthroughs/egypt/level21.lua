@@ -157,7 +157,7 @@ kids {
 
 case("nothing behind a puzzle is within reach", function()
   for i = 3, 10 do expectOutOfReach("alien_" .. i) end
-  for _, prize in ipairs { "spherePickup", "key1Pickup", "key2Pickup", "post_egypt10", "placeStarHere" } do expectOutOfReach(prize) end
+  expectOutOfReach { "spherePickup", "key1Pickup", "key2Pickup", "post_egypt10", "placeStarHere" }
 end)
 
 case("a lock takes one key only, and either key opens either door", function()

@@ -109,6 +109,16 @@ case("the tutorial returns until a cat is saved", function()
   playOn()
 end)
 
+case("Back that closes the professor's last word leaves no Back over the whole model", function()
+  upTo "the professor's last word"
+  expect(inTutorial(), "the professor's last word")
+  press "NormalMode_Back"
+  wait(1.5)
+  expect(not inTutorial(), "the tutorial to be over")
+  expectEqual(view(), nil)
+  expect(not shown "NormalMode_Back", "no Back without a close-up")
+end)
+
 case("a pinch and the Back key leave a close-up", function()
   afterTutorial()
   for _, leave in ipairs { pinch, backKey } do
@@ -119,9 +129,7 @@ case("a pinch and the Back key leave a close-up", function()
 end)
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "keyPickup", "post_egypt2" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "keyPickup", "post_egypt2" }
 end)
 
 case("the star opens only when its split matches the doors, either way up", function()

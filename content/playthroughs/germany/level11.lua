@@ -183,9 +183,7 @@ kids { alien_3 = "doorZoom" }
 
 -- Each piece of the board stands on a slot of its own.
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_10" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_10" }
 end)
 
 case("a game saved while a small slider of the door moves lets the door be finished", function()

@@ -177,7 +177,7 @@ kids { alien_3 = "cat5Zoom", alien_4 = "cat6Zoom" }
 
 case("nothing behind a puzzle is within reach", function()
   for i = 2, 10 do expectOutOfReach("alien_" .. i) end
-  for _, prize in ipairs { "post_germany7", "post_germany9" } do expectOutOfReach(prize) end
+  expectOutOfReach { "post_germany7", "post_germany9" }
 end)
 
 case("a pipe that was saved lifted is back in its slot", function()

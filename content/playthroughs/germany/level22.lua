@@ -244,9 +244,7 @@ local TILE_MOVES = {
 
 case("nothing behind a puzzle is within reach", function()
   for i = 2, 10 do expectOutOfReach("alien_" .. i) end
-  for _, prize in ipairs { "daggerPickup", "antlerPickup", "pickupKey2", "swordCreated", "post_germany11", "placeKeyHere" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "daggerPickup", "antlerPickup", "pickupKey2", "swordCreated", "post_germany11", "placeKeyHere" }
 end)
 
 -- A snapshot keeps no tween. A tile taken early in its slide goes back to the point it left, one taken late to

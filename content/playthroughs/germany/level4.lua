@@ -175,7 +175,7 @@ case("nothing behind a puzzle is within reach", function()
   for i = 1, 10 do
     if i ~= 5 then expectOutOfReach("alien_" .. i) end
   end
-  for _, prize in ipairs { "keyPickup", "leverPickupItem", "post_germany2", "post_germany3" } do expectOutOfReach(prize) end
+  expectOutOfReach { "keyPickup", "leverPickupItem", "post_germany2", "post_germany3" }
 end)
 
 -- Cases.

@@ -151,7 +151,7 @@ postcard("post_greece6", "cat2Zoom")
 
 case("nothing behind a puzzle is within reach", function()
   for _, cat in ipairs { 2, 3, 4, 6, 7, 8, 9, 10 } do expectOutOfReach("alien_" .. cat) end
-  for _, name in ipairs { "starPickup", "lovorPickup", "post_greece4" } do expectOutOfReach(name) end
+  expectOutOfReach { "starPickup", "lovorPickup", "post_greece4" }
 end)
 
 case("three lamps open nothing, and lamps lit after the last take are kept", function()

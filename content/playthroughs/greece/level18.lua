@@ -197,7 +197,7 @@ end)
 
 case("nothing behind a puzzle is within reach", function()
   for i = 2, 10 do expectOutOfReach("alien_" .. i) end
-  for _, prize in ipairs { "horsePickup", "keyPickup", "post_greece8" } do expectOutOfReach(prize) end
+  expectOutOfReach { "horsePickup", "keyPickup", "post_greece8" }
 end)
 
 case("a wrong code opens nothing, and nor does the right one while it is held", function()

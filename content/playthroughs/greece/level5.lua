@@ -178,10 +178,8 @@ end)
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "leverPickup", "post_greece1", "post_greece2", "pot_07", "columnCube_1", "columnCube_4" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_2", "alien_3", "alien_4", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "leverPickup", "post_greece1", "post_greece2", "pot_07", "columnCube_1", "columnCube_4" }
 end)
 
 case("lamps that were lit before a restore still count", function()

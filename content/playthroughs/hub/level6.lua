@@ -1,7 +1,7 @@
 -- The hub, as a new player meets it: the boot, the tutorial and its cut-scene, the level select, and into the
 -- first level.
 setup { catLevel = false }
-local menu = include "menu"
+local menu = include "level6/menu"
 
 local SECRET_CODE, ARROW_TARGETS = { 3, 1, 5, 2 }, { 1, 6 }
 local VETERAN = { finishedTutorial = true, levelSelectIntro = true, levels = { { id = 8, cats = 10, postcards = { 1, 3 } } } }
@@ -80,6 +80,18 @@ case("the machine's button does not undo the closing texts", function()
   wait(1.5)
   tapScreen(0.5, 0.1)
   waitUntil(function() return usable "playZoom" end)
+end)
+
+case("the tap that closes the professor's last words does not fly on into the machine", function()
+  upTo "the professor's plea"
+  wait(1.5)
+  tapScreen(0.5, 0.1)
+  wait(1.5)
+  local dials = onScreen "secret1Zoom"
+  tapScreen(dials.x / 720, dials.y / 1280)
+  wait(2)
+  expectEqual(view(), "camMenu")
+  expect(usable "playZoom", "the play button")
 end)
 
 case("a later start shows the running machine, and a cat for each pack that was played", function()

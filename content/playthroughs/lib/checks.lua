@@ -54,9 +54,13 @@ local function reachOf(prize, views)
   return from, seen
 end
 
-function checks.expectOutOfReach(prize)
-  local from = reachOf(prize, checks.openViews())
-  if from then fail("%s can be touched from %s", prize, from) end
+-- Of a name, or a list of names.
+function checks.expectOutOfReach(prizes)
+  local views = checks.openViews()
+  for _, prize in ipairs(type(prizes) == "table" and prizes or { prizes }) do
+    local from = reachOf(prize, views)
+    if from then fail("%s can be touched from %s", prize, from) end
+  end
 end
 
 -- A prize that is shut away, and so not to be seen, must not answer a touch through its wall.

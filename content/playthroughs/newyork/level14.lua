@@ -302,10 +302,8 @@ kids {
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "starTakeHere", "starPickup3", "post_ny7", "post_ny9" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "starTakeHere", "starPickup3", "post_ny7", "post_ny9" }
 end)
 
 -- A wrong count opens nothing, and a restore draws the digits that were saved, not those that the buttons

@@ -184,14 +184,20 @@ quest("openMiddle", function()
   turn("lampPlaced", by(3), { till = function() return current "openBottomScraper" >= 0.8 end })
   waitFor "openBottomScraper"
 end)
-quest("openTwoSliders", function()
-  rideDown()
+
+-- The two sliders on their marks raise the eagle and its picture.
+local function raiseEagle()
   zoom "cat11Zoom"
-  look "slido1"
   drag("slido1", detent(3))
   zoom "cat10Zoom"
   drag("slido2", detent(7))
   waitFor "eagleRiser"
+end
+quest("openTwoSliders", function()
+  rideDown()
+  zoom "cat11Zoom"
+  look "slido1"
+  raiseEagle()
   zoom "cat12Zoom"
   shot "the eagle risen with its picture"
   swapOne "eagleSwap_List"
@@ -339,15 +345,11 @@ kids {
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "phoneCoin", "keyPickup", "post_ny12" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "phoneCoin", "keyPickup", "post_ny12" }
   -- And from the tower, once the lift has brought it down.
   rideUp()
-  for _, prize in ipairs { "alien_6", "alien_7", "alien_8", "alien_10" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_6", "alien_7", "alien_8", "alien_10" }
 end)
 
 case("a number half typed after the last take can be finished after a restore, and a wrong one opens nothing", function()
@@ -396,11 +398,7 @@ end)
 
 case("a game saved with an eagle tile lifted lets the eagle be put in order", function()
   upTo "openTwoSliders"
-  zoom "cat11Zoom"
-  drag("slido1", detent(3))
-  zoom "cat10Zoom"
-  drag("slido2", detent(7))
-  waitFor "eagleRiser"
+  raiseEagle()
   tap "eagleSwap_1"
   saveByHint()
   expect(not seated "eagleSwap_List", "the tile still lifted when the game is saved")

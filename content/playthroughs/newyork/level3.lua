@@ -176,10 +176,8 @@ kids {
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "wrench", "keyPickup", "magnetPlaced" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10", "wrench",
+                     "keyPickup", "magnetPlaced" }
 end)
 
 case("buckets at the wrong marks open nothing, and at the right ones the hatch", function()
@@ -215,12 +213,7 @@ case("a game saved with a bottle lifted lets the bottles be sorted", function()
   zoom "cat2Zoom"
   tap "ketchup_1"
   -- A hint that ends with the shovel held hands it back, which saves the game with the bottle still lifted.
-  press "ExitToMenuButton"
-  press "HintReadyScreen_WatchHint"
-  waitUntil(function() return game().replaying end, 3)
-  press "NormalMode_Back"
-  waitUntil(function() return not game().replaying end, 3)
-  wait(0.5)
+  saveByHint()
   expect(not seated "ketchup_List", "the bottle still lifted when the game is saved")
   reopen()
   expect(seated "ketchup_List", "every bottle in a slot")
@@ -238,12 +231,7 @@ case("a game saved halfway through the maze lets the battery go on from where it
     wait(0.35)
   end
   -- A hint that ends with the magnet held hands it back, which saves the game with the battery halfway.
-  press "ExitToMenuButton"
-  press "HintReadyScreen_WatchHint"
-  waitUntil(function() return game().replaying end, 3)
-  press "NormalMode_Back"
-  waitUntil(function() return not game().replaying end, 3)
-  wait(0.5)
+  saveByHint()
   reopen()
   expectEqual(nearest("moverBattery", "empHiderPath_List"), 15)
   zoom "cat10Zoom"

@@ -45,9 +45,8 @@ local function solvePanel(k, pictured)
   if pictured then shot "the chimney's next panel of buttons, come in place of the solved one" end
 end
 
-quest("camCat2", function() zoom "cat2Zoom" end)
-cat "alien_2"
-quest("camCat3", function() zoom "cat3Zoom" end)
+cat("alien_2", "cat2Zoom")
+visit "cat3Zoom"
 quest("chimneySolve", function()
   solvePanel(1, true)
   solvePanel(2)
@@ -56,9 +55,9 @@ end)
 cat "alien_3"
 
 -- ---- The well, its wheels, and the hearse's coffin.
-quest("camCat7", function() zoom "cat7Zoom" end)
+visit "cat7Zoom"
 quest("cekicPickup", function() take "cekicPickup" end)
-quest("camCat11", function() zoom "cat11Zoom" end)
+visit "cat11Zoom"
 quest("openCoffin", function()
   drag("poklopac", 1)
   waitFor "poklopac"
@@ -75,20 +74,23 @@ quest("camCat13", function()
   zoom "cat13Zoom"
   shot "the garage open on its empty bay, and the hearse rolled out of it with the coffin"
 end)
-quest("useCekic", function()
-  for i = 1, 4 do
+
+-- The hammer strikes each nail from `first` on, and then the lid slides off.
+local function hammerTheCoffin(first)
+  for i = first, 4 do
     use("itemCekic", "placeHammer_" .. i)
     waitUntil(function() return current("cavlic_" .. i) == 1 end, 3)
     wait(0.8)
   end
   drag("cofTop", 1)
   waitFor "cofTop"
-end)
+end
+quest("useCekic", function() hammerTheCoffin(1) end)
 cat "alien_5"
 quest("keyPickuper", function() take "keyPickuper" end)
 
 -- ---- The cage on the tree: the key turned once round in its lock.
-quest("camCat18", function() zoom "cat18Zoom" end)
+visit "cat18Zoom"
 quest("openKavez", function()
   use("itemKeyMain", "placeKeyCatHere")
   waitFor "moveEmper"
@@ -98,9 +100,9 @@ end)
 cat "alien_7"
 
 -- ---- The tomb: its finial opens the door on the grave and its four dials.
-quest("camCat5", function() zoom "cat5Zoom" end)
+visit "cat5Zoom"
 quest("pickupBack", function() take "pickupBack" end)
-quest("camCat4", function() zoom "cat4Zoom" end)
+visit "cat4Zoom"
 quest("openGraveSite", function()
   use("itemBack", "placeTop")
   waitFor "doorTemple"
@@ -113,13 +115,13 @@ end)
 cat "alien_4"
 
 -- ---- The back windows.
-quest("camCat25", function() zoom "cat25Zoom" end)
+visit "cat25Zoom"
 quest("openWindowBack", function()
   drag("dropMeInBoss", 1)
   waitFor "dropperBacker"
 end)
 cat "alien_10"
-quest("camCat24", function() zoom "cat24Zoom" end)
+visit "cat24Zoom"
 quest("openWindowDown", function()
   drag("dragster", 1)
   waitFor "window"
@@ -130,9 +132,9 @@ end)
 cat "alien_1"
 
 -- ---- The cauldron: the bat on its socket raises it from the cellar; two potions poured in raise cat 6.
-quest("camCat9", function() zoom "cat9Zoom" end)
+visit "cat9Zoom"
 quest("pickupBat", function() take "pickupBat" end)
-quest("camCat8", function() zoom "cat8Zoom" end)
+visit "cat8Zoom"
 -- The cauldron's rise takes the camera to it.
 quest({ "useBatOpen", "camCat10" }, function()
   look(nil, 0.8)
@@ -140,13 +142,13 @@ quest({ "useBatOpen", "camCat10" }, function()
   waitFor "roofRiser"
   shot "the cauldron risen out of the cellar's hatch on the bat"
 end)
-quest("camCat17", function() zoom "cat17Zoom" end)
+visit "cat17Zoom"
 quest("pickupPotion2", function() take "pickupPotion2" end)
 quest("pentaPickup", function()
   zoom "cat15Zoom"
   take "pentaPickup"
 end)
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("pickupPotion", function()
   use("itemPenta", "placePenta")
   waitFor "doorFront"
@@ -166,7 +168,7 @@ quest("alien_6", function()
 end)
 
 -- ---- The front window: the number slider frees its button; three dials behind the shutter.
-quest("camCat19", function() zoom "cat19Zoom" end)
+visit "cat19Zoom"
 quest("openCandles", function()
   drag("sliderNumber", 1)
   waitFor "sliderNumber"
@@ -179,7 +181,7 @@ end)
 cat "alien_8"
 
 -- ---- The oven: four strokes of the pump raise its door of pies.
-quest("camCat1", function() zoom "cat1Zoom" end)
+visit "cat1Zoom"
 quest("openChimney", function()
   -- Each stroke up lifts the oven door a little; let go high enough, it rises the rest of the way.
   for stroke = 1, 8 do
@@ -210,10 +212,8 @@ kids { alien_4 = "cat6Zoom", alien_6 = "cat10Zoom", alien_8 = "cat20Zoom" }
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "keyPickuper", "pickupPotion", "placePuki" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "keyPickuper", "pickupPotion", "placePuki" }
 end)
 
 case("a wrong pattern on the chimney panel opens nothing", function()
@@ -284,12 +284,6 @@ case("the hammer comes back while another item is being dragged", function()
   swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.75, 1.2)
   waitUntil(function() return current "cavlic_1" == 1 end, 3)
   expect(holding "itemCekic", "the hammer to be back in the bar")
-  for i = 2, 4 do
-    use("itemCekic", "placeHammer_" .. i)
-    waitUntil(function() return current("cavlic_" .. i) == 1 end, 3)
-    wait(0.8)
-  end
-  drag("cofTop", 1)
-  waitFor "cofTop"
+  hammerTheCoffin(2)
   take "alien_5"
 end)

@@ -48,11 +48,10 @@ local function dressSnowman()
 end
 
 -- ---- Cat 2 sits by the present in front of the cabin.
-quest("camCat22", function() zoom "cat22Zoom" end)
-cat "alien_2"
+cat("alien_2", "cat22Zoom")
 
 -- ---- The door: the three rings must end nested in the middle slot, as the gold sign there shows.
-quest("camCat8", function() zoom "cat8Zoom" end)
+visit "cat8Zoom"
 quest("doorFront", function()
   zoom "cat8Zoom"
   look("p8main", 1)
@@ -68,7 +67,7 @@ end)
 cat "alien_1"
 
 -- ---- The mailbox: the stamps of the four letters on the post beside it give the signs of its four dials.
-quest("camCat4", function() zoom "cat4Zoom" end)
+visit "cat4Zoom"
 quest("writeInMailBox", function()
   zoom "cat20Zoom"
   look("letter_2", 1.2)
@@ -82,7 +81,7 @@ end)
 cat "alien_3"
 
 -- ---- The room: the red bolt pushed up frees the wardrobe's doors.
-quest("camCat17", function() zoom "cat17Zoom" end)
+visit "cat17Zoom"
 quest("interiorOpen", function()
   zoom "cat17Zoom"
   drag("dragster2", 1)
@@ -91,7 +90,7 @@ end)
 cat "alien_4"
 
 -- ---- The key board on the chimney.
-quest("camCat12", function() zoom "cat12Zoom" end)
+visit "cat12Zoom"
 quest("sideChimney", function()
   zoom "cat12Zoom"
   look("emptp4_main1", 1.2)
@@ -106,7 +105,7 @@ end)
 cat "alien_8"
 
 -- ---- The rotor box behind the cabin, set to the three signs of the board beside it.
-quest("camCat15", function() zoom "cat15Zoom" end)
+visit "cat15Zoom"
 quest("countersBack", function()
   zoom "cat7Zoom"
   look(nil, 1)
@@ -117,12 +116,12 @@ end)
 cat "alien_7"
 
 -- ---- The snowflake from the second tree goes into the shutter of the round window.
-quest("camCat24", function() zoom "cat24Zoom" end)
+visit "cat24Zoom"
 quest("p9snowflake2", function()
   zoom "cat24Zoom"
   take "p9snowflake2"
 end)
-quest("camCat9", function() zoom "cat9Zoom" end)
+visit "cat9Zoom"
 quest("openFlaker", function()
   zoom "cat9Zoom"
   use("itemSnow", "putxmas_5")
@@ -131,7 +130,7 @@ end)
 cat("alien_5", "cat5Zoom")
 
 -- ---- The symbol ring: each pair side by side vanishes, and the board turns over with the crank on its back.
-quest("camCat18", function() zoom "cat18Zoom" end)
+visit "cat18Zoom"
 quest("p7item", function()
   zoom "cat18Zoom"
   look("emptp7", 1)
@@ -153,7 +152,7 @@ quest("p7item", function()
 end)
 
 -- ---- The crank in the lever box: one turn lifts the lid, and cat 6 rises.
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("openLever", function()
   zoom "cat14Zoom"
   use("itemLever", "putxmas_6")
@@ -164,7 +163,7 @@ end)
 cat "alien_6"
 
 -- ---- The chimney's maze.
-quest("camCat11", function() zoom "cat11Zoom" end)
+visit "cat11Zoom"
 quest("solveTopChimney", function()
   zoom "cat11Zoom"
   for i, way in ipairs(MAZE) do
@@ -209,7 +208,7 @@ quest("p3carot", function()
   slideTiers()
   take "p3carot"
 end)
-quest("camCat1", function() zoom "cat1Zoom" end)
+visit "cat1Zoom"
 quest("alien_10", function()
   zoom "cat19Zoom"
   look("snowman2", 1.2)
@@ -241,10 +240,8 @@ kids { alien_5 = "cat9Zoom" }
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "snowman2_1", "snowman2_2", "p3carot", "p7item" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "snowman2_1", "snowman2_2", "p3carot", "p7item" }
 end)
 
 case("tiers slid in out of order all go back and open nothing", function()

@@ -2,106 +2,26 @@
 setup { followHints = true, unreachable = { "cat10Zoom", "cat21Zoom", "cat24Zoom", "cat30Zoom", "cat12Zoom", "cat13Zoom",
                                             "cat17Zoom", "cat18Zoom" } }
 
-local function point(k) return ("emptp8s_%02d"):format(k + 1) end
-local function tile(k) return ("p10tiles_%02d"):format(k) end
-
--- The water gate's tokens, each to its sign: { token, point }.
-local GATE_MOVES = { { 2, 13 }, { 2, 14 }, { 2, 15 }, { 2, 9 }, { 3, 16 }, { 3, 15 }, { 3, 14 }, { 2, 15 }, { 2, 16 }, { 4, 3 },
-                     { 4, 9 }, { 4, 15 }, { 5, 2 }, { 1, 1 }, { 5, 8 }, { 1, 2 }, { 1, 3 }, { 1, 9 }, { 6, 4 }, { 6, 3 },
-                     { 6, 2 }, { 1, 3 }, { 4, 9 }, { 2, 15 } }
-local function openGate(after)
-  zoom "cat9Zoom"
-  for k, move in ipairs(GATE_MOVES) do
-    swipe("p8tokens_" .. move[1], point(move[2]))
-    wait(0.3)
-    if after then after(k) end
-  end
-end
-
--- The bridge board: a lift's button, once its light is full; a tile one place along.
-local function lift(k)
-  waitUntil(function() return current("p9btn_" .. k) == 1 end, 3)
-  tap("p9btn_" .. k)
-  wait(0.8)
-end
-local function slideTile(k, way)
-  swipe("p9tiles_" .. k, way)
-  wait(0.4)
-end
--- The steps of the bridge after the first raising of lift 1, `first` to `last`.
-local BRIDGE_STEPS = { { 1, "left" }, { 2, "left" }, { "lift", 2 }, { 1, "right" }, { 1, "right" }, { 3, "right" }, { 3, "right" },
-                       { "lift", 1 }, { 4, "left" }, { 3, "left" }, { "lift", 2 } }
-local function buildBridge(first, last)
-  for i = first, last or #BRIDGE_STEPS do
-    local step = BRIDGE_STEPS[i]
-    if step[1] == "lift" then lift(step[2]) else slideTile(step[1], step[2]) end
-  end
-end
-
--- The dragon board, from its start to the plaque's shape.
-local SNAKE = { "down", "down", "right", "right", "up", "left", "left", "up" }
-local function steerDragon(first)
-  for k = first or 1, #SNAKE do
-    swipe("p6tokenB", SNAKE[k])
-    wait(0.3)
-    if k <= 3 then shot(({ "the dragon board, the dragon one step down, its tail's cell dark",
-                             "the dragon board, the dragon two steps down", "the dragon board, the dragon turned right" })[k]) end
-  end
-end
-
-local PATTERN = { 1, 5, 6, 7, 10, 12, 15, 16 }
-
--- The coin board's fields, { column, row } from the bottom left, in the order of their markers, and the way of
--- each arrow.
-local FIELDS = { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 0, 3 }, { 1, 3 }, { 2, 3 }, { 4, 3 }, { 0, 2 }, { 3, 2 }, { 2, 2 }, { 4, 2 },
-                 { 1, 1 }, { 2, 1 }, { 3, 1 }, { 1, 0 }, { 2, 0 }, { 3, 0 } }
-local ARROWS = { { 1, 0 }, { 0, 1 }, { -1, 0 }, { 0, -1 } }
--- Presses the arrows that light every field still dark, from wherever the coin stands.
-local function lightTheBoard()
-  local fieldAt = {}
-  for i, field in ipairs(FIELDS) do fieldAt[field[1] .. "," .. field[2]] = i end
-  local start = { (nearest("p5coin1", "p5empts_List")) }
-  for i = 1, #FIELDS do start[i + 1] = current(("p5lights_%02d"):format(i)) ~= 0 and 1 or 0 end
-  local presses = search(start, function(state, go)
-    for arrow, way in ipairs(ARROWS) do
-      local next, field = { table.unpack(state) }, FIELDS[state[1]]
-      local column, row = field[1], field[2]
-      while fieldAt[(column + way[1]) .. "," .. (row + way[2])] do
-        column, row = column + way[1], row + way[2]
-        next[fieldAt[column .. "," .. row] + 1] = 1
-      end
-      next[1] = fieldAt[column .. "," .. row]
-      if next[1] ~= state[1] then go(next, arrow) end
-    end
-  end, function(state)
-    for i = 2, #state do if state[i] == 0 then return false end end
-    return true
-  end)
-  for _, arrow in ipairs(presses) do
-    tap("p5btn_" .. arrow)
-    wait(1)
-  end
-end
+local puzzles = include "level32/puzzles"
 
 -- ---- Cat 5 sits on the landing stage by the mooring.
-quest("camCat4", function() zoom "cat4Zoom" end)
-cat "alien_5"
+cat("alien_5", "cat4Zoom")
 
 -- ---- The coin board: every arrow slides the coin to the board's edge and lights the fields it crosses.
-quest("camCat6", function() zoom "cat6Zoom" end)
+visit "cat6Zoom"
 quest("ying1item", function()
   look(nil, 1)
   tap "p5btn_2"
   wait(1)
   shot "the coin board, the coin slid to an edge and the fields it crossed lit"
-  lightTheBoard()
+  puzzles.lightTheBoard()
   waitFor "emptp5outer"
   shot "the coin board come out of the wall with the yang piece on it"
   take "ying1item"
 end)
 
 -- ---- The bell's balcony: the three rollers turn to the signs on the slips of the teahouse's fortune cookies.
-quest("camCat23", function() zoom "cat23Zoom" end)
+visit "cat23Zoom"
 quest("p7ball", function()
   zoom "cat7Zoom"
   look("fortunecode2", 1.5)
@@ -113,7 +33,7 @@ quest("p7ball", function()
 end)
 
 -- ---- The moon gate: the two halves fill the hollow of the sign, and the pagoda's top storey rises.
-quest("camCat15", function() zoom "cat15Zoom" end)
+visit "cat15Zoom"
 quest("solveYang", function()
   use("itemYing", "putchina_3")
   waitFor "pzlpiece2"
@@ -122,20 +42,20 @@ quest("solveYang", function()
 end)
 
 -- ---- The dragon board: the dragon's head leads its body into the shape of the plaque beside it.
-quest("camCat11", function() zoom "cat11Zoom" end)
+visit "cat11Zoom"
 quest("p6fireworks", function()
   look("p6holderhint", 1)
-  steerDragon()
+  puzzles.steerDragon()
   waitFor "emptp6outer"
   take "p6fireworks"
 end)
 
 -- ---- The door of tiles: turned into the pattern of the plaque beside it.
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("solveT", function()
   look("p10hint", 1)
-  for k, number in ipairs(PATTERN) do
-    tap(tile(number))
+  for k, number in ipairs(puzzles.PATTERN) do
+    tap(puzzles.tile(number))
     wait(0.3)
     if k == 4 then shot "the door of tiles, four turned to their jade side" end
   end
@@ -145,7 +65,7 @@ cat "alien_9"
 
 -- ---- The cannon: the fireworks in its breech, and the button on its stand fires the second rocket, which shows
 -- the secret code.
-quest("camCat25", function() zoom "cat25Zoom" end)
+visit "cat25Zoom"
 quest("fireFireworks", function()
   use("itemFireworks", "putchina_7")
   waitFor "telescopecannon"
@@ -156,7 +76,7 @@ quest("fireFireworks", function()
 end)
 
 -- ---- The moon gate's right wing: three rollers, as the fireworks on the screen before the wall.
-quest("camCat8", function() zoom "cat8Zoom" end)
+visit "cat8Zoom"
 quest("solve125", function()
   zoom "fireworksZoom"
   look(nil, 1)
@@ -167,21 +87,21 @@ end)
 cat "alien_3"
 
 -- ---- The bridge board: the tiles make the bridge, with the lifts to let them pass each other.
-quest("camCat5", function() zoom "cat5Zoom" end)
+visit "cat5Zoom"
 quest("solveElevator", function()
-  lift(1)
+  puzzles.lift(1)
   shot "the bridge board, a tile raised on its lift"
-  buildBridge(1, 1)
+  puzzles.buildBridge(1, 1)
   shot "the bridge board, a tile slid along the row under the raised one"
-  buildBridge(2, 8)
+  puzzles.buildBridge(2, 8)
   shot "the bridge board, the first lift down again with its tile"
-  buildBridge(9)
+  puzzles.buildBridge(9)
   waitFor "windanim"
 end)
 cat "alien_7"
 
 -- ---- The donuts: all three on the right-hand post, the largest at the bottom, as under it.
-quest("camCat1", function() zoom "cat1Zoom" end)
+visit "cat1Zoom"
 quest("hintDown", function()
   -- A donut answers the touch as it lands, and again if the finger is still down when it has moved: a quick touch.
   local function touch(part)
@@ -204,7 +124,7 @@ quest("hintDown", function()
 end)
 
 -- ---- The teahouse's upstairs door: the four rollers turn to the signs behind the donuts' little door.
-quest("camCat22", function() zoom "cat22Zoom" end)
+visit "cat22Zoom"
 quest("write4Numbrs", function()
   zoom "cat1Zoom"
   look("p4kcode1", 1.5)
@@ -215,9 +135,9 @@ end)
 cat "alien_2"
 
 -- ---- The monkey king's staff goes into the socket on the bell's balcony, and calls down the cloud.
-quest("camCat19", function() zoom "cat19Zoom" end)
+visit "cat19Zoom"
 quest("magicstaffs", function() take "magicstaffs" end)
-quest("camCat27", function() zoom "cat27Zoom" end)
+visit "cat27Zoom"
 quest("alien_4", function()
   use("itemStaff", "putchina_8")
   waitFor "magicstaff"
@@ -227,21 +147,21 @@ quest("alien_4", function()
 end)
 
 -- ---- The water gate: each token slides to its sign; the gate sinks and the junk sails out.
-quest("camCat9", function() zoom "cat9Zoom" end)
+visit "cat9Zoom"
 quest("openShip", function()
   look("p8board", 1)
   shot "the water gate, each token away from its ringed sign, and over them the picture of a swipe"
   local SHOTS = { [1] = "the water gate, the moon token slid one point along the bottom row",
                   [2] = "the water gate, the moon token slid one more point, to the foot of the middle column",
                   [4] = "the water gate, a token slid down the middle" }
-  openGate(function(k) if SHOTS[k] then shot(SHOTS[k]) end end)
+  puzzles.openGate(function(k) if SHOTS[k] then shot(SHOTS[k]) end end)
   waitFor "gate_3"
   waitFor "ship1"
   shot "the junk sailed out to its mooring"
 end)
 
 -- ---- The gong: the mallet turns the lamp at the pointer on or off, until the ring is lit as on the banner.
-quest("camCat2", function() zoom "cat2Zoom" end)
+visit "cat2Zoom"
 quest("openBell", function()
   look(nil, 1)
   turn("gongrot1", 0.06, { hold = true })
@@ -261,7 +181,7 @@ end)
 cat "alien_6"
 
 -- ---- The junk's cabin: the knob turns to the gold mark, and the bolt slides out of the hatch.
-quest("camCat33", function() zoom "cat33Zoom" end)
+visit "cat33Zoom"
 quest("shipPuzzle", function()
   turn("i1rot_1", detent(1))
   wait(0.3)
@@ -275,7 +195,7 @@ quest("toolspickup", function()
 end)
 
 -- ---- The stone cat: the tools at both marks on its head break it open.
-quest("camCat20", function() zoom "cat20Zoom" end)
+visit "cat20Zoom"
 quest("alien_10", function()
   use("itemTools", "putchina_5")
   waitUntil(function() return not visible "tools1_2" end, 3)
@@ -311,12 +231,10 @@ kids { alien_4 = "cat29Zoom" }
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_2", "alien_3", "alien_4", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "p7ball", "ying1item", "p6fireworks", "toolspickup" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_2", "alien_3", "alien_4", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "p7ball", "ying1item", "p6fireworks", "toolspickup" }
   -- The top storey's boards, sunk in the roof below, and the junk's lock in the boathouse.
-  for _, part in ipairs { "p6tokenB", "p10tiles_01", "p10tiles_16", "i1rot_1", "i1token_1" } do expectOutOfReach(part) end
+  expectOutOfReach { "p6tokenB", "p10tiles_01", "p10tiles_16", "i1rot_1", "i1token_1" }
 end)
 
 case("a wrong code on the teahouse's door opens nothing", function()
@@ -353,14 +271,14 @@ end)
 case("all sixteen tiles turned and reset do not open the door", function()
   upTo "camCat14"
   zoom "cat14Zoom"
-  for number = 1, 16 do tap(tile(number)) end
+  for number = 1, 16 do tap(puzzles.tile(number)) end
   wait(0.8)
   tap "p10btnanim"
   wait(1.2)
   expectEqual(current "emptp10", 0)
   expect(not usable "alien_9", "cat 9 to stay shut in")
-  for _, number in ipairs(PATTERN) do
-    tap(tile(number))
+  for _, number in ipairs(puzzles.PATTERN) do
+    tap(puzzles.tile(number))
     wait(0.3)
   end
   waitFor "emptp10"
@@ -370,7 +288,7 @@ end)
 -- The tools come back by a take, which does nothing while another item is dragged; the drag is dropped first.
 case("the tools come back while the staff is being dragged", function()
   upTo "camCat27"
-  openGate()
+  puzzles.openGate()
   waitFor "ship1"
   zoom "cat32Zoom"
   take "toolspickup"
@@ -420,15 +338,15 @@ end)
 case("a bridge tile saved on its raised lift rides it again after continuing", function()
   upTo "camCat5"
   zoom "cat5Zoom"
-  lift(1)
+  puzzles.lift(1)
   zoom "hal1Zoom"
   take "post_china3"
   zoom "cat5Zoom"
-  buildBridge(1, 9)
+  puzzles.buildBridge(1, 9)
   reopen()
   zoom "cat5Zoom"
   expect(parentOf "p9tiles_4" == "p9lift_1", "tile 4 to ride lift 1")
-  buildBridge(1)
+  puzzles.buildBridge(1)
   waitFor "windanim"
   take "alien_7"
 end)
@@ -458,7 +376,7 @@ case("a take while the coin slides leaves it on a field after continuing", funct
   expect(taken "post_china3", "the postcard to be taken")
   reopen()
   zoom "cat6Zoom"
-  lightTheBoard()
+  puzzles.lightTheBoard()
   waitFor "emptp5outer"
   take "ying1item"
 end)
@@ -478,7 +396,7 @@ case("the dragon continues from where it stood at the last take", function()
   wait(0.3)
   reopen()
   zoom "cat11Zoom"
-  steerDragon(2)
+  puzzles.steerDragon(2)
   waitFor "emptp6outer"
   take "p6fireworks"
 end)

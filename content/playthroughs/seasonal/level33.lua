@@ -8,12 +8,11 @@ local function points(...)
 end
 
 -- ---- The lifebuoy: cat 1 sits in it from the start.
-quest("camCat12", function() zoom "cat12Zoom" end)
-cat "alien_1"
+cat("alien_1", "cat12Zoom")
 
 -- ---- The tris panel: the buttons move the tiles of the two columns that the selectors stand under, up or down,
 -- until each tile sits in the square socket of its dots.
-quest("camCat4", function() zoom "cat4Zoom" end)
+visit "cat4Zoom"
 quest("solveNumber3", function()
   look(nil, 1)
   local function press(button)
@@ -46,7 +45,7 @@ cat "alien_3"
 
 -- ---- The row of tokens: a swipe moves a token to the next free point, and the button turns the two
 -- turntables round each other with what stands on them. The pips under the row say where each token goes.
-quest("camCat2", function() zoom "cat2Zoom" end)
+visit "cat2Zoom"
 quest("keypickup", function()
   look(nil, 1)
   local function turntables(to)
@@ -73,7 +72,7 @@ quest("keypickup", function()
 end)
 
 -- ---- The chest: the key goes into its lock and turns once round.
-quest("camCat10", function() zoom "cat10Zoom" end)
+visit "cat10Zoom"
 quest("openChest", function()
   use("itemKey", "placeKey")
   waitFor "keyEmpty"
@@ -85,7 +84,7 @@ cat "alien_6"
 -- ---- The panel of blockers: a blocker holds the tile of the column it stands in, as the picture on the gable
 -- shows; the first one between the top and middle rows, the second between the middle and bottom rows. All
 -- three tiles belong on the middle row.
-quest("camCat1", function() zoom "cat1Zoom" end)
+visit "cat1Zoom"
 quest("sliders", function()
   look(nil, 1)
   drag("p7tileebig_2", detent(1))
@@ -103,7 +102,7 @@ end)
 cat "alien_5"
 
 -- ---- The lifts: the arrow chooses the lift that moves; the float crosses boxes that stand level.
-quest("camCat9", function() zoom "cat9Zoom" end)
+visit "cat9Zoom"
 quest("slidersSide5", function()
   look(nil, 1)
   local function level(lift)
@@ -123,7 +122,7 @@ end)
 cat "alien_8"
 
 -- ---- The anchor in the sand opens the lighthouse door, which turns round on its star.
-quest("camCat3", function() zoom "cat3Zoom" end)
+visit "cat3Zoom"
 quest("anchordoorout", function() take "anchordoorout" end)
 visit "cat11Zoom"
 quest("solveAnchorPuzzle", function()
@@ -144,7 +143,7 @@ end)
 cat "alien_2"
 
 -- ---- The boat: the number tokens go to the pips of their numbers, and the hatch opens on the ship's wheel.
-quest("camCat15", function() zoom "cat15Zoom" end)
+visit "cat15Zoom"
 quest("kormilo_2", function()
   look(nil, 1)
   slide("p3token_1", points(5, 3, 2, 4))
@@ -160,7 +159,7 @@ quest("kormilo_2", function()
 end)
 
 -- ---- The wheel on the navy hut's door, turned once round, opens it.
-quest("camCat17", function() zoom "cat17Zoom" end)
+visit "cat17Zoom"
 quest("solveWheel", function()
   use("itemWheel", "placeWheel")
   waitFor "emptkormilo"
@@ -171,7 +170,7 @@ cat "alien_10"
 
 -- ---- The turning pieces: the left button chooses a piece, the right one turns it a quarter, until the arrows
 -- point as on the plaque over them.
-quest("camCat5", function() zoom "cat5Zoom" end)
+visit "cat5Zoom"
 quest("rotatorsTop", function()
   look("p5framehint", 1)
   local function turnChosen(times)
@@ -194,13 +193,13 @@ end)
 cat "alien_4"
 
 -- ---- The balconies: each roller turns round on the coin behind it.
-quest("camCat18", function() zoom "cat18Zoom" end)
+visit "cat18Zoom"
 quest("coinpickup_1", function()
   turn("balkonrot1", 0.7)
   waitFor "balkonrot1"
   take "coinpickup_1"
 end)
-quest("camCat19", function() zoom "cat19Zoom" end)
+visit "cat19Zoom"
 quest("coinpickup_2", function()
   turn("balkonrot2", 0.7)
   waitFor "balkonrot2"
@@ -208,7 +207,7 @@ quest("coinpickup_2", function()
 end)
 
 -- ---- The round window: both coins open its shutters on three dials and a plaque of where they point.
-quest("camCat6", function() zoom "cat6Zoom" end)
+visit "cat6Zoom"
 quest("openRoof", function()
   use("itemToken1", "placeTriangle")
   use("itemToken2", "placeStar")
@@ -219,7 +218,7 @@ quest("openRoof", function()
   turn("p9rot_3", detent(1))
   waitFor "krovopen"
 end)
-quest("camCat7", function() zoom "cat7Zoom" end)
+visit "cat7Zoom"
 quest("alien_7", function()
   turn("innerdoor1anim", 0.7)
   waitFor "innerdoor1anim"
@@ -227,13 +226,13 @@ quest("alien_7", function()
 end)
 
 -- ---- The sun behind the yellow hut's shutter, and the sun buttons at the lighthouse's top.
-quest("camCat8", function() zoom "cat8Zoom" end)
+visit "cat8Zoom"
 quest("sunpickup", function()
   drag("interXmas2", 0.85)
   waitFor "interXmas2"
   take "sunpickup"
 end)
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("openSunDoor", function()
   look("sunHint", 1)
   -- A tap presses a button in, lit, until the next tap lets it out: the plaque's lit dots are the ones to press.
@@ -270,11 +269,9 @@ kids {}
 -- ---- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "keypickup", "sunpickup", "kormilo_2", "coinpickup_1", "coinpickup_2" } do
-    expectOutOfReach(prize)
-  end
-  for _, tile in ipairs { "p8tiles_1", "p8tiles_2", "p8tiles_3", "p8tiles_4", "p9rot_1", "p9rot_2", "p9rot_3" } do expectOutOfReach(tile) end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "keypickup", "sunpickup", "kormilo_2", "coinpickup_1", "coinpickup_2" }
+  expectOutOfReach { "p8tiles_1", "p8tiles_2", "p8tiles_3", "p8tiles_4", "p9rot_1", "p9rot_2", "p9rot_3" }
 end)
 
 case("a wrong pattern of sun buttons opens nothing", function()

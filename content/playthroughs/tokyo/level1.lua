@@ -204,10 +204,8 @@ local function takeTrashKey()
 end
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "trashKeyPlckup", "terasaKeyPickup", "post_tokyo1" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
+                     "trashKeyPlckup", "terasaKeyPickup", "post_tokyo1" }
 end)
 
 case("a wrong pattern opens nothing, and the right one does", function()

@@ -1,197 +1,9 @@
 -- The factory, in the order of its hints.
 setup { followHints = true }
 
--- The valves' detents, of eight.
-local VALVES = { 4, 1, 5 }
--- The laser rotors: the first and the last off their first detent, the middle two on it.
-local LASER_ROTORS = { 2, 0, 0, 2 }
--- Levers 1, 3 and 4 light every true lamp; 2 and 5 would put some out again.
-local TRUE_LEVERS = { 1, 3, 4 }
--- The battery door's pieces in the order of their slots; the two click areas carry the placed pieces.
-local ELECTRIC = { "swappersElectric_01", "swappersElectric_02", "swappersElectric_03", "swapClick_1",
-                   "swappersElectric_05", "swappersElectric_06", "swapClick_2", "swappersElectric_08",
-                   "swappersElectric_09", "swappersElectric_10" }
--- The battery door's column of each slot; piece k belongs in the column of slot k.
-local ELECTRIC_COLUMNS = { 1, 2, 3, 5, 5, 2, 4, 4, 1, 3 }
--- The tonac pieces to tap, each hopping into the slot that is free.
-local TONAC_HOPS = { 3, 1, 3, 4, 2, 4 }
--- The chimney's points count from 0, row by row from the top: empjoPath_01 is 0, empjoPath_25 is 24.
-local function point(index) return ("empjoPath_%02d"):format(index + 1) end
--- Down onto the middle piece's top point, a quarter turn of the white rotor back from its start to carry the
--- mover to the right of the centre, and on down to the goal: six moves.
-local TO_THE_RIDE = { { "right", 1 }, { "right", 2 }, { "down", 7 } }
-local FROM_THE_RIDE = { { "right", 14 }, { "down", 19 }, { "down", 24 } }
-local RIDE_DETENT = 3
--- The lower doors' views: the leaves with their rotor and tiles, and the levers beside them.
-local DOORS = { rotor = "cat11Zoom", swapper = "cat11Zoom", levers = "cat10Zoom" }
--- The poster over the doors' lintel shows their picture whole.
-local DOOR_POSTER = "NewYork_01"
--- The sixth and seventh tiles look alike, and either may stand in the other's place.
-local DOOR_ALIKE = { [6] = 7, [7] = 6 }
--- The bird rings, by slot counted from 0, in ring order; a rotor's forward quarter turn steps its ring back.
-local UPPER_RING = { 0, 1, 2, 4, 7, 6, 5, 3 }
-local LOWER_RING = { 5, 6, 7, 9, 12, 11, 10, 8 }
-local RINGS = { { rotor = "rotos_2", slots = UPPER_RING }, { rotor = "rotos_1", slots = LOWER_RING } }
--- A rotor turned this far steps its ring once and settles on its next half turn.
-local RING_TURN = 0.35
+local puzzles = include "level25/puzzles"
 
--- ---- The rotor slider
-
--- Each stretch of the track opens while the rotors beside it show their grooves lined up.
-local function runSlider()
-  turnEach("snakeRoters_List", { 2, 0, 0 })
-  shot "the slider's first stretch open"
-  slide("snakeSlider", "empSnakePath_2")
-  turn("snakeRoters_2", detent(1))
-  turn("snakeRoters_3", detent(3))
-  slide("snakeSlider", "empSnakePath_3")
-  shot "the slider half way"
-  turn("snakeRoters_3", detent(0))
-  slide("snakeSlider", "empSnakePath_4")
-  waitFor "boxRiser"
-end
-
--- ---- The wire box
-
-local function openWireBox()
-  turn("lockosRotos", 0.5, { hold = true })
-  wait(0.6)
-  shot "the lock's pins rising half way round"
-  -- Let go short of the stop, the rotor springs back and the pins sink again.
-  letGo()
-  waitUntil(function() return current "lockosRotos" == 0 end)
-  turn("lockosRotos", 1)
-  waitFor "openWireBox"
-end
-
-local function switchLevers(levers)
-  for _, lever in ipairs(levers) do
-    tap("leverSmall_" .. lever)
-    wait(0.3)
-  end
-end
-
--- ---- The battery door
-
-local function placeBatteryPieces()
-  use("itemS1", "swapClick_1")
-  use("itemS2", "swapClick_2")
-  waitFor "empSPlaced2"
-end
-
--- One swap at a time, as the door opens on the first arrangement whose pairs all join.
--- Trades a cell into the column where its like stands already, pictured as it lifts and as the two cross.
-local function joinOnePair()
-  local slots, on = {}, {}
-  for i, piece in ipairs(ELECTRIC) do slots[i] = home(piece) end
-  for i, piece in ipairs(ELECTRIC) do on[nearest(piece, slots)] = i end
-  for s = 1, #slots do
-    for t = 1, #slots do
-      local unlike = t ~= s and ELECTRIC_COLUMNS[t] == ELECTRIC_COLUMNS[s] and ELECTRIC_COLUMNS[on[t]] ~= ELECTRIC_COLUMNS[on[s]]
-      for u = 1, unlike and #slots or 0 do
-        if ELECTRIC_COLUMNS[u] ~= ELECTRIC_COLUMNS[s] and ELECTRIC_COLUMNS[on[u]] == ELECTRIC_COLUMNS[on[s]] then
-          tap(ELECTRIC[on[u]])
-          wait(0.4)
-          shot "a battery cell lifted"
-          tap(ELECTRIC[on[t]])
-          wait(0.12)
-          shot "two battery cells trading"
-          wait(1)
-          return
-        end
-      end
-    end
-  end
-end
-
-local function joinPairs()
-  joinOnePair()
-  while not usable "alien_10" do
-    swapOne(ELECTRIC)
-    wait(0.3)
-  end
-end
-
--- ---- The chimney
-
-local function moveMover(moves)
-  for _, move in ipairs(moves) do
-    swipe("joyStick", move[1])
-    waitUntil(function() return distance("moverSolo", point(move[2])) < 0.001 end, 2)
-    wait(0.4)
-  end
-end
-
-local function rideTheRotor()
-  turn("rotosWhite", detent(RIDE_DETENT))
-  waitUntil(function() return distance("moverSolo", point(13)) < 0.002 end, 2)
-end
-
-local function openChimneyBoard()
-  drag("chimneyDoorSmall", 1)
-  waitFor "chimneyDoorSmall"
-end
-
--- ---- The lower doors
-
-local function pullLevers()
-  zoom(DOORS.levers)
-  turn("leverno_1", 0.95)
-  turn("leverno_2", 0.95)
-  shot "both levers of the lower doors raised"
-  waitUntil(function() return current "DoorsPull_1" > 0.9 and current "DoorsPull_2" > 0.9 end, 4)
-end
-
--- ---- The bird rings
-
--- Which look stands on each slot: 1 for the first eight pieces, 2 for the other five.
-local function birdSlots()
-  local slots, state = {}, {}
-  for i, piece in ipairs(list "birdMovers_List") do slots[i] = home(piece) end
-  for i, piece in ipairs(list "birdMovers_List") do state[nearest(piece, slots)] = i <= 8 and 1 or 2 end
-  return state
-end
-
-local function stepped(state, ring, direction)
-  local next = table.move(state, 1, #state, 1, {})
-  for position, slot in ipairs(ring) do
-    local to = ring[(position - 1 + direction) % #ring + 1]
-    next[to + 1] = state[slot + 1]
-  end
-  return next
-end
-
-local function birdsHome(state)
-  for slot = 1, 13 do
-    if state[slot] ~= (slot <= 8 and 1 or 2) then return false end
-  end
-  return true
-end
-
-local function sortBirds()
-  local moves = search(birdSlots(), function(state, go)
-    for _, ring in ipairs(RINGS) do
-      for _, direction in ipairs { -1, 1 } do go(stepped(state, ring.slots, direction), { ring.rotor, -direction }) end
-    end
-  end, birdsHome)
-  for i, move in ipairs(moves) do
-    turn(move[1], by(move[2] * RING_TURN))
-    wait(0.5)
-    if i == 3 then shot "the birds part sorted" end
-  end
-end
-
--- ---- The tonac board
-
-local function hopTonac(pieces)
-  for _, piece in ipairs(pieces) do
-    tap("moveMeTonac_" .. piece)
-    wait(0.6)
-  end
-end
-
-quest("camCat1", function() zoom "cat1Zoom" end)
-cat "alien_1"
+cat("alien_1", "cat1Zoom")
 
 quest("recPickup1", function()
   zoom "cat5Zoom"
@@ -204,7 +16,7 @@ end)
 quest("recPickup3", function()
   zoom "cat7Zoom"
   look()
-  runSlider()
+  puzzles.runSlider()
   take "recPickup3"
 end)
 quest("useTrash", function()
@@ -217,13 +29,13 @@ quest("useTrash", function()
 end)
 cat "alien_2"
 
-quest("camCat19", function() zoom "cat19Zoom" end)
+visit "cat19Zoom"
 quest("openTopDoor", function()
   zoom "cat19Zoom"
-  openWireBox()
+  puzzles.openWireBox()
   look()
   shot "the wire box's lamps, all wrong"
-  switchLevers(TRUE_LEVERS)
+  puzzles.switchLevers(puzzles.TRUE_LEVERS)
   waitUntil(function() return usable "alien_9" end, 4)
 end)
 cat "alien_9"
@@ -236,27 +48,27 @@ quest("s1Pickup", function()
   zoom "cat27Zoom"
   take "s1Pickup"
 end)
-quest("camCat26", function() zoom "cat26Zoom" end)
+visit "cat26Zoom"
 quest("solveSwappersDown", function()
   zoom "cat26Zoom"
-  placeBatteryPieces()
+  puzzles.placeBatteryPieces()
   look()
   shot "the battery door's marks"
-  joinPairs()
+  puzzles.joinPairs()
   waitFor "batteryDoor"
 end)
 cat "alien_10"
 
-quest("camCat16", function() zoom "cat16Zoom" end)
+visit "cat16Zoom"
 quest("pipesSolve", function()
   zoom "cat16Zoom"
   look()
-  turn("stopWater_1", detent(VALVES[1]))
+  turn("stopWater_1", detent(puzzles.VALVES[1]))
   shot "one valve shut"
-  turnEach("stopWater_List", VALVES)
+  turnEach("stopWater_List", puzzles.VALVES)
   waitFor "goTop"
 end)
-quest("camCat17", function() zoom "cat17Zoom" end)
+visit "cat17Zoom"
 quest("alien_5", function()
   zoom "cat17Zoom"
   turn("openTop", 1)
@@ -264,18 +76,18 @@ quest("alien_5", function()
   take "alien_5"
 end)
 
-quest("camCat18", function() zoom "cat18Zoom" end)
+visit "cat18Zoom"
 quest("laserSolve", function()
   zoom "cat18Zoom"
   look()
-  turn("catRotos_1", detent(LASER_ROTORS[1]))
+  turn("catRotos_1", detent(puzzles.LASER_ROTORS[1]))
   shot "one laser rotor turned"
-  turnEach("catRotos_List", LASER_ROTORS)
+  turnEach("catRotos_List", puzzles.LASER_ROTORS)
   waitUntil(function() return usable "alien_6" end, 2)
 end)
 cat "alien_6"
 
-quest("camCat21", function() zoom "cat21Zoom" end)
+visit "cat21Zoom"
 quest("openChimney", function()
   zoom "cat21Zoom"
   turn("leverPlaced", 1)
@@ -283,54 +95,54 @@ quest("openChimney", function()
 end)
 quest("solveChimney", function()
   zoom "cat22Zoom"
-  openChimneyBoard()
+  puzzles.openChimneyBoard()
   look()
   shot "the chimney board with its six lights"
-  moveMover(TO_THE_RIDE)
-  rideTheRotor()
+  puzzles.moveMover(puzzles.TO_THE_RIDE)
+  puzzles.rideTheRotor()
   shot "the mover carried round by the middle piece"
-  moveMover(FROM_THE_RIDE)
+  puzzles.moveMover(puzzles.FROM_THE_RIDE)
   waitFor "sevenDoor"
 end)
 cat "alien_7"
 
 quest("downDoor", function()
-  zoom(DOORS.rotor)
-  look(DOOR_POSTER, 1)
+  zoom(puzzles.DOORS.rotor)
+  look(puzzles.DOOR_POSTER, 1)
   turn("doorRotos", detent(0))
   shot "the lower doors' rotor on its mark"
-  zoom(DOORS.swapper)
-  swapOne("doorSwappers_List", { alike = DOOR_ALIKE, lifted = "a tile of the lower doors lifted",
+  zoom(puzzles.DOORS.swapper)
+  swapOne("doorSwappers_List", { alike = puzzles.DOOR_ALIKE, lifted = "a tile of the lower doors lifted",
                                  trading = "two tiles of the lower doors trading" })
   solveSwaps "doorSwappers_List"
-  pullLevers()
+  puzzles.pullLevers()
   waitUntil(function() return usable "alien_3" end, 3)
 end)
 cat "alien_3"
 
-quest("camCat14", function() zoom "cat14Zoom" end)
+visit "cat14Zoom"
 quest("solveTop", function()
   zoom "cat14Zoom"
   look()
-  sortBirds()
+  puzzles.sortBirds()
   waitFor "birdieRiser"
 end)
 cat "alien_4"
 
-quest("camCat23", function() zoom "cat23Zoom" end)
+visit "cat23Zoom"
 quest("openCamera", function()
   zoom "cat23Zoom"
   look()
-  hopTonac { TONAC_HOPS[1] }
+  puzzles.hopTonac { puzzles.TONAC_HOPS[1] }
   -- The second piece lifts aside and hops over two others into the gap: pictured on its way over.
-  hold("moveMeTonac_" .. TONAC_HOPS[2])
+  hold("moveMeTonac_" .. puzzles.TONAC_HOPS[2])
   letGo(0)
   wait(0.2)
   shot "a tonac piece hopping over the others into the gap"
   wait(0.4)
-  hopTonac { TONAC_HOPS[3] }
+  puzzles.hopTonac { puzzles.TONAC_HOPS[3] }
   shot "the tonac board half way"
-  hopTonac { table.unpack(TONAC_HOPS, 4) }
+  puzzles.hopTonac { table.unpack(puzzles.TONAC_HOPS, 4) }
   waitFor "openControl"
 end)
 -- Thrown, the lever holds the box at the bar by the lamp post, its lid up: pictured from the desk and the yard.
@@ -362,18 +174,16 @@ kids {}
 -- Cases
 
 local function openLowerDoors()
-  zoom(DOORS.rotor)
+  zoom(puzzles.DOORS.rotor)
   turn("doorRotos", detent(0))
-  pullLevers()
+  puzzles.pullLevers()
   waitUntil(function() return usable "alien_3" end, 3)
   take "alien_3"
 end
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "recPickup3", "s2Pickup" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "recPickup3", "s2Pickup" }
 end)
 
 -- Levers 2 and 5 light four lamps but not the first, and a valve one detent off keeps the water running; put
@@ -381,21 +191,21 @@ end)
 case("a wrong lever or valve opens nothing, and the right ones do", function()
   upTo "openTopDoor"
   zoom "cat19Zoom"
-  openWireBox()
-  switchLevers { 2, 5 }
+  puzzles.openWireBox()
+  puzzles.switchLevers { 2, 5 }
   wait(1)
   expectEqual(current "doorSecond_1", 0)
   expectOutOfReach "alien_9"
   expectOutOfReach "s2Pickup"
-  switchLevers { 2, 5 }
-  switchLevers(TRUE_LEVERS)
+  puzzles.switchLevers { 2, 5 }
+  puzzles.switchLevers(puzzles.TRUE_LEVERS)
   waitUntil(function() return usable "alien_9" end, 4)
   zoom "cat16Zoom"
-  turnEach("stopWater_List", { VALVES[1], VALVES[2], VALVES[3] + 1 })
+  turnEach("stopWater_List", { puzzles.VALVES[1], puzzles.VALVES[2], puzzles.VALVES[3] + 1 })
   wait(1)
   expectEqual(current "goTop", 0)
   expectOutOfReach "alien_5"
-  turn("stopWater_3", detent(VALVES[3]))
+  turn("stopWater_3", detent(puzzles.VALVES[3]))
   waitFor "goTop"
 end)
 
@@ -403,13 +213,13 @@ end)
 case("a game saved with a lower door's piece lifted lets the doors be opened", function()
   zoom "cat6Zoom"
   take "recPickup2"
-  zoom(DOORS.swapper)
+  zoom(puzzles.DOORS.swapper)
   tap "doorSwappers_1"
   saveByHint()
   expect(not seated "doorSwappers_List", "the piece still lifted when the game is saved")
   reopen()
   expect(seated "doorSwappers_List", "every piece in a slot")
-  zoom(DOORS.swapper)
+  zoom(puzzles.DOORS.swapper)
   solveSwaps "doorSwappers_List"
   openLowerDoors()
 end)
@@ -417,14 +227,14 @@ end)
 case("a game saved with a battery piece lifted lets the battery door be opened", function()
   upTo "camCat26"
   zoom "cat26Zoom"
-  tap(ELECTRIC[1])
+  tap(puzzles.ELECTRIC[1])
   saveByHint()
-  expect(not seated(ELECTRIC), "the piece still lifted when the game is saved")
+  expect(not seated(puzzles.ELECTRIC), "the piece still lifted when the game is saved")
   reopen()
-  expect(seated(ELECTRIC), "every piece in a slot")
+  expect(seated(puzzles.ELECTRIC), "every piece in a slot")
   zoom "cat26Zoom"
-  placeBatteryPieces()
-  joinPairs()
+  puzzles.placeBatteryPieces()
+  puzzles.joinPairs()
   waitFor "batteryDoor"
   take "alien_10"
 end)
@@ -432,11 +242,11 @@ end)
 -- A restore forgets that the last swap has finished; the arrangement restored is judged all the same.
 case("a swapper sorted before the last take is judged after a restore", function()
   upTo "camCat26"
-  zoom(DOORS.swapper)
+  zoom(puzzles.DOORS.swapper)
   solveSwaps "doorSwappers_List"
   zoom "cat26Zoom"
   use("itemS1", "swapClick_1")
-  solveSwaps(ELECTRIC)
+  solveSwaps(puzzles.ELECTRIC)
   wait(0.5)
   expect(not usable "alien_10", "the battery door to wait for its second piece")
   -- The second piece in hand is given back after the hint, which saves the game.
@@ -466,19 +276,19 @@ local function underWay(flag) return flag or game().frameTime > 0.03 end
 case("a game saved while the mover goes back to the start lets the chimney be finished", function()
   upTo "solveChimney"
   zoom "cat22Zoom"
-  openChimneyBoard()
-  moveMover { { "right", 1 }, { "left", 0 }, { "right", 1 }, { "left", 0 }, { "right", 1 } }
+  puzzles.openChimneyBoard()
+  puzzles.moveMover { { "right", 1 }, { "left", 0 }, { "right", 1 }, { "left", 0 }, { "right", 1 } }
   hold "joyStick"
   moveBy(-100, 0, 0.15)
   letGo(0)
   wait(0.25)
   takeAtOnce "post_tokyo12"
   reopen()
-  expectEqual(distance("moverSolo", point(0)), 0)
+  expectEqual(distance("moverSolo", puzzles.point(0)), 0)
   zoom "cat22Zoom"
-  moveMover(TO_THE_RIDE)
-  rideTheRotor()
-  moveMover(FROM_THE_RIDE)
+  puzzles.moveMover(puzzles.TO_THE_RIDE)
+  puzzles.rideTheRotor()
+  puzzles.moveMover(puzzles.FROM_THE_RIDE)
   waitFor "sevenDoor"
   take "alien_7"
 end)
@@ -486,14 +296,14 @@ end)
 case("a game saved while the birds move lets the rings be sorted", function()
   upTo "solveTop"
   zoom "cat14Zoom"
-  turn("rotos_1", by(RING_TURN), { hold = true, till = function() return not seated "birdMovers_List" end })
+  turn("rotos_1", by(puzzles.RING_TURN), { hold = true, till = function() return not seated "birdMovers_List" end })
   letGo(0)
   takeAtOnce "post_tokyo11"
   expect(underWay(not seated "birdMovers_List"), "the birds still on their way when the game is saved")
   reopen()
   expect(seated "birdMovers_List", "every bird on a slot")
   zoom "cat14Zoom"
-  sortBirds()
+  puzzles.sortBirds()
   waitFor "birdieRiser"
   take "alien_4"
 end)
@@ -501,7 +311,7 @@ end)
 case("a game saved while a tonac piece hops lets the board be finished", function()
   upTo "openCamera"
   zoom "cat23Zoom"
-  hopTonac { TONAC_HOPS[1] }
+  puzzles.hopTonac { puzzles.TONAC_HOPS[1] }
   hold "moveMeTonac_1"
   letGo(0)
   takeAtOnce "post_tokyo10"
@@ -510,8 +320,8 @@ case("a game saved while a tonac piece hops lets the board be finished", functio
   zoom "cat23Zoom"
   expect(distance("moveMeTonac_1", "empMoveLine_07") < 0.0001 or distance("moveMeTonac_1", "empMoveLine_10") < 0.0001,
          "the piece on a slot")
-  if distance("moveMeTonac_1", "empMoveLine_10") < 0.0001 then hopTonac { 1 } end
-  hopTonac { table.unpack(TONAC_HOPS, 3) }
+  if distance("moveMeTonac_1", "empMoveLine_10") < 0.0001 then puzzles.hopTonac { 1 } end
+  puzzles.hopTonac { table.unpack(puzzles.TONAC_HOPS, 3) }
   waitFor "openControl"
   tap "joyStick2"
   zoom "cat24Zoom"

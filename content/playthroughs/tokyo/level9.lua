@@ -66,10 +66,9 @@ local function cardIntoSlot()
   waitFor "cardPlaced"
 end
 
-quest("camCat1", function() zoom "cat1Zoom" end)
-cat "alien_1"
+cat("alien_1", "cat1Zoom")
 
-quest("camWindow", function() zoom "windowZoom" end)
+visit "windowZoom"
 quest("triRotatorsTop", function()
   zoom "windowZoom"
   setWindowDials()
@@ -77,7 +76,7 @@ quest("triRotatorsTop", function()
 end)
 cat "alien_10"
 
-quest("camPipes", function() zoom "pipesZoom" end)
+visit "pipesZoom"
 quest("pipesSolve", function()
   zoom "pipesZoom"
   openPipePanel()
@@ -91,7 +90,7 @@ end)
 cat "alien_4"
 
 visit "hintNeonZoom"
-quest("camNumbers", function() zoom "numbersZoom" end)
+visit "numbersZoom"
 quest("codePuzzle", function()
   zoom "hintNeonZoom"
   look "code_1"
@@ -101,7 +100,7 @@ quest("codePuzzle", function()
 end)
 cat "alien_2"
 
-quest("camCommercial", function() zoom "commercialZoom" end)
+visit "commercialZoom"
 quest("topRotation", function()
   zoom "commercialZoom"
   turnEach("commercialRotators_List", { 0, 0, 0 })
@@ -112,7 +111,7 @@ quest("topRotation", function()
 end)
 cat "alien_9"
 
-quest("camBig", function() zoom "bigZoom" end)
+visit "bigZoom"
 quest("createCat", function()
   zoom "bigZoom"
   drag("doorMover", 1)
@@ -142,14 +141,14 @@ quest("createCat", function()
 end)
 cat "alien_7"
 
-quest("camTrash", function() zoom "trashZoom" end)
+visit "trashZoom"
 quest("batteryPickup", function()
   zoom "trashZoom"
   tap "trashButton"
   waitFor "batteryDoors_1"
   take "batteryPickup"
 end)
-quest("camBatteryDoor", function() zoom "batteryDoorZoom" end)
+visit "batteryDoorZoom"
 quest("placeBattery", function()
   zoom "batteryDoorZoom"
   use("itemBattery", "placeBatHere")
@@ -157,7 +156,7 @@ quest("placeBattery", function()
 end)
 cat "alien_8"
 
-quest("camLaser", function() zoom "laserZoom" end)
+visit "laserZoom"
 quest("removeLasers", function()
   zoom "laserZoom"
   hold "laserButton"
@@ -171,7 +170,7 @@ quest("cardDron", function()
   zoom "dronZoom"
   take "cardDron"
 end)
-quest("camCard", function() zoom "cardZoom" end)
+visit "cardZoom"
 quest("cardDroneUse", function()
   zoom "cardZoom"
   cardIntoSlot()
@@ -184,7 +183,7 @@ quest("cardDroneUse", function()
 end)
 cat "alien_6"
 
-quest("camCatBox", function() zoom "catBoxZoom" end)
+visit "catBoxZoom"
 quest("boxOpen", function()
   zoom "catBoxZoom"
   raiseArrows()
@@ -224,10 +223,8 @@ kids {}
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9",
-                           "alien_10", "batteryPickup", "post_tokyo4" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "batteryPickup", "post_tokyo4" }
 end)
 
 case("a wrong code flashes the lamps and opens nothing", function()

@@ -208,10 +208,8 @@ kids {
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "starPickup", "keyPickup", "post_west5", "sliderSnakePump" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "starPickup", "keyPickup", "post_west5", "sliderSnakePump" }
 end)
 
 case("a wrong cactus turns every cactus back, and the three then open the room", function()

@@ -210,7 +210,7 @@ kids { alien_2 = "cat2Zoom", alien_6 = "cat9Zoom", alien_3 = "cat3Zoom", alien_7
 
 case("nothing behind a puzzle is within reach", function()
   for i = 2, 10 do expectOutOfReach("alien_" .. i) end
-  for _, prize in ipairs { "post_west8", "post_west9", "skarePickup" } do expectOutOfReach(prize) end
+  expectOutOfReach { "post_west8", "post_west9", "skarePickup" }
 end)
 
 case("a wrong press lets every button out, and a game saved with a wrong press in its list starts the order afresh", function()

@@ -238,10 +238,8 @@ kids {
 -- Cases.
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "gearPickup1", "gearPickup3", "shovelPickup" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_2", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "gearPickup1", "gearPickup3", "shovelPickup" }
 end)
 
 case("a wrong approach to a number resets the dial and keeps the lamps lit", function()

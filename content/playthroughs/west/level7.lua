@@ -218,10 +218,8 @@ kids {}
 -- Cases
 
 case("nothing behind a puzzle is within reach", function()
-  for _, prize in ipairs { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
-                           "leverPickup" } do
-    expectOutOfReach(prize)
-  end
+  expectOutOfReach { "alien_1", "alien_3", "alien_4", "alien_5", "alien_6", "alien_7", "alien_8", "alien_9", "alien_10",
+                     "leverPickup" }
   expect(not usable "leverPickup", "the lab shut at the start, with a drum off its star")
 end)
 

@@ -15,12 +15,20 @@ using Build = std::function<void(Scene&)>;
 struct Request {
     std::string name;
     std::future<Build> build;
+    /// At the end of the frame it was asked in, rather than in the background.
+    bool atOnce = false;
     std::function<void()> onFailure;
     std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
 };
 
+struct Reading {
+    std::string name;
+    std::future<Build> build;
+};
+
 std::unique_ptr<Scene> running;
 std::optional<Request> request;
+std::optional<Reading> ahead;
 std::map<std::string, Build, std::less<>> definitions;
 
 Build read(const std::filesystem::path& path) {
@@ -30,11 +38,23 @@ Build read(const std::filesystem::path& path) {
         [file = std::make_shared<SceneFile>(*bytes)](Scene& scene) { file->build(scene, componentTypes()); };
 }
 
-std::shared_ptr<SceneLoad> ask(std::string name, std::launch when, std::function<void()> onFailure = {}) {
+std::future<Build> buildOf(const std::string& name, std::launch when) {
+    if (ahead && ahead->name == name) {
+        std::future<Build> build = std::move(ahead->build);
+        ahead.reset();
+        return build;
+    }
     const auto defined = definitions.find(name);
-    auto build = defined == definitions.end() ? std::async(when, read, fileOf(name))
-                                              : std::async(when, [build = defined->second] { return build; });
-    return request.emplace(Request{std::move(name), std::move(build), std::move(onFailure)}).load;
+    return defined == definitions.end() ? std::async(when, read, fileOf(name))
+                                        : std::async(when, [build = defined->second] { return build; });
+}
+
+std::shared_ptr<SceneLoad> ask(std::string name, std::launch when, std::function<void()> onFailure = {}) {
+    std::future<Build> build = buildOf(name, when);
+    return request
+        .emplace(
+            Request{std::move(name), std::move(build), when == std::launch::deferred, std::move(onFailure)})
+        .load;
 }
 
 // The next scene is built whole before the current one ends, so that a failure costs nothing.
@@ -77,6 +97,12 @@ std::shared_ptr<SceneLoad> loadInBackground(std::string name) {
     return ask(std::move(name), std::launch::async);
 }
 
+void readAhead(std::string name) {
+    if (definitions.contains(name)) return;
+    std::future<Build> build = std::async(std::launch::async, read, fileOf(name));
+    ahead = Reading{std::move(name), std::move(build)};
+}
+
 ComponentTypes& componentTypes() {
     static ComponentTypes types;
     return types;
@@ -88,9 +114,9 @@ void define(std::string name, Build build) {
 
 void endFrame() {
     if (!request) return;
+    if (request->atOnce) return replaceScene(*std::exchange(request, std::nullopt));
     SceneLoad& load = *request->load;
-    const auto state = request->build.wait_for(std::chrono::seconds(0));
-    if (state == std::future_status::timeout) {
+    if (request->build.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
         // Reading cannot tell how far it has come, so the figure creeps toward its end.
         load.progress = lerp(load.progress, SceneLoad::READY - 0.05f, 0.15f);
         return;
@@ -99,9 +125,7 @@ void endFrame() {
     // A background load shows as ready for one frame.
     const bool isDue = load.takesOverThisFrame();
     load.progress = SceneLoad::READY;
-    if (state == std::future_status::deferred || isDue) {
-        replaceScene(*std::exchange(request, std::nullopt));
-    }
+    if (isDue) replaceScene(*std::exchange(request, std::nullopt));
 }
 
 void unload() {

@@ -39,6 +39,10 @@ bool exists(std::string_view name);
 /// Replaces the current scene at the end of this frame, or else calls `onFailure` then.
 void load(std::string name, std::function<void()> onFailure = {});
 std::shared_ptr<SceneLoad> loadInBackground(std::string name);
+/// Begins to read a scene's file in the background, for the next `load` or `loadInBackground` of that name,
+/// which then goes on from where reading has come, even after an `unload` between. A scene built by code
+/// needs no reading.
+void readAhead(std::string name);
 
 /// The classes that scene files may name. The program fills it before the first load.
 ComponentTypes& componentTypes();

@@ -83,7 +83,8 @@ void Level8::endTutorial() {
     tutorialPartOfLevel = false;
     showTutorial = false;
     tutorialState2 = None;
-    gameUI->NormalMode_Back->object()->setActive(true);
+    // The tap that closes the last words may itself be on Back, and leave the close-up in this frame.
+    gameUI->NormalMode_Back->object()->setActive(cameraZoomed);
     gameUI->ExitToMenuButton->object()->setActive(!steamVersion);
     hideTutorialTextBack();
     ZelmTween::tweenAnchorPos(twPlayer, gameUI->Prof->rectTransform(), PROF_AWAY, PROF_SLIDE_TIME);

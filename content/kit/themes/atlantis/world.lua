@@ -7,8 +7,6 @@ local SAND, DARK_SAND, MARBLE, CREAM, STONES, VERDIGRIS, GOLD, KELP, MOSAIC =
   atlantis.SAND, atlantis.DARK_SAND, atlantis.MARBLE, atlantis.CREAM, atlantis.STONES, atlantis.VERDIGRIS, atlantis.GOLD,
   atlantis.KELP, atlantis.MOSAIC
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- Sand with soft ripples in it, darker toward the rim, inside a ring of mosaic, on a stand with a band of green
 -- bronze.
 function atlantis.base()
@@ -39,7 +37,7 @@ function atlantis.base()
 end
 
 -- The city lies off the base on a bearing of the level's own.
-local function cityBearing() return (137.5 * baking.levelId + 40) % 360 end
+local function cityBearing() return levelsOwnBearing(40) end
 
 -- How far a bearing lies from the city's, in degrees from 0 to 180.
 local function offBearing(yaw) return math.abs((yaw - cityBearing() + 540) % 360 - 180) end
@@ -131,17 +129,13 @@ end
 
 function atlantis.surroundings()
   -- The sea floor: pale sand near, with patches of darker sand and of sea grass, going grey-green further off.
-  backdrop(sheet(32, 14, function(u, v)
-    local radius = 0.7 * (24 / 0.7) ^ v
-    local x, z = -radius * sin(360 * u), -radius * cos(360 * u)
-    return { x, groundLevel(radius), z }
-  end):paint(function(p)
+  backdrop(terrain(function(p)
     local radius = radiusOf(p)
     local patch = 0.5 + 0.5 * math.sin(p.x * 1.7 + math.sin(p.z * 1.3) * 2) * math.cos(p.z * 1.1)
     local ground = mix(mix(SAND, DARK_SAND, patch), 0x8FA88A, clamp(patch - 0.7, 0, 1) * 2)
     ground = mix(ground, 0x7E9E98, clamp((radius - 3) / 8, 0, 0.8))
-    return darker(ground, 0.25 * clamp((1.05 - radius) / 0.25, 0, 1))
-  end))
+    return inBaseShadow(ground, radius, 0.25)
+  end, nil, { 32, 14 }))
 
   local bearing = cityBearing()
   local function place(radius, yaw)

@@ -112,10 +112,7 @@ function china.hall(options)
   parts[#parts + 1] = box(width + 0.034, 0.004, depth + 0.034, 0):move(0, top - 0.02, 0):paint(GILT)
   for _, window in ipairs(options.windows or {}) do
     local side, x, y, w, h = table.unpack(window)
-    local yaw = ({ south = 0, west = 90, north = 180, east = -90 })[side]
-    local reach = (side == "south" or side == "north") and depth / 2 or width / 2
-    local frame = at(0, 0, 0, yaw):move(x, plinthH + y, -reach - 0.0005)
-    parts[#parts + 1] = china.window(w or 0.05, h or 0.06):at(frame)
+    parts[#parts + 1] = china.window(w or 0.05, h or 0.06):at(onFace(ORIGIN, width, depth, side, x, plinthH + y, 0.0005))
   end
   if not options.noRoof then
     local rise = options.roof or width * 0.3

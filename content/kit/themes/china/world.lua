@@ -4,8 +4,6 @@
 local china = require "kit.themes.china"
 local LAKE, JADE, KARST, LACQUER, GOLD = china.LAKE, china.JADE, china.KARST, china.LACQUER, china.GOLD
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- The lake inside a rim of red lacquer, with gold studs round it, two by two.
 function china.base()
   local top = plinth(finish(function(p)
@@ -52,13 +50,10 @@ end
 
 function china.surroundings()
   local lake = material { name = "lake", roughness = 0.5, water = true, rippleSize = 0.3 }
-  backdrop(sheet(32, 14, function(u, v)
-    local radius = 0.7 * (24 / 0.7) ^ v
-    return { -radius * sin(360 * u), groundLevel(radius), -radius * cos(360 * u) }
-  end):paint(finish(function(p)
+  backdrop(terrain(finish(function(p)
     local radius = radiusOf(p)
     return mix(mix(JADE, LAKE, clamp((radius - 1) / 3, 0, 1)), 0x8CB8AE, clamp((radius - 5) / 10, 0, 0.7))
-  end, lake)))
+  end, lake), nil, { 32, 14 }))
 
   -- Lotus and reeds in the shallows round the base.
   scatter(8, 1.0, 1.9, function(frame) return china.lotus(chance(0.08, 0.14), math.random(0, 1)):at(frame:shift(0, 0.004, 0)) end)

@@ -3,28 +3,24 @@ local germany = require "kit.themes.germany"
 local OAK, PLASTER, TILE, SLATE, STONE, GRASS, PINE, BEECH, RIVER =
   germany.OAK, germany.PLASTER, germany.TILE, germany.SLATE, germany.STONE, germany.GRASS, germany.PINE, germany.BEECH, germany.RIVER
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- A meadow at y = 0, a little darker toward the rim.
 function germany.base(paint)
   paint = paint or GRASS
   return plinth(function(p) return mix(lighter(paint, 0.08), darker(paint, 0.12), (radiusOf(p) / BASE_RADIUS) ^ 2) end, germany.SHUTTER)
 end
 
--- The river runs past the base along a bearing of the level's own, some way off, and the hills fall to it.
-local function riverFrame()
-  local bearing = (137.5 * baking.levelId + 40) % 360
-  return cos(bearing), sin(bearing)
-end
-
+-- The river winds past the base along a bearing of the level's own, some way off, and the hills fall to it.
 local RIVER_OFF, RIVER_WIDTH = 3.1, 0.7
+
+local function valleyLine() return levelsOwnLine(40) end
+
+-- How far across the valley's line the river's middle lies, at `along`.
+local function riverMiddle(along) return RIVER_OFF + 0.6 * math.sin(along * 0.45) + 0.25 * math.sin(along * 1.3 + 1) end
 
 -- How far across the valley a place lies: 0 on the river's line, 1 on either bank at the valley's rim.
 local function acrossValley(x, z)
-  local c, s = riverFrame()
-  local along, across = x * c + z * s, -x * s + z * c
-  local line = RIVER_OFF + 0.6 * math.sin(along * 0.45) + 0.25 * math.sin(along * 1.3 + 1)
-  return (across - line) / 2.2, along
+  local along, across = valleyLine().coordinates(x, z)
+  return (across - riverMiddle(along)) / 2.2, along
 end
 
 local function hillHeight(x, z, radius)
@@ -35,13 +31,12 @@ local function hillHeight(x, z, radius)
 end
 
 local function river()
-  local c, s = riverFrame()
+  local line = valleyLine()
   local function point(u, v)
     local along = lerp(-24, 24, u)
-    local line = RIVER_OFF + 0.6 * math.sin(along * 0.45) + 0.25 * math.sin(along * 1.3 + 1)
-    local across = line + (v - 0.5) * RIVER_WIDTH * (1 + 0.25 * math.sin(along * 0.7))
-    local x, z = along * c - across * s, along * s + across * c
-    return { x, groundLevel(math.sqrt(x * x + z * z)) + 0.02, z }
+    local across = riverMiddle(along) + (v - 0.5) * RIVER_WIDTH * (1 + 0.25 * math.sin(along * 0.7))
+    local x, z = line.place(along, across)
+    return { x, groundAt(x, z) + 0.02, z }
   end
   return sheet(96, 1, point, true):paint(finish(function(p) return mix(RIVER, 0x5FB4D6, 0.5 + 0.5 * math.sin(p.x * 3)) end, WATER))
 end
@@ -86,7 +81,7 @@ function germany.surroundings()
     local rise = (p.y - groundLevel(radius)) * 1.4
     local grass = mix(0x6FAE4E, 0xA9CF6A, rise)
     local bank = clamp(math.abs(acrossValley(p.x, p.z)) * 3, 0, 1)
-    return darker(mix(0x9DB86A, grass, bank), 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
+    return inBaseShadow(mix(0x9DB86A, grass, bank), radius)
   end, hillHeight))
   backdrop(river())
 
@@ -110,8 +105,8 @@ function germany.surroundings()
       :at(onHills(frame, 0.01))
   end)
   -- The castle stands on its crag across the valley, where every level of the pack can see it.
-  local c, s = riverFrame()
-  local far = vec(-s, 0, c) * 7 + vec(c, 0, s) * 1.5
+  local line = valleyLine()
+  local far = line.across * 7 + line.along * 1.5
   local farRadius = radiusOf(far)
   backdrop(castleOnCrag(0.75):at(at(far.x, groundLevel(farRadius) + hillHeight(far.x, far.z, farRadius) - 0.1, far.z, chance(0, 360))))
   -- Near the base: meadow, flowers and stones.

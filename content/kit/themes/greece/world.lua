@@ -3,8 +3,6 @@ local greece = require "kit.themes.greece"
 local WHITE, BLUE, TERRACOTTA, ROCK, OLIVE, CYPRESS, SEA =
   greece.WHITE, greece.BLUE, greece.TERRACOTTA, greece.ROCK, greece.OLIVE, greece.CYPRESS, greece.SEA
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 local function rimmed(top)
   local band = greece.meander(0.208, 0.032):at(around(BASE_RADIUS + 0.0115, 7.5, -0.039)):radial(24)
   return plinth(top, BLUE) + band

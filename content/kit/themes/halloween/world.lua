@@ -4,8 +4,6 @@
 local halloween = require "kit.themes.halloween"
 local GRASS, EARTH, NIGHT, STONES = halloween.GRASS, halloween.EARTH, halloween.NIGHT, halloween.STONES
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- Dark grass in two tones, going to earth toward the rim, on a stand with a band of pumpkin orange, and
 -- leaves fallen on it.
 function halloween.base()

@@ -4,8 +4,6 @@ local ny = require "kit.themes.ny"
 local CONCRETE, LIMESTONE, BRICK, BROWNSTONE, DARK_BRICK, TAR, IRON_GREEN, CEDAR, FIRE_ESCAPE =
   ny.CONCRETE, ny.LIMESTONE, ny.BRICK, ny.BROWNSTONE, ny.DARK_BRICK, ny.TAR, ny.IRON_GREEN, ny.CEDAR, ny.FIRE_ESCAPE
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- Concrete paving at y = 0 laid in square flags, a little darker toward the rim, within a band of iron green.
 --   paint (CONCRETE);  flag  the side of a flag (0.1), or false for none
 function ny.base(paint, flag)
@@ -23,39 +21,23 @@ function ny.base(paint, flag)
   return top + group(joints):paint(darker(paint, 0.2))
 end
 
--- The river runs past the base along a bearing of the level's own, with the towers thickest beyond it.
-local function riverFrame()
-  local bearing = (137.5 * baking.levelId + 70) % 360
-  return cos(bearing), sin(bearing)
-end
-
+-- The river runs past the base along a bearing of the level's own, with the towers thickest beyond it. Across
+-- it counts from its middle.
 local RIVER_OFF, RIVER_WIDTH = 3.6, 0.9
 
--- How far a place lies along the river, and across it from the base's side of the river's middle.
-local function riverCoordinates(x, z)
-  local c, s = riverFrame()
-  return x * c + z * s, -x * s + z * c - RIVER_OFF
-end
-
-local function fromRiver(along, across)
-  local c, s = riverFrame()
-  across = across + RIVER_OFF
-  return along * c - across * s, along * s + across * c
-end
-
-local function onGround(x, z) return groundLevel(math.sqrt(x * x + z * z)) end
+local function riverLine() return levelsOwnLine(70, RIVER_OFF) end
 
 local function river()
   local function point(u, v)
-    local x, z = fromRiver(lerp(-26, 26, u), (v - 0.5) * RIVER_WIDTH)
-    return { x, onGround(x, z) + 0.012, z }
+    local x, z = riverLine().place(lerp(-26, 26, u), (v - 0.5) * RIVER_WIDTH)
+    return { x, groundAt(x, z) + 0.012, z }
   end
   local water = sheet(80, 1, point):paint(finish(function(p) return mix(0x3E6F92, 0x5E94B6, 0.5 + 0.5 * math.sin(p.x * 2.3 + p.z)) end, WATER))
   -- Stone embankments along both banks.
   local banks = each({ -1, 1 }, function(side)
     return sheet(80, 1, function(u, v)
-      local x, z = fromRiver(lerp(-26, 26, u), side * (RIVER_WIDTH / 2 + 0.04 * (side > 0 and v or 1 - v)))
-      return { x, onGround(x, z) + 0.012 + 0.03 * (side > 0 and v or 1 - v), z }
+      local x, z = riverLine().place(lerp(-26, 26, u), side * (RIVER_WIDTH / 2 + 0.04 * (side > 0 and v or 1 - v)))
+      return { x, groundAt(x, z) + 0.012 + 0.03 * (side > 0 and v or 1 - v), z }
     end)
   end)
   return group { water, group(banks):paint(0x8C8780) }
@@ -67,11 +49,11 @@ local function bridge(along, steel)
   local towerHeight, deckY = 0.95, 0.16
   local span, half = RIVER_WIDTH * 0.62, RIVER_WIDTH * 1.35
   local width = 0.16
-  local c, s = riverFrame()
-  local yaw = math.deg(math.atan(-c, -s))
+  local way = riverLine().along
+  local yaw = math.deg(math.atan(-way.x, -way.z))
   local function place(a, b, y)
-    local x, z = fromRiver(along + a, b)
-    return vec(x, onGround(x, z) + y, z)
+    local x, z = riverLine().place(along + a, b)
+    return vec(x, groundAt(x, z) + y, z)
   end
   local parts = {}
   -- The deck, raised on the land at both ends.
@@ -190,21 +172,21 @@ end
 function ny.surroundings()
   backdrop(terrain(function(p)
     local radius = radiusOf(p)
-    local _, across = riverCoordinates(p.x, p.z)
+    local _, across = riverLine().coordinates(p.x, p.z)
     local street = mix(0x5E5C62, 0x6E6B6E, 0.5 + 0.5 * math.sin(p.x * 1.7) * math.cos(p.z * 1.3))
     local bank = math.abs(across) < RIVER_WIDTH / 2 + 0.3 and 0x6F8068 or street
-    return darker(bank, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
+    return inBaseShadow(bank, radius)
   end))
   backdrop(river())
-  local c, s = riverFrame()
   backdrop(bridge(-3.2 - chance(0, 1.2), false))
   backdrop(bridge(4.2 + chance(0, 1.5), true))
-  local riverYaw = math.deg(math.atan(c, s))
+  local way = riverLine().along
+  local riverYaw = math.deg(math.atan(way.x, way.z))
 
   -- The streets run along and across the river, in blocks that are small and low near the base, where they must
   -- stay under the orbit camera's line of sight to it, and larger and higher further off.
   local function isDry(x, z, margin)
-    local _, across = riverCoordinates(x, z)
+    local _, across = riverLine().coordinates(x, z)
     return math.abs(across) > RIVER_WIDTH / 2 + (margin or 0.2)
   end
   for _, ring in ipairs { { 0.62, 1.5, 3.9 }, { 1.3, 3.9, 7.6 } } do
@@ -213,12 +195,12 @@ function ny.surroundings()
     for i = -reach, reach do
       for k = -reach, reach do
         local along, across = (i + 0.5) * cell, (k + 0.5) * cell - RIVER_OFF % cell
-        local x, z = fromRiver(along, across - RIVER_OFF)
+        local x, z = riverLine().place(along, across - RIVER_OFF)
         local radius = math.sqrt(x * x + z * z)
         if radius > near and radius < far and isDry(x, z, cell * 0.5) then
           local near = radius < 3.9
           local height = near and clamp((radius - 1.15) * 0.16, 0.05, 0.4) or chance(0.3, 0.6)
-          backdrop(cityBlock(cell * 0.8, height, near):at(at(x, onGround(x, z), z, riverYaw)))
+          backdrop(cityBlock(cell * 0.8, height, near):at(at(x, groundAt(x, z), z, riverYaw)))
         end
       end
     end
@@ -226,15 +208,15 @@ function ny.surroundings()
   -- The skyline: towers all round, and many more and taller beyond the river.
   scatter(48, 8.5, 14, function(frame, i)
     if not isDry(frame.position.x, frame.position.z) then return group {} end
-    local _, across = riverCoordinates(frame.position.x, frame.position.z)
+    local _, across = riverLine().coordinates(frame.position.x, frame.position.z)
     local kind = i % 5 == 0 and "spire" or i % 3 == 0 and "stepped" or "slab"
     local height = (across > 0 and chance(1.9, 3.4) or chance(1.3, 2.4)) * (i % 7 == 0 and 1.4 or 1)
     return farTower(chance(0.45, 0.8), height, kind):at(frame:turn(0, chance(-10, 10), 0))
   end)
   for i = 1, 12 do
-    local x, z = fromRiver(chance(-6, 6), RIVER_WIDTH / 2 + chance(1.2, 3.2))
+    local x, z = riverLine().place(chance(-6, 6), RIVER_WIDTH / 2 + chance(1.2, 3.2))
     local kind = i % 4 == 0 and "spire" or i % 3 == 0 and "stepped" or "slab"
-    backdrop(farTower(chance(0.3, 0.5), chance(1.1, 2.2) * (i % 4 == 0 and 1.3 or 1), kind):at(at(x, onGround(x, z), z, riverYaw + chance(-8, 8))))
+    backdrop(farTower(chance(0.3, 0.5), chance(1.1, 2.2) * (i % 4 == 0 and 1.3 or 1), kind):at(at(x, groundAt(x, z), z, riverYaw + chance(-8, 8))))
   end
   scatter(6, 17, 20, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.6, 3.6), 0)) end)
 end

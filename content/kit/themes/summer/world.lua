@@ -6,8 +6,6 @@ local SAND, WET_SAND, SEA, DEEP, FOAM, WHITE, NAVY, SUNNY, MINT, PALM =
   summer.SAND, summer.WET_SAND, summer.SEA, summer.DEEP, summer.FOAM, summer.WHITE, summer.NAVY, summer.SUNNY,
   summer.MINT, summer.PALM
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- The bearing, as for `at`, toward which the beach runs down into the sea; the dunes lie opposite.
 summer.SEAWARD = 180
 

@@ -4,8 +4,6 @@
 local tokyo = require "kit.themes.tokyo"
 local PAVING, KAWARA, RIDGE, CONCRETE, PLASTERS = tokyo.PAVING, tokyo.KAWARA, tokyo.RIDGE, tokyo.CONCRETE, tokyo.PLASTERS
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- A lane's paving at y = 0: setts in rows, a little darker toward the rim, inside a ring of long kerb stones of
 -- the tiles' grey-blue, on a stand with a band of lacquer.
 --   paint (PAVING);  sett  a sett's length (0.05), or false for none
@@ -43,38 +41,21 @@ function tokyo.base(paint, sett)
 end
 
 -- The bay lies off the base along a bearing of the level's own, its far shore lined with towers and the
--- mountain beyond them.
-local function bayFrame()
-  local bearing = (137.5 * baking.levelId + 200) % 360
-  return cos(bearing), sin(bearing)
-end
-
+-- mountain beyond them. Places in the bay lie along its near shore and out from it toward the far one.
 local SHORE, FAR_SHORE = 3.4, 8.6
 
--- How far a place lies along the bay's shore, and out from the near shore toward the far one.
-local function bayCoordinates(x, z)
-  local c, s = bayFrame()
-  return x * c + z * s, -x * s + z * c - SHORE
-end
-
-local function fromBay(along, out)
-  local c, s = bayFrame()
-  out = out + SHORE
-  return along * c - out * s, along * s + out * c
-end
-
-local function onGround(x, z) return groundLevel(math.sqrt(x * x + z * z)) end
+local function bayLine() return levelsOwnLine(200, SHORE) end
 
 local function isLand(x, z, margin)
-  local _, out = bayCoordinates(x, z)
+  local _, out = bayLine().coordinates(x, z)
   margin = margin or 0
   return out < -margin or out > FAR_SHORE - SHORE + margin
 end
 
 local function bay()
   local function point(u, v)
-    local x, z = fromBay(lerp(-30, 30, u), lerp(-0.05, FAR_SHORE - SHORE + 0.05, v))
-    return { x, onGround(x, z) + 0.012, z }
+    local x, z = bayLine().place(lerp(-30, 30, u), lerp(-0.05, FAR_SHORE - SHORE + 0.05, v))
+    return { x, groundAt(x, z) + 0.012, z }
   end
   return sheet(40, 8, point):paint(finish(function(p)
     return mix(0x4A5E94, 0x9A88B8, 0.5 + 0.5 * math.sin(p.x * 1.7 + p.z * 0.9))
@@ -249,13 +230,13 @@ end
 -- wide, `terrace` at most under one roof: its paving, lighter than the lanes round it, and on it rows of houses
 -- back to back, fewer of them toward the shore.
 local function townBlock(a, o, along, out, size, terrace, mayBeTall)
-  local c, s = bayFrame()
-  local yaw = math.deg(math.atan(-s, c))
+  local way = bayLine().along
+  local yaw = math.deg(math.atan(-way.z, way.x))
   local lane = clamp(size * 0.45, 0.04, 0.09)
   local w, d = along - lane, out - lane
   backdrop(sheet(terrace, terrace, function(u, v)
-    local x, z = fromBay(a + (u - 0.5) * w, o + (v - 0.5) * d)
-    return { x, onGround(x, z) + 0.003, z }
+    local x, z = bayLine().place(a + (u - 0.5) * w, o + (v - 0.5) * d)
+    return { x, groundAt(x, z) + 0.003, z }
   end):paint(STREET))
   -- Houses about as deep as they are wide, in pairs of rows back to back with a lane between pairs.
   local pairCount = math.max(1, math.floor((d + lane) / (2.4 * size + lane) + 0.5))
@@ -265,7 +246,7 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
     local rows = {}
     for side = -1, 1, 2 do
       local rowOut = middle + side * (deep / 2 + 0.002)
-      local x, z = fromBay(a, rowOut)
+      local x, z = bayLine().place(a, rowOut)
       local radius = math.sqrt(x * x + z * z)
       -- No house comes nearer the centre than this, clear of the base's stand.
       local nearest = math.sqrt(math.max(math.abs(a) - w / 2, 0) ^ 2 + math.max(math.abs(rowOut + SHORE) - deep / 2, 0) ^ 2)
@@ -277,24 +258,20 @@ local function townBlock(a, o, along, out, size, terrace, mayBeTall)
       -- Near the base the houses stay low, under the orbit camera's line of sight to it. Back to back, a row
       -- hides the other's back wall.
       local houses = houseRow(w - 0.01, deep, size * clamp(row.radius / 1.9, 0.75, 1), terrace, mayBeTall or row.radius > 1.9, #rows == 2)
-      backdrop(houses:at(at(row.x, onGround(row.x, row.z) - 0.004, row.z, yaw + (row.side > 0 and 180 or 0))))
+      backdrop(houses:at(at(row.x, groundAt(row.x, row.z) - 0.004, row.z, yaw + (row.side > 0 and 180 or 0))))
     end
   end
 end
 
 function tokyo.surroundings()
   -- The ground, a little coarser than the usual, as the town covers most of it.
-  backdrop(sheet(32, 14, function(u, v)
-    local radius = 0.7 * (24 / 0.7) ^ v
-    local x, z = -radius * sin(360 * u), -radius * cos(360 * u)
-    return { x, groundLevel(radius), z }
-  end):paint(function(p)
+  backdrop(terrain(function(p)
     local radius = radiusOf(p)
     local street = mix(LANE, lighter(LANE, 0.1), 0.5 + 0.5 * math.sin(p.x * 1.9) * math.cos(p.z * 1.4))
     -- Beyond the town's last blocks, the grey-blue of more roofs in the haze.
     street = mix(street, mix(KAWARA, 0x8C8498, 0.45), 0.85 * clamp((radius - 4.4) / 2.4, 0, 1))
-    return darker(street, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
-  end))
+    return inBaseShadow(street, radius)
+  end, nil, { 32, 14 }))
   backdrop(bay())
 
   -- The town: blocks between narrow lanes, laid out along the shore; a far block stands for four nearer ones, and
@@ -302,7 +279,7 @@ function tokyo.surroundings()
   -- haze at a cost that stays small.
   local ALONG, OUT = 0.62, 0.4
   local function place(a, o, scale)
-    local x, z = fromBay(a, o)
+    local x, z = bayLine().place(a, o)
     local radius = math.sqrt(x * x + z * z)
     local wanted = radius < 2.3 and 1 or radius < 3.6 and 2 or 4
     if wanted < scale then
@@ -322,23 +299,23 @@ function tokyo.surroundings()
   for row = 1, 2 do
     for i = 1, 27 do
       local along = (i - 14) * 0.76 + chance(-0.15, 0.15) + row * 0.3
-      local x, z = fromBay(along, FAR_SHORE - SHORE + (row == 1 and chance(0.15, 0.5) or chance(0.9, 1.8)))
+      local x, z = bayLine().place(along, FAR_SHORE - SHORE + (row == 1 and chance(0.15, 0.5) or chance(0.9, 1.8)))
       local height = chance(0.45, 1.1) * (1.4 - math.min(math.abs(along) / 14, 0.8)) * (row == 2 and 1.35 or 1) * (i % 5 == 0 and 1.5 or 1)
       local width = math.random(4) == 1 and chance(0.16, 0.22) or chance(0.28, 0.5)
-      backdrop(farTower(width, height, row == 1 and math.random(3) > 1, row == 2 and math.random(2) == 1):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
+      backdrop(farTower(width, height, row == 1 and math.random(3) > 1, row == 2 and math.random(2) == 1):at(at(x, groundAt(x, z), z, math.deg(math.atan(x, z)) + chance(-12, 12))))
     end
   end
   -- A few towers on this side of the bay as well, at the water's edge, their signs lit.
   for cluster = -1, 1 do
     local middle = cluster * chance(3.2, 4.2) + chance(-0.6, 0.6)
     for i = 1, math.random(2, 3) do
-      local x, z = fromBay(middle + (i - 2) * 0.34 + chance(-0.05, 0.05), chance(-0.45, -0.25))
-      backdrop(farTower(chance(0.2, 0.3), chance(0.3, 0.65), true):at(at(x, onGround(x, z), z, math.deg(math.atan(x, z)) + chance(-8, 8))))
+      local x, z = bayLine().place(middle + (i - 2) * 0.34 + chance(-0.05, 0.05), chance(-0.45, -0.25))
+      backdrop(farTower(chance(0.2, 0.3), chance(0.3, 0.65), true):at(at(x, groundAt(x, z), z, math.deg(math.atan(x, z)) + chance(-8, 8))))
     end
   end
   -- The mountain stands far beyond the bay, a little to one side. Its foot is raised out of the falling ground
   -- so that its snow shows over the towers; the fog hides the join.
-  local mx, mz = fromBay((baking.levelId % 2 == 0 and 1 or -1) * chance(1.5, 4), 21)
+  local mx, mz = bayLine().place((baking.levelId % 2 == 0 and 1 or -1) * chance(1.5, 4), 21)
   local mr = math.sqrt(mx * mx + mz * mz)
   backdrop(mountain(6.5, 3.3):at(at(mx, groundLevel(mr) + 1.5, mz, chance(0, 360))))
   scatter(3, 17, 21, function(frame) return cloud(chance(0.6, 0.9)):at(frame:shift(0, chance(2.4, 3.4), 0)) end)

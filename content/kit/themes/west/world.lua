@@ -3,8 +3,6 @@
 local west = require "kit.themes.west"
 local SAND, ROCK, ROCK_PALE, TIMBER, CACTUS, SAGE = west.SAND, west.ROCK, west.ROCK_PALE, west.TIMBER, west.CACTUS, west.SAGE
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- Flat pieces of ground. `height(x, z)` gives the ground's height at a place, and each piece lies a little
 -- over it, the later kinds over the earlier, so that no two faces share a plane.
 local LIFT = { patch = 0.0004, rut = 0.0006, line = 0.0008, stone = 0.0011 }
@@ -191,11 +189,6 @@ local function plainHeight(x, z, radius)
 end
 
 -- The railway runs straight past the base, along a bearing of the level's own.
-local function railFrame()
-  local bearing = (137.5 * baking.levelId + 100) % 360
-  return cos(bearing), sin(bearing)
-end
-
 local RAIL_OFF = 2.6
 
 local function onPlain(x, z, lift)
@@ -204,28 +197,28 @@ local function onPlain(x, z, lift)
 end
 
 local function railway()
-  local c, s = railFrame()
-  local function place(along, across) return along * c - across * s, along * s + across * c end
+  local line = levelsOwnLine(100, RAIL_OFF)
+  local place, way = line.place, line.along
   local rails, ties, poles = {}, {}, {}
   for side = -1, 1, 2 do
     rails[#rails + 1] = tube(times(61, function(i)
-      local x, z = place(lerp(-15, 15, (i - 1) / 60), RAIL_OFF + side * 0.05)
+      local x, z = place(lerp(-15, 15, (i - 1) / 60), side * 0.05)
       return { x, onPlain(x, z, 0.028), z }
     end), 0.007, 3)
   end
   local bed = sheet(60, 1, function(u, v)
-    local x, z = place(lerp(-15, 15, u), RAIL_OFF + (v - 0.5) * 0.22)
+    local x, z = place(lerp(-15, 15, u), (v - 0.5) * 0.22)
     return { x, onPlain(x, z, 0.006), z }
   end)
   for i = 0, 110 do
     local along = -11 + i * 0.2
-    local x, z = place(along, RAIL_OFF)
-    ties[#ties + 1] = box(0.035, 0.014, 0.16, 0):at(at(x, onPlain(x, z, 0.014), z, -math.deg(math.atan(s, c))))
+    local x, z = place(along, 0)
+    ties[#ties + 1] = box(0.035, 0.014, 0.16, 0):at(at(x, onPlain(x, z, 0.014), z, -math.deg(math.atan(way.z, way.x))))
   end
   for i = 0, 14 do
     local along = -14 + i * 2
-    local x, z = place(along, RAIL_OFF + 0.4)
-    poles[#poles + 1] = west.telegraphPole(0.5):at(at(x, onPlain(x, z, -0.02), z, 90 - math.deg(math.atan(s, c))))
+    local x, z = place(along, 0.4)
+    poles[#poles + 1] = west.telegraphPole(0.5):at(at(x, onPlain(x, z, -0.02), z, 90 - math.deg(math.atan(way.z, way.x))))
   end
   return group { bed:paint(0x9C8570), group(ties):paint(darker(TIMBER, 0.1)), group(rails):paint(metal(0x6E6A6A)), group(poles) }
 end
@@ -259,7 +252,7 @@ local function plainTone(p)
   local e = 0.2
   local slope = (plainHeight(p.x + e, p.z + e * 0.5, radius) - plainHeight(p.x - e, p.z - e * 0.5, radius)) / (2 * e)
   sand = slope > 0 and lighter(sand, clamp(slope * 3, 0, 0.3)) or darker(sand, clamp(-slope * 3, 0, 0.3))
-  return darker(sand, 0.3 * clamp((1.05 - radius) / 0.25, 0, 1))
+  return inBaseShadow(sand, radius)
 end
 
 -- Near the base the plain has its patches of hard-pan and scrub, ripples and drifts, larger than the base's.

@@ -4,8 +4,6 @@
 local winter = require "kit.themes.winter"
 local SNOW, SNOW_SHADE, ICE, PINE, LOG, STONE = winter.SNOW, winter.SNOW_SHADE, winter.ICE, winter.PINE, winter.LOG, winter.STONE
 
-local function radiusOf(p) return math.sqrt(p.x ^ 2 + p.z ^ 2) end
-
 -- Deep snow at y = 0, with the blue shade of drifts in it, inside a low bank of snow along the rim, on a stand
 -- with a band of ice blue.
 function winter.base()
@@ -22,7 +20,7 @@ function winter.base()
 end
 
 -- The frozen lake lies off the base on a bearing of the level's own.
-local function lakeBearing() return (137.5 * baking.levelId + 200) % 360 end
+local function lakeBearing() return levelsOwnBearing(200) end
 
 local function hillHeight(x, z, radius)
   local lake = lakeBearing()
@@ -76,7 +74,7 @@ function winter.surroundings()
     local radius = radiusOf(p)
     local rise = (p.y - groundLevel(radius)) * 1.2
     local snow = mix(SNOW, lighter(SNOW_SHADE, 0.2), 0.5 + 0.5 * math.sin(p.x * 1.3 + math.sin(p.z * 1.1) * 2))
-    return darker(mix(snow, SNOW_SHADE, clamp(rise, 0, 0.5)), 0.18 * clamp((1.05 - radius) / 0.25, 0, 1))
+    return inBaseShadow(mix(snow, SNOW_SHADE, clamp(rise, 0, 0.5)), radius, 0.18)
   end, hillHeight))
   backdrop(lake())
 

@@ -21,17 +21,10 @@ plan.DOCK = plan.P(0.43, 0, 0.02)
 plan.DOCK_W, plan.DOCK_H, plan.DOCK_D = 0.34, 0.13, 0.22
 
 -- A frame on a face of the hall, `x` along it from its middle and `y` up, facing out.
-local TURNS = { south = 0, west = 90, north = 180, east = -90 }
-function plan.onHall(side, x, y)
-  local half = (side == "south" or side == "north") and plan.HALL_D / 2 or plan.HALL_W / 2
-  return plan.HALL:turn(0, TURNS[side], 0):move(x, y, -half - 0.001)
-end
-function plan.onDock(side, x, y)
-  local half = (side == "south" or side == "north") and plan.DOCK_D / 2 or plan.DOCK_W / 2
-  return plan.DOCK:turn(0, TURNS[side], 0):move(x, y, -half - 0.001)
-end
+function plan.onHall(side, x, y) return onFace(plan.HALL, plan.HALL_W, plan.HALL_D, side, x, y, 0.001) end
+function plan.onDock(side, x, y) return onFace(plan.DOCK, plan.DOCK_W, plan.DOCK_D, side, x, y, 0.001) end
 
-plan.room = atlantis.room
+plan.room = room
 
 -- The signs of the city's dials: each dial shows them in this order, one a detent.
 plan.GLYPHS = { "fish", "star", "wave", "moon", "drop", "heart" }

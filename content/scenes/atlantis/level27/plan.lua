@@ -25,7 +25,7 @@ plan.SHIP_LENGTH, plan.DECK = 0.72, 0.17
 -- The crab stands at the front right, looking at the viewer.
 plan.CRAB = plan.at(0.44, 0, -0.4, 18)
 
-plan.room = atlantis.room
+plan.room = room
 
 -- A dark niche on a wall at z = 0 facing -z: its floor at y = 0, `depth` into the wall, in a marble frame.
 function plan.niche(width, height, depth, paint)
@@ -44,10 +44,5 @@ end
 plan.panel = atlantis.panel
 
 plan.pips = atlantis.pips
-
--- A circular timeline that swings a part to and fro about its own axes.
-function plan.sway(part, degrees, seconds)
-  return part:animate { turn = degrees, ease = ease.swing, time = seconds or 3, samples = 16 }
-end
 
 return plan

@@ -72,7 +72,7 @@ end
 for i, rope in ipairs(nodes "ropeanim_List") do
   local top = MAST:move(0, 0.25, (i == 1 and -1 or 1) * 0.012)
   rope:place(top):dress(tube({ { 0, 0, 0 }, { 0.005, -0.06, 0 }, { -0.004, -0.13, 0 } }, 0.0022, 4):paint(0xB8A47A))
-  plan.sway(rope, { 0, 0, 9 }, 5)
+  rope:swing({ 0, 0, 9 }, 5)
 end
 -- The mast's broken top leans on its stump; tapped, it falls to the deck.
 local BREAK = MAST:move(0, 0.3, 0)

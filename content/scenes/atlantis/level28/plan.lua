@@ -19,15 +19,10 @@ plan.LAMP = glowing(0x4A3A28, 0xFFD860)
 -- A frame on a face of the house, `x` along it from its middle and `y` up, facing out.
 function plan.on(side, x, y) return plan.house[side]:move(x, y, -0.001) end
 
-plan.room = atlantis.room
+plan.room = room
 
 plan.panel = atlantis.panel
 
 plan.pips = atlantis.pips
-
--- A circular timeline that swings a part to and fro about its own axes.
-function plan.sway(part, degrees)
-  return part:animate { turn = degrees, ease = ease.swing, time = 3, samples = 16 }
-end
 
 return plan

@@ -318,8 +318,7 @@ end
 local HANG = GATE:move(0, GATE_H - 0.02, 0.04)
 local fall = node("AnchorFallAnim1Empty"):place(HANG)
   :animate { move = { 0, -0.205, 0 }, time = 0.9, ease = ease.bounce, sound = "mech/fall" }
-local swing = node("AnchorAnim1Empty"):place(HANG)
-plan.sway(swing, { 4, 0, 3 })
+local swing = node("AnchorAnim1Empty"):place(HANG):swing { 4, 0, 3 }
 -- The anchor hangs by its ring 0.2 under the catch; the chain above it heaps on to it as it falls.
 local ANCHOR_H = 0.2
 local anchorAt = HANG:move(0, -0.2 - ANCHOR_H * 0.93, 0):turn(0, 90, 0)

@@ -48,7 +48,6 @@ local HALF_WIDTH, FIELDS_END, HEADING = 1.75, 5.2, 105
 local VALLEY = at(0, 0, 0, HEADING)
 
 local function meander(downstream) return 1.1 * math.sin(downstream * 0.3) end
-local function radiusOf(x, z) return math.sqrt(x * x + z * z) end
 
 -- From the middle of the river.
 local function distanceAt(x, z)
@@ -71,7 +70,7 @@ end
 -- On the land or the water, `across` from the middle of the river.
 local function inValley(downstream, across)
   local p = VALLEY:point(meander(downstream) + across, 0, downstream)
-  return at(p.x, groundLevel(radiusOf(p.x, p.z)) + math.max(landHeight(p.x, p.z) - 0.015, 0), p.z, chance(0, 360))
+  return at(p.x, groundAt(p.x, p.z) + math.max(landHeight(p.x, p.z) - 0.015, 0), p.z, chance(0, 360))
 end
 
 local function felucca()
@@ -95,7 +94,7 @@ function river.surroundings()
   backdrop(sheet(8, 44, function(u, v)
     local downstream = 23 * (2 * v - 1) * math.abs(2 * v - 1)
     local p = VALLEY:point(meander(downstream) + (2 * u - 1) * (HALF_WIDTH + 0.6), 0, downstream)
-    return { p.x, groundLevel(radiusOf(p.x, p.z)), p.z }
+    return { p.x, groundAt(p.x, p.z), p.z }
   end):paint(finish(function(p) return mix(0x2C86B4, 0x55B8C8, distanceAt(p.x, p.z) / HALF_WIDTH) end, flow)))
 
   for side = -1, 1, 2 do

@@ -41,7 +41,7 @@ do
   for i, part in ipairs(nodes "shielder_List") do
     local out = plateAt:turn(0, 90 * (i - 1) + 45, 0):move(0, 0.012, -RADIUS - 0.004)
     fix(grooves({ { vec(0, 0), vec(0, 0.034) } }, 0.008):turn(90, 0, 0):at(out), "Cylinder.083")
-    fix(plan.flatGoal(0.011):turn(90, 0, 0):move(0, 0, 0.04):at(out), "Cylinder.083")
+    fix(flatGoalMark(0.011):turn(90, 0, 0):move(0, 0, 0.04):at(out), "Cylinder.083")
     part:place(out):dress(box(0.012, 0.01, 0.028, 0.002):paint(ACCENT)):collide(0.006)
       :animate { move = { 0, 0, 0.032 }, time = 0.5, loop = "loop/slideMetal" }
   end

@@ -142,7 +142,7 @@ do
     local side = i == 1 and -1 or 1
     slider(name, { at = faceOf:move(side * 0.104, 0, 0), travel = { side * 0.018, 0 }, radius = 0.013, on = "triSlides_2",
                    shape = box(0.018, 0.044, 0.012, 0.003):move(0, 0, -0.006):paint(ACCENT) })
-    fix(plan.flatGoal(0.007):at(faceOf:move(side * 0.122, 0, 0)), "triSlides_2")
+    fix(flatGoalMark(0.007):at(faceOf:move(side * 0.122, 0, 0)), "triSlides_2")
   end
   -- Under each rotor, its goal: the triangles down, and the bar across; and under each handle, the way it goes.
   local marks = group {

@@ -12,12 +12,6 @@ function plan.surround(width, height, depth)
   return border(rectangle(width, height, 0.006), 0.012, depth or 0.008):paint(germany.STONE)
 end
 
--- The kit's goal mark laid flat, for a fraction of its triangles: a paw in a brass ring.
-function plan.flatGoal(radius)
-  return decal(circle(radius * 1.22, 14), 0.0012):paint(BRASS) + decal(circle(radius, 14), 0.0018):paint(RECESS)
-    + symbol("paw", radius * 1.3):move(0, 0, -0.0012):paint(BRASS)
-end
-
 -- The sword, with its tip at the origin and its grip up the y axis.
 plan.SWORD = group {
   prism({ { 0, 0 }, { 0.006, 0.012 }, { 0.006, 0.1 }, { -0.006, 0.1 }, { -0.006, 0.012 } }, 0.003, 0.001):paint(metal(0xDCE0E8)),

@@ -84,9 +84,7 @@ function plan.liftDoor(face, floor, x, width, height)
 end
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or ny.SHADE):move(0, height / 2, 0)
-end
+plan.room = room
 
 -- A frame's own picture clipped to a disc of `radius` about `centre`, both in the same plane.
 function plan.clipDisc(picture, centre, radius)

@@ -32,8 +32,6 @@ function plan.hookAt(boom, turn, chain)
 end
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or ny.SHADE):move(0, height / 2, 0)
-end
+plan.room = room
 
 return plan

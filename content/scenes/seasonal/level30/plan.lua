@@ -20,11 +20,6 @@ plan.LAMP = glowing(0x4A3A28, 0xFFD860)
 -- A puzzle part that glows as it moves toward its end.
 plan.LIT = glowing(ACCENT, 0xFFB070)
 
--- A circular timeline that swings a part to and fro about its own axes.
-function plan.sway(part, degrees, time)
-  return part:animate { turn = degrees, ease = ease.swing, time = time or 3, samples = 16 }
-end
-
 -- The bottles, by shape and colour, as they must stand on the shelf from left to right.
 plan.BOTTLES = {
   { kind = "tall", paint = 0x4CC0E0 }, { kind = "round", paint = halloween.BREW }, { kind = "square", paint = 0xE8C040 },

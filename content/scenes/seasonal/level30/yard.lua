@@ -254,7 +254,7 @@ zoomArea("cat18Zoom", CAGE:move(0, 0.07, 0), { 0.14, 0.16, 0.14 })
 for i, name in ipairs { "ra1", "ra2" } do
   local spot = TREE:move(-0.06 - 0.05 * i, 0.37, -0.026)
   node(name):place(spot):dress(group { rod({ 0, 0, 0 }, { 0, -0.03, 0 }, 0.001, 3):paint(IRON), h.bat(0.045):turn(0, 0, 180):move(0, -0.035, 0) })
-  plan.sway(node(name), { 0, 0, 18 }, 1.2)
+  node(name):swing({ 0, 0, 18 }, 1.2)
 end
 touch("letie", TREE:move(-0.135, 0.33, -0.026), { 0.14, 0.09, 0.09 })
 

@@ -21,11 +21,7 @@ local plan = {
 
 -- A frame on a face of a house of the plan, `x` along it from its middle as its viewer sees it, `y` up, facing
 -- out of it.
-function plan.on(house, side, x, y)
-  local turns = { south = 0, west = 90, north = 180, east = -90 }
-  local half = (side == "south" or side == "north") and house.size[3] / 2 or house.size[1] / 2
-  return house.at:turn(0, turns[side], 0):move(x, y, -half)
-end
+function plan.on(house, side, x, y) return onFace(house.at, house.size[1], house.size[3], side, x, y) end
 
 function plan.onTower(side, x, y)
   return plan.on({ at = plan.TOWER, size = { plan.TOWER_W, plan.TOWER_H, plan.TOWER_W } }, side, x, y)
@@ -36,10 +32,7 @@ function plan.room(list, face, width, height, depth, paint)
   table.insert(plan.hollows[list], hollow(rectangle(width, height), depth, paint or tokyo.SHADE):at(face:move(0, height / 2, -0.002)))
 end
 
--- A panel of painted steel on a wall at z = 0, centred.
-function plan.panel(width, height, paint)
-  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
-end
+plan.panel = tokyo.panel
 
 -- A slider's goal painted flat on a wall at z = 0: a ring round the sign of the slider that belongs there.
 function plan.goalSign(sign, radius)

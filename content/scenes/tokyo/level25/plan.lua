@@ -15,13 +15,8 @@ local plan = {
 }
 plan.ROOF = plan.SHED_H
 
-local TURNS = { south = 0, west = 90, north = 180, east = -90 }
-
 local function onBlock(centre, w, d)
-  return function(side, x, y)
-    local half = (side == "south" or side == "north") and d / 2 or w / 2
-    return centre:turn(0, TURNS[side], 0):move(x, y, -half - 0.001)
-  end
+  return function(side, x, y) return onFace(centre, w, d, side, x, y, 0.001) end
 end
 
 -- A frame on a face of the shed or the boiler house, `x` along it from its middle and `y` up, facing out.
@@ -29,9 +24,7 @@ plan.onShed = onBlock(plan.SHED, plan.SHED_W, plan.SHED_D)
 plan.onBoiler = onBlock(plan.BOILER, plan.BOILER_W, plan.BOILER_D)
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or tokyo.SHADE):move(0, height / 2, 0)
-end
+plan.room = room
 
 -- A plain wheel with a pointer, for a dial: lighter than the toothed one.
 function plan.wheel(radius)
@@ -44,10 +37,7 @@ function plan.sweepArrow(radius, from, to, width)
   return painted(arc(radius, from, to, math.ceil(math.abs(to - from) / 10)), width) + head
 end
 
--- A panel of painted steel on a wall at z = 0, centred.
-function plan.panel(width, height, paint)
-  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
-end
+plan.panel = tokyo.panel
 
 -- Places on the south face, from its middle.
 plan.LOWER_DOOR = plan.onShed("south", -0.16, 0)

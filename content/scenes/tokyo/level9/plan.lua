@@ -16,26 +16,13 @@ plan.HATCH = plan.TOWER:move(0.1, plan.TOWER_H + 0.002, -0.09)
 plan.HATCH_DEPTH = 0.105
 
 -- A frame on a face of the tower, `x` along it from its middle and `y` up, facing out of it.
-function plan.onTower(side, x, y)
-  local turns = { south = 0, west = 90, north = 180, east = -90 }
-  local half = (side == "south" or side == "north") and plan.TOWER_D / 2 or plan.TOWER_W / 2
-  return plan.TOWER:turn(0, turns[side], 0):move(x, y, -half - 0.002)
-end
+function plan.onTower(side, x, y) return onFace(plan.TOWER, plan.TOWER_W, plan.TOWER_D, side, x, y, 0.002) end
 
-function plan.onShop(side, x, y)
-  local turns = { south = 0, west = 90, north = 180, east = -90 }
-  local half = (side == "south" or side == "north") and plan.SHOP_D / 2 or plan.SHOP_W / 2
-  return plan.SHOP:turn(0, turns[side], 0):move(x, y, -half - 0.002)
-end
+function plan.onShop(side, x, y) return onFace(plan.SHOP, plan.SHOP_W, plan.SHOP_D, side, x, y, 0.002) end
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or tokyo.SHADE):move(0, height / 2, 0)
-end
+plan.room = room
 
--- A panel of painted steel on a wall at z = 0, centred.
-function plan.panel(width, height, paint)
-  return plate(width, height, 0.006, 0.004):move(0, 0, 0.003):paint(paint or tokyo.STEEL)
-end
+plan.panel = tokyo.panel
 
 return plan

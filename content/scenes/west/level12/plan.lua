@@ -19,8 +19,6 @@ local plan = {
 }
 
 -- A hollow room carved into a wall at z = 0: its floor at y = 0.
-function plan.room(width, height, depth, paint)
-  return hollow(rectangle(width, height), depth, paint or west.SHADE):move(0, height / 2, 0)
-end
+plan.room = room
 
 return plan

@@ -87,7 +87,7 @@ node "topCabDoors":place(hatch):dress {
   grooves(each(LINKS, function(link) return { points[link[1] + 1], points[link[2] + 1] } end), 0.01),
 }:animate { move = { 0, 0.2, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/slide" }
 markers("carrieagePath_List", hatch, points)
-fix(plan.flatGoal(0.011):move(points[8]):move(0, 0, -0.0016):at(hatch), "topCabDoors")
+fix(flatGoalMark(0.011):move(points[8]):move(0, 0, -0.0016):at(hatch), "topCabDoors")
 for k, point in ipairs(points) do
   if k ~= 8 then fix(decal(circle(0.006, 10), 0.0018):paint(BRASS):move(point):at(hatch), "topCabDoors") end
 end

@@ -24,7 +24,7 @@ for i, part in ipairs(nodes "numbersSliders_List") do
               group(times(8, function(k) return box(0.002, 0.006, 0.002, 0):move(0, 0.031, 0):turn(0, 0, -45 * (k - 1)) end)):paint(TIMBER),
             }:at(centre), "millRotator")
   -- The goal: a long brass tick on the ring, and a paw beyond it where the arrow must point.
-  fix(group { box(0.0045, 0.008, 0.003, 0):move(0, 0.031, 0):paint(BRASS), plan.flatGoal(0.008):move(0, 0.044, 0) }
+  fix(group { box(0.0045, 0.008, 0.003, 0):move(0, 0.031, 0):paint(BRASS), flatGoalMark(0.008):move(0, 0.044, 0) }
         :turn(0, 0, -45 * GOALS[i]):at(centre), "millRotator")
   dial(part, { at = centre:move(0, 0, -0.002), speed = -1, radius = 0.021, on = "millRotator" })
 end
@@ -37,7 +37,7 @@ do
     decal(circle(0.0105, 14), 0.0032):move(centre):paint(ACCENT),
     symbol("arrow", 0.013):turn(0, 0, 45):move(centre + vec(0, 0, -0.0042)):paint(ACCENT_MARK),
     box(0.003, 0.005, 0.001, 0):move(0, 0.0135, -0.0028):turn(0, 0, 45):move(centre):paint(BRASS),
-    plan.flatGoal(0.0048):move(centre + polar(0.0205, 135) + vec(0, 0, -0.0022)),
+    flatGoalMark(0.0048):move(centre + polar(0.0205, 135) + vec(0, 0, -0.0022)),
   }:at(hub:move(0, 0, -0.031)), "millRotator")
 end
 view("cat7Zoom", "camCat7", { at = hub, size = { 0.3, 0.3 }, pitch = 4, area = { 0.3, 0.3, 0.08 }, areaAt = hub:move(0, 0, -0.06) })

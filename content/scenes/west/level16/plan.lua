@@ -18,12 +18,6 @@ function plan.surround(width, height, depth)
   return border(rectangle(width, height, 0.004), 0.01, depth or 0.008):paint(west.TIMBER)
 end
 
--- The kit's goal mark laid flat, for a fraction of its triangles: a paw in a brass ring.
-function plan.flatGoal(radius)
-  return decal(circle(radius * 1.22, 14), 0.0012):paint(BRASS) + decal(circle(radius, 14), 0.0018):paint(RECESS)
-    + symbol("paw", radius * 1.3):move(0, 0, -0.0012):paint(BRASS)
-end
-
 -- The hammer: its head at the origin and its haft down the y axis.
 plan.HAMMER = group {
   cylinder(0.004, 0.08, 8):move(0, -0.08, 0):paint(lighter(west.PLANK, 0.3)),

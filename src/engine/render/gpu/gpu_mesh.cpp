@@ -53,15 +53,27 @@ const Wireframe& wireframeOf(const Mesh& mesh, std::size_t subMesh) {
     return upload(mesh).wireframes[subMesh];
 }
 
+void uploadIndices(const Name& buffer, std::span<const std::uint32_t> indices) {
+    // The buffer would otherwise join the bound vertex array.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
 void drawTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices) {
     const GpuMesh& gpu = upload(mesh);
-    glBindVertexArray(gpu.array);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    uploadIndices(gpu.indices, indices);
+    drawTriangles(mesh, {gpu.indices, 0, indices.size()});
+}
+
+void drawTriangles(const Mesh& mesh, const DeviceIndices& indices) {
+    glBindVertexArray(upload(mesh).array);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer);
     Pipelines::noteDraw(Pipelines::Vertices::Mesh);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(indices.first * sizeof(std::uint32_t)));
     int& unflushed = perContext<Unflushed>().triangles;
-    unflushed += static_cast<int>(indices.size() / 3);
+    unflushed += static_cast<int>(indices.count / 3);
     if (unflushed < TRIANGLES_A_FLUSH) return;
     unflushed = 0;
     glFlush();

@@ -25,8 +25,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Each starts the program and the driver anew, which costs more than most single compiles.
-constexpr std::size_t MOST_WORKERS = 4;
+/// Each starts the program and the driver anew, yet a worker's first pipeline costs several times that: with
+/// fewer, the last to finish held the hub's first picture back by a quarter of a second on eight cores.
+constexpr std::size_t MOST_WORKERS = 7;
 /// Far beyond what preparing takes.
 constexpr auto LONGEST_WAIT = std::chrono::seconds(3);
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(1);

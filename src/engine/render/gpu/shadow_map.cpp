@@ -89,10 +89,13 @@ Mat4 ShadowMap::worldToMap() const {
     return composeTransform(Vec3{0.5f}, NO_ROTATION, Vec3{0.5f}) * worldToClip_;
 }
 
-void ShadowMap::bind(int unit) const {
+void ShadowMap::bind(int unit, bool smooth) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, whole_.texture);
-    Pipelines::noteTexture({.unit = unit, .size = Vec2i{side_}, .smooth = true, .shadow = true});
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    Pipelines::noteTexture({.unit = unit, .size = Vec2i{side_}, .smooth = smooth, .shadow = true});
 }
 
 ShadowMap::Layer ShadowMap::makeLayer(int side) {

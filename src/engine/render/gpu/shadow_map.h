@@ -23,7 +23,8 @@ public:
     /// The width of a texel in the world.
     float texelWidth() const { return texelWidth_; }
     int side() const { return side_; }
-    void bind(int unit) const;
+    /// For a smooth read, each compares with four texels and blends.
+    void bind(int unit, bool smooth) const;
 
 private:
     struct Layer {

@@ -115,6 +115,10 @@ std::span<const std::uint32_t> Sieve::survivors(std::size_t batch) const {
     return std::span{indices_}.subspan(3 * batches_[batch].start, 3 * batches_[batch].count);
 }
 
+std::span<const std::uint32_t> Sieve::allSurvivors() const {
+    return std::span{indices_}.first(3 * triangleCount_);
+}
+
 void Sieve::findCandidates(Batch& batch) {
     const Wireframe& wireframe = *batch.wireframe;
     thread_local std::vector<Corner> scratch;

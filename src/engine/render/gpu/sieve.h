@@ -30,6 +30,8 @@ public:
     void sift();
     /// After sifting: the indices to draw.
     std::span<const std::uint32_t> survivors(std::size_t batch) const;
+    /// Those of every batch in one span, with gaps between them. Each batch's lie within it.
+    std::span<const std::uint32_t> allSurvivors() const;
 
 private:
     struct Candidate {

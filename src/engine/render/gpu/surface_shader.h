@@ -4,7 +4,8 @@
 
 namespace tambrel::Gpu {
 
-enum SurfaceVariant : unsigned { SHADOWED = 1, TEXTURED = 2, WATER = 4 };
+/// `HARD_SHADOWS` goes with `SHADOWED`, for a map that is read once at each pixel and not filtered.
+enum SurfaceVariant : unsigned { SHADOWED = 1, TEXTURED = 2, WATER = 4, HARD_SHADOWS = 8 };
 
 // Pixels are dear on a software rasteriser, so each vertex is lit twice, in the sun and in the shade, all the
 // way to its sRGB colour, and a pixel only chooses between the two.
@@ -91,6 +92,13 @@ in vec3 vShaded, vShadowPlace;
 in vec2 vShadowSlope, vUv, vRipplePlace;
 out vec4 result;
 
+#ifdef HARD_SHADOWS
+float sunShare() {
+    vec2 fromMiddle = abs(vShadowPlace.xy - 0.5);
+    float beyondMap = saturate((max(fromMiddle.x, fromMiddle.y) - 0.46) * 25.0);
+    return max(textureLod(uSecond, vShadowPlace, 0.0), beyondMap);
+}
+#else
 // Reads the map along a spiral. A loop, unlike a branch, saves time on a software rasteriser, so pixels that
 // no shadow can change leave it at once.
 float sunShare() {
@@ -108,6 +116,7 @@ float sunShare() {
     } while (++tap < taps);
     return max(sum / taps, beyondMap);
 }
+#endif
 
 // Near enough to a sine, from -1 to 1 with a period of 1.
 vec2 wave(vec2 phase) {
@@ -145,6 +154,6 @@ void main() {
     float sharpness = 1.0 - uBlur * saturate(depth * uBlurRamp.x + uBlurRamp.y);
     result = vec4(color * clearness + haze * uCover, sharpness * uCover) * opacity;
 })",
-                                       {"SHADOWED", "TEXTURED", "WATER"}};
+                                       {"SHADOWED", "TEXTURED", "WATER", "HARD_SHADOWS"}};
 
 }  // namespace tambrel::Gpu

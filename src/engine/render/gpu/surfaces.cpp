@@ -18,15 +18,6 @@ constexpr float BACKLIGHT_FILL = 0.9f;
 /// How far a surface is lifted along its normal to look up its shadow, in texels of the map.
 constexpr float SHADOW_LIFT = 1;
 
-struct ShadowFilter {
-    int taps;
-    /// In texels.
-    float radius;
-};
-
-// By quality level. A close-up magnifies the map's texels, but has few triangles and so time for more reads.
-constexpr std::array<ShadowFilter, 3> DISTANT_FILTERS{{{1, 0}, {5, 1.9f}, {6, 2.8f}}};
-constexpr std::array<ShadowFilter, 3> CLOSE_FILTERS{{{7, 1.9f}, {12, 2.3f}, {12, 3}}};
 /// A camera within this many radii of the shadow ball's centre takes a close-up.
 constexpr float CLOSE_UP_RADII = 1.3f;
 
@@ -53,6 +44,10 @@ void main() {
     result = vec4(color + dither * (0.9 / 255.0), uSharpness);
 })"};
 
+struct PictureIndices {
+    Name buffer{Name::Kind::Buffer};
+};
+
 Vec3 linearRgb(Color color) {
     return toLinear(glm::max(color, 0.0f));
 }
@@ -63,10 +58,24 @@ glm::mat3 normalTransform(const glm::mat3& m) {
     return cofactors * sign(glm::determinant(m));
 }
 
+ShadowFilter shadowFilterOf(const View& view) {
+    // By quality level. A close-up magnifies the map's texels, but has few triangles and so time for more
+    // reads. Far off, a texel of the map is smaller than a pixel, and Low reads one without filtering.
+    constexpr std::array<ShadowFilter, 3> DISTANT_FILTERS{{{1, 0}, {5, 1.9f}, {6, 2.8f}}};
+    constexpr std::array<ShadowFilter, 3> CLOSE_FILTERS{{{7, 1.9f}, {12, 2.3f}, {12, 3}}};
+    const Light& sun = *view.sun;
+    const bool closeUp =
+        glm::distance(view.eye.position, sun.shadowCenter) < CLOSE_UP_RADII * sun.shadowRadius;
+    return (closeUp ? CLOSE_FILTERS : DISTANT_FILTERS)[static_cast<std::size_t>(Quality::level())];
+}
+
 }  // namespace
 
 Surfaces::Surfaces(const View& view, const ShadowMap* shadows)
-    : view_(view), shadows_(shadows), sieve_(perContext<Sieve>()) {
+    : view_(view),
+      shadows_(shadows),
+      shadowFilter_(shadows ? shadowFilterOf(view) : ShadowFilter{}),
+      sieve_(perContext<Sieve>()) {
     sieve_.begin(boundRaster());
 }
 
@@ -80,6 +89,12 @@ Surfaces::Part Surfaces::add(const MeshRenderer& renderer, std::size_t subMesh) 
                        visibleFaces(toWorld, material.doubleSided), hides)};
 }
 
+void Surfaces::sift() {
+    sieve_.sift();
+    // A software driver's cost of a draw grows with each buffer it is handed, so the draws share one.
+    uploadIndices(perContext<PictureIndices>().buffer, sieve_.allSurvivors());
+}
+
 void Surfaces::draw(const Part& part) {
     const auto triangles = sieve_.survivors(part.batch);
     if (triangles.empty()) return;
@@ -88,7 +103,8 @@ void Surfaces::draw(const Part& part) {
     const Material& material = renderer.drawnMaterial(part.subMesh);
     const Mat4& toWorld = renderer.object()->localToWorld();
     unsigned variant = (material.texture ? TEXTURED : 0u) | (material.water ? WATER : 0u);
-    if (shadows_ && renderer.receiveShadows && !material.unlit) variant |= SHADOWED;
+    if (shadows_ && renderer.receiveShadows && !material.unlit)
+        variant |= shadowFilter_.taps == 1 ? SHADOWED | HARD_SHADOWS : SHADOWED;
     Program& program = Program::use(SURFACE_SHADER, variant);
     if (std::ranges::find(lit_, &program) == lit_.end()) {
         lit_.push_back(&program);
@@ -103,7 +119,8 @@ void Surfaces::draw(const Part& part) {
     setState({.blend = !opaque,
               .depth = opaque ? Depth::TestAndWrite : Depth::Test,
               .faces = visibleFaces(toWorld, material.doubleSided)});
-    drawTriangles(*renderer.shapedMesh(), triangles);
+    const auto first = static_cast<std::size_t>(triangles.data() - sieve_.allSurvivors().data());
+    drawTriangles(*renderer.shapedMesh(), {perContext<PictureIndices>().buffer, first, triangles.size()});
 }
 
 void Surfaces::setLighting(Program& program) const {
@@ -127,19 +144,15 @@ void Surfaces::setLighting(Program& program) const {
 
 void Surfaces::setShadows(Program& program) const {
     const Light& sun = *view_.sun;
-    shadows_->bind(1);
+    shadows_->bind(1, shadowFilter_.taps > 1);
     program.set("uWorldToShadow", shadows_->worldToMap());
     program.set("uNormalToShadow", glm::transpose(glm::inverse(glm::mat3{shadows_->worldToMap()})));
     program.set("uShadowStrength", sun.shadowStrength);
     program.set("uShadowLift", SHADOW_LIFT * shadows_->texelWidth());
-
-    const bool closeUp =
-        glm::distance(view_.eye.position, sun.shadowCenter) < CLOSE_UP_RADII * sun.shadowRadius;
-    const ShadowFilter filter =
-        (closeUp ? CLOSE_FILTERS : DISTANT_FILTERS)[static_cast<std::size_t>(Quality::level())];
-    const auto taps = static_cast<float>(filter.taps);
+    const auto taps = static_cast<float>(shadowFilter_.taps);
     program.set("uShadowTaps", taps);
-    program.set("uShadowReach", filter.radius / std::sqrt(taps) / static_cast<float>(shadows_->side()));
+    program.set("uShadowReach",
+                shadowFilter_.radius / std::sqrt(taps) / static_cast<float>(shadows_->side()));
 }
 
 void Surfaces::setMaterial(Program& program, const Material& material) const {

@@ -8,6 +8,13 @@ namespace tambrel::Gpu {
 
 class Program;
 
+/// How a picture reads the shadow map at each pixel.
+struct ShadowFilter {
+    int taps = 0;
+    /// In texels.
+    float radius = 0;
+};
+
 /// Draws the lit meshes of one picture. An opaque surface leaves in alpha how sharp it should stay.
 class Surfaces {
 public:
@@ -22,7 +29,7 @@ public:
 
     /// Parts hide one another, so all are added and then sifted before the first is drawn.
     Part add(const MeshRenderer& renderer, std::size_t subMesh);
-    void sift() { sieve_.sift(); }
+    void sift();
     void draw(const Part& part);
 
 private:
@@ -32,6 +39,7 @@ private:
 
     const View& view_;
     const ShadowMap* shadows_;
+    ShadowFilter shadowFilter_;
     Sieve& sieve_;
     std::vector<const Program*> lit_;
 };
