@@ -1,5 +1,6 @@
 #include "levels/level_script.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -11,8 +12,16 @@ bool restOn(AnimatedElements parts, std::span<const int> code) {
                               [](auto* part, int detent) { return Level::isAtHotspot(part, detent); });
 }
 
+bool allRestOn(AnimatedElements parts, int detent) {
+    return std::ranges::all_of(parts, [detent](auto* part) { return Level::isAtHotspot(part, detent); });
+}
+
 void closeOnceTaken(Element* zoomArea, const Element* prize) {
     if (!prize->visible) zoomArea->usable = false;
+}
+
+void hideOnceTaken(Element* zoomArea, const Element* prize) {
+    if (!prize->visible) zoomArea->visible = false;
 }
 
 float stepThisFrame(const AnimatedElement* part) {

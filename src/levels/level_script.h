@@ -19,9 +19,15 @@ inline constexpr bool CIRCULAR = true;
 /// Whether part i is on detent `code[i]`, for every part. A finger may still be holding one there.
 bool restOn(AnimatedElements parts, std::span<const int> code);
 
+/// Whether every part is on that one detent, as the rings of a picture that is whole at 0.
+bool allRestOn(AnimatedElements parts, int detent);
+
 /// Call it every frame: a view that only served to reach a cat, a postcard or an item shuts once that is
 /// gone. Once is not enough, because leaving a view makes its area usable again.
 void closeOnceTaken(Element* zoomArea, const Element* prize);
+
+/// The same for a view that is to be no longer shown at all once its prize is gone.
+void hideOnceTaken(Element* zoomArea, const Element* prize);
 
 /// Whether a restored value lies within `least`…`most`, both included, and so may stand for what `init` gave.
 constexpr bool isWithin(int value, int least, int most) {
@@ -97,10 +103,20 @@ protected:
         toy->usable = false;
     }
 
+    /// For props that each play once, such as the planks that fall: the one tapped plays, and takes no
+    /// further touch.
+    void playEachOnceOnTap(AnimatedElements toys, float speed = 1) {
+        for (auto* toy : toys) {
+            if (!isTapped(toy) || !toy->usable) continue;
+            Level::play(toy, speed);
+            toy->usable = false;
+        }
+    }
+
     /// For shutters that rest at 1: a tap plays them again from the start, once the first has come to rest.
-    void swingOnTap(const Element* clickArea, AnimatedElements leaves) {
+    void swingOnTap(const Element* clickArea, AnimatedElements leaves, float speed = 1) {
         if (!isTapped(clickArea) || leaves[0]->current != 1) return;
-        for (auto* leaf : leaves) Level::play(leaf);
+        for (auto* leaf : leaves) Level::play(leaf, speed);
         setCurrents(leaves, 0);
     }
 

@@ -223,9 +223,9 @@ void Level27::processEvent() {
 }
 
 void Level27::postcardRules() {
-    if (!post_atlantis10->visible) post1->usable = false;
-    if (!post_atlantis11->visible) post2->usable = false;
-    if (!post_atlantis12->visible) post3->usable = false;
+    closeOnceTaken(post1, post_atlantis10);
+    closeOnceTaken(post2, post_atlantis11);
+    closeOnceTaken(post3, post_atlantis12);
 }
 
 // The roof drops and the ship breaks, each once.

@@ -10,10 +10,6 @@ using namespace sunkenHouse;
 /// The lowest stored pose above the rope's lock, 0.9: a rope locked just above it is stored below it.
 constexpr float LOCKED_ROPE = 230.0f / 255;
 
-bool inRange(int value, int low, int high) {
-    return value >= low && value < high;
-}
-
 // A saved list replaces the fresh one only when it has the same length and every entry is one that play can
 // leave there.
 template <class T, std::size_t N, class Valid>
@@ -35,15 +31,16 @@ void Level28::restoreExtras(const LevelProgressNew& snapshot) {
         snapshot.likoviPlaying && std::ranges::none_of(likoviGoal, [](int p) { return p == NONE; });
     snapshot.tetrisButtonsState.copyTo(tetrisButtonsState);
     tetrisPlaying = snapshot.tetrisPlaying;
-    if (inRange(snapshot.tetrisGoal, 0, TETRIS_PLACES)) tetrisGoal = snapshot.tetrisGoal;
+    if (isWithin(snapshot.tetrisGoal, 0, TETRIS_PLACES - 1)) tetrisGoal = snapshot.tetrisGoal;
     if (isValidPicks(snapshot.pickOrder, snapshot.currentPick, snapshot.windowsWrong)) {
         snapshot.pickOrder.copyTo(picks.order);
         picks.current = snapshot.currentPick;
         picks.wrong = snapshot.windowsWrong;
     }
-    if (inRange(snapshot.balconSelected, NONE, BALCONY_BUTTONS)) balconSelected = snapshot.balconSelected;
-    if (inRange(snapshot.roofPrevHotspot, 0, KEY_DETENTS)) roofPrevHotspot = snapshot.roofPrevHotspot;
-    if (inRange(snapshot.roofIndex, 0, POOL_OPEN + 1)) roofIndex = snapshot.roofIndex;
+    if (isWithin(snapshot.balconSelected, NONE, BALCONY_BUTTONS - 1))
+        balconSelected = snapshot.balconSelected;
+    if (isWithin(snapshot.roofPrevHotspot, 0, KEY_DETENTS - 1)) roofPrevHotspot = snapshot.roofPrevHotspot;
+    if (isWithin(snapshot.roofIndex, 0, POOL_OPEN)) roofIndex = snapshot.roofIndex;
     copyIfValid(snapshot.rotersGoals, rotersGoals, isValidSharkGoal);
 }
 

@@ -187,9 +187,9 @@ void Level29::potRule() {
 }
 
 void Level29::postcardRules() {
-    if (!post_atlantis7->visible) post1->usable = false;
-    if (!post_atlantis8->visible) post2->usable = false;
-    if (!post_atlantis9->visible) post3->usable = false;
+    closeOnceTaken(post1, post_atlantis7);
+    closeOnceTaken(post2, post_atlantis8);
+    closeOnceTaken(post3, post_atlantis9);
 }
 
 // The trident's tip and the column each break once.

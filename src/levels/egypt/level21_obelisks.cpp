@@ -19,10 +19,6 @@ constexpr float KEY_SNAP = 0.9f;
 constexpr float BOOK_ZOOM_TIME = 0.25f;
 constexpr std::array BOOK_CODE{2, 1, 3, 0};
 
-bool showWholePicture(AnimatedElements rings) {
-    return std::ranges::all_of(rings, [](auto* ring) { return Level::isAtHotspot(ring, 0); });
-}
-
 }  // namespace
 
 // The first obelisk's rings make a picture. Both obelisks then rise, and the first shows the second's code.
@@ -30,7 +26,7 @@ void Level21::stecakPuzzle() {
     if (stecak1Holder->current != 0) return;
 
     for (auto* ring : rotateStecak_List) rotateFacing(ring, UP, RING_RADIUS, RING_SPEED);
-    if (!isOneFocused(rotateStecak_List) && showWholePicture(rotateStecak_List)) {
+    if (!isOneFocused(rotateStecak_List) && allRestOn(rotateStecak_List, 0)) {
         play(stecak1Holder);
         play(stecak2Holder);
         finishQuest("obeliskHint");
@@ -90,7 +86,7 @@ void Level21::doorRotorsInteraction() {
 
     for (auto* holder : empBackDoorHolders_List) rotateAbove(holder);
     const bool isHeld = isOneFocused({empBackDoorRotators_1, empBackDoorRotators_2, empBackDoorRotators_3});
-    if (isHeld || !showWholePicture(empBackDoorHolders_List)) return;
+    if (isHeld || !allRestOn(empBackDoorHolders_List, 0)) return;
 
     for (std::size_t i = 0; i < empBackDoorRotators_List.size(); ++i) {
         empBackDoorRotators_List[i]->object()->setParent(backDoor_List[i % 2]->object());

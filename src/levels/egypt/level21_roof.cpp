@@ -25,10 +25,6 @@ constexpr std::array MAZE_STEPS{-MAZE_SIDE, -1, MAZE_SIDE, 1};
 constexpr float MAZE_BUTTON_SPEED = 3;
 constexpr float SLIDE_TIME = 0.2f;
 
-bool showWholePicture(AnimatedElements rings) {
-    return std::ranges::all_of(rings, [](auto* ring) { return Level::isAtHotspot(ring, 0); });
-}
-
 bool standExactlyAt(AnimatedElements dials, std::span<const float> code) {
     return std::ranges::equal(dials, code, {}, &AnimatedElement::current);
 }
@@ -99,7 +95,7 @@ void Level21::sphereInteraction() {
 // The socket takes the sphere once the rings round it make their picture.
 void Level21::placeSunSphere() {
     for (auto* ring : rotatorsSphere_List) rotateAbove(ring);
-    placeSphere->usable = showWholePicture(rotatorsSphere_List);
+    placeSphere->usable = allRestOn(rotatorsSphere_List, 0);
     if (!placeSphere->usable || !checkPlaceItem(itemKugla, placeSphere)) return;
 
     placedSphere->visible = true;

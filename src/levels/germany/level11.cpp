@@ -192,15 +192,10 @@ void Level11::updateViews() {
         if (currentZoomElement == poleZoom && !placedHook->visible) topPoleZoom->usable = false;
     }
 
-    const std::array<std::pair<Element*, const Element*>, 4> pickers{{
-        {picker2Zoom, placeItem2},
-        {picker1Zoom, placeItem1},
-        {cubeZoom, cubePikcup},
-        {circleZoom, circlePickup},
-    }};
-    for (const auto& [area, pickup] : pickers) {
-        if (!pickup->visible) area->visible = false;
-    }
+    hideOnceTaken(picker2Zoom, placeItem2);
+    hideOnceTaken(picker1Zoom, placeItem1);
+    hideOnceTaken(cubeZoom, cubePikcup);
+    hideOnceTaken(circleZoom, circlePickup);
     fishingZoom->usable = !isZoomedTo({fishingZoom, poleZoom}) && !inArMode();
 }
 

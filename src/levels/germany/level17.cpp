@@ -182,9 +182,9 @@ void Level17::processEvent() {
 
 void Level17::updateViews() {
     if (cat1Zoom->usable) cat1Zoom->usable = alien_1->visible;
-    if (!roterPickup->visible) cat21Zoom->visible = false;
-    if (!catapultPickup->visible) cat10Zoom->visible = false;
-    if (!axePickup->visible) cat11Zoom->visible = false;
+    hideOnceTaken(cat21Zoom, roterPickup);
+    hideOnceTaken(cat10Zoom, catapultPickup);
+    hideOnceTaken(cat11Zoom, axePickup);
 }
 
 void Level17::tapToys() {

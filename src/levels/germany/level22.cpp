@@ -164,8 +164,8 @@ void Level22::processEvent() {
         updateViews();
         keepLaserStatesInSnapshot();
     }
-    if (!torchPickup->visible) cat21Zoom->visible = false;
-    if (!alien_1->visible) cat1Zoom->visible = false;
+    hideOnceTaken(cat21Zoom, torchPickup);
+    hideOnceTaken(cat1Zoom, alien_1);
     secretStoneAndPostcards();
     tapToys();
 }
@@ -184,9 +184,9 @@ void Level22::secretStoneAndPostcards() {
         secretStone->usable = false;
         play(secretStone);
     }
-    if (!post_germany11->visible) cat30Zoom->usable = false;
-    if (!post_germany10->visible) cat31Zoom->usable = false;
-    if (!post_germany12->visible) cat29Zoom->usable = false;
+    closeOnceTaken(cat30Zoom, post_germany11);
+    closeOnceTaken(cat31Zoom, post_germany10);
+    closeOnceTaken(cat29Zoom, post_germany12);
 }
 
 void Level22::tapToys() {

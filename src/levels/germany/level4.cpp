@@ -225,8 +225,8 @@ void Level4::tapToys() {
 }
 
 void Level4::postcardViews() {
-    if (!post_germany1->visible) cat2Zoom->usable = false;
-    if (!post_germany2->visible) cat1Zoom->usable = false;
+    closeOnceTaken(cat2Zoom, post_germany1);
+    closeOnceTaken(cat1Zoom, post_germany2);
 }
 
 void Level4::setupKidsMode() {

@@ -12,10 +12,6 @@ void restoreCounts(const OptionalList<int>& saved, std::array<int, 4>& counts, i
     for (int& count : counts) count = std::clamp(count, least, LARGEST_COUNT);
 }
 
-void hideOnceTaken(Element* zoomArea, const Element* prize) {
-    if (!prize->visible) zoomArea->visible = false;
-}
-
 }  // namespace
 
 void Level20::describe(Fields& fields) {

@@ -274,9 +274,9 @@ void Level14::alwaysRules() {
     }
 
     // A taken pickup's view has nothing more to show.
-    if (!starPickup2->visible) pickupTheStar2Zoom->visible = false;
-    if (!starPickup1->visible) pickupTheStar1Zoom->visible = false;
-    if (!rollPickup->visible) pickupTheStar3Zoom->visible = false;
+    hideOnceTaken(pickupTheStar2Zoom, starPickup2);
+    hideOnceTaken(pickupTheStar1Zoom, starPickup1);
+    hideOnceTaken(pickupTheStar3Zoom, rollPickup);
     closeOnceTaken(cat7Zoom, post_ny8);
 }
 

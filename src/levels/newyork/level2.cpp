@@ -142,22 +142,11 @@ void Level2::processEvent() {
 
 void Level2::tapToys() {
     if (!isTap()) return;
-    for (std::size_t k = 0; k < topHatList.size(); ++k) {
-        auto* hat = topHatList[k];
-        // Played while it still stands at its end, the hat runs again without its sound.
-        if (focused != clickSmeceList[k] || hat->current != 1) continue;
-        play(hat, HAT_SPEED);
-        hat->current = 0;
-    }
-    for (auto* plank : daskica_List) {
-        if (focused != plank || !plank->usable) continue;
-        play(plank, PLANK_SPEED);
-        plank->usable = false;
-    }
-    if (focused == clickDoorOpen && doorThing->current == 1) {
-        play(doorThing);
-        doorThing->current = 0;
-    }
+    // Played while it still stands at its end, a hat runs again without its sound.
+    for (std::size_t k = 0; k < topHatList.size(); ++k)
+        swingOnTap(clickSmeceList[k], {topHatList[k]}, HAT_SPEED);
+    playEachOnceOnTap(daskica_List, PLANK_SPEED);
+    swingOnTap(clickDoorOpen, {doorThing});
     if (focused == lampOpen && lampOpen->usable) {
         lampOpen->usable = false;
         lampOn->visible = true;

@@ -239,8 +239,8 @@ void Level23::processEvent() {
 // The postcards' views shut once their cards are taken; the grille swings open by itself once drawn past
 // its catch.
 void Level23::postcardRules() {
-    if (!post_ny10->visible) cat32Zoom->usable = false;
-    if (!post_ny11->visible) cat33Zoom->usable = false;
+    closeOnceTaken(cat32Zoom, post_ny10);
+    closeOnceTaken(cat33Zoom, post_ny11);
     if (resetkaSecret->current > GRILLE_OPEN && focused != resetkaSecret) {
         play(resetkaSecret, 1, 1);
         resetkaSecret->usable = false;

@@ -186,24 +186,10 @@ void Level3::postcardRules() {
 void Level3::tapToys() {
     if (!isTap()) return;
 
-    for (std::size_t i = 0; i < clickSmeceList.size(); ++i) {
-        AnimatedElement* hat = topHatList[i];
-        if (focused != clickSmeceList[i] || hat->current != 1) continue;
-        play(hat, HAT_SPEED, 1);
-        hat->current = 0;
-    }
-    for (auto* plank : daskica_List) {
-        if (focused == plank && plank->usable) {
-            play(plank, PLANK_SPEED, 1);
-            plank->usable = false;
-        }
-    }
-    if (focused == dikDoorClick && dik1->current == 1) {
-        for (auto* leaf : dikList) {
-            play(leaf, 1, 1);
-            leaf->current = 0;
-        }
-    }
+    for (std::size_t i = 0; i < clickSmeceList.size(); ++i)
+        swingOnTap(clickSmeceList[i], {topHatList[i]}, HAT_SPEED);
+    playEachOnceOnTap(daskica_List, PLANK_SPEED);
+    swingOnTap(dikDoorClick, dikList);
     if (focused == cigla && cigla->usable) {
         play(cigla, 1, 1);
         cigla->usable = false;

@@ -131,11 +131,9 @@ void Level30::processEvent() {
 
 // A taken postcard hides the view that led to it.
 void Level30::postcardRules() {
-    const std::array<std::pair<Element*, const Element*>, 3> views{
-        {{hal1Zoom, post_Hal1}, {hal2Zoom, post_Hal2}, {hal3Zoom, post_Hal3}}};
-    for (auto [area, postcard] : views) {
-        if (!postcard->visible) area->visible = false;
-    }
+    hideOnceTaken(hal1Zoom, post_Hal1);
+    hideOnceTaken(hal2Zoom, post_Hal2);
+    hideOnceTaken(hal3Zoom, post_Hal3);
 }
 
 // Two pairs of toys swing again on every tap once they rest at their ends; three props play once.

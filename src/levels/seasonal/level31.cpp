@@ -148,9 +148,9 @@ void Level31::processEvent() {
 
 // A taken postcard's view is no longer shown at all.
 void Level31::postcardRule() {
-    for (auto [postcard, area] : {std::pair{post_X1, hal1Zoom}, {post_X2, hal2Zoom}, {post_X3, hal3Zoom}}) {
-        if (!postcard->visible) area->visible = false;
-    }
+    hideOnceTaken(hal1Zoom, post_X1);
+    hideOnceTaken(hal2Zoom, post_X2);
+    hideOnceTaken(hal3Zoom, post_X3);
 }
 
 // However far the finger moved.

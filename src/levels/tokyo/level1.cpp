@@ -183,17 +183,8 @@ void Level1::zoomFlags() {
 
 // Each plank and block plays once.
 void Level1::tapToys() {
-    if (!isTap()) return;
-    for (auto* plank : daskica_List) {
-        if (focused != plank || !plank->usable) continue;
-        play(plank, PLANK_SPEED);
-        plank->usable = false;
-    }
-    for (auto* block : pauza_List) {
-        if (focused != block || !block->usable) continue;
-        play(block, BLOCK_SPEED);
-        block->usable = false;
-    }
+    playEachOnceOnTap(daskica_List, PLANK_SPEED);
+    playEachOnceOnTap(pauza_List, BLOCK_SPEED);
 }
 
 // The three planks pressed call a taxi, which drives off once.

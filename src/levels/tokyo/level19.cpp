@@ -213,8 +213,8 @@ void Level19::processEvent() {
         kapsulaPauser();
         viewRules();
     }
-    if (!triPickup->visible) cat10Zoom->visible = false;
-    if (!batteryPickup->visible) cat15Zoom->visible = false;
+    hideOnceTaken(cat10Zoom, triPickup);
+    hideOnceTaken(cat15Zoom, batteryPickup);
     postcardRules();
     tapToys();
 }
@@ -228,26 +228,17 @@ void Level19::viewRules() {
 }
 
 void Level19::postcardRules() {
-    if (!post_tokyo9->visible) cat32Zoom->usable = false;
-    if (!post_tokyo8->visible) cat31Zoom->usable = false;
-    if (!post_tokyo7->visible) cat30Zoom->usable = false;
+    closeOnceTaken(cat32Zoom, post_tokyo9);
+    closeOnceTaken(cat31Zoom, post_tokyo8);
+    closeOnceTaken(cat30Zoom, post_tokyo7);
 }
 
 // Each hat replays once it has come to rest; each plank swings once; the lamp swings again once at rest.
 void Level19::tapToys() {
-    if (!isTap()) return;
     const std::array hats{topHat1, topHat2, topHat3};
     const std::array hatClicks{clickSmece1, clickSmece2, clickSmece3};
-    for (std::size_t i = 0; i < hats.size(); ++i) {
-        if (focused != hatClicks[i] || hats[i]->current != 1) continue;
-        play(hats[i], HAT_SPEED);
-        hats[i]->current = 0;
-    }
-    for (auto* plank : daskica_List) {
-        if (focused != plank || !plank->usable) continue;
-        play(plank, PLANK_SPEED);
-        plank->usable = false;
-    }
+    for (std::size_t i = 0; i < hats.size(); ++i) swingOnTap(hatClicks[i], {hats[i]}, HAT_SPEED);
+    playEachOnceOnTap(daskica_List, PLANK_SPEED);
     swingOnTap(lClick, {l2, l1});
 }
 

@@ -229,9 +229,9 @@ void Level25::lowerDoorViews() {
 }
 
 void Level25::postcardRules() {
-    if (!post_tokyo11->visible) cat30Zoom->usable = false;
-    if (!post_tokyo10->visible) cat29Zoom->usable = false;
-    if (!post_tokyo12->visible) cat28Zoom->usable = false;
+    closeOnceTaken(cat30Zoom, post_tokyo11);
+    closeOnceTaken(cat29Zoom, post_tokyo10);
+    closeOnceTaken(cat28Zoom, post_tokyo12);
 }
 
 void Level25::flyingBox() {
@@ -249,12 +249,7 @@ void Level25::flyingBox() {
 
 // Each board falls once.
 void Level25::tapToys() {
-    if (!isTap()) return;
-    for (auto* plank : daskica_List) {
-        if (focused != plank || !plank->usable) continue;
-        play(plank, PLANK_SPEED);
-        plank->usable = false;
-    }
+    playEachOnceOnTap(daskica_List, PLANK_SPEED);
 }
 
 void Level25::setupKidsMode() {

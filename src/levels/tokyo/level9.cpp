@@ -197,18 +197,13 @@ void Level9::processEvent() {
 
 // Each plank falls once; the shutter rolls down and up again at every tap once it has come to rest.
 void Level9::tapToys() {
-    if (!isTap()) return;
-    for (auto* plank : daskica_List) {
-        if (focused != plank || !plank->usable) continue;
-        play(plank, PLANK_SPEED);
-        plank->usable = false;
-    }
+    playEachOnceOnTap(daskica_List, PLANK_SPEED);
     swingOnTap(doorClick, {doorUpDown});
 }
 
 void Level9::postcardRules() {
-    if (!post_tokyo6->visible) cat4Zoom->usable = false;
-    if (!post_tokyo5->visible) cat2Zoom->usable = false;
+    closeOnceTaken(cat4Zoom, post_tokyo6);
+    closeOnceTaken(cat2Zoom, post_tokyo5);
     if (isReleased(secretButton) && secretButton->usable) {
         vibrate();
         post_tokyo4->usable = true;

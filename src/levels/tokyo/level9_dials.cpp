@@ -47,9 +47,7 @@ void Level9::windowRotatorPuzzle() {
             play(windowBlocks_List[i], speed, 1);
         }
     }
-    const bool allAtZero = std::ranges::all_of(
-        windowRotators_List, [](const AnimatedElement* dial) { return isAtHotspot(dial, 0); });
-    if (allAtZero && !isOneFocused(windowRotators_List)) {
+    if (allRestOn(windowRotators_List, 0) && !isOneFocused(windowRotators_List)) {
         alien_10->usable = true;
         play(windowPuzzle, WINDOW_OPEN_SPEED);
         finishQuest("triRotatorsTop");
@@ -71,9 +69,7 @@ void Level9::rotatorPuzzle() {
     if (alien_9->usable) return;
 
     for (auto* dial : commercialRotators_List) rotateAbove(dial, DIAL_SPEED);
-    const bool allAtZero = std::ranges::all_of(
-        commercialRotators_List, [](const AnimatedElement* dial) { return isAtHotspot(dial, 0); });
-    if (allAtZero && !isOneFocused(commercialRotators_List)) {
+    if (allRestOn(commercialRotators_List, 0) && !isOneFocused(commercialRotators_List)) {
         switchZoomCamera(camTopCat);
         commercialZoom->usable = false;
         play(topDoors_1);

@@ -214,35 +214,25 @@ void Level16::processEvent() {
     }
     updateViews();
     uncoverOnRelease(secretDoor, post_west9);
-    if (!post_west9->visible) cat24Zoom->usable = false;
-    if (!post_west7->visible) cat25Zoom->usable = false;
+    closeOnceTaken(cat24Zoom, post_west9);
+    closeOnceTaken(cat25Zoom, post_west7);
     tapToys();
 }
 
 void Level16::updateViews() {
     if (cat1Zoom->usable) cat1Zoom->usable = alien_1->visible;
-    if (!safePickup->visible) cat15Zoom->visible = false;
+    hideOnceTaken(cat15Zoom, safePickup);
 }
 
 void Level16::tapToys() {
-    if (!isTap()) return;
-
-    for (auto* board : daskica_List) {
-        if (!isTapped(board) || !board->usable) continue;
-        play(board, BOARD_FALL_SPEED);
-        board->usable = false;
-    }
+    playEachOnceOnTap(daskica_List, BOARD_FALL_SPEED);
     const std::array<std::pair<const Element*, AnimatedElement*>, 4> swings{{
         {bd2Click, backDoor2},
         {bd1Click, backDoor1},
         {hayClick, doleKartica},
         {clickShoe, potkova},
     }};
-    for (const auto& [clickArea, toy] : swings) {
-        if (!isTapped(clickArea) || toy->current != 1) continue;
-        play(toy, TOY_SPEED);
-        toy->current = 0;
-    }
+    for (const auto& [clickArea, toy] : swings) swingOnTap(clickArea, {toy}, TOY_SPEED);
 }
 
 }  // namespace tambrel

@@ -192,9 +192,9 @@ void Level7::processEvent() {
     }
 
     secretHead();
-    if (!post_west3->visible) cat1Zoom->usable = false;
-    if (!post_west2->visible) cat3Zoom->usable = false;
-    if (!post_west1->visible) cat2Zoom->usable = false;
+    closeOnceTaken(cat1Zoom, post_west3);
+    closeOnceTaken(cat3Zoom, post_west2);
+    closeOnceTaken(cat2Zoom, post_west1);
     barrelAndCage();
     if (benchZoom->usable) benchZoom->usable = alien_2->visible;
     tapToys();
