@@ -1,6 +1,7 @@
 #include "dev/bench.h"
 
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 #include "dev/session.h"
@@ -105,6 +108,23 @@ double peakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// A launch leaves its workers behind, which would weigh on the next.
+double launchMilliseconds(const std::string& flag) {
+    const double time = millisecondsOf([&] { run("tambrel", {flag}); });
+    while (waitpid(-1, nullptr, 0) > 0) {
+    }
+    return time;
+}
+
+// Over the last minute, for how far the figures may be trusted.
+std::string machineLoad() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    char text[64];
+    std::snprintf(text, sizeof text, "load %.1f on %u cores", load, std::thread::hardware_concurrency());
+    return text;
+}
+
 double medianOf(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -122,13 +142,13 @@ void printHubLaunchTimes() {
             const ScratchFolders player;
             for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
                 setenv(folder, player.root().c_str(), 1);
-            times->push_back(millisecondsOf([] { run("tambrel", {"--until-loaded"}); }));
+            times->push_back(launchMilliseconds("--until-loaded"));
         }
     }
     std::printf(
-        "launch to the hub's first picture: %.0f ms with an empty cache of shaders, %.0f ms with a full one"
-        " (medians of %d, target 500)\n",
-        medianOf(cold), medianOf(warm), LAUNCHES);
+        "launch to the hub's first picture in a window: %.0f ms with an empty cache of shaders, %.0f ms with"
+        " a full one (medians of %d, %s, target 500)\n",
+        medianOf(cold), medianOf(warm), LAUNCHES, machineLoad().c_str());
 }
 
 // The first launch finds the driver's cache of shaders empty.
@@ -138,9 +158,9 @@ void printLaunchTimes(bool inWindow) {
         setenv(folder, scratch.root().c_str(), 1);
     if (!inWindow) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
-    const auto launch = [] { return millisecondsOf([] { run("tambrel", {"--one-frame"}); }); };
+    const auto launch = [] { return launchMilliseconds("--one-frame"); };
     const double first = launch();
-    std::printf("launch to first frame: %.0f ms the first time, then %.0f ms (target 500)\n", first,
+    std::printf("launch to the boot's first frame: %.0f ms the first time, then %.0f ms\n", first,
                 launch());
     // Without a window no picture is shown.
     if (inWindow) printHubLaunchTimes();
@@ -149,10 +169,12 @@ void printLaunchTimes(bool inWindow) {
 }  // namespace
 
 void bench(const std::vector<int>& levelIds, bool inWindow) {
+    // So that the workers of a launch, whose parent ends first, can be waited for.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     constexpr const char* HEADING = "%-6s %9s %7s %11s %7s %11s %9s %9s\n";
     std::printf(HEADING, "level", "Low fps", "CPU ms", "Medium fps", "CPU ms", "undrawn ms", "load ms",
                 "peak MiB");
-    std::printf(HEADING, "target", "60", "", "30", "", "0.2", "300", "250");
+    std::printf(HEADING, "target", "60", "", "30", "", "0.2", "300", "220");
     for (int id : levelIds) {
         std::vector<std::string> words{"bench", "--figures-of", std::to_string(id)};
         if (inWindow) words.push_back("--window");
