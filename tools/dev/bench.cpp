@@ -1,16 +1,24 @@
 #include "dev/bench.h"
 
+#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <set>
+#include <thread>
 #include <vector>
 
+#include "dev/memory_account.h"
 #include "dev/session.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
 namespace tambrel::dev {
@@ -20,6 +28,9 @@ constexpr int DRAWN_FRAMES = 120;
 constexpr int UNDRAWN_FRAMES = 1200;
 /// Launches whose median is taken, for each state of the driver's cache.
 constexpr int LAUNCHES = 11;
+constexpr const char* ACCOUNT_HEADING = "%-6s %6s %7s %7s | %7s %6s %6s | %9s %6s | %6s %6s %6s\n";
+constexpr const char* ACCOUNT_ROW =
+    "%-6d %6.0f %7.0f %7.0f | %7.0f %6.0f %6.1f | %9.0f %6.0f | %6.0f %6.0f %6.0f\n";
 
 double millisecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -27,19 +38,55 @@ double millisecondsOf(const auto& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Runs a program that lies beside this one.
-void run(const std::string& program, std::vector<std::string> words) {
-    words.insert(words.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
+std::vector<char*> argumentsOf(std::vector<std::string>& words) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
+    return arguments;
+}
 
+std::string besideThis(const std::string& program) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
+void awaitSuccess(pid_t child, const std::string& program) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error("a measurement with " + program + " failed");
+}
+
+// Runs a program that lies beside this one.
+void run(const std::string& program, std::vector<std::string> words) {
+    words.insert(words.begin(), besideThis(program));
+    const std::vector<char*> arguments = argumentsOf(words);
     std::fflush(stdout);
     pid_t child = 0;
-    int status = 0;
-    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child || status != 0)
-        throw std::runtime_error("a measurement with " + program + " failed");
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error("there is no " + program);
+    awaitSuccess(child, program);
+}
+
+// The same, and what it printed.
+std::string runAndRead(const std::string& program, std::vector<std::string> words) {
+    words.insert(words.begin(), besideThis(program));
+    const std::vector<char*> arguments = argumentsOf(words);
+    std::array<int, 2> pipe{};
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe for " + program);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::string output;
+    std::array<char, 4096> chunk{};
+    for (ssize_t size = 0; spawned == 0 && (size = read(pipe[0], chunk.data(), chunk.size())) > 0;)
+        output.append(chunk.data(), static_cast<std::size_t>(size));
+    close(pipe[0]);
+    if (spawned != 0) throw std::runtime_error("there is no " + program);
+    awaitSuccess(child, program);
+    return output;
 }
 
 SessionOptions optionsFor(int levelId, GraphicsQualityLevel quality, bool inWindow) {
@@ -80,14 +127,41 @@ Pace paceOf(const SessionOptions& options) {
     return paceOf(session);
 }
 
-double undrawnMilliseconds(int levelId) {
+double meshMebibytes(Scene& scene) {
+    std::set<const Mesh*> counted;
+    std::size_t bytes = 0;
+    for (const MeshRenderer* renderer : scene.all<MeshRenderer>()) {
+        const Mesh* mesh = renderer->mesh.get();
+        if (!mesh || !counted.insert(mesh).second) continue;
+        bytes += mesh->vertices.capacity() * sizeof(Vertex) +
+                 mesh->indices.capacity() * sizeof(std::uint32_t) +
+                 mesh->subMeshes.capacity() * sizeof(SubMesh);
+        for (const BlendShape& shape : mesh->blendShapes)
+            bytes += (shape.positions.capacity() + shape.normals.capacity()) * sizeof(Vec3);
+    }
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+struct Undrawn {
+    double milliseconds = 0;
+    /// What the heap holds of ours, and of that the meshes, in MiB.
+    double ourHeap = 0;
+    double meshes = 0;
+};
+
+// First in its process: never drawn, so that the graphics driver has not yet been set up, and all that the
+// heap holds is ours.
+Undrawn undrawn(int levelId) {
     Session session({.levelId = levelId});
     session.start();
     session.settle();
-    return millisecondsOf([&] {
-               for (int frame = 0; frame < UNDRAWN_FRAMES; ++frame) session.runtime().step();
-           }) /
-           UNDRAWN_FRAMES;
+    Undrawn figures{.ourHeap = heap().inUse, .meshes = meshMebibytes(*Scenes::current())};
+    if (residence().driverFiles > 0) throw std::runtime_error("the driver was set up before its time");
+    figures.milliseconds = millisecondsOf([&] {
+                               for (int frame = 0; frame < UNDRAWN_FRAMES; ++frame) session.runtime().step();
+                           }) /
+                           UNDRAWN_FRAMES;
+    return figures;
 }
 
 // From the request to the new scene's first picture.
@@ -99,10 +173,21 @@ double loadMilliseconds(Session& session) {
     });
 }
 
-double peakMebibytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+// A launch leaves its workers behind, which would weigh on the next.
+double launchMilliseconds(const std::string& flag) {
+    const double time = millisecondsOf([&] { run("tambrel", {flag}); });
+    while (waitpid(-1, nullptr, 0) > 0) {
+    }
+    return time;
+}
+
+// Over the last minute, for how far the figures may be trusted.
+std::string machineLoad() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    char text[64];
+    std::snprintf(text, sizeof text, "load %.1f on %u cores", load, std::thread::hardware_concurrency());
+    return text;
 }
 
 double medianOf(std::vector<double> values) {
@@ -122,13 +207,13 @@ void printHubLaunchTimes() {
             const ScratchFolders player;
             for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
                 setenv(folder, player.root().c_str(), 1);
-            times->push_back(millisecondsOf([] { run("tambrel", {"--until-loaded"}); }));
+            times->push_back(launchMilliseconds("--until-loaded"));
         }
     }
     std::printf(
-        "launch to the hub's first picture: %.0f ms with an empty cache of shaders, %.0f ms with a full one"
-        " (medians of %d, target 500)\n",
-        medianOf(cold), medianOf(warm), LAUNCHES);
+        "launch to the hub's first picture in a window: %.0f ms with an empty cache of shaders, %.0f ms with"
+        " a full one (medians of %d, %s, target 500)\n",
+        medianOf(cold), medianOf(warm), LAUNCHES, machineLoad().c_str());
 }
 
 // The first launch finds the driver's cache of shaders empty.
@@ -138,10 +223,9 @@ void printLaunchTimes(bool inWindow) {
         setenv(folder, scratch.root().c_str(), 1);
     if (!inWindow) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
-    const auto launch = [] { return millisecondsOf([] { run("tambrel", {"--one-frame"}); }); };
+    const auto launch = [] { return launchMilliseconds("--one-frame"); };
     const double first = launch();
-    std::printf("launch to first frame: %.0f ms the first time, then %.0f ms (target 500)\n", first,
-                launch());
+    std::printf("launch to the boot's first frame: %.0f ms the first time, then %.0f ms\n", first, launch());
     // Without a window no picture is shown.
     if (inWindow) printHubLaunchTimes();
 }
@@ -149,29 +233,56 @@ void printLaunchTimes(bool inWindow) {
 }  // namespace
 
 void bench(const std::vector<int>& levelIds, bool inWindow) {
+    // So that the workers of a launch, whose parent ends first, can be waited for.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     constexpr const char* HEADING = "%-6s %9s %7s %11s %7s %11s %9s %9s\n";
     std::printf(HEADING, "level", "Low fps", "CPU ms", "Medium fps", "CPU ms", "undrawn ms", "load ms",
                 "peak MiB");
     std::printf(HEADING, "target", "90", "", "45", "", "0.2", "300", "220");
+    std::vector<std::string> accounts;
     for (int id : levelIds) {
         std::vector<std::string> words{"bench", "--figures-of", std::to_string(id)};
         if (inWindow) words.push_back("--window");
-        run("tambrel-dev", words);
+        const std::string figures = runAndRead("tambrel-dev", words);
+        const auto split = figures.find('\n') + 1;
+        std::printf("%s", figures.substr(0, split).c_str());
+        std::fflush(stdout);
+        accounts.push_back(figures.substr(split));
     }
+
+    std::printf(
+        "\nWhere the peak goes, in MiB: how much the last load raised it, and all in RAM at rest at Medium. "
+        "Ours\n"
+        "are the program and its libraries, and what the heap held before the driver was first set up, the\n"
+        "meshes among it; the driver's are its libraries (its shader compiler among them) and what the heap\n"
+        "has gained since. Beside the heap lie threads' stacks and code compiled at run time, the pictures\n"
+        "shared with the display, and freed blocks that the heap keeps.\n");
+    std::printf(ACCOUNT_HEADING, "", "", "", "", "ours", "", "", "driver", "", "others", "", "");
+    std::printf(ACCOUNT_HEADING, "level", "peak", "by load", "at rest", "program", "heap", "meshes",
+                "libraries", "heap", "stacks", "window", "kept");
+    for (const std::string& account : accounts) std::printf("%s", account.c_str());
     printLaunchTimes(inWindow);
 }
 
 void printFiguresOf(int levelId, bool inWindow) {
-    const double undrawn = undrawnMilliseconds(levelId);
+    const Undrawn undrawnFigures = undrawn(levelId);
     const Pace low = paceOf(optionsFor(levelId, GraphicsQualityLevel::Low, inWindow));
 
     Session session(optionsFor(levelId, GraphicsQualityLevel::Medium, inWindow));
     session.start([](PlayerSave& save) { save.progress.finishedTutorial = true; });
     const Pace medium = paceOf(session);
+    const Residence atRest = residence();
+    const Heap heapAtRest = heap();
+    const double peakBeforeLoad = peakMebibytes();
     const double load = loadMilliseconds(session);
+    const double peak = peakMebibytes();
     std::printf("%-6d %9.1f %7.0f %11.1f %7.0f %11.3f %9.0f %9.0f\n", levelId, low.framesPerSecond,
-                low.processorMilliseconds, medium.framesPerSecond, medium.processorMilliseconds, undrawn,
-                load, peakMebibytes());
+                low.processorMilliseconds, medium.framesPerSecond, medium.processorMilliseconds,
+                undrawnFigures.milliseconds, load, peak);
+    std::printf(ACCOUNT_ROW, levelId, peak, peak - peakBeforeLoad, atRest.total(), atRest.otherFiles,
+                undrawnFigures.ourHeap, undrawnFigures.meshes, atRest.driverFiles,
+                heapAtRest.inUse - undrawnFigures.ourHeap, atRest.anonymous - heapAtRest.held, atRest.shared,
+                heapAtRest.held - heapAtRest.inUse);
 }
 
 }  // namespace tambrel::dev

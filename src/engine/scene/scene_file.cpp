@@ -106,9 +106,35 @@ void addPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
     }
 }
 
+// Room for every primitive at once: grown a primitive at a time, a scene's meshes kept a quarter more than
+// they held.
+void reserve(const tinygltf::Model& model, const tinygltf::Mesh& source, Mesh& mesh) {
+    // What is amiss is for the reading to tell.
+    const auto countOf = [&](int accessor) {
+        return accessor >= 0 && static_cast<std::size_t>(accessor) < model.accessors.size()
+                   ? model.accessors[accessor].count
+                   : 0;
+    };
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const auto& primitive : source.primitives) {
+        const auto position = primitive.attributes.find("POSITION");
+        if (position != primitive.attributes.end()) vertices += countOf(position->second);
+        indices += countOf(primitive.indices);
+    }
+    mesh.vertices.reserve(vertices);
+    mesh.indices.reserve(indices);
+    mesh.subMeshes.reserve(source.primitives.size());
+    for (BlendShape& shape : mesh.blendShapes) {
+        shape.positions.reserve(vertices);
+        shape.normals.reserve(vertices);
+    }
+}
+
 std::shared_ptr<Mesh> readMesh(const tinygltf::Model& model, const tinygltf::Mesh& source) {
     auto mesh = std::make_shared<Mesh>();
     mesh->blendShapes.resize(item(source.primitives, 0).targets.size());
+    reserve(model, source, *mesh);
     for (const auto& primitive : source.primitives) addPrimitive(model, primitive, *mesh);
     mesh->updateBounds();
     return mesh;
@@ -349,14 +375,32 @@ struct SceneFile::Contents {
 };
 
 SceneFile::SceneFile(ByteSpan glb) : contents_(std::make_unique<Contents>()) {
-    tinygltf::Model& model = contents_->model;
+    parse(glb);
+    readMeshes();
+}
+
+SceneFile::SceneFile(Bytes&& glb) : contents_(std::make_unique<Contents>()) {
+    parse(glb);
+    // The model has copied what it needs, and the meshes are about to take as much again.
+    Bytes().swap(glb);
+    readMeshes();
+}
+
+void SceneFile::parse(ByteSpan glb) {
     std::string error;
     std::string warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &error, &warning, glb.data(), glb.size())) {
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&contents_->model, &error, &warning, glb.data(),
+                                                   glb.size())) {
         throw std::runtime_error(error.substr(0, error.find('\n')));
     }
+}
+
+void SceneFile::readMeshes() {
+    tinygltf::Model& model = contents_->model;
+    contents_->meshes.reserve(model.meshes.size());
     for (const auto& mesh : model.meshes) contents_->meshes.push_back(readMesh(model, mesh));
     model.buffers.clear();
+    model.buffers.shrink_to_fit();
 }
 
 SceneFile::SceneFile(SceneFile&&) noexcept = default;

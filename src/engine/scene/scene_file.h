@@ -19,6 +19,8 @@ class SceneFile {
 public:
     /// Touches nothing shared, so it may run on any thread.
     explicit SceneFile(ByteSpan glb);
+    /// Lets go of the bytes as soon as it can, since a scene's file is large.
+    explicit SceneFile(Bytes&& glb);
     SceneFile(SceneFile&&) noexcept;
     ~SceneFile();
 
@@ -29,6 +31,9 @@ public:
     std::string sourceOf(std::string_view objectName) const;
 
 private:
+    void parse(ByteSpan glb);
+    void readMeshes();
+
     struct Contents;
     std::unique_ptr<Contents> contents_;
 };

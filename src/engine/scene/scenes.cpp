@@ -32,10 +32,11 @@ std::optional<Reading> ahead;
 std::map<std::string, Build, std::less<>> definitions;
 
 Build read(const std::filesystem::path& path) {
-    const auto bytes = Files::read(path);
+    auto bytes = Files::read(path);
     if (!bytes) throw std::runtime_error("there is no file " + path.string());
-    return
-        [file = std::make_shared<SceneFile>(*bytes)](Scene& scene) { file->build(scene, componentTypes()); };
+    return [file = std::make_shared<SceneFile>(std::move(*bytes))](Scene& scene) {
+        file->build(scene, componentTypes());
+    };
 }
 
 std::future<Build> buildOf(const std::string& name, std::launch when) {
