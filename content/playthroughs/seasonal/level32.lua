@@ -211,6 +211,7 @@ quest("alien_10", function()
   waitUntil(function() return not visible "tools1_2" end, 3)
   shot "the stone cat struck at its first mark"
   use("itemTools", "putchina_6")
+  shot "the stone cat struck at its second mark, breaking open"
   waitUntil(function() return visible "alien_10" end, 4)
   take "alien_10"
 end)
