@@ -51,6 +51,9 @@ double residentMebibytes() {
 }
 
 TEST(MemoryAccount, ThisProcessAddsUpAndItsHeapCountsLargeBlocks) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps a heap of its own, which the C library's figures do not see";
+#endif
     constexpr std::size_t MEBIBYTES = 16;
     const Heap before = heap();
     const auto block = std::make_unique<char[]>(MEBIBYTES << 20);

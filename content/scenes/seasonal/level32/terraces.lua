@@ -111,6 +111,26 @@ node("emptbtnanim"):place(BUTTON):animate { move = { 0, 0, 0.004 }, time = 0.4, 
 node("telescopebtnanim"):place(BUTTON):dress(knob(0.011, symbol("star", 0.012)):paint(glowing(0x5A2A2A, 0xFF9A5A)))
   :collide(0.003):animate()
 fix(ring(0.011, 0.014, 0.004, 14):paint(GILT):at(BUTTON), "telescopecannon")
+-- Before the stand, a sign of the firing: a finger presses the star button, and the rocket flies from the cannon.
+local FIRING = CANNON:move(-0.052, 0.03, -0.05)
+local BRONZE, ROCKET = 0x9C7A3C, 0x9CE0F0
+scenery(group {
+  box(0.004, 0.03, 0.004, 0):move(0, -0.03, 0.004):paint(GILT),
+  plan.plaque(0.056, 0.042),
+  decal(circle(0.0074, 14), 0.0044):move(-0.015, -0.006, 0):paint(GILT),
+  decal(circle(0.006, 14), 0.0046):move(-0.015, -0.006, 0):paint(0xC8281E),
+  symbol("star", 0.0064):move(-0.015, -0.006, -0.0048):paint(0xFFFBF0),
+  plan.finger(0.38, -30, -0.0115, -0.0105, 0.0068, 0.002),
+  painted({ vec(-0.006, -0.006), vec(0.004, -0.006) }, 0.0014, 0.0046):paint(GILT),
+  symbol("triangle", 0.004):turn(0, 0, -90):move(0.0055, -0.006, -0.0048):paint(GILT),
+  decal(rectangle(0.016, 0.005), 0.0046):move(0.015, -0.0145, 0):paint(0xC8281E),
+  painted({ vec(0.015, -0.012), vec(0.015, 0.0015) }, 0.0075, 0.0046):paint(BRONZE),
+  decal(rectangle(0.009, 0.0016), 0.0048):move(0.015, -0.004, 0):paint(GILT),
+  painted({ vec(0.015, 0.0045), vec(0.015, 0.0065) }, 0.001, 0.0046):paint(ROCKET),
+  painted({ vec(0.015, 0.0085), vec(0.015, 0.0145) }, 0.0034, 0.0046):paint(ROCKET),
+  symbol("triangle", 0.0044):move(0.015, 0.0165, -0.0048):paint(GILT),
+  symbol("star", 0.007):move(0.0225, 0.0155, -0.0048):paint(GILT),
+}:at(FIRING))
 -- The secret code: four dice-like signs on a scroll that rises out of the floor beside the cannon.
 local SCROLL = CANNON:move(-0.06, 0.1, -0.01)
 node("kodsecret"):place(SCROLL:move(0, -0.15, 0)):dress(group {
