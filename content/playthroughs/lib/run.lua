@@ -150,8 +150,23 @@ local function inHintOrder(blocks)
   return sorted
 end
 
+-- A game that goes on from what another run achieved has played every block before the last one that is over,
+-- and a once block has no aim of its own to tell by.
+local function markOnceBlocksPassed(blocks)
+  local isPassed = false
+  for i = #blocks, 1, -1 do
+    local block = blocks[i]
+    if block.kind == "once" then
+      if isPassed then done[block] = true end
+    elseif isOver(block) then
+      isPassed = true
+    end
+  end
+end
+
 local function playBlocks(stopAt)
   local blocks = options.hints and script.followHints and inHintOrder(script.blocks) or script.blocks
+  if options.continues then markOnceBlocksPassed(blocks) end
   for _, block in ipairs(blocks) do
     if stopAt and (block.name == stopAt or read.indexOf(questsOf(block), stopAt)) then return end
     within(("%s %q"):format(block.kind, block.name), function()
