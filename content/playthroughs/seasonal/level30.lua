@@ -73,7 +73,7 @@ quest("openCoffin", function()
 end)
 quest("camCat13", function()
   zoom "cat13Zoom"
-  shot "the garage of two moons open and the hearse rolled out"
+  shot "the garage open on its empty bay, and the hearse rolled out of it with the coffin"
 end)
 quest("useCekic", function()
   for i = 1, 4 do

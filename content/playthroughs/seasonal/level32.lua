@@ -249,9 +249,11 @@ quest("openBell", function()
   letGo()
   for k, stop in ipairs { 0, 1, 3, 5 } do
     turn("gongrot1", detent(stop))
+    if k == 2 then shot "the gong, the pointer at the second lamp, still out, before a strike" end
     tap "gongbtn"
-    wait(0.6)
-    if k == 2 then shot "the gong, two lamps lit" end
+    if k == 1 then shot "the mallet mid-swing against the gong, the top lamp at the pointer lit" end
+    if k == 2 then shot "the mallet mid-swing, the second lamp lit beside the first" end
+    wait(0.35)
   end
   waitFor "gongcircle"
   waitFor "keyDoors_1"

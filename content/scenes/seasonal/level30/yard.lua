@@ -11,7 +11,8 @@ local GARAGE = P(-0.385, 0, 0.06)
 local G_W, G_D, G_H = 0.23, 0.26, 0.2
 local garageFront = GARAGE:turn(0, 90, 0):move(0, 0, -G_W / 2)
 node("garas"):place(GARAGE):dress(group {
-  block(G_W, G_H, G_D, 0.004):paint(lighter(h.BOARDS, 0.05)):cut(box(0.4, 0.15, 0.21, 0):move(-0.2, 0.075 + 0.001, 0):paint(h.SHADE)),
+  -- The bay runs nearly to the back wall, deep enough to hold the hearse.
+  block(G_W, G_H, G_D, 0.004):paint(lighter(h.BOARDS, 0.05)):cut(box(0.5, 0.15, 0.21, 0):move(-0.15, 0.075 + 0.001, 0):paint(h.SHADE)),
   h.roof(G_W + 0.02, G_D, 0.09):turn(0, 90, 0):move(0, G_H, 0),
 }):collide({ G_W, G_H, G_D }, { 0, G_H / 2, 0 })
 scenery(doorFrame(0.21, 0.15, { paint = h.TRIM, post = 0.06, depth = 0.008, headDepth = 0.012 }):at(garageFront))
@@ -70,9 +71,11 @@ local function keyShape()
     box(0.003, 0.007, 0.006, 0):move(0, 0.0005, 0.026),
   }:paint(metal(0xD8B048))
 end
-scenery(group { box(0.044, 0.014, 0.05, 0.004):move(0, 0.013, 0.04):paint(0x8A3A5A) }:at(COFFIN))
+-- The pillow that the key lies on rides in the coffin.
+fix(group { box(0.044, 0.014, 0.05, 0.004):move(0, 0.013, 0.04):paint(0x8A3A5A) }:at(COFFIN), "Cube.006")
 item("keyPickuper", "itemKeyMain", { at = COFFIN:move(0, 0.021, 0.03), shape = keyShape():turn(-90, 0, 0), margin = 0.006 })
-view("cat13Zoom", "camCat13", { at = CART:move(0, 0.06, -ROLL):turn(0, -90, 0), size = { 0.22, 0.16 }, pitch = 42, area = { 0.18, 0.14, 0.2 } })
+view("cat13Zoom", "camCat13", { at = CART:move(0.025, 0.07, -0.15), size = { 0.26, 0.3 }, pitch = 34, yaw = -30,
+                                areaAt = CART:move(0, 0.06, -ROLL):turn(0, -90, 0), area = { 0.18, 0.14, 0.2 } })
 
 -- The hammer, on a chopping stump before the garage.
 local STUMP = P(-0.38, 0, -0.17)
@@ -228,13 +231,18 @@ node("doorCat"):place(CAGE:move(-0.03, 0.006, -0.047)):dress(group {
   box(0.06, 0.116, 0.003, 0):move(0.03, 0.058, 0.001),
   group(times(3, function(k) return rod({ 0.015 * k, 0, -0.002 }, { 0.015 * k, 0.115, -0.002 }, 0.0018, 4) end)),
   box(0.05, 0.004, 0.004, 0):move(0.025, 0.06, 0), box(0.05, 0.004, 0.004, 0):move(0.025, 0.11, 0),
+  -- The tongue at its free edge, that the lock beside the door holds.
+  box(0.01, 0.01, 0.003, 0):move(0.06, 0.054, -0.0015),
 }:paint(IRON)):animate { turn = { 0, 110, 0 }, time = 1, ease = ease.smooth, sound = "mech/creak" }
-local LOCK = CAGE:move(0, 0.06, -0.05)
--- The lock's plate: the key's sign, and an arrow once round clockwise for the turn it wants.
+-- The lock is on the cage beside the door, so that the key stays in it, clear of the doorway, once the door
+-- swings open.
+local LOCK = CAGE:move(0.047, 0.06, -0.05)
+-- The lock's case and plate: the key's sign, and an arrow once round clockwise for the turn it wants.
 fix(group {
+  box(0.03, 0.034, 0.026, 0.002):move(0, 0, 0.013):paint(IRON),
   plate(0.03, 0.034, 0.006, 0.003):paint(metal(0xA08040)), symbol("key", 0.012, 0.001):move(0, -0.006, -0.006):paint(h.NIGHT),
   turnArrow(0.0105, 200, -130, 0.0018):move(0, 0.002, -0.006):paint(h.NIGHT),
-}:at(LOCK), "doorCat")
+}:at(LOCK), cage)
 touch("placeKeyCatHere", LOCK:move(0, 0, -0.008), { 0.04, 0.04, 0.014 })
 local mover = node("moveEmper"):place(LOCK:move(0, 0, -0.03)):animate { move = { 0, 0, 0.022 }, time = 0.6, ease = ease.smooth, sound = "mech/latch" }
 dial("keyPlaced", { at = LOCK:move(0, 0, -0.03), speed = -1, radius = 0.016, on = mover, shape = group {
@@ -294,7 +302,7 @@ for i, stone in ipairs(nodes { "Stone_1", "Stone_2", "Stone_3", "Stone_4" }) do
   stone:place(spots[i]):dress(rock(0.03 + 0.005 * i):paint(h.STONES[i % 3 + 1]))
 end
 for i, plant in ipairs(nodes { "biljkax_1", "biljkax_2", "biljkax_3", "biljkax_4", "biljkax_5", "biljkax_6" }) do
-  local spots = { P(0.7, 0, 0.02), P(-0.1, 0, -0.62), P(0.2, 0, 0.36), P(0.3, 0, 0.66), P(0.46, 0, -0.5), P(-0.66, 0, 0.05) }
+  local spots = { P(0.7, 0, 0.02), P(-0.1, 0, -0.62), P(0.2, 0, 0.36), P(0.3, 0, 0.66), P(0.46, 0, -0.5), P(-0.52, 0, -0.13) }
   plant:place(spots[i]):dress(bush(0.04, i % 2 == 0 and h.MOSS or darker(h.MOSS, 0.2)))
 end
 node("rotator2"):place(P(0, 0, 0))

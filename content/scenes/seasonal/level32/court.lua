@@ -70,14 +70,40 @@ for i, lamp in ipairs(nodes "gonglights_List") do
     disc(0.011, 0.004, 12):paint(plan.LAMP),
   }):animate { move = { 0, 0, -0.003 }, time = 0.2 }
 end
--- The mallet hangs at the gong's right; a tap swings it against the rim.
-local MALLET = G:move(R + 0.016, 0.11, -0.03)
-node("gongbtnholder"):place(MALLET):dress(box(0.012, 0.006, 0.012, 0):paint(GILT))
+-- The mallet hangs from a gilt arm off the right post, its red head against the gong's rim clear of the post and the
+-- sign under it; a tap swings it onto the gong's face.
+local MALLET = G:move(0.101, 0.075, -0.03)
+local MALLET_DROP = 0.1
+node("gongbtnholder"):place(MALLET):dress(group {
+  box(0.03, 0.005, 0.005, 0):move(0.011, 0.002, 0):paint(GILT),
+  box(0.005, 0.005, 0.026, 0):move(0.024, 0.002, 0.012):paint(GILT),
+})
 node("gongbtn"):place(MALLET):dress(group {
-  rod({ 0, 0, 0 }, { 0, -0.1, 0 }, 0.003, 6):paint(china.TIMBER),
-  sphere(0.014, 10):scale(1, 1.2, 1):move(0, -0.112, 0):paint(ACCENT),
-}):animate { turn = { 0, 0, -28 }, time = 0.5, ease = ease.thereAndBack, sound = "mech/bell" }
-node("putchina_2"):place(MALLET:move(0, -0.08, 0)):collide { 0.04, 0.1, 0.04 }
+  rod({ 0, 0, 0 }, { 0, -MALLET_DROP + 0.012, 0 }, 0.0028, 6):paint(china.TIMBER),
+  sphere(0.012, 10):scale(1, 1.2, 1):move(0, -MALLET_DROP, 0):paint(ACCENT),
+}):animate { turn = { 0, 0, -24 }, time = 0.5, ease = ease.thereAndBack, sound = "mech/bell" }
+node("putchina_2"):place(MALLET:move(0, -MALLET_DROP + 0.02, 0)):collide { 0.032, 0.07, 0.03 }
+-- On the left post, under the banner, a picture of a strike: the pointer at the top lamp, a finger tapping the
+-- mallet's head, and that lamp lit while the others stay out.
+local STRIKE = G:move(-0.103, -0.099, -0.02)
+local STRIKE_RING = { -0.012, 0 }
+scenery(group {
+  box(0.02, 0.006, 0.006, 0):move(-0.029, 0, 0.01):paint(GILT),
+  plan.plaque(0.062, 0.05),
+  group(times(8, function(i)
+    local place = polar(0.0138, 90 - 45 * (i - 1))
+    return decal(circle(0.0034, 10), 0.0046):move(place):paint(i == 1 and plan.GILT or RECESS)
+  end)):move(STRIKE_RING[1], STRIKE_RING[2], 0),
+  group(times(5, function(k)
+    local angle = 90 + 36 * (k - 3)
+    return painted({ polar(0.0046, angle), polar(0.0074, angle) }, 0.0013, 0.0046)
+  end)):move(STRIKE_RING[1], STRIKE_RING[2] + 0.0138, 0):paint(plan.GILT),
+  ring(0.0035, 0.005, 0.0012, 16):move(STRIKE_RING[1], STRIKE_RING[2], -0.004):paint(ACCENT),
+  symbol("triangle", 0.004):move(STRIKE_RING[1], STRIKE_RING[2] + 0.0078, -0.004):paint(ACCENT),
+  painted({ vec(0.019, 0.019), vec(0.012, -0.002) }, 0.0016, 0.0046):paint(china.TIMBER),
+  decal(ellipse(0.009, 0.0105, 10), 0.0052):move(0.0105, -0.0062, 0):paint(ACCENT),
+  plan.finger(0.45, -60, 0.0148, -0.0075, 0.0062, 0.0022),
+}:at(STRIKE))
 -- The banner on the frame's left post: the ring of lamps as it must be lit.
 local BANNER = GONG_AT:move(-0.13, 0.3, -0.012)
 scenery(group {
