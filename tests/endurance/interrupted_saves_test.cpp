@@ -2,7 +2,8 @@
 // the catalogue.
 //
 // A run tries one step of a save and one kill in each level, chosen by a seed that it prints; TAMBREL_SEED=N
-// repeats a run. TAMBREL_EVERY_STEP=1 tries every step and several kills.
+// repeats a run. TAMBREL_EVERY_STEP=1 tries every step and several kills. Every run also makes the kills that
+// once went wrong, which inputs/kills lists.
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -10,8 +11,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "dev/play.h"
 #include "disk/disk.h"
@@ -58,6 +61,20 @@ std::vector<std::size_t> stepsToTry(std::size_t count, std::mt19937& random) {
     if (!triesEveryStep()) return {random() % count};
     for (std::size_t step = 0; step < count; ++step) steps.push_back(step);
     return steps;
+}
+
+/// The calls before which a kill once went wrong in that level.
+std::vector<int> killsThatOnceFailed(int levelId) {
+    std::ifstream list(INPUT_DIR "/kills");
+    std::vector<int> calls;
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        int level = 0;
+        int call = 0;
+        if (line.starts_with('#') || !(fields >> level >> call)) continue;
+        if (level == levelId) calls.push_back(call);
+    }
+    return calls;
 }
 
 struct Prizes {
@@ -228,9 +245,14 @@ TEST_P(InterruptedSavesDeathTest, AKilledGameHasEveryCatWhoseSaveHadFinished) {
     }();
     ASSERT_GT(calls, 0);
 
+    // A kept kill lands on the last call if the saves have since become shorter.
+    std::vector<int> kills = killsThatOnceFailed(GetParam());
+    for (int& call : kills) call = std::min(call, calls - 1);
+    for (int kill = 0; kill < (triesEveryStep() ? KILLS_OF_EVERY_STEP : 1); ++kill)
+        kills.push_back(static_cast<int>(random() % calls));
+
     std::vector<std::tuple<int, SavedFiles, Prizes>> outcomes;
-    for (int kill = 0; kill < (triesEveryStep() ? KILLS_OF_EVERY_STEP : 1); ++kill) {
-        const int call = static_cast<int>(random() % calls);
+    for (const int call : kills) {
         const auto [status, files] = playInAnotherProcess(call);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "call " << call << " of " << calls;
         outcomes.emplace_back(call, files, report.saved);
