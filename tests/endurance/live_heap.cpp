@@ -6,9 +6,13 @@
 #include <cerrno>
 #include <cstdlib>
 
-// The C library lets a program put its own malloc in place of its own, and then calls it from within too.
-// Each of these hands the work to the C library's allocator and counts the size of the block that it got.
-#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer brings a malloc of its own, which must stay in place.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMBREL_SANITIZED_HEAP
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TAMBREL_SANITIZED_HEAP)
 
 namespace tambrel::dev {
 bool countsLiveHeap() {
@@ -21,6 +25,8 @@ std::size_t liveHeapBytes() {
 
 #else
 
+// The C library lets a program put its own malloc in place of its own, and then calls it from within too.
+// Each of these hands the work to the C library's allocator and counts the size of the block that it got.
 extern "C" {
 void* __libc_malloc(std::size_t size) noexcept;
 void __libc_free(void* block) noexcept;
