@@ -66,6 +66,7 @@ std::vector<std::size_t> stepsToTry(std::size_t count, std::mt19937& random) {
 /// The calls before which a kill once went wrong in that level.
 std::vector<int> killsThatOnceFailed(int levelId) {
     std::ifstream list(INPUT_DIR "/kills");
+    if (!list) throw std::runtime_error("there is no list of kills in " INPUT_DIR);
     std::vector<int> calls;
     for (std::string line; std::getline(list, line);) {
         std::istringstream fields(line);
