@@ -31,6 +31,11 @@ bool isIndex(int value, int count) {
     return value >= 0 && value < count;
 }
 
+/// One of the roof's hint holders, or -1 for none.
+bool isHolderOrNone(int value) {
+    return value == -1 || isIndex(value, ROOF_HINTS);
+}
+
 }  // namespace
 
 void Level7::init() {
@@ -163,8 +168,8 @@ void Level7::loadProgress(const LevelProgressNew& snapshot) {
     const auto isButton = [](int code) { return isIndex(code, CODE_BUTTONS); };
     if (snapshot.selectedNumbers.isPresent() && std::ranges::all_of(snapshot.selectedNumbers, isButton))
         selectedNumbers = snapshot.selectedNumbers;
-    if (isIndex(snapshot.currentHint + 1, ROOF_HINTS + 1)) currentHint = snapshot.currentHint;
-    if (isIndex(snapshot.prevHint + 1, ROOF_HINTS + 1)) prevHint = snapshot.prevHint;
+    if (isHolderOrNone(snapshot.currentHint)) currentHint = snapshot.currentHint;
+    if (isHolderOrNone(snapshot.prevHint)) prevHint = snapshot.prevHint;
     if (isIndex(snapshot.hintIndex, ROOF_ROUNDS + 1)) hintIndex = snapshot.hintIndex;
     restoreSnakeWindow();
 }
