@@ -1,43 +1,97 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "dev/play.h"
+#include "live_heap.h"
 
 namespace tambrel::dev {
 namespace {
 
-// The software rasteriser keeps its textures and buffers on the same heap.
-double mebibytesInUse() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+constexpr double MEBIBYTE = 1 << 20;
+
+struct Footprint {
+    /// The software rasteriser keeps its textures and buffers on the same heap.
+    double heap = 0;
+    /// What the system gives the process, which the allocator seldom takes back.
+    double resident = 0;
+};
+
+Footprint footprintNow() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t pages = 0;
+    statm >> size >> pages;
+    return {static_cast<double>(liveHeapBytes()) / MEBIBYTE,
+            static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / MEBIBYTE};
 }
 
-TEST(Memory, StaysFlatOverFiftySceneChanges) {
+/// A scene's footprint once it has loaded, at its highest and as it is left.
+struct Visit {
+    Footprint start;
+    Footprint peak;
+    Footprint end;
+
+    void note(const Footprint& now) {
+        peak = {std::max(peak.heap, now.heap), std::max(peak.resident, now.resident)};
+    }
+};
+
+// Scenes differ in what they hold, so each is measured against itself on an earlier round.
+TEST(Memory, StaysFlatOverTheWholeJourney) {
     constexpr int CHANGES = 50;
-    constexpr double SLACK = 1;
+    constexpr double HEAP_SLACK = 1;
+    if (!countsLiveHeap()) GTEST_SKIP() << "the sanitizer's allocator keeps the heap to itself";
     // With threads the rasteriser holds some MiB of work in hand, more or less as they happen to keep up.
     setenv("LP_NUM_THREADS", "0", 1);
-    const std::vector<int> ids = playableLevels();
+    const std::vector<int> ids = catalogueScenes();
     Session session({.levelId = ids.back(), .fps = 10, .size = {360, 640}});
     session.start();
 
+    const auto visit = [&](int id) {
+        Visit visit;
+        bool hasArrived = false;
+        session.afterFrame = [&] {
+            const Level* level = session.findLevel();
+            if (!hasArrived && !(level && level->levelId == id)) return;
+            const Footprint now = footprintNow();
+            if (!std::exchange(hasArrived, true)) visit.start = now;
+            visit.note(now);
+        };
+        session.level().fadeScreen(OnFadeComplete::LoadLevelWithId, id);
+        session.wait(5);
+        session.afterFrame = {};
+        EXPECT_TRUE(hasArrived) << "in level " << id;
+        session.runtime().draw();
+        visit.end = footprintNow();
+        visit.note(visit.end);
+        return visit;
+    };
     const auto visitAll = [&] {
-        for (const int id : ids) {
-            session.level().fadeScreen(OnFadeComplete::LoadLevelWithId, id);
-            session.wait(5);
-            EXPECT_EQ(session.level().levelId, id);
-            session.runtime().draw();
-        }
-        return mebibytesInUse();
+        std::vector<Visit> visits;
+        for (const int id : ids) visits.push_back(visit(id));
+        return visits;
     };
 
     // The caches of shaders and glyphs fill first.
-    visitAll();
-    const double atFirst = visitAll();
-    double atLast = 0;
-    for (std::size_t changes = 0; changes < CHANGES; changes += ids.size()) atLast = visitAll();
-    std::printf("%.2f MiB at first, %.2f MiB at last\n", atFirst, atLast);
-    EXPECT_LT(atLast, atFirst + SLACK);
+    const std::vector<Visit> first = visitAll();
+    const std::vector<Visit> second = visitAll();
+    std::vector<Visit> last;
+    int rounds = 2;
+    for (std::size_t changes = 0; changes < CHANGES; changes += ids.size(), ++rounds) last = visitAll();
+
+    std::printf(
+        "MiB of heap in each scene over %d rounds: start on the first and end on the last, and the peak "
+        "on the first, second and last; MiB resident at its peak likewise\n",
+        rounds);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::printf("%5d: %7.2f %7.2f; %7.2f %7.2f %7.2f; %7.1f %7.1f %7.1f\n", ids[i], first[i].start.heap,
+                    last[i].end.heap, first[i].peak.heap, second[i].peak.heap, last[i].peak.heap,
+                    first[i].peak.resident, second[i].peak.resident, last[i].peak.resident);
+        EXPECT_LT(last[i].end.heap, second[i].end.heap + HEAP_SLACK) << "in level " << ids[i];
+        EXPECT_LT(last[i].peak.heap, second[i].peak.heap + HEAP_SLACK) << "in level " << ids[i];
+    }
 }
 
 }  // namespace

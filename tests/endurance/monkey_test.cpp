@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "dev/play.h"
+
 namespace tambrel::dev {
 namespace {
 
@@ -25,6 +27,13 @@ TEST(Monkey, GetsAboutAndNoticesATransformThatIsNotFinite) {
     session.start();
     session.level().scene().create("far")->setLocalPosition({0, -INFINITY, 0});
     isNoticed("far");
+}
+
+// The build gives a monkey to each scene that has a play-through.
+TEST(Monkey, HasEverySceneOfTheCatalogueToPlayIn) {
+    std::vector<int> scenes = catalogueScenes();
+    std::ranges::sort(scenes);
+    EXPECT_EQ(scenes, playableLevels());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "dev/play.h"
 
 #include <charconv>
+#include <cstring>
 #include <numeric>
 
+#include "dev/lua_bridge.h"
 #include "dev/readers.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "level/hints/recording.h"
 
 namespace tambrel::dev {
@@ -366,6 +369,37 @@ std::vector<int> playableLevels() {
     std::vector<int> ids;
     for (const auto& [id, script] : findScripts()) ids.push_back(id);
     return ids;
+}
+
+// Every scene carries the catalogue in its shared references. The hub's is read from the file as it lies, in
+// the way that `SceneFile` documents, since building the scene would take a running engine.
+std::vector<int> catalogueScenes() {
+    const fs::path path = Scenes::fileOf("Level" + std::to_string(LevelOrder::MENU_LEVEL_ID));
+    const std::optional<Bytes> read = Files::read(path);
+    if (!read) throw std::runtime_error("there is no " + path.string() + ": bake the content first");
+    const Bytes& glb = *read;
+    constexpr std::size_t JSON_CHUNK = 20;
+    std::uint32_t length = 0;
+    if (glb.size() > JSON_CHUNK) std::memcpy(&length, glb.data() + JSON_CHUNK - 8, sizeof length);
+    if (glb.size() < JSON_CHUNK + length) throw std::runtime_error("the hub's scene is cut short");
+    const Value file = Value::parse(asText(glb).substr(JSON_CHUNK, length));
+
+    for (const Value& node : file.at("nodes")) {
+        for (const Value& component :
+             node.value("extras", Value::object()).value("components", Value::array())) {
+            if (component.value("type", "") != "LevelShared") continue;
+            const Value& order = component.at("levelOrder");
+            std::vector<int> ids{order.at("menu").at("id").get<int>()};
+            for (const Value& pack : order.at("packs")) {
+                for (const Value& entry : pack.at("levels")) {
+                    if (entry.at("id") != LevelOrder::MISSING_LEVEL_ID) ids.push_back(entry.at("id"));
+                }
+            }
+            ids.push_back(order.at("secret").at("id"));
+            return ids;
+        }
+    }
+    throw std::runtime_error("the hub's scene holds no catalogue");
 }
 
 }  // namespace tambrel::dev

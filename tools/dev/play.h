@@ -50,4 +50,8 @@ std::filesystem::path journeyScript(bool skipping = false);
 /// The ids of the levels that have a play-through, in order.
 std::vector<int> playableLevels();
 
+/// Every scene that the catalogue lists, in the order in which a player meets them: the hub, the levels of
+/// each pack and the secret level. Placeholders are left out.
+std::vector<int> catalogueScenes();
+
 }  // namespace tambrel::dev

@@ -223,8 +223,11 @@ once("toys and pots", function()
       expect(not usable(pot), pot .. " to be broken")
     end
   end
-  -- A run that continues counts only the pots that it broke itself.
-  if not mode.resume and not continued then expect(earned "DEMOLISHER", "five broken pots to earn the achievement") end
+  -- Only the pots broken since the level was opened count, so a run that goes on from saved files, its own or
+  -- another's, may have broken the first before.
+  if not (mode.resume or mode.continues or continued) then
+    expect(earned "DEMOLISHER", "five broken pots to earn the achievement")
+  end
 end)
 
 kids {}

@@ -150,10 +150,25 @@ local function inHintOrder(blocks)
   return sorted
 end
 
+-- A game that goes on from what another run achieved has played every block before the last one that is over,
+-- and a once block has no aim of its own to tell by.
+local function markOnceBlocksPassed(blocks)
+  local isPassed = false
+  for i = #blocks, 1, -1 do
+    local block = blocks[i]
+    if block.kind == "once" then
+      if isPassed then done[block] = true end
+    elseif isOver(block) then
+      isPassed = true
+    end
+  end
+end
+
 -- `stopAt` is a block, a quest, or a function that says before each block whether that is far enough.
 local function playBlocks(stopAt)
   local blocks = options.hints and script.followHints and inHintOrder(script.blocks) or script.blocks
   local isFarEnough = type(stopAt) == "function" and stopAt
+  if options.continues then markOnceBlocksPassed(blocks) end
   for _, block in ipairs(blocks) do
     if isFarEnough then
       if isFarEnough() then return end

@@ -14,7 +14,7 @@ TEST_P(FuzzedLevel, SurvivesTheSeedsAndWhatOnceFailed) {
     replay(target, "level" + std::to_string(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, FuzzedLevel, testing::ValuesIn(dev::playableLevels()),
+INSTANTIATE_TEST_SUITE_P(All, FuzzedLevel, testing::ValuesIn(dev::catalogueScenes()),
                          testing::PrintToStringParamName());
 
 }  // namespace

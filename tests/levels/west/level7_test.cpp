@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "dev/session.h"
 
 namespace tambrel {
@@ -47,6 +49,8 @@ TEST(Level7Test, ARestoredValueOutOfRangeKeepsTheValueBefore) {
         {{{-1}, -1, 1, 5}, {{2, 5, 0}, -1, 1, 5}},
         {{{7}, 4, 1, 5}, {{7}, 3, 1, 5}},
         {{{7}, -2, 1, 5}, {{7}, 3, 1, 5}},
+        {{{7}, INT_MAX, 1, 5}, {{7}, 3, 1, 5}},
+        {{{7}, -1, INT_MAX, 5}, {{7}, -1, 3, 5}},
         {{{7}, -1, 4, 5}, {{7}, -1, 3, 5}},
         {{{7}, -1, 1, 6}, {{7}, -1, 1, 2}},
         {{{7}, -1, 1, -1}, {{7}, -1, 1, 2}},
