@@ -111,6 +111,7 @@ for number, id in ipairs(journey.PLAYED) do
       expect(earned "ANCIENT_ALIENS", "the statue's head to earn its achievement")
     end
     if id == CODE_LEVEL then
+      back()
       tap "waldoClick"
       expect(earned "WALDO", "the stroller to earn his achievement")
       code = readCode()
