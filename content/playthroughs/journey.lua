@@ -11,13 +11,13 @@ local PACK_GROUPS = { "empEgypt", "empGreece", "empGermany", "empWest", "empNY",
 local SEASON_GROUPS = { [30] = "empHalloween", [31] = "empXMas", [32] = "empChina", [33] = "empSummer" }
 local ALL_POSTCARDS = 96
 local ENDING = { "ProfEnd1a", "ProfEnd1b", "ProfEnd1c" }
--- Those that the levels' play-throughs earn on the way, and those of a rest, a toy and a hint that this player
--- earns besides: all the game's but the one for finding the tiny stroller in the street corner.
+-- Those that the levels' play-throughs earn on the way, and those of a rest, a toy, a hint and the tiny stroller
+-- in the street corner that this player earns besides: all the game's.
 local EARNED = { "EGYPT_EXPLORER", "GREECE_EXPLORER", "GERMANY_EXPLORER", "TEXAS_EXPLORER", "NEW_YORK_EXPLORER",
                  "TOKYO_EXPLORER", "ATLANTIS_EXPLORER", "TOURIST", "TIME_TRAVELER", "CONUNDRUM_SOLVER",
                  "CAT_FINDER", "CAT_COLLECTOR", "POSTCARDS_FAN", "PUZZLE_VETERAN", "SPEEDY", "DEMOLISHER",
                  "FISHERMAN", "BLACKSMITH", "CALL_THE_CAB", "PILOT", "RELAXED", "ANCIENT_ALIENS",
-                 "PUZZLE_ROOKIE" }
+                 "PUZZLE_ROOKIE", "WALDO" }
 -- Long enough without a touch for the achievement of resting.
 local REST = 11
 -- The level in which this player watches a hint before playing.
@@ -110,7 +110,12 @@ for number, id in ipairs(journey.PLAYED) do
       tap "dropHeadClick"
       expect(earned "ANCIENT_ALIENS", "the statue's head to earn its achievement")
     end
-    if id == CODE_LEVEL then code = readCode() end
+    if id == CODE_LEVEL then
+      back()
+      tap "waldoClick"
+      expect(earned "WALDO", "the stroller to earn his achievement")
+      code = readCode()
+    end
     journey.goOn()
   end)
 end

@@ -151,7 +151,8 @@ end
 local stroll = at(-0.06, 0, -0.2, -90)
 node("empWaldo"):place(stroll):animate { move = { 0, 0, 0.001 }, time = 2 }
 node("waldoShirtko"):place(stroll):dress(group { cylinder(0.008, 0.035, 8, 0.002):paint(0xE8E0D8), sphere(0.008):move(0, 0.044, 0):paint(0xE8C0A0) })
-touch("waldoClick", at(-0.06, 0.025, -0.2), { 0.03, 0.06, 0.03 })
+-- He is kept small to be looked for, but his touch area is a fingertip wide round him.
+touch("waldoClick", at(-0.06, 0.05, -0.2), { 0.1, 0.12, 0.07 })
 
 -- On the post under the head, a sign of its three sides by their marks, each with the lamps that it must show.
 local LIT = { star = { 1, 3 }, heart = { 1, 2 }, moon = { 3 } }
