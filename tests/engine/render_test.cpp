@@ -478,6 +478,35 @@ TEST_F(Rendering, AShrunkSpriteHasNoDarkFringe) {
     EXPECT_TRUE(shows(target.read().at(1, 1), {1, 1, 1, 0.25f}));
 }
 
+// The device draws a frame while the next one's scenes are drawn into their targets. It is shown once, when
+// it is drawn, and before anything is drawn to the screen again.
+TEST_F(Rendering, AFrameIsShownOnceAndBeforeTheScreenIsDrawnAgain) {
+    card({}, 1, {.color = RED, .unlit = true});
+    int shown = 0;
+    const auto show = [&] { ++shown; };
+    Graphics::beginFrame({SIDE, SIDE});
+    Graphics::renderCameras(scene);
+    Painter{}.image(camera->targetTexture, {{0, 0}, {SIDE, SIDE}});
+    Graphics::endFrame(show);
+    EXPECT_EQ(shown, 0);
+
+    Graphics::beginFrame({SIDE, SIDE});
+    Graphics::renderCameras(scene);
+    EXPECT_EQ(shown, 0);
+    Painter{}.image(camera->targetTexture, {{0, 0}, {SIDE, SIDE}});
+    EXPECT_EQ(shown, 1);
+    Painter{}.fill({{0, 0}, {8, 8}}, BLUE);
+    Graphics::endFrame(show);
+    Graphics::showDrawnFrame();
+    Graphics::showDrawnFrame();
+    EXPECT_EQ(shown, 2);
+
+    const Bitmap screen = Graphics::readScreen();
+    EXPECT_EQ(screen.at(SIDE / 2, SIDE / 2), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(std::ranges::count(screen.pixels, Pixel{0, 0, 255, 255}), 8 * 8);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAWorkerDrawsEachOfItsQueueAlike) {
     auto* sun = scene.create("sun")->add<Light>();
     sun->object()->setRotation(euler(45, 0, 0));
