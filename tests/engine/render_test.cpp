@@ -250,6 +250,34 @@ TEST_F(Rendering, ShadowsFollowWhatMovesAppearsAndVanishes) {
     }
 }
 
+// A shadow may fall behind what creeps by less than a pixel a picture, but not stay behind once it rests.
+TEST_F(Rendering, AShadowCatchesUpWithWhatCreepsAndRests) {
+    auto* sun = scene.create("sun")->add<Light>();
+    sun->object()->setRotation(euler(45, 0, 0));
+    sun->shadowCenter = {};
+    card({}, 2, {});
+    Object* mover = card({-0.6f, 0.3f, -0.6f}, 0.2f, {})->object();
+    const Vec3 start{-0.6f, 0.3f, -0.6f};
+    const Vec3 end{-0.5f, 0.32f, -0.6f};
+
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+        Quality::setLevel(level);
+        mover->setPosition(start);
+        picture();
+        mover->setPosition(end);
+        const Bitmap jumped = picture();
+
+        mover->setPosition(start);
+        picture();
+        constexpr int STEPS = 200;
+        for (int step = 1; step <= STEPS; ++step) {
+            mover->setPosition(glm::mix(start, end, static_cast<float>(step) / STEPS));
+            picture();
+        }
+        EXPECT_TRUE(picture().pixels == jumped.pixels) << nameOf(level);
+    }
+}
+
 // Near, the map is read many times and filtered; far off, at Low, once and not.
 TEST_F(Rendering, ASlantingFaceDoesNotShadeItself) {
     auto* sun = scene.create("sun")->add<Light>();
