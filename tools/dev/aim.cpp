@@ -41,6 +41,8 @@ constexpr int MOMENTS_AHEAD = 3;
 // index in the lookup after these.
 constexpr int AREA_ID = 1;
 constexpr int FIRST_OTHER_ID = 2;
+// Outweighs any other reason to prefer one point of a zoom area to another.
+constexpr float CLEAR_FOOTING_MERIT = 1000;
 
 Aim refused(std::string why) {
     return {.refusal = std::move(why)};
@@ -319,28 +321,46 @@ private:
         return index < renderers.size() ? placeOf(renderers[index]->object()) : "something";
     }
 
-    // Whether a finger there meets the area alone in the id picture at every moment of the tap; else, what it
-    // meets, for the refusal.
-    bool isFingerClear(Vec2 middle) {
+    // How a finger there fares in the id picture over the moments of the tap. Something that crosses the
+    // point or moves within the finger's reach may be under it at the release; what stands still beside the
+    // point only crowds it. A crossing is noted for the refusal.
+    enum class Footing { Clear, Crowded, Crossed };
+
+    Footing footingAt(Vec2 middle) {
         const PixelPerfectLookup& lookup = *ids_;
+        const auto idAt = [&](const Bitmap& picture, Vec2 point) {
+            return pixelPerfectGetIdAt(lookup, picture, point);
+        };
+        const Bitmap& now = idPictures_.back();
+        for (const Bitmap& picture : idPictures_) {
+            if (const int id = idAt(picture, middle); id != AREA_ID) {
+                ++crossings_[drawnAs(id) +
+                             (&picture == &now ? " at the point" : " at the point within a tap")];
+                return Footing::Crossed;
+            }
+        }
+
+        // Each pixel of the picture that the finger touches.
         const float side = static_cast<float>(lookup.textureScale);
         const Vec2i least{glm::floor((middle - LEAST_ROOM) / side)};
         const Vec2i most{glm::floor((middle + LEAST_ROOM) / side)};
-        for (auto picture = idPictures_.rbegin(); picture != idPictures_.rend(); ++picture) {
-            // Each pixel of the picture that the finger touches.
-            for (int y = least.y; y <= most.y; ++y) {
-                for (int x = least.x; x <= most.x; ++x) {
-                    const Vec2 corner = Vec2(x, y) * side;
-                    if (glm::distance(glm::clamp(middle, corner, corner + side), middle) > LEAST_ROOM)
-                        continue;
-                    const int id = pixelPerfectGetIdAt(lookup, *picture, corner + side / 2);
-                    if (id == AREA_ID) continue;
-                    ++crossings_[drawnAs(id) + (picture == idPictures_.rbegin() ? "" : " within a tap")];
-                    return false;
+        Footing footing = Footing::Clear;
+        for (int y = least.y; y <= most.y; ++y) {
+            for (int x = least.x; x <= most.x; ++x) {
+                const Vec2 corner = Vec2(x, y) * side;
+                if (glm::distance(glm::clamp(middle, corner, corner + side), middle) > LEAST_ROOM) continue;
+                const Vec2 pixel = corner + side / 2;
+                const int id = idAt(now, pixel);
+                for (const Bitmap& picture : idPictures_) {
+                    const int then = idAt(picture, pixel);
+                    if (then == id) continue;
+                    ++crossings_[drawnAs(id == AREA_ID ? then : id) + " moving within a finger's reach"];
+                    return Footing::Crossed;
                 }
+                if (id != AREA_ID) footing = Footing::Crowded;
             }
         }
-        return true;
+        return footing;
     }
 
     // Of what shows of the target, the share that lies under the interface, and under what.
@@ -393,12 +413,16 @@ private:
             if (finding != Finding::Open) continue;
             const float room = roomAt(i);
             mostRoom_ = std::max(mostRoom_, room);
-            if (room < LEAST_ROOM || (isZoomArea_ && !isFingerClear(point))) continue;
+            if (room < LEAST_ROOM) continue;
+            const Footing footing = isZoomArea_ ? footingAt(point) : Footing::Clear;
+            if (footing == Footing::Crossed) continue;
 
             const float liking = wish.near      ? -glm::distance(point, *wish.near)
                                  : wish.farFrom ? glm::distance(point, *wish.farFrom)
                                                 : -glm::distance(point, middle) / 10;
-            const float merit = liking + room / 2 + (showsTarget(i) && !wish.near ? 200.0f : 0.0f);
+            // Where the finger meets nothing else, if there is such a place.
+            const float merit = liking + room / 2 + (showsTarget(i) && !wish.near ? 200.0f : 0.0f) +
+                                (footing == Footing::Clear ? CLEAR_FOOTING_MERIT : 0.0f);
             if (merit <= best) continue;
             best = merit;
             aim_.point = point;
@@ -432,9 +456,8 @@ private:
         if (!crossings_.empty()) {
             int crossed = 0;
             for (const auto& [what, count] : crossings_) crossed += count;
-            return "wherever a finger has room on its collider, the finger meets something else in the "
-                   "game's "
-                   "id picture: " +
+            return "wherever a finger has room on its collider, the game's id picture has something in its "
+                   "way: " +
                    sharesOf(crossings_, crossed) + obstacles;
         }
         return "it is too small: about " + std::to_string(roundToInt(2 * mostRoom_ - grid_.spacing / 2)) +
