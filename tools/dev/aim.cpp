@@ -122,8 +122,13 @@ public:
         }
     }
 
-    /// Whether a part that the level plays, and so perhaps a collider, is elsewhere than now.
-    bool movesParts() const { return !saved_.empty(); }
+    /// Whether a part that the level plays carries a collider elsewhere than now.
+    bool movesColliders() const {
+        return std::ranges::any_of(saved_, [](const Saved& saved) {
+            return std::ranges::any_of(saved.part->object()->getAllInChildren<Collider>(),
+                                       [](const Collider* collider) { return collider->isLive(); });
+        });
+    }
     /// Whether the object is one of those parts or rides on one.
     bool moves(const Object& object) const {
         return std::ranges::any_of(saved_,
@@ -275,17 +280,22 @@ private:
         return Taker{owner, picked};
     }
 
-    // Between the aim and the release of a tap, a part that the level plays may come to take the touch, and
-    // anything that moves may cross a zoom area in the id picture that the release consults. The present is
-    // looked at last, which leaves everything posed as it was.
-    void watchTap() {
-        const int moments = movesByItself(level_) ? MOMENTS_AHEAD : 0;
-        for (int moment = moments; moment > 0; --moment) {
+    // Calls `look` with everything posed as at each moment of a tap that is looked at, from the release back
+    // to the present, which leaves everything as it was.
+    template <class Look>
+    void lookAheadOverATap(const Look& look) {
+        for (int moment = movesByItself(level_) ? MOMENTS_AHEAD : 0; moment > 0; --moment) {
             const LookAhead ahead(level_, TAP_SECONDS * static_cast<float>(moment) / MOMENTS_AHEAD);
-            if (ahead.movesParts()) takeStolenLater(ahead);
-            if (isZoomArea_) drawIdPicture();
+            look(&ahead);
         }
-        if (isZoomArea_) drawIdPicture();
+        look(nullptr);
+    }
+
+    // Between the aim and the release of a tap, a part that the level plays may come to take the touch.
+    void watchTap() {
+        lookAheadOverATap([&](const LookAhead* ahead) {
+            if (ahead && ahead->movesColliders()) takeStolenLater(*ahead);
+        });
     }
 
     // By a part that moves there; a target that moves on by itself is followed by the finger that holds it.
@@ -299,19 +309,23 @@ private:
         }
     }
 
-    // As the game draws it to confirm a tap on the area, but with an id of its own for each renderer.
-    void drawIdPicture() {
-        if (!ids_) {
-            const PixelPerfectLookup& game = *level_.zoomAreasPP;
-            ids_ = pixelPerfectInit(game.renderers, game.textureScale);
-            for (std::size_t i = 0; i < ids_->renderers.size(); ++i)
-                idOfRenderer_[ids_->renderers[i]] = std::min(FIRST_OTHER_ID + static_cast<int>(i), 0xFFFF);
-        }
-        pixelPerfectRender(*ids_, *level_.sceneCamera, [&](const Renderer& renderer) {
-            if (renderer.object() == target_.object()) return AREA_ID;
-            return Level::hidesZoomAreas(renderer) ? idOfRenderer_.at(&renderer) : -1;
+    // As the game draws it to confirm a tap on the area, but with an id of its own for each renderer, at each
+    // moment of the tap, the present last. Anything that moves may cross the area meanwhile.
+    const std::vector<Bitmap>& idPictures() {
+        if (!idPictures_.empty()) return idPictures_;
+        const PixelPerfectLookup& game = *level_.zoomAreasPP;
+        ids_ = pixelPerfectInit(game.renderers, game.textureScale);
+        std::unordered_map<const Renderer*, int> idOf;
+        for (std::size_t i = 0; i < ids_->renderers.size(); ++i)
+            idOf[ids_->renderers[i]] = std::min(FIRST_OTHER_ID + static_cast<int>(i), 0xFFFF);
+        lookAheadOverATap([&](const LookAhead*) {
+            pixelPerfectRender(*ids_, *level_.sceneCamera, [&](const Renderer& renderer) {
+                if (renderer.object() == target_.object()) return AREA_ID;
+                return Level::hidesZoomAreas(renderer) ? idOf.at(&renderer) : -1;
+            });
+            idPictures_.push_back(ids_->rt->read());
         });
-        idPictures_.push_back(ids_->rt->read());
+        return idPictures_;
     }
 
     std::string drawnAs(int id) const {
@@ -327,12 +341,13 @@ private:
     enum class Footing { Clear, Crowded, Crossed };
 
     Footing footingAt(Vec2 middle) {
+        const std::vector<Bitmap>& pictures = idPictures();
         const PixelPerfectLookup& lookup = *ids_;
         const auto idAt = [&](const Bitmap& picture, Vec2 point) {
             return pixelPerfectGetIdAt(lookup, picture, point);
         };
-        const Bitmap& now = idPictures_.back();
-        for (const Bitmap& picture : idPictures_) {
+        const Bitmap& now = pictures.back();
+        for (const Bitmap& picture : pictures) {
             if (const int id = idAt(picture, middle); id != AREA_ID) {
                 ++crossings_[drawnAs(id) +
                              (&picture == &now ? " at the point" : " at the point within a tap")];
@@ -351,7 +366,7 @@ private:
                 if (glm::distance(glm::clamp(middle, corner, corner + side), middle) > LEAST_ROOM) continue;
                 const Vec2 pixel = corner + side / 2;
                 const int id = idAt(now, pixel);
-                for (const Bitmap& picture : idPictures_) {
+                for (const Bitmap& picture : pictures) {
                     const int then = idAt(picture, pixel);
                     if (then == id) continue;
                     ++crossings_[drawnAs(id == AREA_ID ? then : id) + " moving within a finger's reach"];
@@ -477,7 +492,6 @@ private:
     // One for each moment of a tap that is looked at, the present last.
     std::optional<PixelPerfectLookup> ids_;
     std::vector<Bitmap> idPictures_;
-    std::unordered_map<const Renderer*, int> idOfRenderer_;
 
     // For the refusal.
     int pointsOnCollider_ = 0;
