@@ -217,6 +217,8 @@ public:
     Element* ownerOf(const Element* picked) const;
     /// Whether the area is what is drawn at that point, and not something in front of it.
     bool showsZoomArea(const Element* area, Vec2 screenPoint);
+    /// Whether the renderer stands in front of zoom areas in the id picture: all do but unusable elements.
+    static bool hidesZoomAreas(const Renderer& renderer);
     /// The level's renderers as of the scene's start, and the id picture of them that confirms zoom taps.
     std::vector<Renderer*> pixelPerfectRenderers;
     std::unique_ptr<PixelPerfectLookup> zoomAreasPP;

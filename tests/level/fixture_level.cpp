@@ -108,6 +108,15 @@ void FixtureLevel::addTurn(const Object* object, Vec3 axis) {
     addTimeline(object, std::move(timeline));
 }
 
+void FixtureLevel::addSway(const Object* object, Vec3 offset) {
+    Timeline timeline{.splits = {1}, .duration = 1};
+    for (float time = 0; time <= 1; time += 0.0625f) {
+        timeline.frames.push_back(restingFrame(object, time));
+        timeline.frames.back().position += offset * std::sin(2 * PI * time);
+    }
+    addTimeline(object, std::move(timeline));
+}
+
 void FixtureLevel::addView(const std::string& area, const std::string& camera, Vec3 position) {
     addBox(area + "#area", position, AREA_SIZE)->get<MeshRenderer>()->sharedMaterials[0]->hidden = true;
     addMarker(camera, position + VIEW_OFFSET);

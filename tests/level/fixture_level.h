@@ -39,6 +39,8 @@ public:
     /// Gives the object a timeline of one second in which it moves by `offset`, or turns once about `axis`.
     void addSlide(const Object* object, Vec3 offset);
     void addTurn(const Object* object, Vec3 axis);
+    /// Gives the object a circular timeline of one second in which it sways by `offset` and as far back.
+    void addSway(const Object* object, Vec3 offset);
 
     /// By its name without tags. Throws when there is none.
     Element* element(std::string_view name) const;

@@ -4,14 +4,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "level/camera/camera_geometry.h"
 #include "level/element.h"
+#include "level/lifecycle/steps.h"
+#include "level/touch/pixel_perfect.h"
 
 namespace tambrel::dev {
 namespace {
@@ -29,6 +33,16 @@ constexpr float LEAST_SEEN_AREA = 14 * 14;
 constexpr int LEAST_COVERED_SHARE = 30;
 // Geometry nearer than a collider by this share of its distance lies clearly in front of it.
 constexpr float CLEARLY_IN_FRONT = 0.02f;
+// From the aim to the release of a tap at the slowest frame rate that play-throughs use, and the moments of
+// it after the present at which what moves by itself is looked at.
+constexpr float TAP_SECONDS = 0.3f;
+constexpr int MOMENTS_AHEAD = 3;
+// In the aim's own copy of the id picture that confirms a zoom tap, each renderer but the area's has its
+// index in the lookup after these.
+constexpr int AREA_ID = 1;
+constexpr int FIRST_OTHER_ID = 2;
+// Outweighs any other reason to prefer one point of a zoom area to another.
+constexpr float CLEAR_FOOTING_MERIT = 1000;
 
 Aim refused(std::string why) {
     return {.refusal = std::move(why)};
@@ -77,6 +91,75 @@ ScreenGrid gridOver(const Level& level, const Bounds& box) {
     return {least + (size - Vec2{gaps} * spacing) / 2.0f, spacing, gaps.x + 1, gaps.y + 1};
 }
 
+// Poses what moves by itself as it will be `seconds` from now, for as long as it lives: the parts that the
+// level plays, and the ambient animators in the pictures drawn meanwhile. No frame may run meanwhile.
+class LookAhead {
+public:
+    LookAhead(Level& level, float seconds) : level_(level), animators_(seconds) {
+        for (Element* element : level.elements) {
+            AnimatedElement* part = element->animated();
+            if (!part || !part->playing || part == level.focused) continue;
+            const Object& object = *part->object();
+            saved_.push_back({part, part->current, part->playDelay, object.localPosition(),
+                              object.localRotation(), object.localScale()});
+            Steps::advancePlayback(level, part, seconds);
+            level.updateAnimation(part);
+        }
+    }
+    LookAhead(const LookAhead&) = delete;
+
+    ~LookAhead() {
+        for (const Saved& saved : saved_) {
+            AnimatedElement& part = *saved.part;
+            part.current = saved.current;
+            part.playDelay = saved.playDelay;
+            part.playing = true;
+            Object& object = *part.object();
+            object.setLocalPosition(saved.position);
+            object.setLocalRotation(saved.rotation);
+            object.setLocalScale(saved.scale);
+            if (Level::isBlendShape(&part)) level_.updateAnimation(&part);
+        }
+    }
+
+    /// Whether a part that the level plays carries a collider elsewhere than now.
+    bool movesColliders() const {
+        return std::ranges::any_of(saved_, [](const Saved& saved) {
+            return std::ranges::any_of(saved.part->object()->getAllInChildren<Collider>(),
+                                       [](const Collider* collider) { return collider->isLive(); });
+        });
+    }
+    /// Whether the object is one of those parts or rides on one.
+    bool moves(const Object& object) const {
+        return std::ranges::any_of(saved_,
+                                   [&](const Saved& saved) { return object.isWithin(saved.part->object()); });
+    }
+
+private:
+    struct Saved {
+        AnimatedElement* part;
+        float current;
+        float playDelay;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    Level& level_;
+    AnimatorLookAhead animators_;
+    std::vector<Saved> saved_;
+};
+
+bool movesByItself(Level& level) {
+    const auto isPlaying = [&](Element* element) {
+        const AnimatedElement* part = element->animated();
+        return part && part->playing && part != level.focused;
+    };
+    const auto isLive = [](const Animator* animator) { return animator->isLive(); };
+    return std::ranges::any_of(level.elements, isPlaying) ||
+           std::ranges::any_of(level.scene().all<Animator>(), isLive);
+}
+
 class Survey {
 public:
     Survey(Level& level, Element& target)
@@ -95,6 +178,7 @@ public:
         if (!lookAtIt()) return refused("it is off the screen");
 
         for (int i = 0; i < grid_.count(); ++i) aim_.probes.push_back({grid_.point(i), probe(i)});
+        watchTap();
         aim_.isPickable = found(Finding::Open) || found(Finding::Hidden);
         aim_.isSeen = isDrawn_ ? seenArea() >= LEAST_SEEN_AREA : found(Finding::Open);
 
@@ -105,11 +189,6 @@ public:
             aim_.refusal = covered;
         } else if (!aim_.point) {
             aim_.refusal = explain();
-        } else if (isZoomArea_ && !level_.showsZoomArea(&target_, *aim_.point)) {
-            aim_.point.reset();
-            aim_.refusal =
-                "the game's id picture shows something else there: another zoom area or something "
-                "see-through is in front, or the area's renderer does not fill its collider";
         }
         return std::move(aim_);
     }
@@ -167,11 +246,8 @@ private:
             ++obstacles_["under the interface (" + placeOf(graphic->object()) + ")"];
             return Finding::UnderInterface;
         }
-        const Element* picked = level_.pickAt(point).element;
-        const Element* owner = level_.ownerOf(picked);
-        if (picked != &target_ && owner != &target_) {
-            ++obstacles_["taken by " + (owner ? nameOf(owner->object()) : "something") +
-                         (picked != owner ? " through its click area " + nameOf(picked->object()) : "")];
+        if (const std::optional<Taker> taker = takerAt(point)) {
+            ++obstacles_["taken by " + taker->name()];
             return Finding::Stolen;
         }
         const float depth = level_.sceneCamera->worldToViewportPoint(*met).z;
@@ -183,6 +259,123 @@ private:
             if (isInFront) return Finding::Hidden;
         }
         return Finding::Open;
+    }
+
+    // What a touch there would reach instead of the target, if anything: an element, perhaps through its
+    // click area, or nothing at all.
+    struct Taker {
+        const Element* owner;
+        const Element* picked;
+
+        std::string name() const {
+            return (owner ? nameOf(owner->object()) : "something") +
+                   (picked != owner ? " through its click area " + nameOf(picked->object()) : "");
+        }
+    };
+
+    std::optional<Taker> takerAt(Vec2 point) const {
+        const Element* picked = level_.pickAt(point).element;
+        const Element* owner = level_.ownerOf(picked);
+        if (picked == &target_ || owner == &target_) return {};
+        return Taker{owner, picked};
+    }
+
+    // Calls `look` with everything posed as at each moment of a tap that is looked at, from the release back
+    // to the present, which leaves everything as it was.
+    template <class Look>
+    void lookAheadOverATap(const Look& look) {
+        for (int moment = movesByItself(level_) ? MOMENTS_AHEAD : 0; moment > 0; --moment) {
+            const LookAhead ahead(level_, TAP_SECONDS * static_cast<float>(moment) / MOMENTS_AHEAD);
+            look(&ahead);
+        }
+        look(nullptr);
+    }
+
+    // Between the aim and the release of a tap, a part that the level plays may come to take the touch.
+    void watchTap() {
+        lookAheadOverATap([&](const LookAhead* ahead) {
+            if (ahead && ahead->movesColliders()) takeStolenLater(*ahead);
+        });
+    }
+
+    // By a part that moves there; a target that moves on by itself is followed by the finger that holds it.
+    void takeStolenLater(const LookAhead& ahead) {
+        for (Probe& probe : aim_.probes) {
+            if (probe.finding != Finding::Open && probe.finding != Finding::Hidden) continue;
+            const std::optional<Taker> taker = takerAt(probe.point);
+            if (!taker || !taker->picked || !ahead.moves(*taker->picked->object())) continue;
+            ++obstacles_["taken by " + taker->name() + " within a tap, as it moves"];
+            probe.finding = Finding::Stolen;
+        }
+    }
+
+    // As the game draws it to confirm a tap on the area, but with an id of its own for each renderer, at each
+    // moment of the tap, the present last. Anything that moves may cross the area meanwhile.
+    const std::vector<Bitmap>& idPictures() {
+        if (!idPictures_.empty()) return idPictures_;
+        const PixelPerfectLookup& game = *level_.zoomAreasPP;
+        ids_ = pixelPerfectInit(game.renderers, game.textureScale);
+        std::unordered_map<const Renderer*, int> idOf;
+        for (std::size_t i = 0; i < ids_->renderers.size(); ++i)
+            idOf[ids_->renderers[i]] = std::min(FIRST_OTHER_ID + static_cast<int>(i), 0xFFFF);
+        lookAheadOverATap([&](const LookAhead*) {
+            pixelPerfectRender(*ids_, *level_.sceneCamera, [&](const Renderer& renderer) {
+                if (renderer.object() == target_.object()) return AREA_ID;
+                return Level::hidesZoomAreas(renderer) ? idOf.at(&renderer) : -1;
+            });
+            idPictures_.push_back(ids_->rt->read());
+        });
+        return idPictures_;
+    }
+
+    std::string drawnAs(int id) const {
+        const auto& renderers = ids_->renderers;
+        const auto index = static_cast<std::size_t>(id - FIRST_OTHER_ID);
+        if (id == 0) return "the edge of its picture";
+        return index < renderers.size() ? placeOf(renderers[index]->object()) : "something";
+    }
+
+    // How a finger there fares in the id picture over the moments of the tap. Something that crosses the
+    // point or moves within the finger's reach may be under it at the release; what stands still beside the
+    // point only crowds it. A crossing is noted for the refusal.
+    enum class Footing { Clear, Crowded, Crossed };
+
+    Footing footingAt(Vec2 middle) {
+        const std::vector<Bitmap>& pictures = idPictures();
+        const PixelPerfectLookup& lookup = *ids_;
+        const auto idAt = [&](const Bitmap& picture, Vec2 point) {
+            return pixelPerfectGetIdAt(lookup, picture, point);
+        };
+        const Bitmap& now = pictures.back();
+        for (const Bitmap& picture : pictures) {
+            if (const int id = idAt(picture, middle); id != AREA_ID) {
+                ++crossings_[drawnAs(id) +
+                             (&picture == &now ? " at the point" : " at the point within a tap")];
+                return Footing::Crossed;
+            }
+        }
+
+        // Each pixel of the picture that the finger touches.
+        const float side = static_cast<float>(lookup.textureScale);
+        const Vec2i least{glm::floor((middle - LEAST_ROOM) / side)};
+        const Vec2i most{glm::floor((middle + LEAST_ROOM) / side)};
+        Footing footing = Footing::Clear;
+        for (int y = least.y; y <= most.y; ++y) {
+            for (int x = least.x; x <= most.x; ++x) {
+                const Vec2 corner = Vec2(x, y) * side;
+                if (glm::distance(glm::clamp(middle, corner, corner + side), middle) > LEAST_ROOM) continue;
+                const Vec2 pixel = corner + side / 2;
+                const int id = idAt(now, pixel);
+                for (const Bitmap& picture : pictures) {
+                    const int then = idAt(picture, pixel);
+                    if (then == id) continue;
+                    ++crossings_[drawnAs(id == AREA_ID ? then : id) + " moving within a finger's reach"];
+                    return Footing::Crossed;
+                }
+                if (id != AREA_ID) footing = Footing::Crowded;
+            }
+        }
+        return footing;
     }
 
     // Of what shows of the target, the share that lies under the interface, and under what.
@@ -236,25 +429,33 @@ private:
             const float room = roomAt(i);
             mostRoom_ = std::max(mostRoom_, room);
             if (room < LEAST_ROOM) continue;
+            const Footing footing = isZoomArea_ ? footingAt(point) : Footing::Clear;
+            if (footing == Footing::Crossed) continue;
 
             const float liking = wish.near      ? -glm::distance(point, *wish.near)
                                  : wish.farFrom ? glm::distance(point, *wish.farFrom)
                                                 : -glm::distance(point, middle) / 10;
-            const float merit = liking + room / 2 + (showsTarget(i) && !wish.near ? 200.0f : 0.0f);
+            // Where the finger meets nothing else, if there is such a place.
+            const float merit = liking + room / 2 + (showsTarget(i) && !wish.near ? 200.0f : 0.0f) +
+                                (footing == Footing::Clear ? CLEAR_FOOTING_MERIT : 0.0f);
             if (merit <= best) continue;
             best = merit;
             aim_.point = point;
         }
     }
 
-    std::string shares(const std::map<std::string, int>& counts) const {
+    // In shares of `whole`, the largest first.
+    static std::string sharesOf(const std::map<std::string, int>& counts, int whole) {
         std::multimap<int, std::string, std::greater<>> byCount;
         for (const auto& [what, count] : counts) byCount.emplace(count, what);
         std::string text;
         for (const auto& [count, what] : byCount)
-            text +=
-                (text.empty() ? "" : ", ") + std::to_string(100 * count / pointsOnCollider_) + "% " + what;
+            text += (text.empty() ? "" : ", ") + std::to_string(100 * count / whole) + "% " + what;
         return text;
+    }
+
+    std::string shares(const std::map<std::string, int>& counts) const {
+        return sharesOf(counts, pointsOnCollider_);
     }
 
     std::string explain() const {
@@ -267,6 +468,13 @@ private:
         if (!aim_.isSeen)
             return "its collider is free, but it is not drawn there; one sees " + shares(neighbours_) +
                    obstacles;
+        if (!crossings_.empty()) {
+            int crossed = 0;
+            for (const auto& [what, count] : crossings_) crossed += count;
+            return "wherever a finger has room on its collider, the game's id picture has something in its "
+                   "way: " +
+                   sharesOf(crossings_, crossed) + obstacles;
+        }
         return "it is too small: about " + std::to_string(roundToInt(2 * mostRoom_ - grid_.spacing / 2)) +
                " pixels across at its narrowest, where a finger needs " + std::to_string(FINGER_WIDTH) +
                obstacles;
@@ -281,11 +489,17 @@ private:
     std::vector<Surface> surfaces_;
     Aim aim_;
 
+    // One for each moment of a tap that is looked at, the present last.
+    std::optional<PixelPerfectLookup> ids_;
+    std::vector<Bitmap> idPictures_;
+
     // For the refusal.
     int pointsOnCollider_ = 0;
     float mostRoom_ = 0;
     std::map<std::string, int> obstacles_;
     std::map<std::string, int> neighbours_;
+    // What a finger would meet in the id picture, at each point that has room enough otherwise.
+    std::map<std::string, int> crossings_;
 };
 
 const Object* inactiveAncestor(const Object* object) {

@@ -2,7 +2,7 @@
 setup { followHints = true }
 
 -- ---- The falling-block panel: the red T falls into its gold outline once the four buttons under it are in.
-quest("camCat1Puzzle", function() zoom "cat1PuzzleZoom" end)
+visit "cat1PuzzleZoom"
 quest("solvePlayTop", function()
   zoom "tHintZoom"
   look("mainDoorPuzzlePart", 1)
@@ -26,7 +26,7 @@ end)
 cat "alien_1"
 
 -- ---- The front door: the lintel shows in gold the buttons that stand pressed in.
-quest("camCat2", function() zoom "cat2Zoom" end)
+visit "cat2Zoom"
 quest("solveDoorDown", function()
   zoom "cat2HintZoom"
   look()
@@ -50,7 +50,7 @@ local function pressRings()
   tap "roter"
   wait(1.3)
 end
-quest("camCat9", function() zoom "cat9Zoom" end)
+visit "cat9Zoom"
 quest("justOpenDoorDown", function()
   look(nil, 1)
   -- A ring on its way along the track to the next shark.
@@ -77,7 +77,7 @@ end)
 cat "alien_9"
 
 -- ---- The floor of cracked tiles: round the cracks from the near left tile to the gold ring.
-quest("camHandlePuzzle", function() zoom "handlePuzzleZoom" end)
+visit "handlePuzzleZoom"
 -- A swipe sends the token one tile; a cracked tile throws it back to the home tile in the near left corner.
 local function swipeUp(pause)
   hold "puzzleFloor2Interac"
@@ -103,14 +103,14 @@ end)
 quest("pickupAnchorHandle", function() take "pickupAnchorHandle" end)
 
 -- ---- The anchor: its crank on the low wall lets it fall on the boulders, which loosens the cracked slabs.
-quest("camAnchorFall", function() zoom "anchorFallZoom" end)
+visit "anchorFallZoom"
 quest("placeAnchorAndUse", function()
   use("itemAnchorHandle", "placeHereAnchorHandle")
   waitFor "emptyAnchorHandle"
   turn("insertAnchorHandle", 0.96)
   waitFor "AnchorFallAnim1Empty"
 end)
-quest("camCat4", function() zoom "cat4Zoom" end)
+visit "cat4Zoom"
 quest("breakAnchorCat", function()
   tap "buildingBrokenPart_1"
   tap "buildingBrokenPart_2"
@@ -119,7 +119,7 @@ end)
 cat "alien_4"
 
 -- ---- The balcony: each button lights the lamp with the sign that its dial must turn to the front.
-quest("camCat5", function() zoom "cat5Zoom" end)
+visit "cat5Zoom"
 quest("symbolsDoor", function()
   for i = 0, 3 do
     tap("balconButton_" .. i)
@@ -136,7 +136,7 @@ end)
 cat "alien_5"
 
 -- ---- The windows: pressed round clockwise, as the gold arrows between them turn.
-quest("camCat8", function() zoom "cat8Zoom" end)
+visit "cat8Zoom"
 quest("arrowsDoor", function()
   zoom "aHintZoom"
   look(nil, 1)
@@ -156,7 +156,7 @@ local function trade(a, b)
   tap("puzzleSwap" .. b)
   wait(0.8)
 end
-quest("camCat3", function() zoom "cat3Zoom" end)
+visit "cat3Zoom"
 quest("symbolsPath", function()
   zoom "catsHintZoom"
   look()
@@ -181,9 +181,9 @@ end)
 cat "alien_3"
 
 -- ---- The amphora goes into the hollow on the statue's drawer.
-quest("camVase", function() zoom "vaseZoom" end)
+visit "vaseZoom"
 quest("pickupVase", function() take "pickupVase" end)
-quest("camCat6", function() zoom "cat6Zoom" end)
+visit "cat6Zoom"
 quest("placeVase", function()
   use("itemVase", "placeHereVase")
   waitFor "CatCompartment2"
@@ -191,9 +191,9 @@ end)
 cat "alien_6"
 
 -- ---- The well: four turns of the winch lift cat 10 and the pool's key out of it.
-quest("camHandle", function() zoom "handleZoom" end)
+visit "handleZoom"
 quest("pickupHandle", function() take "pickupHandle" end)
-quest("camHandleMech", function() zoom "handleMechZoom" end)
+visit "handleMechZoom"
 quest("placeHandleAndUse", function()
   use("itemHandle", "placeHereHandle")
   waitFor "EmptyHandle"
@@ -201,11 +201,11 @@ quest("placeHandleAndUse", function()
   waitUntil(function() return usable "alien_10" end, 3)
 end)
 cat "alien_10"
-quest("camCat10", function() zoom "cat10Zoom" end)
+visit "cat10Zoom"
 quest("poolKeyPickup", function() take "poolKeyPickup" end)
 
 -- ---- The pool: the key follows the four steps of the tablet beside its post, and the kiosk turns.
-quest("camCat7", function() zoom "cat7Zoom" end)
+visit "cat7Zoom"
 quest("openPool", function()
   use("itemPoolKey", "placeHerePoolKey")
   waitFor "emptyPoolInsert"

@@ -5,6 +5,8 @@
 namespace tambrel {
 namespace {
 
+float lookAhead = 0;
+
 float timeOf(const Vec4& key) {
     return key[0];
 }
@@ -112,13 +114,15 @@ std::string Animator::currentState() {
 void Animator::applyPose() {
     if (!current_) return;
     if (parts_.empty()) findParts();
+    // States follow one another by the clock alone, so that a look ahead leaves them as they were.
     catchUp();
 
-    const float fade = previous_ && crossFade > 0 ? (Time::now() - fadeStart_) / crossFade : 1;
+    const float time = Time::now() + lookAhead;
+    const float fade = previous_ && crossFade > 0 ? (time - fadeStart_) / crossFade : 1;
     for (const Part& part : parts_) {
-        LocalPose pose = sample(*current_, part);
+        LocalPose pose = sample(*current_, part, time);
         if (fade < 1) {
-            const LocalPose old = sample(*previous_, part);
+            const LocalPose old = sample(*previous_, part, time);
             pose = {lerp(old.position, pose.position, fade), nlerp(old.rotation, pose.rotation, fade),
                     lerp(old.scale, pose.scale, fade)};
         }
@@ -175,10 +179,10 @@ void Animator::catchUp() {
     }
 }
 
-Animator::LocalPose Animator::sample(const Playback& playback, const Part& part) const {
+Animator::LocalPose Animator::sample(const Playback& playback, const Part& part, float time) const {
     const AnimatorState& state = states[playback.state];
-    const float elapsed = playback.offset + (Time::now() - playback.startTime) * speed;
-    const float time = state.loop ? repeat(elapsed, lengthOf(state)) : std::min(elapsed, lengthOf(state));
+    const float elapsed = playback.offset + (time - playback.startTime) * speed;
+    const float into = state.loop ? repeat(elapsed, lengthOf(state)) : std::min(elapsed, lengthOf(state));
     const Object* target = targetOf(states[part.state].tracks[part.track]);
 
     LocalPose pose = part.rest;
@@ -186,12 +190,20 @@ Animator::LocalPose Animator::sample(const Playback& playback, const Part& part)
         if (targetOf(track) != target) continue;
         const LocalPose base = track.relative ? pose : LocalPose{Vec3{0}, NO_ROTATION, Vec3{1}};
         if (!track.position.empty())
-            pose.position = base.position + evaluate(track.position, time, track.linear);
+            pose.position = base.position + evaluate(track.position, into, track.linear);
         if (!track.rotation.empty())
-            pose.rotation = base.rotation * euler(evaluate(track.rotation, time, track.linear));
-        if (!track.scale.empty()) pose.scale = base.scale * evaluate(track.scale, time, track.linear);
+            pose.rotation = base.rotation * euler(evaluate(track.rotation, into, track.linear));
+        if (!track.scale.empty()) pose.scale = base.scale * evaluate(track.scale, into, track.linear);
     }
     return pose;
+}
+
+AnimatorLookAhead::AnimatorLookAhead(float seconds) : outer_(lookAhead) {
+    lookAhead += seconds;
+}
+
+AnimatorLookAhead::~AnimatorLookAhead() {
+    lookAhead = outer_;
 }
 
 }  // namespace tambrel

@@ -95,13 +95,26 @@ private:
     void findParts();
     void enter(std::size_t state, float time, float normalizedTime);
     void catchUp();
-    LocalPose sample(const Playback& playback, const Part& part) const;
+    LocalPose sample(const Playback& playback, const Part& part, float time) const;
 
     std::vector<Part> parts_;
     std::map<std::string, bool, std::less<>> bools_;
     std::optional<Playback> current_;
     std::optional<Playback> previous_;
     float fadeStart_ = 0;
+};
+
+/// While it lives, animators pose their objects as they will be `seconds` after the clock's time, to ask what
+/// will be drawn where. No state is entered early, and the next pose without one is as before. No frame may
+/// run meanwhile.
+class AnimatorLookAhead {
+public:
+    explicit AnimatorLookAhead(float seconds);
+    AnimatorLookAhead(const AnimatorLookAhead&) = delete;
+    ~AnimatorLookAhead();
+
+private:
+    float outer_;
 };
 
 }  // namespace tambrel

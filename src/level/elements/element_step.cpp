@@ -18,25 +18,8 @@ void applyFlags(Element* element) {
     }
 }
 
-void advancePlayback(const Level& level, AnimatedElement* element, float deltaTime) {
-    if (element->playDelay > 0) element->playDelay -= deltaTime;
-    if (element->playDelay > 0) return;
-
-    float step = element->playSpeed * deltaTime;
-    if (!Level::isBlendShape(element)) step /= std::max(level.getSplitTimes(element).length, SHORTEST_SPLIT);
-
-    // A target behind the element is reached only by going round.
-    const float target = element->stopTarget;
-    if (target >= 0 && sign(target - element->current) == sign(element->playSpeed)) {
-        Level::setCurrent(element, moveTowards(element->current, target, std::abs(step)));
-    } else {
-        Level::offsetCurrent(element, step);
-    }
-    if (element->current == target) element->playing = false;
-}
-
 void moveByItself(const Level& level, AnimatedElement* element, float deltaTime) {
-    if (element->playing) advancePlayback(level, element, deltaTime);
+    if (element->playing) Steps::advancePlayback(level, element, deltaTime);
     if (!element->playing && !element->hotspots.empty()) {
         Level::moveCurrentTowards(element, element->hotspots[Level::getHotspot(element)],
                                   element->snapSpeed * deltaTime);
@@ -79,6 +62,23 @@ void animate(const Level& level, AnimatedElement* element, float deltaTime) {
 }
 
 }  // namespace
+
+void Steps::advancePlayback(const Level& level, AnimatedElement* element, float deltaTime) {
+    if (element->playDelay > 0) element->playDelay -= deltaTime;
+    if (element->playDelay > 0) return;
+
+    float step = element->playSpeed * deltaTime;
+    if (!Level::isBlendShape(element)) step /= std::max(level.getSplitTimes(element).length, SHORTEST_SPLIT);
+
+    // A target behind the element is reached only by going round.
+    const float target = element->stopTarget;
+    if (target >= 0 && sign(target - element->current) == sign(element->playSpeed)) {
+        Level::setCurrent(element, moveTowards(element->current, target, std::abs(step)));
+    } else {
+        Level::offsetCurrent(element, step);
+    }
+    if (element->current == target) element->playing = false;
+}
 
 void Steps::stepElements(Level& level) {
     const float deltaTime = Time::deltaTime();

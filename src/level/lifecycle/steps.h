@@ -8,6 +8,8 @@ namespace tambrel::Steps {
 // elements/
 
 void stepElements(Level& level);
+/// Moves a part that plays on by `deltaTime`, as a frame does, and stops it at its target.
+void advancePlayback(const Level& level, AnimatedElement* element, float deltaTime);
 void updateMovementSounds(Level& level);
 
 // touch/

@@ -70,10 +70,14 @@ Element* Level::ownerOf(const Element* picked) const {
 bool Level::showsZoomArea(const Element* area, Vec2 screenPoint) {
     pixelPerfectRender(*zoomAreasPP, *sceneCamera, [area](const Renderer& renderer) {
         if (renderer.object() == area->object()) return area->id;
-        const auto* element = renderer.object()->get<Element>();
-        return element && !element->usable ? -1 : OCCLUDER_ID;
+        return hidesZoomAreas(renderer) ? OCCLUDER_ID : -1;
     });
     return pixelPerfectGetIdAt(*zoomAreasPP, screenPoint) == area->id;
+}
+
+bool Level::hidesZoomAreas(const Renderer& renderer) {
+    const auto* element = renderer.object()->get<Element>();
+    return !element || element->usable;
 }
 
 Routine Level::refreshZoomPP() {

@@ -24,10 +24,15 @@ void pixelPerfectRender(PixelPerfectLookup& pp, const Camera& camera, const Pixe
 
 int pixelPerfectGetIdAt(const PixelPerfectLookup& pp, Vec2 screenPosition) {
     if (!Rect{{}, pp.screenSize}.contains(screenPosition)) return 0;
+    return pixelPerfectGetIdAt(pp, pp.rt->read(), screenPosition);
+}
+
+int pixelPerfectGetIdAt(const PixelPerfectLookup& pp, const Bitmap& picture, Vec2 screenPosition) {
+    if (!Rect{{}, pp.screenSize}.contains(screenPosition)) return 0;
 
     // A screen whose size is no multiple of the scale has a margin that the picture lacks.
     const Vec2i pixel = glm::min(Vec2i{screenPosition} / pp.textureScale, pp.rt->size() - 1);
-    return idOf(pp.rt->read().at(pixel.x, pixel.y));
+    return idOf(picture.at(pixel.x, pixel.y));
 }
 
 void pixelPerfectGetAllIds(const PixelPerfectLookup& pp, std::set<int>& ids) {

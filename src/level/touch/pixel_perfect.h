@@ -9,6 +9,7 @@
 
 namespace tambrel {
 
+struct Bitmap;
 class Camera;
 class Renderer;
 class RenderTexture;
@@ -31,6 +32,8 @@ void pixelPerfectRender(PixelPerfectLookup& pp, const Camera& camera, const Pixe
 
 /// The background has id 0, as has whatever is off the screen.
 int pixelPerfectGetIdAt(const PixelPerfectLookup& pp, Vec2 screenPosition);
+/// In a picture read once from `pp.rt`, to ask about many points.
+int pixelPerfectGetIdAt(const PixelPerfectLookup& pp, const Bitmap& picture, Vec2 screenPosition);
 void pixelPerfectGetAllIds(const PixelPerfectLookup& pp, std::set<int>& ids);
 
 }  // namespace tambrel

@@ -3,15 +3,16 @@
 local atlantis, plan = require "kit.themes.atlantis", require "plan"
 local GILT = metal(atlantis.GOLD)
 
--- Kelp round the rim, each stalk swaying on its own timeline, clear of the close-ups.
+-- Kelp round the rim, each stalk swaying on its own timeline.
 local WEEDS = {}
 for i = 0, 17 do WEEDS[#WEEDS + 1] = ("SeaWeed2_%02d"):format(i) end
 for _, name in ipairs { "Seaweed_an", "Seaweed_G_an", "Seaweed_an2", "Seaweed_G_an2", "Seaweed_an3", "Seaweed_G_an3" } do
   WEEDS[#WEEDS + 1] = name
 end
--- Bearings round the base, in the first view's frame, where no close-up looks across the rim.
-local WEED_YAWS = { 200, 212, 224, 150, 163, 176, 60, 72, 84, 96, 300, 312, 324, 250, 262, 274, 20, 35,
-                    138, 188, 236, 288, 340, 110 }
+-- Bearings round the base, in the first view's frame, each at least 8 degrees round from the middle of every
+-- close-up's area out by the rim, so that no stalk sways across one as the orbit looks over it.
+local WEED_YAWS = { 103, 117, 131, 150, 163, 176, 44, 72, 53, 96, 230, 312, 320, 250, 262, 274, 350, 35,
+                    138, 188, 0, 10, 195, 110 }
 for i, name in ipairs(WEEDS) do
   local yaw = WEED_YAWS[i]
   local radius = 0.64 + (i % 3) * 0.035
