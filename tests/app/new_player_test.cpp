@@ -140,6 +140,7 @@ constexpr Era NEW_YORK{4, {0x8f, 0x8f, 0xe0, 255}};
 constexpr Era TOKYO{5, {0xf2, 0x8c, 0xb0, 255}};
 constexpr Era ATLANTIS{6, {0x35, 0xc4, 0xc4, 255}};
 constexpr Era SEASONS{7, {0xb5, 0xd2, 0x4f, 255}};
+constexpr std::array ERAS{EGYPT, GREECE, GERMANY, WILD_WEST, NEW_YORK, TOKYO, ATLANTIS, SEASONS};
 
 bool isLike(Pixel pixel, Pixel wanted) {
     const glm::ivec3 difference = glm::ivec3(pixel) - glm::ivec3(wanted);
@@ -311,18 +312,32 @@ protected:
 
     Bitmap photograph(const std::string& name) const { return display_.photograph(name); }
 
+    /// The era whose page the timeline rests on, if any.
+    std::optional<Era> shownPage() const {
+        const Bitmap picture = display_.photograph("new-player");
+        const Vec2i point(CURRENT_PAGE_MARK * Vec2(PORTRAIT));
+        const Pixel mark = picture.at(point.x, picture.height - 1 - point.y);
+        for (const Era& era : ERAS) {
+            if (isLike(mark, era.mark)) return era;
+        }
+        return std::nullopt;
+    }
+
     Condition onPage(Era era) const {
         return [=, this] {
-            const Bitmap picture = display_.photograph("new-player");
-            const Vec2i point(CURRENT_PAGE_MARK * Vec2(PORTRAIT));
-            return isLike(picture.at(point.x, picture.height - 1 - point.y), era.mark);
+            const std::optional<Era> shown = shownPage();
+            return shown && shown->page == era.page;
         };
     }
 
-    /// Swipes the timeline from one era's page to another's, a page a swipe.
-    void turnPages(Era from, Era to) {
-        until("the page of " + std::to_string(to.page), onPage(to),
-              [&] { to.page > from.page ? flick(PAGE_RIGHT, PAGE_LEFT) : flick(PAGE_LEFT, PAGE_RIGHT); });
+    /// Swipes the timeline a page a swipe towards an era's page, and back if slow frames let a swipe go too
+    /// far, as a person would; while it is still moving, waits.
+    void turnPages(Era to) {
+        until("the page of " + std::to_string(to.page), onPage(to), [&] {
+            const std::optional<Era> shown = shownPage();
+            if (!shown) return;
+            shown->page < to.page ? flick(PAGE_RIGHT, PAGE_LEFT) : flick(PAGE_LEFT, PAGE_RIGHT);
+        });
     }
 
     void openLevelSelect() {
@@ -499,14 +514,12 @@ TEST_F(NewPlayer, EntersALevelOfEveryEraFromTheTimeline) {
 
     startFrom(farAlong());
     openLevelSelect();
-    Era page = ATLANTIS;
     for (const Visit& visit : lastLevels) {
-        turnPages(page, visit.era);
+        turnPages(visit.era);
         until(visit.name, starts(visit.name), [&] { click(levelButton(4)); });
         until(visit.name + "'s menu button", shows(LEVEL_SHOWN));
         photograph("era-" + std::to_string(visit.era.page));
         returnToLevelSelect();
-        page = visit.era;
     }
     EXPECT_EQ(close(), 0);
     EXPECT_EQ(textOf(terminal), "");
