@@ -76,7 +76,10 @@ protected:
             disk = {};
             Files::replace(Save::SAVE_PATH(), before, Files::Sync::No);
             log.problems.clear();
-            disk = {.failingCall = failingCall, .error = error, .longestWrite = after.size() / 3 + 1};
+            disk = {.failingCall = failingCall,
+                    .error = error,
+                    .longestWrite = after.size() / 3 + 1,
+                    .namesCalls = true};
             Save::flush();
             return std::exchange(disk, {}).calls;
         };
@@ -133,7 +136,7 @@ TEST_F(FailingSaves, BothSavesStayTogetherAndTheNextFlushMakesUpForAFailure) {
         play(1);
         PlayerSave::flushBoth();
         play(2);
-        disk = {.failingCall = call};
+        disk = {.failingCall = call, .namesCalls = true};
         PlayerSave::flushBoth();
         return std::exchange(disk, {}).calls;
     };
