@@ -155,6 +155,15 @@ TEST_F(FailingSaves, BothSavesStayTogetherAndTheNextFlushMakesUpForAFailure) {
     }
 }
 
+// A long run saves thousands of times, and the names would pile up on the heap that it watches.
+TEST_F(FailingSaves, TheDiskCountsEveryCallAndNamesThemOnlyWhenAsked) {
+    play(1);
+    disk = {};
+    PlayerSave::flush();
+    EXPECT_EQ(disk.callCount, 6u);
+    EXPECT_THAT(disk.calls, IsEmpty());
+}
+
 TEST_F(FailingSaves, ASaveThatCannotBeOpenedIsKept) {
     play(1);
     PlayerSave::flush();
