@@ -104,6 +104,15 @@ function scatter(count, near, far, make)
   end
 end
 
+-- For the places of `scatter` on a `terrain` of that `height`: `place(frame, sink)` sets the frame down on the
+-- ground, sunk `sink` (0.02) into it, and turns it about y by a chance of `least` to `most` degrees.
+function onTerrain(height, least, most)
+  return function(frame, sink)
+    local p = frame.position
+    return frame:shift(0, height(p.x, p.z, radiusOf(p)) - (sink or 0.02), 0):turn(0, chance(least, most), 0)
+  end
+end
+
 function clouds()
   scatter(14, 17, 20, function(frame) return cloud(chance(0.7, 1.1)):at(frame:shift(0, chance(1.4, 3.4), 0)) end)
 end

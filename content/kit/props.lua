@@ -171,6 +171,16 @@ function doorway(house, sill, width, height, depth, frame)
   scenery(doorFrame(width, height, frame):at(sill))
 end
 
+-- Gives a `theme` its own `doorFrame`, `opening` and `doorway`, of these `frame` options and with rooms dark in
+-- its SHADE unless painted.
+function addDoorways(theme, frame)
+  function theme.doorFrame(width, height) return doorFrame(width, height, frame) end
+  function theme.opening(house, centre, width, height, depth, paint) opening(house, centre, width, height, depth, paint or theme.SHADE) end
+  function theme.doorway(house, sill, width, height, depth, paint)
+    doorway(house, sill, width, height, depth, merged(frame, { room = paint or theme.SHADE }))
+  end
+end
+
 local VAPOUR = material { name = "vapour", unlit = true, fog = false }
 
 function cloud(size)

@@ -28,6 +28,8 @@ void play(Timed timed) {
             while (Scenes::current()->name() == FIRST_SCENE) runtime.runFrame();
             runtime.runFrame();
         }
+        // The picture counts once the window shows it.
+        Graphics::showDrawnFrame();
         // An orderly end would wait for the hub, which has begun to load.
         std::_Exit(EXIT_SUCCESS);
     }

@@ -141,7 +141,7 @@ public:
     void playOnce(AnimatedElement* element, float speed = 1, float stopTarget = 1, float delay = 0,
                   float startCurrent = 0);
     /// A press that goes in and comes out, from wherever the last one has got to.
-    void playButton(AnimatedElement* element);
+    void playButton(AnimatedElement* element, float speed = 1);
     /// +1 or -1: the shorter way to `stopTarget`.
     static float stopDirection(const AnimatedElement* element, float stopTarget);
     /// Poses the element for its `current` at once.

@@ -250,6 +250,34 @@ TEST_F(Rendering, ShadowsFollowWhatMovesAppearsAndVanishes) {
     }
 }
 
+// A shadow may fall behind what creeps by less than a pixel a picture, but not stay behind once it rests.
+TEST_F(Rendering, AShadowCatchesUpWithWhatCreepsAndRests) {
+    auto* sun = scene.create("sun")->add<Light>();
+    sun->object()->setRotation(euler(45, 0, 0));
+    sun->shadowCenter = {};
+    card({}, 2, {});
+    Object* mover = card({-0.6f, 0.3f, -0.6f}, 0.2f, {})->object();
+    const Vec3 start{-0.6f, 0.3f, -0.6f};
+    const Vec3 end{-0.5f, 0.32f, -0.6f};
+
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
+        Quality::setLevel(level);
+        mover->setPosition(start);
+        picture();
+        mover->setPosition(end);
+        const Bitmap jumped = picture();
+
+        mover->setPosition(start);
+        picture();
+        constexpr int STEPS = 200;
+        for (int step = 1; step <= STEPS; ++step) {
+            mover->setPosition(glm::mix(start, end, static_cast<float>(step) / STEPS));
+            picture();
+        }
+        EXPECT_TRUE(picture().pixels == jumped.pixels) << nameOf(level);
+    }
+}
+
 // Near, the map is read many times and filtered; far off, at Low, once and not.
 TEST_F(Rendering, ASlantingFaceDoesNotShadeItself) {
     auto* sun = scene.create("sun")->add<Light>();
@@ -448,6 +476,35 @@ TEST_F(Rendering, AShrunkSpriteHasNoDarkFringe) {
     RenderTexture target{4, 4};
     Painter{target}.image(std::make_shared<Texture>(stripes), {{0, 0}, {4, 4}});
     EXPECT_TRUE(shows(target.read().at(1, 1), {1, 1, 1, 0.25f}));
+}
+
+// The device draws a frame while the next one's scenes are drawn into their targets. It is shown once, when
+// it is drawn, and before anything is drawn to the screen again.
+TEST_F(Rendering, AFrameIsShownOnceAndBeforeTheScreenIsDrawnAgain) {
+    card({}, 1, {.color = RED, .unlit = true});
+    int shown = 0;
+    const auto show = [&] { ++shown; };
+    Graphics::beginFrame({SIDE, SIDE});
+    Graphics::renderCameras(scene);
+    Painter{}.image(camera->targetTexture, {{0, 0}, {SIDE, SIDE}});
+    Graphics::endFrame(show);
+    EXPECT_EQ(shown, 0);
+
+    Graphics::beginFrame({SIDE, SIDE});
+    Graphics::renderCameras(scene);
+    EXPECT_EQ(shown, 0);
+    Painter{}.image(camera->targetTexture, {{0, 0}, {SIDE, SIDE}});
+    EXPECT_EQ(shown, 1);
+    Painter{}.fill({{0, 0}, {8, 8}}, BLUE);
+    Graphics::endFrame(show);
+    Graphics::showDrawnFrame();
+    Graphics::showDrawnFrame();
+    EXPECT_EQ(shown, 2);
+
+    const Bitmap screen = Graphics::readScreen();
+    EXPECT_EQ(screen.at(SIDE / 2, SIDE / 2), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(std::ranges::count(screen.pixels, Pixel{0, 0, 255, 255}), 8 * 8);
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAWorkerDrawsEachOfItsQueueAlike) {

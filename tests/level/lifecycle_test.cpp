@@ -116,8 +116,8 @@ TEST(SceneStart, TheQualitySettingChoosesRenderScaleAndObjectsEvenWhenDamaged) {
         int height;
         int quality;
         float scale;
-    } cases[]{{2880, 0, 0.5f},  {2880, 1, 0.75f}, {2880, 2, 1}, {2880, 77, 1},
-              {1280, 0, 0.75f}, {1280, 1, 1},     {1280, 2, 1}};
+    } cases[]{{2880, 0, 0.5f}, {2880, 1, 0.75f}, {2880, 2, 1}, {2880, 77, 1},
+              {1280, 0, 0.6f}, {1280, 1, 1},     {1280, 2, 1}};
     for (const auto& [height, quality, scale] : cases) {
         Player player;
         player.runtime->resize({height * 9 / 16, height});

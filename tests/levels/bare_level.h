@@ -93,6 +93,17 @@ protected:
         return found;
     }
 
+    /// How far apart a fixture lays out the points and pieces of a board: far beyond a script's tolerances.
+    static constexpr float STEP = 0.05f;
+
+    /// The i-th place from 0 of a row at that height, a step apart along x.
+    static Vec3 inRow(int i, float height) { return {STEP * static_cast<float>(i), height, 0}; }
+
+    /// The members laid out along a row at that height.
+    static void row(const std::vector<Element*>& members, float height) {
+        for (int i = 0; i < std::ssize(members); ++i) place(members[i], inRow(i, height));
+    }
+
     static void place(Element* element, Vec3 position) { element->object()->setPosition(position); }
     void place(std::string_view name, Vec3 position) const { place(element(name), position); }
 

@@ -41,6 +41,6 @@ local atlantis = {
 
 -- Its pieces add their builders to this table, which they find here while it is being loaded.
 package.loaded[...] = atlantis
-for _, piece in ipairs { "buildings", "houses", "sea", "world" } do require("kit.themes.atlantis." .. piece) end
+for _, piece in ipairs { "buildings", "houses", "sea", "wrecks", "world" } do require("kit.themes.atlantis." .. piece) end
 
 return atlantis

@@ -188,10 +188,7 @@ function egypt.surroundings()
     return inBaseShadow(dune, radiusOf(p))
   end, duneHeight))
 
-  local function onDunes(frame)
-    local p = frame.position
-    return frame:shift(0, duneHeight(p.x, p.z, radiusOf(p)) - 0.02, 0):turn(0, chance(0, 360), 0)
-  end
+  local onDunes = onTerrain(duneHeight, 0, 360)
   scatter(13, 10, 14, function(frame, i)
     return egypt.pyramid(i % 2 == 0 and chance(2, 2.6) or chance(1.2, 1.7)):at(onDunes(frame))
   end)

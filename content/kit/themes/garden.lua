@@ -40,10 +40,7 @@ function garden.surroundings()
     return inBaseShadow(grass, radiusOf(p))
   end, hillHeight))
 
-  local function onHills(frame)
-    local p = frame.position
-    return frame:shift(0, hillHeight(p.x, p.z, radiusOf(p)) - 0.02, 0):turn(0, chance(-30, 30), 0)
-  end
+  local onHills = onTerrain(hillHeight, -30, 30)
   local leaves = { 0x4E9E4A, garden.PINK, 0x6DB548, 0xF2B544 }
   scatter(26, 4.2, 11, function(frame, i) return garden.tree(chance(0.8, 1.3), leaves[i % 4 + 1]):at(onHills(frame)) end)
   scatter(40, 1.05, 3.2, function(frame, i)

@@ -44,6 +44,6 @@ local ny = {
 
 -- Its pieces add their builders to this table, which they find here while it is being loaded.
 package.loaded[...] = ny
-for _, piece in ipairs { "buildings", "signs", "street", "world" } do require("kit.themes.ny." .. piece) end
+for _, piece in ipairs { "buildings", "signs", "steel", "street", "world" } do require("kit.themes.ny." .. piece) end
 
 return ny

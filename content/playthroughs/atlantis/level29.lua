@@ -306,8 +306,7 @@ case("the saw comes back while the lever is being dragged", function()
   use("itemSwa", "sawPlace_1")
   expect(playing "sawPlaced_1", "the first cut still running")
   -- The lever is picked up from the bar and dragged slowly over the scene until well after the cut has ended.
-  local icon, screen = placeOf "Inventory_itemLever", game().screen
-  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.45, 1.5)
+  carryFromBar("itemLever", 0.5, 0.45, 1.5)
   expectEqual(current "sawPlaced_1", 1)
   expect(holding "itemSwa", "the saw to be back in hand")
   for place = 2, 3 do

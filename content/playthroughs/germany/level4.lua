@@ -373,11 +373,7 @@ case("once the key is in, the lock's own view is reached from the orbit", functi
 end)
 
 case("toys", function()
-  for click, toy in pairs { rotateClickMe = "rotateMe", rotateClickMe2 = "kokoRoto", shakerClick = "shaker1", shakerClick2 = "emper2" } do
-    tap(click)
-    expect(playing(toy), toy .. " to play")
-    waitFor(toy)
-  end
+  playEachToy { rotateClickMe = "rotateMe", rotateClickMe2 = "kokoRoto", shakerClick = "shaker1", shakerClick2 = "emper2" }
   for _, toy in ipairs { "barrelDrop", "dropSign" } do
     tap(toy)
     waitFor(toy)

@@ -344,11 +344,7 @@ case("a rod fits only its own slot or the widest, and never sticks between two p
 end)
 
 case("toys", function()
-  for click, toy in pairs { inter1Click = "inter2", inter2Click = "inter3", inter3Click = "inter4", inter4Click = "inter5" } do
-    tap(click)
-    expect(playing(toy), toy .. " to play")
-    waitFor(toy)
-  end
+  playEachToy { inter1Click = "inter2", inter2Click = "inter3", inter3Click = "inter4", inter4Click = "inter5" }
   for _, toy in ipairs { { "killThing", "dropThing", 1 }, { "inter5Click", "potDrop", 1 }, { "flagClick", "flagWaver", 0 } } do
     tap(toy[1])
     waitFor(toy[2], toy[3])

@@ -149,6 +149,13 @@ function verbs.swipeScreen(fromX, fromY, toX, toY, seconds)
   hand.up()
 end
 
+-- Picks another item's icon up from the bar and carries it over the screen to `x`, `y`, in fractions of the
+-- screen from the bottom left, in that many seconds, where it is let go.
+function verbs.carryFromBar(item, x, y, seconds)
+  local icon, screen = read.placeOf("Inventory_" .. item), native.game().screen
+  verbs.swipeScreen(icon.x / screen.x, icon.y / screen.y, x, y, seconds)
+end
+
 function verbs.typeText(text)
   native.type(text)
   hand.wait(0.25)
@@ -192,6 +199,14 @@ function verbs.expect(condition, what)
   if not condition then fail("expected %s", what or "otherwise") end
 end
 
+-- Every segment of a keypad's display of four digits dark, each named by `segment`'s format from the digit's
+-- place and the segment's number, both from 1: "letter%d_%02d".
+function verbs.expectBlankDisplay(segment)
+  for place = 1, 4 do
+    for number = 1, 10 do verbs.expect(not read.visible(segment:format(place, number)), "the display to start blank") end
+  end
+end
+
 function verbs.expectEqual(value, expected)
   local isNear = type(value) == "number" and type(expected) == "number" and math.abs(value - expected) < 0.005
   if value ~= expected and not isNear then fail("expected %s, but it is %s", expected, value) end
@@ -204,6 +219,15 @@ function verbs.breakEveryPot()
     verbs.tap(pot)
     verbs.expect(not read.usable(pot), pot .. " to be broken")
     verbs.expectEqual(read.earned "DEMOLISHER", earnedBefore or i >= 5)
+  end
+end
+
+-- Taps each click area of `toys`, whose toy must play; and waits for it to come to its end.
+function verbs.playEachToy(toys)
+  for click, toy in pairs(toys) do
+    verbs.tap(click)
+    verbs.expect(read.playing(toy), toy .. " to play")
+    verbs.waitFor(toy)
   end
 end
 

@@ -162,6 +162,24 @@ quest("placeOpenMemory", function()
 end)
 cat "alien_10"
 
+-- The street's toys, each tapped where a player sees it: the hats in the shop window, the shop's door, the
+-- push button on the traffic light beside the cone's view, and the planks round the base.
+once("toys", function()
+  back()
+  for hat = 1, 3 do
+    tap("clickSmece" .. hat)
+    expect(playing("topHat" .. hat), "the tapped hat to hop")
+  end
+  tap "clickDoorOpen"
+  expect(playing "doorThing", "the shop's door to swing")
+  tap "lampOpen"
+  expect(visible "lampOn" and not visible "lampOff", "the push button to light the lamp on the post")
+  for _, plank in ipairs(list "daskica_List") do
+    tap(plank)
+    expect(not usable(plank), plank .. " to fall")
+  end
+end)
+
 postcard("post_ny3", function()
   zoom "cat1Zoom"
   tap "cunjMover"

@@ -386,11 +386,7 @@ case("a whole number typed after the last take leaves the keypad empty after a r
   zoom "cat4Zoom"
   use("itemCoin", "placeCoinHere")
   waitFor "doorTelephone"
-  for place = 1, 4 do
-    for segment = 1, 10 do
-      expect(not visible(("letter%d_%02d"):format(place, segment)), "the display to start blank")
-    end
-  end
+  expectBlankDisplay "letter%d_%02d"
   for _, key in ipairs(PHONE_KEYS) do tap(("numberpad_%02d"):format(key)) end
   waitFor "empBooth"
   take "alien_2"

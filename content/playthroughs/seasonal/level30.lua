@@ -280,8 +280,7 @@ case("the hammer comes back while another item is being dragged", function()
   zoom "cat13Zoom"
   use("itemCekic", "placeHammer_1")
   expect(visible "cekic_1", "the hammer to be still striking as the other item is picked up")
-  local icon, screen = placeOf "Inventory_itemBack", game().screen
-  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.75, 1.2)
+  carryFromBar("itemBack", 0.5, 0.75, 1.2)
   waitUntil(function() return current "cavlic_1" == 1 end, 3)
   expect(holding "itemCekic", "the hammer to be back in the bar")
   hammerTheCoffin(2)

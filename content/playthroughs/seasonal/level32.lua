@@ -306,8 +306,7 @@ case("the tools come back while the staff is being dragged", function()
   zoom "cat20Zoom"
   use("itemTools", "putchina_5")
   expect(playing "tools1_2", "the first tools still at work")
-  local icon, screen = placeOf "Inventory_itemStaff", game().screen
-  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.45, 1.5)
+  carryFromBar("itemStaff", 0.5, 0.45, 1.5)
   expect(holding "itemTools", "the tools to be back in hand")
   use("itemTools", "putchina_6")
   waitUntil(function() return visible "alien_10" end, 4)

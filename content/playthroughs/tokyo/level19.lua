@@ -244,11 +244,7 @@ case("a game saved after a wrong code starts with a blank display", function()
   saveByTake()
   reopen()
   zoom "cat2Zoom"
-  for place = 1, 4 do
-    for segment = 1, 10 do
-      expect(not visible(("letter%d_%d"):format(place, segment)), "the display to start blank")
-    end
-  end
+  expectBlankDisplay "letter%d_%d"
   puzzles.typeCode(puzzles.DOOR_KEYS)
   waitFor "pcDoor_1"
   take "alien_2"

@@ -260,11 +260,7 @@ case("a whole number typed after the last take leaves the keypad empty after a r
   wait(1.5)
   reopen()
   zoom "numbersZoom"
-  for place = 1, 4 do
-    for segment = 1, 10 do
-      expect(not visible(("letter%d_%02d"):format(place, segment)), "the display to start blank")
-    end
-  end
+  expectBlankDisplay "letter%d_%02d"
   typeCode(DOOR_KEYS)
   waitFor "door1"
   take "alien_2"

@@ -1,6 +1,7 @@
 -- The Railway Station, in the order of its hints.
 setup { followHints = true }
 
+-- The cacti that stand otherwise than in the picture.
 local DIFFERENT = { 1, 7, 8 }
 local DRUM_CODE = { 0, 1, 2, 5 }
 -- The maze of the train front: each leg, the joystick's end that drives it and the point where it ends.
@@ -9,6 +10,13 @@ local MAZE_WAY = {
   { "empSnakeMoverPos_4", "empLabSnake_11" }, { "empSnakeMoverPos_1", "empLabSnake_12" },
   { "empSnakeMoverPos_4", "empLabSnake_13" }, { "empSnakeMoverPos_1", "empLabSnake_16" },
 }
+
+local function turnTheDifferentCacti()
+  for _, i in ipairs(DIFFERENT) do
+    tap("kakRotators_" .. i)
+    wait(0.6)
+  end
+end
 
 -- Holds the knob at each end in turn until the runner has come to the corner, where it stops within the
 -- junction's reach.
@@ -222,10 +230,7 @@ case("a wrong cactus turns every cactus back, and the three then open the room",
   wait(1.2)
   for i = 1, 12 do expectEqual(current("kakRotators_" .. i), 0) end
   expectEqual(current "doors1", 0)
-  for _, i in ipairs(DIFFERENT) do
-    tap("kakRotators_" .. i)
-    wait(0.6)
-  end
+  turnTheDifferentCacti()
   take "alien_10"
 end)
 
@@ -243,10 +248,7 @@ case("a game saved while a cactus is judged lets the room be finished", function
   zoom "doorZoom"
   wait(0.5)
   for i = 1, 12 do expect(usable("kakRotators_" .. i), "every cactus to be free") end
-  for _, i in ipairs(DIFFERENT) do
-    tap("kakRotators_" .. i)
-    wait(0.6)
-  end
+  turnTheDifferentCacti()
   take "alien_10"
 end)
 

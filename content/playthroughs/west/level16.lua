@@ -35,6 +35,16 @@ local function strike(place)
   waitUntil(function() return not visible(place) or holding "itemCekic" end, 4)
 end
 
+-- The hammer's last two strikes knock the plank off the carriage, whose doors then open on it.
+local function strikeTheLastTwo()
+  strike "sarafUdar_2"
+  strike "sarafUdar_3"
+  waitFor "daska"
+  drag("frontDoor1", 1)
+  drag("frontDoor2", 1)
+  waitFor "carriageBody"
+end
+
 cat("alien_1", "cat1Zoom")
 
 visit "cat2Zoom"
@@ -139,12 +149,7 @@ visit "cat21Zoom"
 quest("useCekic", function()
   zoom "cat21Zoom"
   strike "sarafUdar_1"
-  strike "sarafUdar_2"
-  strike "sarafUdar_3"
-  waitFor "daska"
-  drag("frontDoor1", 1)
-  drag("frontDoor2", 1)
-  waitFor "carriageBody"
+  strikeTheLastTwo()
 end)
 
 quest("camCat17", function()
@@ -239,15 +244,9 @@ case("the hammer comes back to a player who holds another item as a strike ends"
   zoom "cat21Zoom"
   use("itemCekic", "sarafUdar_1")
   -- The key is picked up and carried about while the first strike ends.
-  local icon, screen = placeOf "Inventory_itemKey", game().screen
-  swipeScreen(icon.x / screen.x, icon.y / screen.y, 0.5, 0.6, 2.5)
+  carryFromBar("itemKey", 0.5, 0.6, 2.5)
   waitUntil(function() return holding "itemCekic" end)
-  strike "sarafUdar_2"
-  strike "sarafUdar_3"
-  waitFor "daska"
-  drag("frontDoor1", 1)
-  drag("frontDoor2", 1)
-  waitFor "carriageBody"
+  strikeTheLastTwo()
   playOn()
 end)
 

@@ -115,8 +115,7 @@ bool Runtime::runFrame() {
 
 void Runtime::draw() {
     paintScreen();
-    Graphics::endFrame();
-    display_->present();
+    Graphics::endFrame([display = display_.get()] { display->present(); });
 }
 
 Bitmap Runtime::screenshot() {

@@ -154,6 +154,8 @@ public:
         if (!uncapped_ && framesPerSecond > 0) {
             const Seconds period(EARLY / static_cast<float>(framesPerSecond));
             due_ = std::max(due_ + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+            // With time to spare, the last frame is shown at once rather than while the next one is drawn.
+            if (due_ > Clock::now()) Graphics::showDrawnFrame();
             std::this_thread::sleep_until(due_);
         }
         const auto now = Clock::now();

@@ -23,14 +23,17 @@ namespace tambrel {
 namespace Graphics {
 
 void adoptCurrentContext() {
+    Gpu::ScreenBuffer::forgetUnshown();
     Gpu::changeContext(true);
 }
 
 void releaseContext() {
+    Gpu::ScreenBuffer::forgetUnshown();
     Gpu::changeContext(false);
 }
 
 void reset() {
+    Gpu::ScreenBuffer::forgetUnshown();
     Quality::setLevel(QualityLevel::Medium);
     beginFrame(Screen::DEFAULT_SIZE);
 }
@@ -58,10 +61,18 @@ void renderCameras(Scene& scene) {
     }
 }
 
-void endFrame() {
-    if (!Gpu::hasContext()) return;
+void endFrame(std::function<void()> show) {
+    if (!Gpu::hasContext()) return show();
     Gpu::ScreenBuffer::bind();
-    if (!Gpu::isAdopted()) glFinish();
+    Gpu::ScreenBuffer::showWhenDrawn([show = std::move(show)] {
+        // A window's showing waits for the drawing itself.
+        if (!Gpu::isAdopted()) glFinish();
+        show();
+    });
+}
+
+void showDrawnFrame() {
+    Gpu::ScreenBuffer::showUnshown();
 }
 
 Bitmap readScreen() {

@@ -44,8 +44,12 @@ GraphicsDevice device();
 void beginFrame(Vec2i size);
 /// Renders every live camera, in the order in which they were made.
 void renderCameras(Scene& scene);
-/// Completes the screen, before the window shows it. Headless, it waits for the drawing.
-void endFrame();
+/// Completes the screen and hands it to the device, which draws it while the next frame is prepared. Once the
+/// device is done, and before anything is drawn to the screen again, `show` is called for the window to show
+/// it. Headless, the wait stands in for the window's.
+void endFrame(std::function<void()> show = [] {});
+/// Shows the frame that `endFrame` handed on, if it is still waiting, as soon as it is drawn.
+void showDrawnFrame();
 /// The screen as drawn so far, opaque.
 Bitmap readScreen();
 

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include <future>
 
 #include "engine/core/files.h"
@@ -72,6 +74,8 @@ void replaceScene(Request due) {
     }
     running.reset();
     running = std::move(next);
+    // The old scene's blocks would stay with the heap, under the next load's peak.
+    malloc_trim(0);
     running->begin();
 }
 

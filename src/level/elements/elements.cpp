@@ -86,9 +86,9 @@ void Level::playOnce(AnimatedElement* element, float speed, float stopTarget, fl
     if (element->current == startCurrent) play(element, speed, stopTarget, delay);
 }
 
-void Level::playButton(AnimatedElement* element) {
+void Level::playButton(AnimatedElement* element, float speed) {
     if (element->current > 0.5f) element->current = 1 - element->current;
-    play(element);
+    play(element, speed);
 }
 
 float Level::stopDirection(const AnimatedElement* element, float stopTarget) {

@@ -18,7 +18,7 @@ constexpr float FULL_SIZE_LIMIT = 1280;
 constexpr std::array SMALLEST_RENDER_SCALES{0.5f, 0.75f, 1.0f};
 // A software rasteriser's time goes with the pixels that it shades, so Low draws the scene smaller at any
 // size of screen, and the interface over it stays sharp.
-constexpr float LARGEST_LOW_RENDER_SCALE = 0.75f;
+constexpr float LARGEST_LOW_RENDER_SCALE = 0.6f;
 constexpr int DEPTH_BITS = 24;
 constexpr int SAMPLES = 2;
 constexpr int FRAME_RATE = 60;

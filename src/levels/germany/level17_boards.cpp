@@ -59,10 +59,7 @@ void Level17::windowPuzzle() {
         for (std::size_t i = 0; i < buttonsForAuto_List.size(); ++i) {
             auto* button = buttonsForAuto_List[i];
             if (button != focused) continue;
-            // Its timeline goes in and out again, so a press caught halfway carries on from the mirrored
-            // place.
-            if (button->current > 0.5f) button->current = 1 - button->current;
-            play(button);
+            playButton(button);
             const int target = stepFrom(currentPoint, static_cast<int>(i));
             if (target >= 0) tryMove(target);
         }

@@ -52,7 +52,6 @@ private:
     void openTopPuzzle();
     void swapperWindows();
     void buttonsSwapPuzzle();
-    void pressPanelButton(AnimatedElement* button);
     void startPanelSwap();
     int tileInSlot(int slot) const;
     void endOfPanelSwap();

@@ -11,17 +11,8 @@
 // selection, the eagle's order and the turntable track.
 namespace tambrel::skyscraper {
 
-// The keypad is the shared one.
-using keypad::CLEAR_KEY;
-using keypad::CODE_LENGTH;
-using keypad::DIGIT_KEYS;
-using keypad::DIGIT_SEGMENTS;
-using keypad::EMPTY_ENTRY;
-using keypad::enterKey;
-using keypad::Entry;
-using keypad::isFull;
-using keypad::isValidEntry;
-using keypad::segmentLit;
+// The keypad is the shared one, whole.
+using namespace keypad;
 
 /// The keys of 2 0 8 7.
 inline constexpr std::array<int, CODE_LENGTH> PHONE_CODE{1, 9, 7, 6};

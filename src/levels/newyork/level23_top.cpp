@@ -66,20 +66,20 @@ void Level23::buttonsSwapPuzzle() {
 
     if (currentEvent == InteractionEvent::Up) {
         if (focused == upMove) {
-            pressPanelButton(upMove);
+            playButton(upMove);
             panel.move(-1);
         }
         if (focused == downMovbe) {
-            pressPanelButton(downMovbe);
+            playButton(downMovbe);
             panel.move(1);
         }
         panel.move(0);
         if (focused == okayBtn) {
-            pressPanelButton(okayBtn);
+            playButton(okayBtn);
             if (panel.confirm()) startPanelSwap();
         }
         if (focused == nopeButton) {
-            pressPanelButton(nopeButton);
+            playButton(nopeButton);
             panel.locked = false;
         }
     }
@@ -87,11 +87,6 @@ void Level23::buttonsSwapPuzzle() {
         const bool lit = slot == panel.first || (panel.locked && slot == panel.second);
         moveCurrentTowards(selectSwappers_List[slot], lit ? 1.0f : 0.0f, GLOW_SPEED * Time::deltaTime());
     }
-}
-
-void Level23::pressPanelButton(AnimatedElement* button) {
-    if (button->current > 0.5f) button->current = 1 - button->current;
-    play(button);
 }
 
 // Lift, cross and settle: the second tile rises higher, so that the two pass each other.

@@ -109,8 +109,7 @@ void Level2::handleTrafficLightClick(AnimatedElements lights, Lamps& state, int 
     if (currentEvent != InteractionEvent::Up || focused != lamp) return;
 
     playClickSound();
-    if (lamp->current > 0.5f) lamp->current = 1 - lamp->current;
-    play(lamp, LAMP_SPEED);
+    playButton(lamp, LAMP_SPEED);
     state[static_cast<std::size_t>(i)] = !state[static_cast<std::size_t>(i)];
     colourLamps(lights, state);
 }

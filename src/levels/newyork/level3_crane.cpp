@@ -40,8 +40,7 @@ void Level3::labirint() {
     if (currentEvent == InteractionEvent::Up) {
         for (auto* button : klasikButtons_List) {
             if (focused != button) continue;
-            if (button->current > 0.5f) button->current = 1 - button->current;
-            play(button, 1, 1);
+            playButton(button);
         }
         for (std::size_t i = 0; i < klasikButtons_List.size(); ++i) {
             if (focused != klasikButtons_List[i]) continue;

@@ -12,17 +12,8 @@
 // achievement.
 namespace tambrel::droneTower {
 
-// The keypad is the shared one.
-using keypad::CLEAR_KEY;
-using keypad::CODE_LENGTH;
-using keypad::DIGIT_KEYS;
-using keypad::DIGIT_SEGMENTS;
-using keypad::EMPTY_ENTRY;
-using keypad::enterKey;
-using keypad::Entry;
-using keypad::isFull;
-using keypad::isValidEntry;
-using keypad::segmentLit;
+// The keypad is the shared one, whole.
+using namespace keypad;
 
 /// The keys of 1 2 0 7, which the neon sign shows.
 inline constexpr std::array<int, CODE_LENGTH> DOOR_CODE{0, 1, 9, 6};

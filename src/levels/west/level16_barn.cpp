@@ -134,10 +134,7 @@ void Level16::rotateTriangles() {
         for (auto* button : rotateThingies_List) {
             if (focused != button) continue;
             vibrate();
-            // Its timeline goes in and out again, so a press caught halfway carries on from the mirrored
-            // place.
-            if (button->current > 0.5f) button->current = 1 - button->current;
-            play(button);
+            playButton(button);
         }
         if (rotos2Placed->current == 1 && rotos2->current == rotos2Goal) {
             if (focused == rotateThingies_1)

@@ -23,7 +23,6 @@ constexpr int ROOF_ROUNDS = 5;
 constexpr int NO_HINT = -1;
 constexpr float HOLDER_SPEED = 1;
 constexpr float GAUGE_SPEED = 1;
-constexpr float PRESS_HALFWAY = 0.5f;
 
 bool isMoving(const AnimatedElement* part) {
     return part->current > 0 && part->current < 1;
@@ -124,9 +123,7 @@ void Level7::roofPuzzle() {
         for (int i = 0; i < static_cast<int>(topButtons_List.size()); ++i) {
             AnimatedElement* button = topButtons_List[i];
             if (focused != button) continue;
-            // A press while the last one comes back out starts from the same depth on the way in.
-            if (button->current > PRESS_HALFWAY) button->current = 1 - button->current;
-            play(button);
+            playButton(button);
             hintIndex = i == currentHint ? hintIndex + 1 : 0;
             currentHint = NO_HINT;
         }

@@ -9,15 +9,10 @@
 namespace tambrel {
 namespace {
 
-constexpr float STEP = 0.05f;
 /// The height of each board's row.
 constexpr float DOOR = 0.5f;
 constexpr float HORSE = 0.6f;
 constexpr float MAZE = 0.9f;
-
-Vec3 inRow(int i, float height) {
-    return {STEP * static_cast<float>(i), height, 0};
-}
 
 class Level26ScriptTest : public BareLevel<Level26> {
 protected:

@@ -12,8 +12,6 @@
 namespace tambrel {
 namespace {
 
-constexpr float STEP = 0.05f;
-
 class Level27ScriptTest : public BareLevel<Level27> {
 protected:
     Level27ScriptTest() : BareLevel(27) {
@@ -36,11 +34,6 @@ protected:
             {"p6Slider", "p6emp_10"},
         };
         for (const auto& [piece, point] : starts) place(piece, point);
-    }
-
-    static void row(const std::vector<Element*>& members, float height) {
-        for (int i = 0; i < std::ssize(members); ++i)
-            members[i]->object()->setPosition({STEP * static_cast<float>(i), height, 0});
     }
 
     static void grid(const std::vector<Element*>& members, float height) {

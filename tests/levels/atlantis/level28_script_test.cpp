@@ -12,7 +12,6 @@
 namespace tambrel {
 namespace {
 
-constexpr float STEP = 0.05f;
 /// The marks that the solution puts pieces 0 to 3 on.
 constexpr std::array SOLUTION_MARKS{3, 2, 0, 1};
 constexpr std::array OWN_MARKS{0, 1, 2, 3};

@@ -16,7 +16,6 @@ namespace {
 
 using winterCabin::Nest;
 
-constexpr float STEP = 0.05f;
 /// The mirror tokens' points at the start: one solution is down, down, right, up.
 constexpr std::array MIRROR_START{0, 1, 4};
 /// The nesting tokens' slots at the start, counted from 0: slots 3, 1 and 4.

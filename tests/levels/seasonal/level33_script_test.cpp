@@ -14,7 +14,6 @@
 namespace tambrel {
 namespace {
 
-constexpr float STEP = 0.05f;
 constexpr Vec2 RIGHT_SWIPE{1, 0};
 constexpr Vec2 LEFT_SWIPE{-1, 0};
 /// Frames after a swipe's release: a quarter of its glide, more than 0.01 from either point.

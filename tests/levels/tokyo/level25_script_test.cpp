@@ -9,18 +9,12 @@
 namespace tambrel {
 namespace {
 
-constexpr float STEP = 0.05f;
 /// The height of each board's row.
 constexpr float DOORS = 0.5f;
 constexpr float BATTERY = 0.6f;
 constexpr float BIRDS = 0.7f;
 constexpr float TONAC = 0.8f;
 constexpr float CHIMNEY = 0.9f;
-
-/// Where `layOut` puts the i-th member of a row.
-Vec3 inRow(int i, float height) {
-    return {STEP * static_cast<float>(i), height, 0};
-}
 
 class Level25ScriptTest : public BareLevel<Level25> {
 protected:
@@ -40,10 +34,6 @@ protected:
         const std::vector<Element*> points = numbered("empjoPath_", 25, true);
         for (int p = 0; p < std::ssize(points); ++p)
             points[p]->object()->setPosition(inRow(p % 5, CHIMNEY - STEP * static_cast<float>(p / 5)));
-    }
-
-    static void row(const std::vector<Element*>& members, float height) {
-        for (int i = 0; i < std::ssize(members); ++i) members[i]->object()->setPosition(inRow(i, height));
     }
 
     /// In the battery swapper's order.

@@ -99,19 +99,8 @@ function germany.door(width, height, options)
   }
 end
 
--- Oak posts and a lintel round an opening that stands on y = 0, on a wall at z = 0.
-local FRAME = { paint = OAK, post = 0.12, least = 0.016, depth = 0.012, headDepth = 0.016, head = 2.6 }
-function germany.doorFrame(width, height) return doorFrame(width, height, FRAME) end
-
--- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`.
-function germany.opening(house, centre, width, height, depth, paint)
-  opening(house, centre, width, height, depth, paint or germany.SHADE)
-end
-
--- Carves a room into a `building`, behind an oak frame that stands on the frame `sill`.
-function germany.doorway(house, sill, width, height, depth, paint)
-  doorway(house, sill, width, height, depth, merged(FRAME, { room = paint or germany.SHADE }))
-end
+-- Doorways framed in oak posts and a lintel.
+addDoorways(germany, { paint = OAK, post = 0.12, least = 0.016, depth = 0.012, headDepth = 0.016, head = 2.6 })
 
 -- Carves a room into a `building` behind an opening whose sill is `foot`, framed in oak all round; with `ledge`,
 -- an oak shelf along its floor, for a cat or a find.

@@ -85,10 +85,7 @@ function germany.surroundings()
   end, hillHeight))
   backdrop(river())
 
-  local function onHills(frame, sink)
-    local p = frame.position
-    return frame:shift(0, hillHeight(p.x, p.z, radiusOf(p)) - (sink or 0.02), 0):turn(0, chance(-40, 40), 0)
-  end
+  local onHills = onTerrain(hillHeight, -40, 40)
   local function dry(frame) return math.abs(acrossValley(frame.position.x, frame.position.z)) > 0.3 end
 
   -- Dark woods on the far hills, with beeches among them.

@@ -71,17 +71,8 @@ function west.batwings(width, height)
   return group { leaf, slats }:move(-width / 2 + 0.0015, height * 0.3, 0):mirrored()
 end
 
--- Dark posts and a head round an opening that stands on y = 0, on a wall at z = 0.
-local FRAME = { paint = TIMBER, post = 0.1, least = 0.012, depth = 0.01, headDepth = 0.014, head = 3 }
-function west.doorFrame(width, height) return doorFrame(width, height, FRAME) end
-
--- Carves a room `depth` deep into a `building`, behind a bare opening centred on the frame `centre`.
-function west.opening(house, centre, width, height, depth, paint) opening(house, centre, width, height, depth, paint or west.SHADE) end
-
--- Carves a room into a `building`, behind a dark frame that stands on the frame `sill`.
-function west.doorway(house, sill, width, height, depth, paint)
-  doorway(house, sill, width, height, depth, merged(FRAME, { room = paint or west.SHADE }))
-end
+-- Doorways framed in dark posts and a head.
+addDoorways(west, { paint = TIMBER, post = 0.1, least = 0.012, depth = 0.01, headDepth = 0.014, head = 3 })
 
 -- A gable roof that stands on y = 0, with its ridge along z: corrugated tin, or courses of shingles.
 --   paint  TIN (the default) or any wood for shingles;  overhang (0.025)

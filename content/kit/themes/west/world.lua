@@ -284,10 +284,7 @@ function west.surroundings()
   backdrop(withChancesApart(baking.levelId * 17 + 3, plainMarks))
   backdrop(railway())
 
-  local function onGround(frame, sink)
-    local p = frame.position
-    return frame:shift(0, plainHeight(p.x, p.z, radiusOf(p)) - (sink or 0.02), 0):turn(0, chance(0, 360), 0)
-  end
+  local onGround = onTerrain(plainHeight, 0, 360)
   -- Mesas and buttes along the horizon, some wide and some narrow.
   scatter(11, 10, 16, function(frame, i)
     local wide = i % 3 ~= 0

@@ -78,10 +78,7 @@ function winter.surroundings()
   end, hillHeight))
   backdrop(lake())
 
-  local function onHills(frame, sink)
-    local p = frame.position
-    return frame:shift(0, hillHeight(p.x, p.z, radiusOf(p)) - (sink or 0.02), 0):turn(0, chance(-40, 40), 0)
-  end
+  local onHills = onTerrain(hillHeight, -40, 40)
   local lake = lakeBearing()
   local function offLake(frame)
     local p = frame.position

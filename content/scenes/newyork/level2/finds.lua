@@ -2,19 +2,22 @@
 local ny, plan = require "kit.themes.ny", require "plan"
 
 -- The first postcard behind the traffic cone, the second on the shop's roof, the third round the corner from the shop.
-postcard("post_ny3", { at = plan.LIGHT:move(0.045, 0, 0.012):turn(-12, 0, 0), view = { "cat1Zoom", "camCat1" } })
+-- The first's view is tapped to the right of the light's post, clear of the push button on it.
+postcard("post_ny3", { at = plan.LIGHT:move(0.045, 0, 0.012):turn(-12, 0, 0),
+                       view = { "cat1Zoom", "camCat1", area = { 0.14, 0.15, 0.15 }, areaAt = plan.LIGHT:move(0.09, 0.05, 0.012) } })
 postcard("post_ny1", { at = at(0.48, 0.25, 0.3, -90):turn(-12, 0, 0), view = { "cat3Zoom", "camCat3" } })
 postcard("post_ny2", { at = at(0.62, 0, 0.0, -70):turn(-12, 0, 0), view = { "cat2Zoom", "camCat2" } })
 
 pots({ at(-0.62, 0, -0.1), at(0.6, 0, 0.1), at(0.5, 0, 0.5), at(-0.64, 0, 0.3), at(0.0, 0, 0.62) },
      { kind = "jar", paint = 0xB96A3E })
 
--- Planks of a packing crate on the sidewalk and the roofs, which fall once tapped.
+-- Planks of a packing crate round the base's edge, which fall once tapped. Each is touched within a fingertip
+-- round it, and so lies in a gap between the pots and the traffic light, whose touch areas are as wide.
+local PLANK_YAWS = { 36, 98, 132, 148, 164, 202, 243, 300, 324, 360 }
 for i, plank in ipairs(nodes "daskica_List") do
-  local yaw = 36 * i
-  local spot = around(0.68, yaw, 0)
-  plank:place(spot:move(0, 0.02, 0)):dress(box(0.06, 0.008, 0.016, 0.002):paint(ny.CEDAR)):collide(0.004)
-    :animate { turn = { 0, 0, 80 }, move = { 0.01, -0.012, 0 }, time = 0.5, ease = ease.bounce, sound = "mech/fall" }
+  local spot = around(0.68, PLANK_YAWS[i], 0)
+  plank:place(spot:move(0, 0.022, 0)):dress(box(0.09, 0.012, 0.024, 0.003):paint(ny.CEDAR)):collide({ 0.11, 0.1, 0.07 }, { 0, 0.035, 0 })
+    :animate { turn = { 0, 0, 80 }, move = { 0.015, -0.016, 0 }, time = 0.5, ease = ease.bounce, sound = "mech/fall" }
 end
 
 -- Plants and ambient pieces.

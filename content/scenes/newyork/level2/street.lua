@@ -93,7 +93,9 @@ node("lampOff"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.
 node("lampOn"):place(T:move(0, 0.24, 0)):dress(sphere(0.006):move(0, 0.012, -0.02):paint(glowing(0xFFF0C4, 0xFFD990)))
 -- A push button low on the post lights the lamp on its top.
 scenery(group { box(0.018, 0.026, 0.01, 0.002):paint(0xD9A82A), disc(0.005, 0.003, 10):move(0, 0, -0.005):paint(ny.CAST_IRON) }:at(T:move(0, 0.08, -0.016)))
-touch("lampOpen", T:move(0, 0.08, -0.02), { 0.03, 0.035, 0.02 })
+-- Its touch area is a fingertip wide, and reaches out to the side away from the cone, whose postcard's view
+-- lies on the other.
+touch("lampOpen", T:move(-0.035, 0.08, -0.022), { 0.1, 0.1, 0.02 })
 door("cunjMover", { at = T:move(0.04, 0, -0.02), shape = cone(0.02, 0.05, 10):paint(0xF07A2A), move = { 0.06, 0, 0 }, time = 0.6 }):collide()
 
 -- The truck at the kerb: a cab whose door swings down under the finger, and a cargo box locked behind a cage.
@@ -141,12 +143,15 @@ zoomArea("lock3Zoom", back:move(0, 0, -0.04), { 0.14, 0.12, 0.05 })
 local shop = plan.south(1, 0.23, 0)
 node("doorThing"):place(shop:move(-0.025, 0.0, -0.006)):dress(box(0.05, 0.12, 0.004, 0.001):move(0.025, 0.06, 0):paint(ny.IRON_GREEN))
   :animate { turn = { 0, 50, 0 }, ease = ease.thereAndBack, time = 1.2, sound = "mech/doorWood" }
-touch("clickDoorOpen", shop:move(0, 0.06, -0.012), { 0.05, 0.12, 0.02 })
-for i = 1, 3 do
-  local stand = plan.south(1, -0.04 + 0.065 * i, 0.045)
+-- The door and the hats are small, but each has a touch area a fingertip wide round it.
+touch("clickDoorOpen", shop:move(0, 0.065, -0.015), { 0.1, 0.13, 0.03 })
+-- A hat stands in each pane of the window but the first, which the stroller walks past, so that the hats'
+-- touch areas overlap neither one another, nor the door's, nor his.
+for i, x in ipairs { 0.117, 0.343, 0.478 } do
+  local stand = plan.south(1, x, 0.045)
   node("topHat" .. i):place(stand:move(0, 0.012, -0.02)):dress(group { cylinder(0.012, 0.018, 10, 0.001), cylinder(0.018, 0.002, 10, 0) }:paint(ny.CAST_IRON))
-    :animate { move = { 0, 0.02, 0 }, ease = ease.thereAndBack, time = 1 }
-  touch("clickSmece" .. i, stand:move(0, 0.02, -0.02), { 0.04, 0.05, 0.04 })
+    :animate { move = { 0, 0.02, 0 }, ease = ease.thereAndBack, time = 1, sound = "mech/thud" }
+  touch("clickSmece" .. i, stand:move(0, 0.035, -0.025), { 0.1, 0.1, 0.05 })
 end
 local stroll = at(-0.06, 0, -0.2, -90)
 node("empWaldo"):place(stroll):animate { move = { 0, 0, 0.001 }, time = 2 }

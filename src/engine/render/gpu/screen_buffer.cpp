@@ -1,5 +1,7 @@
 #include "engine/render/gpu/screen_buffer.h"
 
+#include <GLES3/gl3.h>
+
 #include <utility>
 
 #include "engine/platform/screen.h"
@@ -13,6 +15,7 @@ struct OffScreen : Scratch {};
 
 Vec2i frameSize = Screen::DEFAULT_SIZE;
 bool awaitsClearing = true;
+std::function<void()> unshown;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ Vec2i size() {
 }
 
 void bind(bool replacesAll) {
+    showUnshown();
     if (isAdopted()) {
         bindFramebuffer(0, frameSize);
     } else {
@@ -33,6 +37,20 @@ void bind(bool replacesAll) {
     }
     Pipelines::noteTarget(Pipelines::Target::Screen);
     if (std::exchange(awaitsClearing, false) && !replacesAll) clearColor(BLACK);
+}
+
+void showWhenDrawn(std::function<void()> show) {
+    showUnshown();
+    unshown = std::move(show);
+    glFlush();
+}
+
+void showUnshown() {
+    if (const std::function<void()> show = std::exchange(unshown, nullptr)) show();
+}
+
+void forgetUnshown() {
+    unshown = nullptr;
 }
 
 }  // namespace tambrel::Gpu::ScreenBuffer

@@ -17,7 +17,7 @@ constexpr float DEPTH_IN_RADII = 2;
 /// Slanting faces are pushed back by the width of one filtered read.
 constexpr float SLOPE_BIAS = 1.2f;
 constexpr float CONSTANT_BIAS = 3;
-/// A sway of fewer texels is not worth drawing yet.
+/// A sway of fewer texels is not worth drawing yet, however near the camera.
 constexpr float UNSEEN_MOVE = 0.4f;
 /// Things that have rested this long go back to the still layer, once they are enough to be worth redrawing
 /// it.
@@ -45,7 +45,7 @@ bool overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void ShadowMap::update(const Light& sun, int side) {
+void ShadowMap::update(const Light& sun, int side, float unseenShift) {
     const float radius = std::max(sun.shadowRadius, 0.01f);
     const Mat4 worldToClip = glm::scale(Mat4{1}, Vec3{1, 1, 1 / DEPTH_IN_RADII} / radius) *
                              glm::mat4_cast(glm::conjugate(sun.object()->rotation())) *
@@ -63,6 +63,7 @@ void ShadowMap::update(const Light& sun, int side) {
     side_ = side;
     worldToClip_ = worldToClip;
     texelWidth_ = 2 * radius / static_cast<float>(side);
+    unseenShift_ = std::max(UNSEEN_MOVE * texelWidth_, unseenShift);
 
     survey(sun.scene());
     if (startsOver) {
@@ -153,7 +154,10 @@ void ShadowMap::notice(const MeshRenderer& renderer) {
     now.lastSeen = now.toWorld;
     before.restedFor = std::exchange(before.lastSeen, now.toWorld) == now.toWorld ? before.restedFor + 1 : 0;
     const bool sameShape = before.mesh == now.mesh && before.solidParts == now.solidParts;
-    if (sameShape && (before.toWorld == now.toWorld || (before.moves && !hasVisiblyMoved(before, now))))
+    // What has come to rest is drawn where it rests, however little it lags.
+    const bool isMoving = before.restedFor == 0;
+    if (sameShape &&
+        (before.toWorld == now.toWorld || (before.moves && isMoving && !hasVisiblyMoved(before, now))))
         return;
 
     if (!isNew) retire(before);
@@ -173,7 +177,7 @@ void ShadowMap::retire(const Caster& caster) {
 
 bool ShadowMap::hasVisiblyMoved(const Caster& before, const Caster& now) const {
     const Bounds shifts = now.mesh->bounds.transformed(now.toWorld - before.toWorld);
-    return glm::length(glm::max(-shifts.min, shifts.max)) > UNSEEN_MOVE * texelWidth_;
+    return glm::length(glm::max(-shifts.min, shifts.max)) > unseenShift_;
 }
 
 Rect ShadowMap::areaOf(const Caster& caster) const {

@@ -15,8 +15,9 @@ namespace tambrel::Gpu {
 /// moving things are drawn again.
 class ShadowMap {
 public:
-    /// Leaves another target bound.
-    void update(const Light& sun, int side);
+    /// Leaves another target bound. A moving thing is drawn again once it has shifted by `unseenShift`, in
+    /// the world, or by a few tenths of a texel if that is more, or as soon as it comes to rest.
+    void update(const Light& sun, int side, float unseenShift = 0);
 
     /// From the world to texture coordinates and depth.
     Mat4 worldToMap() const;
@@ -60,6 +61,7 @@ private:
     Handle<const Light> sun_;
     int side_ = 0;
     float texelWidth_ = 0;
+    float unseenShift_ = 0;
     Mat4 worldToClip_{0};
     Layer still_;
     Layer whole_;
