@@ -17,8 +17,8 @@ bool fails(const char* call) {
         aside.beforeCall();
         disk = std::move(aside);
     }
-    disk.calls.push_back(call);
-    if (disk.calls.size() - 1 != disk.failingCall) return false;
+    if (disk.namesCalls) disk.calls.push_back(call);
+    if (disk.callCount++ != disk.failingCall) return false;
     errno = disk.error;
     return true;
 }

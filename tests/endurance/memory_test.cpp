@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "dev/play.h"
@@ -38,9 +39,24 @@ struct Visit {
     }
 };
 
+// At least fifty; more where TAMBREL_SCENE_CHANGES asks, to see where the heap levels off.
+std::size_t sceneChanges() {
+    constexpr std::size_t CHANGES = 50;
+    const char* asked = std::getenv("TAMBREL_SCENE_CHANGES");
+    return std::max<std::size_t>(CHANGES, asked ? std::strtoul(asked, nullptr, 10) : 0);
+}
+
 // Scenes differ in what they hold, so each is measured against itself on an earlier round.
 TEST(Memory, StaysFlatOverTheWholeJourney) {
-    constexpr int CHANGES = 50;
+    // What a scene may hold at its peak on the last round beyond its first visit. The driver keeps the code
+    // that it compiles for each new way of drawing, most of it while the first scenes are drawn: 5.5 MiB more
+    // for the second scene, 1.6 for the twentieth and 0.6 for the last. The first scene is left out, since
+    // the driver is set up during its visit. What one scene alone plays or shows must not stay for the rest
+    // of the journey, as the decoded music of every theme once did, 45 MiB of it by the end of the round.
+    constexpr double FIRST_VISIT_SLACK = 8;
+    // From the second round on: each thread that sifts triangles keeps room for the largest wireframe that
+    // it has met, until all have met the largest. That adds 0.64 MiB from the second round to the fourth,
+    // and 0.97 by the forty-second, nearly all of it by the eighth.
     constexpr double HEAP_SLACK = 1;
     if (!countsLiveHeap()) GTEST_SKIP() << "the sanitizer's allocator keeps the heap to itself";
     // With threads the rasteriser holds some MiB of work in hand, more or less as they happen to keep up.
@@ -79,7 +95,8 @@ TEST(Memory, StaysFlatOverTheWholeJourney) {
     const std::vector<Visit> second = visitAll();
     std::vector<Visit> last;
     int rounds = 2;
-    for (std::size_t changes = 0; changes < CHANGES; changes += ids.size(), ++rounds) last = visitAll();
+    for (std::size_t changes = 0; changes < sceneChanges(); changes += ids.size(), ++rounds)
+        last = visitAll();
 
     std::printf(
         "MiB of heap in each scene over %d rounds: start on the first and end on the last, and the peak "
@@ -89,6 +106,9 @@ TEST(Memory, StaysFlatOverTheWholeJourney) {
         std::printf("%5d: %7.2f %7.2f; %7.2f %7.2f %7.2f; %7.1f %7.1f %7.1f\n", ids[i], first[i].start.heap,
                     last[i].end.heap, first[i].peak.heap, second[i].peak.heap, last[i].peak.heap,
                     first[i].peak.resident, second[i].peak.resident, last[i].peak.resident);
+        if (i > 0) {
+            EXPECT_LT(last[i].peak.heap, first[i].peak.heap + FIRST_VISIT_SLACK) << "in level " << ids[i];
+        }
         EXPECT_LT(last[i].end.heap, second[i].end.heap + HEAP_SLACK) << "in level " << ids[i];
         EXPECT_LT(last[i].peak.heap, second[i].peak.heap + HEAP_SLACK) << "in level " << ids[i];
     }

@@ -17,16 +17,23 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Half a second of a mono square wave at 8 kHz.
-std::string wavFile() {
+std::string littleEndian(std::uint32_t number) {
+    return {static_cast<char>(number), static_cast<char>(number >> 8), static_cast<char>(number >> 16),
+            static_cast<char>(number >> 24)};
+}
+
+/// Half a second of a mono square wave at 8 kHz, unless asked for fewer samples.
+std::string wavFile(std::uint32_t samples = 4000) {
     using namespace std::string_literals;
-    std::string wav =
-        "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\x40\x1f\0\0"s;
-    for (int i = 0; i < 4000; ++i) wav += i % 20 < 10 ? "\0\x40"s : "\0\xc0"s;
+    std::string wav = "RIFF" + littleEndian(36 + 2 * samples) +
+                      "WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data"s +
+                      littleEndian(2 * samples);
+    for (std::uint32_t i = 0; i < samples; ++i) wav += i % 20 < 10 ? "\0\x40"s : "\0\xc0"s;
     return wav;
 }
 
 struct Heard {
+    std::size_t samples = 0;
     SoundDevice::Playback playback;
     Voice::Mix mix;
     bool sounding = true;
@@ -43,11 +50,14 @@ struct FakeVoice : Voice {
 
 struct FakeDevice : SoundDevice {
     std::list<Heard>& heard;
+    std::vector<std::size_t>& forgotten;
 
-    explicit FakeDevice(std::list<Heard>& heard) : heard(heard) {}
-    std::unique_ptr<Voice> play(const Clip&, Playback playback, Voice::Mix mix) override {
-        return std::make_unique<FakeVoice>(heard.emplace_back(Heard{playback, mix}));
+    FakeDevice(std::list<Heard>& heard, std::vector<std::size_t>& forgotten)
+        : heard(heard), forgotten(forgotten) {}
+    std::unique_ptr<Voice> play(const Clip& clip, Playback playback, Voice::Mix mix) override {
+        return std::make_unique<FakeVoice>(heard.emplace_back(Heard{clip.samples.size(), playback, mix}));
     }
+    void forget(const Clip& clip) override { forgotten.push_back(clip.samples.size()); }
 };
 
 class AudioTest : public testing::Test {
@@ -69,7 +79,7 @@ protected:
         Files::replace(folders.root() / file, asBytes(content), Files::Sync::No);
     }
 
-    void listen() { Audio::useDevice(std::make_unique<FakeDevice>(heard)); }
+    void listen() { Audio::useDevice(std::make_unique<FakeDevice>(heard, forgotten)); }
 
     static void pass(float seconds) {
         for (int i = 0; i < roundToInt(seconds * 100); ++i) Audio::update(0.01f, {{0, 0, -3.65f}});
@@ -77,6 +87,8 @@ protected:
 
     ScratchFolders folders;
     std::list<Heard> heard;
+    /// The number of samples of each clip that the device was told to forget.
+    std::vector<std::size_t> forgotten;
     Scene scene;
 };
 
@@ -147,6 +159,32 @@ TEST_F(AudioTest, BusesGovernTheirOwnEventsAndTheMasterAll) {
     EXPECT_FALSE(heard.front().sounding);
 }
 
+TEST_F(AudioTest, WhatNoInstancePlaysIsLetGoAndReadAgainWhenNextPlayed) {
+    listen();
+    auto* music = scene.create("music")->add<AudioEmitter>();
+    music->event = "event:/song";
+    music->play();
+    const EventInstance pop = Audio::createInstance("event:/fx/pop");
+    pop.start();
+    pop.release();
+    pass(0.1f);
+    // The fake device's voices sound until they are stopped.
+    pop.stop(StopMode::Immediate);
+    pass(0.01f);
+    Audio::forgetUnplayed();
+    EXPECT_THAT(forgotten, ElementsAre(4000));
+    EXPECT_TRUE(heard.front().sounding);
+
+    write("Sounds/fx/pop.wav", wavFile(1000));
+    Audio::playOneShot("event:/fx/pop");
+    pass(0.01f);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.back().samples, 1000u);
+    EXPECT_EQ(heard.back().playback.loop, false);
+    Audio::forgetUnplayed();
+    EXPECT_THAT(forgotten, ElementsAre(4000));
+}
+
 TEST_F(AudioTest, ADeviceThatOpensLateJoinsIn) {
     Audio::playOneShot("event:/fx/pop");
     Audio::playOneShot("event:/song");
@@ -163,6 +201,8 @@ TEST_F(AudioTest, EachBadEventIsLoggedOnce) {
     for (int i = 0; i < 2; ++i) {
         for (const char* event : {"event:/nonesuch", "event:/fx/cut", "event:/fx/gone"})
             Audio::playOneShot(event);
+        pass(0.1f);
+        Audio::forgetUnplayed();
     }
     pass(0.1f);
     EXPECT_TRUE(heard.empty());

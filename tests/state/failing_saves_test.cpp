@@ -76,7 +76,10 @@ protected:
             disk = {};
             Files::replace(Save::SAVE_PATH(), before, Files::Sync::No);
             log.problems.clear();
-            disk = {.failingCall = failingCall, .error = error, .longestWrite = after.size() / 3 + 1};
+            disk = {.failingCall = failingCall,
+                    .error = error,
+                    .longestWrite = after.size() / 3 + 1,
+                    .namesCalls = true};
             Save::flush();
             return std::exchange(disk, {}).calls;
         };
@@ -133,7 +136,7 @@ TEST_F(FailingSaves, BothSavesStayTogetherAndTheNextFlushMakesUpForAFailure) {
         play(1);
         PlayerSave::flushBoth();
         play(2);
-        disk = {.failingCall = call};
+        disk = {.failingCall = call, .namesCalls = true};
         PlayerSave::flushBoth();
         return std::exchange(disk, {}).calls;
     };
@@ -150,6 +153,15 @@ TEST_F(FailingSaves, BothSavesStayTogetherAndTheNextFlushMakesUpForAFailure) {
         EXPECT_EQ(generationInMemory(), 2);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folders::current().data), {}), 2);
     }
+}
+
+// A long run saves thousands of times, and the names would pile up on the heap that it watches.
+TEST_F(FailingSaves, TheDiskCountsEveryCallAndNamesThemOnlyWhenAsked) {
+    play(1);
+    disk = {};
+    PlayerSave::flush();
+    EXPECT_EQ(disk.callCount, 6u);
+    EXPECT_THAT(disk.calls, IsEmpty());
 }
 
 TEST_F(FailingSaves, ASaveThatCannotBeOpenedIsKept) {

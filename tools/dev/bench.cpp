@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -15,8 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/game.h"
 #include "dev/memory_account.h"
+#include "dev/play.h"
 #include "dev/session.h"
+#include "engine/render/gpu/pipelines.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -30,7 +34,7 @@ constexpr int UNDRAWN_FRAMES = 1200;
 constexpr int LAUNCHES = 11;
 constexpr const char* ACCOUNT_HEADING = "%-6s %6s %7s %7s | %7s %6s %6s | %9s %6s | %6s %6s %6s\n";
 constexpr const char* ACCOUNT_ROW =
-    "%-6d %6.0f %7.0f %7.0f | %7.0f %6.0f %6.1f | %9.0f %6.0f | %6.0f %6.0f %6.0f\n";
+    "%-6s %6.0f %7.0f %7.0f | %7.0f %6.0f %6.1f | %9.0f %6.0f | %6.0f %6.0f %6.0f\n";
 
 double millisecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -89,8 +93,23 @@ std::string runAndRead(const std::string& program, std::vector<std::string> word
     return output;
 }
 
-SessionOptions optionsFor(int levelId, GraphicsQualityLevel quality, bool inWindow) {
-    SessionOptions options{.levelId = levelId, .quality = quality};
+/// The scene of a row: a level, or the boot with the hub held back behind it.
+struct Measured {
+    int levelId = LevelOrder::MENU_LEVEL_ID;
+    bool isBoot = false;
+};
+
+std::optional<Measured> measuredOf(std::string_view scene) {
+    if (scene == BOOT_SCENE) return Measured{.isBoot = true};
+    int id = 0;
+    const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), id);
+    if (error != std::errc{} || end != scene.data() + scene.size()) return std::nullopt;
+    return Measured{.levelId = id};
+}
+
+SessionOptions optionsFor(Measured scene, GraphicsQualityLevel quality = GraphicsQualityLevel::Medium,
+                          bool inWindow = false) {
+    SessionOptions options{.levelId = scene.levelId, .quality = quality, .staysInBoot = scene.isBoot};
     if (inWindow) options.window = {.title = "Tambrel", .size = options.size, .uncapped = true};
     return options;
 }
@@ -106,14 +125,17 @@ struct Pace {
     double processorMilliseconds;
 };
 
-// Over one turn round the model.
+// Over one turn round the model. The boot has none, and its frames are taken as they come, once the
+// workers that prepare the hub's drawing in a window have left the cores to it.
 Pace paceOf(Session& session) {
+    const bool isBoot = session.options().staysInBoot;
     session.settle();
+    if (isBoot) Gpu::Pipelines::awaitPrepared();
     stepAndDraw(session);
     const std::clock_t before = std::clock();
     const double time = millisecondsOf([&] {
         for (int frame = 0; frame < DRAWN_FRAMES; ++frame) {
-            session.level().normalCameraAngleTarget += 2 * PI / DRAWN_FRAMES;
+            if (!isBoot) session.level().normalCameraAngleTarget += 2 * PI / DRAWN_FRAMES;
             stepAndDraw(session);
         }
     });
@@ -151,8 +173,8 @@ struct Undrawn {
 
 // First in its process: never drawn, so that the graphics driver has not yet been set up, and all that the
 // heap holds is ours.
-Undrawn undrawn(int levelId) {
-    Session session({.levelId = levelId});
+Undrawn undrawn(Measured scene) {
+    Session session(optionsFor(scene));
     session.start();
     session.settle();
     Undrawn figures{.ourHeap = heap().inUse, .meshes = meshMebibytes(*Scenes::current())};
@@ -164,10 +186,14 @@ Undrawn undrawn(int levelId) {
     return figures;
 }
 
-// From the request to the new scene's first picture.
+// From the request to the new scene's first picture, which replaces the same scene.
 double loadMilliseconds(Session& session) {
     return millisecondsOf([&] {
-        Level::loadLevel(session.options().levelId);
+        if (session.options().staysInBoot) {
+            Scenes::load(FIRST_SCENE);
+        } else {
+            Level::loadLevel(session.options().levelId);
+        }
         Scenes::endFrame();
         stepAndDraw(session);
     });
@@ -232,7 +258,17 @@ void printLaunchTimes(bool inWindow) {
 
 }  // namespace
 
-void bench(const std::vector<int>& levelIds, bool inWindow) {
+std::vector<std::string> everyScene() {
+    std::vector<std::string> scenes{std::string(BOOT_SCENE)};
+    for (const int id : playableLevels()) scenes.push_back(std::to_string(id));
+    return scenes;
+}
+
+bool isSceneName(std::string_view scene) {
+    return measuredOf(scene).has_value();
+}
+
+void bench(const std::vector<std::string>& scenes, bool inWindow) {
     // So that the workers of a launch, whose parent ends first, can be waited for.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     constexpr const char* HEADING = "%-6s %9s %7s %11s %7s %11s %9s %9s\n";
@@ -240,8 +276,8 @@ void bench(const std::vector<int>& levelIds, bool inWindow) {
                 "peak MiB");
     std::printf(HEADING, "target", "90", "", "45", "", "0.2", "300", "220");
     std::vector<std::string> accounts;
-    for (int id : levelIds) {
-        std::vector<std::string> words{"bench", "--figures-of", std::to_string(id)};
+    for (const std::string& scene : scenes) {
+        std::vector<std::string> words{"bench", "--figures-of", scene};
         if (inWindow) words.push_back("--window");
         const std::string figures = runAndRead("tambrel-dev", words);
         const auto split = figures.find('\n') + 1;
@@ -261,14 +297,24 @@ void bench(const std::vector<int>& levelIds, bool inWindow) {
     std::printf(ACCOUNT_HEADING, "level", "peak", "by load", "at rest", "program", "heap", "meshes",
                 "libraries", "heap", "stacks", "window", "kept");
     for (const std::string& account : accounts) std::printf("%s", account.c_str());
+    if (std::ranges::find(scenes, BOOT_SCENE) != scenes.end()) {
+        std::printf(
+            "\nThe boot has no model to turn round, and no quality of its own: its frames are those of the "
+            "title and\n"
+            "bar as they stand, once the hub is read behind it and held back, and its load is that of the "
+            "boot\n"
+            "again. Its peak and memory hold the hub's file, read and waiting; it has no meshes.\n");
+    }
     printLaunchTimes(inWindow);
 }
 
-void printFiguresOf(int levelId, bool inWindow) {
-    const Undrawn undrawnFigures = undrawn(levelId);
-    const Pace low = paceOf(optionsFor(levelId, GraphicsQualityLevel::Low, inWindow));
+void printFiguresOf(std::string_view name, bool inWindow) {
+    const std::optional<Measured> scene = measuredOf(name);
+    if (!scene) throw std::runtime_error("not boot nor a level's id: " + std::string(name));
+    const Undrawn undrawnFigures = undrawn(*scene);
+    const Pace low = paceOf(optionsFor(*scene, GraphicsQualityLevel::Low, inWindow));
 
-    Session session(optionsFor(levelId, GraphicsQualityLevel::Medium, inWindow));
+    Session session(optionsFor(*scene, GraphicsQualityLevel::Medium, inWindow));
     session.start([](PlayerSave& save) { save.progress.finishedTutorial = true; });
     const Pace medium = paceOf(session);
     const Residence atRest = residence();
@@ -276,10 +322,11 @@ void printFiguresOf(int levelId, bool inWindow) {
     const double peakBeforeLoad = peakMebibytes();
     const double load = loadMilliseconds(session);
     const double peak = peakMebibytes();
-    std::printf("%-6d %9.1f %7.0f %11.1f %7.0f %11.3f %9.0f %9.0f\n", levelId, low.framesPerSecond,
+    const std::string label(name);
+    std::printf("%-6s %9.1f %7.0f %11.1f %7.0f %11.3f %9.0f %9.0f\n", label.c_str(), low.framesPerSecond,
                 low.processorMilliseconds, medium.framesPerSecond, medium.processorMilliseconds,
                 undrawnFigures.milliseconds, load, peak);
-    std::printf(ACCOUNT_ROW, levelId, peak, peak - peakBeforeLoad, atRest.total(), atRest.otherFiles,
+    std::printf(ACCOUNT_ROW, label.c_str(), peak, peak - peakBeforeLoad, atRest.total(), atRest.otherFiles,
                 undrawnFigures.ourHeap, undrawnFigures.meshes, atRest.driverFiles,
                 heapAtRest.inUse - undrawnFigures.ourHeap, atRest.anonymous - heapAtRest.held, atRest.shared,
                 heapAtRest.held - heapAtRest.inUse);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "dev/memory_account.h"
 #include "dev/monkey.h"
 #include "engine/core/files.h"
 #include "engine/render/graphics.h"
@@ -14,12 +15,26 @@ namespace fs = std::filesystem;
 /// The pictures during which a scene fades in, and in which most of what it draws is first drawn.
 constexpr int RECORDED_FRAMES = 3;
 
+// The scene changes in a frame without a started level, and the hub comes back as a new one.
+std::function<void()> memoryAtEachStart(Session& session) {
+    return [&session, wasRunning = false]() mutable {
+        const Level* level = session.findLevel();
+        if (level && !wasRunning) {
+            std::printf("level %d starts: %.1f MiB of heap in use, %.1f MiB in RAM, %.1f MiB at the most\n",
+                        level->levelId, heap().inUse, residence().total(), peakMebibytes());
+            std::fflush(stdout);
+        }
+        wasRunning = level != nullptr;
+    };
+}
+
 }  // namespace
 
 void play(const SessionOptions& game, PlayOptions options) {
     if (options.pictureFolder.empty())
         options.pictureFolder = Folders::current().content.parent_path() / "pictures";
     Session session(game);
+    if (options.watchesMemory) session.afterFrame = memoryAtEachStart(session);
     std::cout << dev::play(session, options) << '\n';
 }
 

@@ -113,6 +113,7 @@ private:
                           "Leaving cats behind, so that a level stays locked for a while");
         command->add_option("--levels", play_.levels, "Stops after this many of the catalogue's levels")
             ->check(CLI::PositiveNumber);
+        command->add_flag("--memory", play_.watchesMemory, "Prints the memory as each level starts");
         command->callback([this] {
             game_.levelId = LevelOrder::MENU_LEVEL_ID;
             play_.script = journeyScript(skipping_);
@@ -162,12 +163,18 @@ private:
 
     void addBench() {
         CLI::App* command = add_subcommand("bench", "Measures speed and memory");
-        command->add_option("ids", levelIds_, "The levels; all unless given");
-        auto* figuresOf = command->add_option("--figures-of", game_.levelId)->group("");
+        const CLI::Validator sceneName(
+            [](const std::string& scene) {
+                return isSceneName(scene) ? "" : "not boot nor a level's id: " + scene;
+            },
+            "");
+        command->add_option("scenes", scenes_, "boot or the levels' ids; every scene unless given")
+            ->check(sceneName);
+        auto* figuresOf = command->add_option("--figures-of", figuresOf_)->check(sceneName)->group("");
         command->add_flag("--window", inWindow_, "In a window, as players have it");
         command->callback([this, figuresOf] {
-            if (*figuresOf) return printFiguresOf(game_.levelId, inWindow_);
-            bench(levelIds_.empty() ? playableLevels() : levelIds_, inWindow_);
+            if (*figuresOf) return printFiguresOf(figuresOf_, inWindow_);
+            bench(scenes_.empty() ? everyScene() : scenes_, inWindow_);
         });
     }
 
@@ -176,7 +183,8 @@ private:
     PlayOptions play_;
     std::filesystem::path path_;
     std::vector<int> size_;
-    std::vector<int> levelIds_;
+    std::vector<std::string> scenes_;
+    std::string figuresOf_;
     int monkeyFrames_ = 100'000;
     bool uncapped_ = false;
     bool inWindow_ = false;

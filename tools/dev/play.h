@@ -21,6 +21,8 @@ struct PlayOptions {
     std::optional<int> levels;
     /// Prints each step.
     bool verbose = false;
+    /// Prints the heap and what is in RAM as each level starts.
+    bool watchesMemory = false;
     /// Where screenshots go, such as the marked one of a failure; nowhere if empty.
     std::filesystem::path pictureFolder;
     /// Gets every close-up as it is reached, solved and left.

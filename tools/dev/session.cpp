@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "hub/load_screen.h"
 
 namespace tambrel::dev {
 namespace {
@@ -116,7 +117,11 @@ void Session::launch(LevelParams arrival) {
     Scenes::endFrame();
     throwProblems();
     step();
-    awaitHub();
+    if (options_.staysInBoot) {
+        holdBoot();
+    } else {
+        awaitHub();
+    }
 }
 
 // The boot scene loads the hub in the background, which takes real time however fast the frames run.
@@ -126,6 +131,17 @@ void Session::awaitHub() {
         step();
     }
     if (!findLevel()) step();
+}
+
+// A hub that is read shows as ready for a frame before it takes over, and the boot asks for it in its first.
+void Session::holdBoot() {
+    const LoadScreen* boot = Scenes::current()->firstLive<LoadScreen>();
+    if (!boot || !boot->load()) throw std::runtime_error("the game did not begin with the boot");
+    boot->load()->allowSceneActivation = false;
+    while (boot->load()->progress < SceneLoad::READY) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(frameTime()));
+        step();
+    }
 }
 
 void Session::step() {
@@ -142,6 +158,7 @@ void Session::wait(float seconds) {
 }
 
 void Session::settle() {
+    if (options_.staysInBoot) return;
     for (float waited = 0; waited < LONGEST_SETTLING; waited += frameTime()) {
         step();
         if (waited > REST_TIME && findLevel() && level().acceptsInput() && isCameraAtRest()) return;

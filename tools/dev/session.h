@@ -20,6 +20,8 @@ struct SessionOptions {
     std::optional<std::string> toleratedError;
     /// Headless without one.
     std::optional<WindowOptions> window;
+    /// With the hub's id: the game stays in the boot scene, with the hub read behind it and held back.
+    bool staysInBoot = false;
 };
 
 /// What lies in a data folder, by name.
@@ -45,7 +47,8 @@ public:
 
     void step();
     void wait(float seconds);
-    /// Until the level takes touches and its camera is at rest, or for ten seconds.
+    /// Until the level takes touches and its camera is at rest, or for ten seconds. A boot that stays is
+    /// settled from the start.
     void settle();
     float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
     /// Called after every frame.
@@ -68,6 +71,7 @@ private:
     void moveToNewFolders();
     void launch(LevelParams arrival = {});
     void awaitHub();
+    void holdBoot();
     void noteHomes();
     void watchCamera();
     void watchMotion();

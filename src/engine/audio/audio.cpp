@@ -216,6 +216,14 @@ void update(float seconds, const Pose& listener) {
     });
 }
 
+void forgetUnplayed() {
+    std::set<const SoundEvent*> played;
+    for (const auto& [id, instance] : theMixer->instances) played.insert(instance.event);
+    theMixer->bank.forgetAllBut(played, [](const Clip& clip) {
+        if (theMixer->device) theMixer->device->forget(clip);
+    });
+}
+
 void reset() {
     theMixer.emplace();
 }

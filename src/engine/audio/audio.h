@@ -91,6 +91,9 @@ void clearStartedEvents();
 /// Opens the sound device in the background.
 void openDevice();
 void update(float seconds, const Pose& listener);
+/// Lets go of the samples of every event that no instance plays, here and in the device; they are read again
+/// when next played. For when a scene replaces another, which plays sounds of its own.
+void forgetUnplayed();
 /// Stops everything, closes the device and forgets what was loaded.
 void reset();
 

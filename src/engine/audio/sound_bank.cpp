@@ -22,7 +22,13 @@ Clip loadClip(std::string_view event) {
 }  // namespace
 
 const SoundEvent& SoundBank::find(std::string_view path) {
-    if (const auto used = used_.find(path); used != used_.end()) return used->second;
+    if (const auto used = used_.find(path); used != used_.end()) {
+        if (const auto forgotten = forgotten_.find(path); forgotten != forgotten_.end()) {
+            forgotten_.erase(forgotten);
+            used->second.clip = loadClip(path);
+        }
+        return used->second;
+    }
     if (!std::exchange(listIsRead_, true)) readList();
 
     SoundEvent& event = used_[std::string(path)];
@@ -33,6 +39,18 @@ const SoundEvent& SoundBank::find(std::string_view path) {
         Log::warning("There is no sound event \"" + std::string(path) + "\"");
     }
     return event;
+}
+
+void SoundBank::forgetAllBut(const std::set<const SoundEvent*>& kept,
+                             const std::function<void(const Clip&)>& onForget) {
+    for (auto& [path, event] : used_) {
+        // An event that could not be read has nothing to let go, and its error is not logged again.
+        if (event.clip.samples.empty() || kept.contains(&event)) continue;
+        onForget(event.clip);
+        event.clip.samples = {};
+        event.clip.samples.shrink_to_fit();
+        forgotten_.insert(path);
+    }
 }
 
 void SoundBank::readList() {

@@ -67,6 +67,13 @@ public:
         return voice;
     }
 
+    void forget(const Clip& clip) override {
+        const auto found = buffers_.find(&clip);
+        if (found == buffers_.end()) return;
+        alDeleteBuffers(1, &found->second);
+        buffers_.erase(found);
+    }
+
 private:
     ALuint bufferOf(const Clip& clip) {
         ALuint& buffer = buffers_[&clip];

@@ -30,8 +30,10 @@ public:
     };
 
     virtual ~SoundDevice() = default;
-    /// None when all voices are taken. The clip outlives the device.
+    /// None when all voices are taken. The clip outlives the device, or is forgotten first.
     virtual std::unique_ptr<Voice> play(const Clip& clip, Playback playback, Voice::Mix mix) = 0;
+    /// Lets go of what the device keeps of a clip that no voice plays, before its samples change.
+    virtual void forget(const Clip&) {}
 };
 
 /// Keeps OpenAL and ALSA from printing their search for a device. Call it before they are first used.

@@ -96,7 +96,10 @@ void Runtime::step(float seconds) {
     if (Application::isQuitting()) {
         quit();
     } else {
+        const Scene* before = Scenes::current();
         Scenes::endFrame();
+        // The sounds of a theme's music alone fill megabytes, and the game visits every theme in turn.
+        if (Scenes::current() != before) Audio::forgetUnplayed();
     }
 }
 
