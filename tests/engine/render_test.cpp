@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -9,6 +10,7 @@
 #include "engine/core/folders.h"
 #include "engine/render/blit.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/pipelines.h"
 #include "engine/render/graphics.h"
 #include "engine/render/id_pass.h"
@@ -248,6 +250,40 @@ TEST_F(Rendering, ShadowsFollowWhatMovesAppearsAndVanishes) {
         still->setActive(true);
         EXPECT_EQ(shadedPlaces(), "#.#");
     }
+}
+
+// What the bench lists as each thing's share adds up to what the driver is handed: drawn alone or together
+// with things alike, in the picture and in the shadow map.
+TEST_F(Rendering, EveryTriangleForTheDriverIsToldWhoseItIs) {
+    scene.create("sun")->add<Light>()->object()->setRotation(euler(30, 40, 0));
+    const Material paint{.color = {0.8f, 0.5f, 0.3f, 1}};
+    const auto shared = std::make_shared<Material>(paint);
+    std::vector<MeshRenderer*> cards;
+    for (const float x : {-0.5f, 0.0f, 0.5f}) {
+        cards.push_back(card({x, 0.1f, 0}, 0.4f, paint));
+        cards.back()->sharedMaterials.assign(2, shared);
+    }
+    cards.push_back(card({0, -0.4f, 0.3f}, 1.2f, paint));
+
+    std::map<const MeshRenderer*, std::size_t> told;
+    Gpu::noteDrawnBy = [&](const MeshRenderer& renderer, std::size_t triangles) {
+        told[&renderer] += triangles;
+    };
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium}) {
+        Quality::setLevel(level);
+        for (int frame = 0; frame < 3; ++frame) {
+            told.clear();
+            cards.front()->object()->setPosition({-0.5f, 0.1f + 0.05f * static_cast<float>(frame), 0});
+            const std::uint64_t before = Gpu::drawnSoFar().triangles;
+            picture();
+            std::uint64_t sum = 0;
+            for (const auto& [renderer, triangles] : told) sum += triangles;
+            EXPECT_EQ(sum, Gpu::drawnSoFar().triangles - before) << nameOf(level) << ' ' << frame;
+            for (const MeshRenderer* renderer : cards)
+                EXPECT_GT(told[renderer], 0u) << nameOf(level) << ' ' << frame;
+        }
+    }
+    Gpu::noteDrawnBy = nullptr;
 }
 
 // A shadow may fall behind what creeps by less than a pixel a picture, but not stay behind once it rests.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "dev/memory_account.h"
 #include "dev/play.h"
 #include "dev/session.h"
+#include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/pipelines.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -123,6 +125,9 @@ struct Pace {
     double framesPerSecond;
     /// A frame's work on all cores, which other programs disturb far less than they do the rate.
     double processorMilliseconds;
+    /// A frame's triangles handed to the driver, in thousands: the drawing thread's cost, which nothing else
+    /// disturbs.
+    double thousandsOfTriangles;
 };
 
 // Over one turn round the model. The boot has none, and its frames are taken as they come, once the
@@ -132,6 +137,7 @@ Pace paceOf(Session& session) {
     session.settle();
     if (isBoot) Gpu::Pipelines::awaitPrepared();
     stepAndDraw(session);
+    const std::uint64_t trianglesBefore = Gpu::drawnSoFar().triangles;
     const std::clock_t before = std::clock();
     const double time = millisecondsOf([&] {
         for (int frame = 0; frame < DRAWN_FRAMES; ++frame) {
@@ -140,7 +146,9 @@ Pace paceOf(Session& session) {
         }
     });
     const double processorSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-    return {1000 * DRAWN_FRAMES / time, 1000 * processorSeconds / DRAWN_FRAMES};
+    const auto triangles = static_cast<double>(Gpu::drawnSoFar().triangles - trianglesBefore);
+    return {1000 * DRAWN_FRAMES / time, 1000 * processorSeconds / DRAWN_FRAMES,
+            triangles / DRAWN_FRAMES / 1000};
 }
 
 Pace paceOf(const SessionOptions& options) {
@@ -271,10 +279,10 @@ bool isSceneName(std::string_view scene) {
 void bench(const std::vector<std::string>& scenes, bool inWindow) {
     // So that the workers of a launch, whose parent ends first, can be waited for.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    constexpr const char* HEADING = "%-6s %9s %7s %11s %7s %11s %9s %9s\n";
-    std::printf(HEADING, "level", "Low fps", "CPU ms", "Medium fps", "CPU ms", "undrawn ms", "load ms",
-                "peak MiB");
-    std::printf(HEADING, "target", "90", "", "45", "", "0.2", "300", "220");
+    constexpr const char* HEADING = "%-6s %9s %7s %7s %11s %7s %7s %11s %9s %9s\n";
+    std::printf(HEADING, "level", "Low fps", "CPU ms", "k tris", "Medium fps", "CPU ms", "k tris",
+                "undrawn ms", "load ms", "peak MiB");
+    std::printf(HEADING, "target", "90", "", "", "45", "", "", "0.2", "300", "220");
     std::vector<std::string> accounts;
     for (const std::string& scene : scenes) {
         std::vector<std::string> words{"bench", "--figures-of", scene};
@@ -308,6 +316,40 @@ void bench(const std::vector<std::string>& scenes, bool inWindow) {
     printLaunchTimes(inWindow);
 }
 
+void listTriangles(const std::vector<std::string>& scenes) {
+    constexpr std::size_t LISTED = 25;
+    for (const std::string& name : scenes) {
+        Session session(optionsFor(*measuredOf(name), GraphicsQualityLevel::Low));
+        session.start([](PlayerSave& save) { save.progress.finishedTutorial = true; });
+        struct Share {
+            std::string object;
+            std::size_t ownTriangles = 0;
+            double drawn = 0;
+        };
+        std::map<const MeshRenderer*, Share> shares;
+        Gpu::noteDrawnBy = [&](const MeshRenderer& renderer, std::size_t triangles) {
+            Share& share = shares[&renderer];
+            if (share.object.empty()) {
+                share.object = renderer.object()->path();
+                share.ownTriangles = renderer.mesh->indices.size() / 3;
+            }
+            share.drawn += static_cast<double>(triangles) / DRAWN_FRAMES;
+        };
+        const Pace pace = paceOf(session);
+        Gpu::noteDrawnBy = nullptr;
+
+        std::vector<Share> listed;
+        for (auto& [renderer, share] : shares) listed.push_back(std::move(share));
+        std::ranges::sort(listed, std::greater{}, &Share::drawn);
+        std::printf("%s at Low: %.1f thousand triangles a frame to the driver, over %zu things\n",
+                    name.c_str(), pace.thousandsOfTriangles, listed.size());
+        std::printf("%8s %8s  %s\n", "a frame", "its own", "thing");
+        for (std::size_t i = 0; i < std::min(LISTED, listed.size()); ++i)
+            std::printf("%8.0f %8zu  %s\n", listed[i].drawn, listed[i].ownTriangles,
+                        listed[i].object.c_str());
+    }
+}
+
 void printFiguresOf(std::string_view name, bool inWindow) {
     const std::optional<Measured> scene = measuredOf(name);
     if (!scene) throw std::runtime_error("not boot nor a level's id: " + std::string(name));
@@ -323,8 +365,9 @@ void printFiguresOf(std::string_view name, bool inWindow) {
     const double load = loadMilliseconds(session);
     const double peak = peakMebibytes();
     const std::string label(name);
-    std::printf("%-6s %9.1f %7.0f %11.1f %7.0f %11.3f %9.0f %9.0f\n", label.c_str(), low.framesPerSecond,
-                low.processorMilliseconds, medium.framesPerSecond, medium.processorMilliseconds,
+    std::printf("%-6s %9.1f %7.0f %7.1f %11.1f %7.0f %7.1f %11.3f %9.0f %9.0f\n", label.c_str(),
+                low.framesPerSecond, low.processorMilliseconds, low.thousandsOfTriangles,
+                medium.framesPerSecond, medium.processorMilliseconds, medium.thousandsOfTriangles,
                 undrawnFigures.milliseconds, load, peak);
     std::printf(ACCOUNT_ROW, label.c_str(), peak, peak - peakBeforeLoad, atRest.total(), atRest.otherFiles,
                 undrawnFigures.ourHeap, undrawnFigures.meshes, atRest.driverFiles,

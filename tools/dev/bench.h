@@ -21,4 +21,8 @@ void bench(const std::vector<std::string>& scenes, bool inWindow);
 /// A row of that table.
 void printFiguresOf(std::string_view scene, bool inWindow);
 
+/// For each scene, the things whose triangles the driver is handed most at Low over a turn round the model,
+/// in its pictures and its shadow map.
+void listTriangles(const std::vector<std::string>& scenes);
+
 }  // namespace tambrel::dev

@@ -172,8 +172,11 @@ private:
             ->check(sceneName);
         auto* figuresOf = command->add_option("--figures-of", figuresOf_)->check(sceneName)->group("");
         command->add_flag("--window", inWindow_, "In a window, as players have it");
+        command->add_flag("--triangles", listsTriangles_,
+                          "Lists instead what the driver's triangles at Low are spent on, thing by thing");
         command->callback([this, figuresOf] {
             if (*figuresOf) return printFiguresOf(figuresOf_, inWindow_);
+            if (listsTriangles_) return listTriangles(scenes_.empty() ? everyScene() : scenes_);
             bench(scenes_.empty() ? everyScene() : scenes_, inWindow_);
         });
     }
@@ -185,6 +188,7 @@ private:
     std::vector<int> size_;
     std::vector<std::string> scenes_;
     std::string figuresOf_;
+    bool listsTriangles_ = false;
     int monkeyFrames_ = 100'000;
     bool uncapped_ = false;
     bool inWindow_ = false;

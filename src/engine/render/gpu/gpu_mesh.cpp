@@ -43,7 +43,11 @@ struct LooseTriangles {
     }
 };
 
+Drawn drawn;
+
 void countDrawn(std::size_t triangles) {
+    ++drawn.draws;
+    drawn.triangles += triangles;
     int& unflushed = perContext<Unflushed>().triangles;
     unflushed += static_cast<int>(triangles);
     if (unflushed < TRIANGLES_A_FLUSH) return;
@@ -66,6 +70,10 @@ const GpuMesh& upload(const Mesh& mesh) {
 }
 
 }  // namespace
+
+Drawn drawnSoFar() {
+    return drawn;
+}
 
 Faces visibleFaces(const Mat4& toWorld, bool doubleSided) {
     if (doubleSided) return Faces::Both;
@@ -111,20 +119,22 @@ void drawLooseTriangles(std::size_t first, std::size_t count) {
     countDrawn(count / 3);
 }
 
-void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces, Vec4 color) {
-    if (!Frustum{toClip}.touches(mesh.bounds)) return;
+std::size_t drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces,
+                           Vec4 color) {
+    if (!Frustum{toClip}.touches(mesh.bounds)) return 0;
     static Sieve sieve;
     sieve.begin(boundRaster());
     const std::size_t batch = sieve.add(wireframeOf(mesh, subMesh), toClip, faces, false);
     sieve.sift();
     const auto triangles = sieve.survivors(batch);
-    if (triangles.empty()) return;
+    if (triangles.empty()) return 0;
 
     setState({.depth = Depth::TestAndWrite, .faces = faces});
     Program& program = Program::use(SILHOUETTE);
     program.set("uToClip", toClip);
     program.set("uColor", color);
     drawTriangles(mesh, triangles);
+    return triangles.size() / 3;
 }
 
 }  // namespace tambrel::Gpu

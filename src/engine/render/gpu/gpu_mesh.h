@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/gpu/sieve.h"
+#include "engine/render/renderer.h"
 
 namespace tambrel {
 
@@ -41,9 +44,19 @@ void uploadLooseTriangles(std::span<const Vertex> vertices);
 /// Draws some of them with the current program, counted in vertices, with the attributes of a mesh.
 void drawLooseTriangles(std::size_t first, std::size_t count);
 
-/// Draws a sub-mesh solid and in one colour, for ids and for depth alone.
-void drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces,
-                    Vec4 color = WHITE);
+/// The meshes' draws handed to the driver so far in this process, and their triangles.
+struct Drawn {
+    std::uint64_t draws = 0;
+    std::uint64_t triangles = 0;
+};
+Drawn drawnSoFar();
+/// Told how many triangles of each renderer go to the driver, in pictures and in the shadow map, for a tool
+/// that finds where they go. None unless set.
+inline std::function<void(const MeshRenderer&, std::size_t triangles)> noteDrawnBy;
+
+/// Draws a sub-mesh solid and in one colour, for ids and for depth alone. Gives the triangles drawn.
+std::size_t drawSilhouette(const Mesh& mesh, std::size_t subMesh, const Mat4& toClip, Faces faces,
+                           Vec4 color = WHITE);
 
 }  // namespace Gpu
 }  // namespace tambrel

@@ -198,8 +198,10 @@ void ShadowMap::draw(const Layer& layer, const std::function<bool(const Caster&)
         if (!wanted(caster)) continue;
         for (std::size_t i = 0; i < caster.mesh->subMeshes.size(); ++i) {
             if (!(caster.solidParts & bitOf(i))) continue;
-            drawSilhouette(*caster.mesh, i, worldToClip_ * caster.toWorld,
-                           visibleFaces(caster.toWorld, renderer->drawnMaterial(i).doubleSided));
+            const std::size_t drawn =
+                drawSilhouette(*caster.mesh, i, worldToClip_ * caster.toWorld,
+                               visibleFaces(caster.toWorld, renderer->drawnMaterial(i).doubleSided));
+            if (noteDrawnBy) noteDrawnBy(*renderer, drawn);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -144,6 +144,7 @@ void Surfaces::draw(const Part& part) {
     if (triangles.empty()) return;
 
     use(lookOf(part), part.renderer->object()->localToWorld());
+    if (noteDrawnBy) noteDrawnBy(*part.renderer, triangles.size() / 3);
     const auto first = static_cast<std::size_t>(triangles.data() - sieve_.allSurvivors().data());
     drawTriangles(*part.renderer->shapedMesh(),
                   {perContext<PictureIndices>().buffer, first, triangles.size()});
@@ -178,6 +179,7 @@ void Surfaces::drawOpaque(std::span<const Part> parts) {
         for (const std::size_t member : group.members) {
             groupOf[member] = g;
             const MeshRenderer& renderer = *parts[member].renderer;
+            if (noteDrawnBy) noteDrawnBy(renderer, sieve_.survivors(parts[member].batch).size() / 3);
             appendInWorld(loose, *renderer.shapedMesh(), sieve_.survivors(parts[member].batch),
                           renderer.object()->localToWorld());
         }
