@@ -274,11 +274,11 @@ TEST_F(Rendering, EveryTriangleForTheDriverIsToldWhoseItIs) {
         for (int frame = 0; frame < 3; ++frame) {
             told.clear();
             cards.front()->object()->setPosition({-0.5f, 0.1f + 0.05f * static_cast<float>(frame), 0});
-            const std::uint64_t before = Gpu::drawnSoFar().triangles;
+            const std::uint64_t before = Gpu::trianglesDrawnSoFar();
             picture();
             std::uint64_t sum = 0;
             for (const auto& [renderer, triangles] : told) sum += triangles;
-            EXPECT_EQ(sum, Gpu::drawnSoFar().triangles - before) << nameOf(level) << ' ' << frame;
+            EXPECT_EQ(sum, Gpu::trianglesDrawnSoFar() - before) << nameOf(level) << ' ' << frame;
             for (const MeshRenderer* renderer : cards)
                 EXPECT_GT(told[renderer], 0u) << nameOf(level) << ' ' << frame;
         }

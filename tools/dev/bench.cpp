@@ -137,7 +137,7 @@ Pace paceOf(Session& session) {
     session.settle();
     if (isBoot) Gpu::Pipelines::awaitPrepared();
     stepAndDraw(session);
-    const std::uint64_t trianglesBefore = Gpu::drawnSoFar().triangles;
+    const std::uint64_t trianglesBefore = Gpu::trianglesDrawnSoFar();
     const std::clock_t before = std::clock();
     const double time = millisecondsOf([&] {
         for (int frame = 0; frame < DRAWN_FRAMES; ++frame) {
@@ -146,7 +146,7 @@ Pace paceOf(Session& session) {
         }
     });
     const double processorSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-    const auto triangles = static_cast<double>(Gpu::drawnSoFar().triangles - trianglesBefore);
+    const auto triangles = static_cast<double>(Gpu::trianglesDrawnSoFar() - trianglesBefore);
     return {1000 * DRAWN_FRAMES / time, 1000 * processorSeconds / DRAWN_FRAMES,
             triangles / DRAWN_FRAMES / 1000};
 }

@@ -43,11 +43,10 @@ struct LooseTriangles {
     }
 };
 
-Drawn drawn;
+std::uint64_t drawnTriangles = 0;
 
 void countDrawn(std::size_t triangles) {
-    ++drawn.draws;
-    drawn.triangles += triangles;
+    drawnTriangles += triangles;
     int& unflushed = perContext<Unflushed>().triangles;
     unflushed += static_cast<int>(triangles);
     if (unflushed < TRIANGLES_A_FLUSH) return;
@@ -71,8 +70,8 @@ const GpuMesh& upload(const Mesh& mesh) {
 
 }  // namespace
 
-Drawn drawnSoFar() {
-    return drawn;
+std::uint64_t trianglesDrawnSoFar() {
+    return drawnTriangles;
 }
 
 Faces visibleFaces(const Mat4& toWorld, bool doubleSided) {

@@ -44,12 +44,8 @@ void uploadLooseTriangles(std::span<const Vertex> vertices);
 /// Draws some of them with the current program, counted in vertices, with the attributes of a mesh.
 void drawLooseTriangles(std::size_t first, std::size_t count);
 
-/// The meshes' draws handed to the driver so far in this process, and their triangles.
-struct Drawn {
-    std::uint64_t draws = 0;
-    std::uint64_t triangles = 0;
-};
-Drawn drawnSoFar();
+/// The meshes' triangles handed to the driver so far in this process.
+std::uint64_t trianglesDrawnSoFar();
 /// Told how many triangles of each renderer go to the driver, in pictures and in the shadow map, for a tool
 /// that finds where they go. None unless set.
 inline std::function<void(const MeshRenderer&, std::size_t triangles)> noteDrawnBy;
