@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "bake/carving.h"
 #include "bake/shading.h"
 #include "engine/math/rotation.h"
@@ -132,21 +134,113 @@ TEST(Burial, DropsOnlyUndersidesThatLieOnTheFloor) {
     EXPECT_THAT(faceCounts(withoutUndersides(shape, 0, 0.8f)), testing::ElementsAre(5, 6, 5, 6));
 }
 
-TEST(Shading, DarkensTheFloorOnlyBesideAWall) {
+Shape roomWithAWall() {
     Shape room = box({-1, -0.1f, -1}, {1, 0, 1});
     room.solids.push_back(box({0.3f, 0, -1}, {0.5f, 1, 1}).solids[0]);
+    return room;
+}
+
+using ShadedTriangle = std::array<Vertex, 3>;
+
+std::vector<ShadedTriangle> floorOf(const std::vector<Patch>& patches) {
+    std::vector<ShadedTriangle> floor;
+    for (const Patch& patch : patches) {
+        for (std::size_t i = 0; i < patch.indices.size(); i += 3) {
+            ShadedTriangle triangle;
+            for (int c = 0; c < 3; ++c) triangle[c] = patch.vertices[patch.indices[i + c]];
+            const auto isOnTheFloor = [](const Vertex& v) { return v.position.y == 0 && v.normal == UP; };
+            if (std::ranges::all_of(triangle, isOnTheFloor)) floor.push_back(triangle);
+        }
+    }
+    return floor;
+}
+
+// The shade that the floor's triangles give the point (x, z).
+float shadeAt(const std::vector<ShadedTriangle>& floor, float x, float z) {
+    for (const ShadedTriangle& triangle : floor) {
+        const Vec2 a{triangle[0].position.x, triangle[0].position.z};
+        const Vec2 b{triangle[1].position.x, triangle[1].position.z};
+        const Vec2 c{triangle[2].position.x, triangle[2].position.z};
+        const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+        const float area = cross(b - a, c - a);
+        const float u = cross(c - b, Vec2{x, z} - b) / area;
+        const float v = cross(a - c, Vec2{x, z} - c) / area;
+        if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f) continue;
+        return u * triangle[0].color.a + v * triangle[1].color.a + (1 - u - v) * triangle[2].color.a;
+    }
+    ADD_FAILURE() << "nothing covers " << x << ", " << z;
+    return 0;
+}
+
+// Points on the floor in front of the wall, 0.02 apart.
+std::vector<Vec2> spotsBeforeTheWall() {
+    std::vector<Vec2> spots;
+    for (float x = -0.99f; x < 0.29f; x += 0.02f) {
+        for (float z = -0.99f; z < 1; z += 0.02f) spots.push_back({x, z});
+    }
+    return spots;
+}
+
+TEST(Shading, DarkensTheFloorOnlyBesideAWall) {
+    const Shape room = roomWithAWall();
+    const auto floor = floorOf(shade(room, RayTree(room), {.reach = 0.15f, .finestEdge = 0.03f}));
 
     float darkestNear = 1;
     float darkestFar = 1;
-    for (const Patch& patch : shade(room, RayTree(room), {.reach = 0.15f, .finestEdge = 0.03f})) {
-        for (const Vertex& vertex : patch.vertices) {
-            if (vertex.position.y != 0 || vertex.normal != UP || vertex.position.x >= 0.3f) continue;
-            float& darkest = vertex.position.x > 0.15f ? darkestNear : darkestFar;
-            darkest = std::min(darkest, vertex.color.a);
-        }
+    for (const Vec2 spot : spotsBeforeTheWall()) {
+        if (spot.x > -0.1f && spot.x < 0.2f) continue;
+        float& darkest = spot.x > 0 ? darkestNear : darkestFar;
+        darkest = std::min(darkest, shadeAt(floor, spot.x, spot.y));
     }
     EXPECT_LT(darkestNear, 0.8f);
     EXPECT_GT(darkestFar, 0.99f);
+}
+
+// Where a corner of one triangle lies inside the edge of another.
+std::set<std::array<int, 3>> cornersOnEdges(const std::vector<ShadedTriangle>& triangles) {
+    std::set<std::array<int, 3>> found;
+    for (const ShadedTriangle& triangle : triangles) {
+        for (int edge = 0; edge < 3; ++edge) {
+            const Vec3 from = triangle[edge].position;
+            const Vec3 way = triangle[(edge + 1) % 3].position - from;
+            for (const ShadedTriangle& other : triangles) {
+                for (const Vertex& corner : other) {
+                    const float along = glm::dot(corner.position - from, way) / glm::dot(way, way);
+                    if (along < 1e-4f || along > 1 - 1e-4f) continue;
+                    if (glm::distance(corner.position, from + way * along) > 1e-5f) continue;
+                    const glm::ivec3 place{glm::round(corner.position * 1e4f)};
+                    found.insert({place.x, place.y, place.z});
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// Halves are joined again only where that changes the shade by little, and never leave a new corner on
+// another triangle's edge, where the rasteriser could show a crack.
+TEST(Shading, JoinsHalvesThatShowNothingWithoutLeavingCracks) {
+    const Shape room = roomWithAWall();
+    const auto halved =
+        floorOf(shade(room, RayTree(room), {.reach = 0.15f, .finestEdge = 0.03f, .evenness = 0}));
+    const Shading joining{.reach = 0.15f, .finestEdge = 0.03f};
+    const auto joined = floorOf(shade(room, RayTree(room), joining));
+
+    const auto isFarFromTheWall = [](const ShadedTriangle& triangle) {
+        return std::ranges::all_of(triangle, [](const Vertex& corner) { return corner.position.x < -0.4f; });
+    };
+    EXPECT_LT(4 * std::ranges::count_if(joined, isFarFromTheWall),
+              std::ranges::count_if(halved, isFarFromTheWall));
+
+    float worst = 0;
+    for (const Vec2 spot : spotsBeforeTheWall())
+        worst = std::max(worst, std::abs(shadeAt(joined, spot.x, spot.y) - shadeAt(halved, spot.x, spot.y)));
+    EXPECT_LE(worst, 2 * joining.evenness);
+
+    const auto cracksBefore = cornersOnEdges(halved);
+    for (const auto& crack : cornersOnEdges(joined))
+        EXPECT_TRUE(cracksBefore.contains(crack))
+            << "a new corner on an edge at " << crack[0] << ", " << crack[2];
 }
 
 }  // namespace

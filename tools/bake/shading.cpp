@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <ranges>
 #include <unordered_map>
 
 #include "bake/shade_fit.h"
@@ -40,6 +42,11 @@ struct KeyHash {
     }
 };
 
+Key<3> spotKey(Vec3 position) {
+    const glm::ivec3 rounded{glm::round(position * 20000.0f)};
+    return {rounded.x, rounded.y, rounded.z};
+}
+
 Key<6> placeKey(const Vertex& vertex, float normalSteps) {
     const glm::ivec3 position{glm::round(vertex.position * 20000.0f)};
     const glm::ivec3 normal{glm::round(vertex.normal * normalSteps)};
@@ -72,7 +79,10 @@ public:
     }
 
     std::vector<Patch> patches() && {
-        if (shading_.reach > 0 && std::isfinite(shading_.finestEdge)) evenOutShade();
+        if (shading_.reach > 0 && std::isfinite(shading_.finestEdge)) {
+            evenOutShade();
+            if (shading_.evenness > 0) joinEvenHalves();
+        }
         for (const auto& [triangle, material] : triangles_) emit(triangle, material);
 
         std::vector<Patch> all;
@@ -87,6 +97,13 @@ public:
 
 private:
     using Triangle = std::array<Vertex, 3>;
+
+    /// Where an edge was halved.
+    struct Halving {
+        Vec3 from;
+        Vec3 to;
+        Vec3 middle;
+    };
 
     struct Builder {
         Patch patch;
@@ -137,6 +154,7 @@ private:
         // Halving any but a long edge makes new edges as long as the old, and might never end.
         const int edge = length(*needed) < 0.85f * length(edges[0]) ? edges[0] : *needed;
         const Vertex middle = shaded(blend(corner(edge), corner(edge + 1), 0.5f));
+        halvings_.push_back({corner(edge).position, corner(edge + 1).position, middle.position});
         refine({corner(edge), middle, corner(edge + 2)}, material);
         refine({middle, corner(edge + 1), corner(edge + 2)}, material);
     }
@@ -163,6 +181,94 @@ private:
         }
     }
 
+    // Where the fit left a halved edge's middle with the shade that its ends give it, the halves show nothing
+    // that their whole would not, and are joined again. Only where every triangle at the middle is such a
+    // half, so that no other triangle is left with a corner on the joined edge.
+    void joinEvenHalves() {
+        std::unordered_map<Key<3>, std::vector<std::size_t>, KeyHash> around;
+        std::vector<bool> isGone(triangles_.size());
+        const auto place = [&](std::size_t t) {
+            for (const Vertex& corner : triangles_[t].first) around[spotKey(corner.position)].push_back(t);
+        };
+        for (std::size_t t = 0; t < triangles_.size(); ++t) place(t);
+
+        // The deepest halvings were made last, and are undone first.
+        for (const Halving& halving : std::views::reverse(halvings_)) {
+            std::vector<std::size_t>& at = around[spotKey(halving.middle)];
+            std::erase_if(at, [&](std::size_t t) { return isGone[t]; });
+            const auto joined = joinedHalves(at, halving);
+            if (!joined) continue;
+            for (std::size_t t : at) isGone[t] = true;
+            for (const auto& whole : *joined) {
+                triangles_.push_back(whole);
+                isGone.push_back(false);
+                place(triangles_.size() - 1);
+            }
+        }
+        std::size_t kept = 0;
+        for (std::size_t t = 0; t < triangles_.size(); ++t) {
+            if (!isGone[t]) triangles_[kept++] = std::move(triangles_[t]);
+        }
+        triangles_.resize(kept);
+    }
+
+    // The wholes of the triangles at a halving's middle, if all are halves of it that may be joined.
+    std::optional<std::vector<std::pair<Triangle, int>>> joinedHalves(const std::vector<std::size_t>& at,
+                                                                      const Halving& halving) const {
+        if (at.empty() || at.size() % 2 != 0) return std::nullopt;
+        const Key<3> middle = spotKey(halving.middle);
+        const std::array ends{spotKey(halving.from), spotKey(halving.to)};
+        const auto isEnd = [&](const Vertex& corner) {
+            return std::ranges::count(ends, spotKey(corner.position)) > 0;
+        };
+
+        // Each half seen from its middle: the corner before it, the middle, the corner after.
+        struct Half {
+            const Vertex* before;
+            const Vertex* middle;
+            const Vertex* after;
+            int material;
+        };
+        std::vector<Half> leading;   // end, middle, far corner
+        std::vector<Half> trailing;  // middle, end, far corner
+        for (std::size_t t : at) {
+            const auto& [triangle, material] = triangles_[t];
+            const auto m = std::ranges::find_if(
+                triangle, [&](const Vertex& c) { return spotKey(c.position) == middle; });
+            if (m == triangle.end()) return std::nullopt;
+            const int i = static_cast<int>(m - triangle.begin());
+            const Half half{&triangle[(i + 2) % 3], &triangle[i], &triangle[(i + 1) % 3], material};
+            if (isEnd(*half.before) && !isEnd(*half.after)) {
+                leading.push_back(half);
+            } else if (isEnd(*half.after) && !isEnd(*half.before)) {
+                trailing.push_back(half);
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (leading.size() != trailing.size()) return std::nullopt;
+
+        // A leading half and the trailing half on the same side of the edge make one whole.
+        const auto completes = [](const Half& lead, const Half& trail) {
+            return trail.material == lead.material && wholeKey(*trail.middle) == wholeKey(*lead.middle) &&
+                   wholeKey(*trail.before) == wholeKey(*lead.after) &&
+                   spotKey(trail.after->position) != spotKey(lead.before->position);
+        };
+        std::vector<std::pair<Triangle, int>> wholes;
+        std::vector<bool> isTaken(trailing.size());
+        for (const Half& lead : leading) {
+            std::size_t match = 0;
+            while (match < trailing.size() && (isTaken[match] || !completes(lead, trailing[match]))) ++match;
+            if (match == trailing.size()) return std::nullopt;
+            const Half& trail = trailing[match];
+            isTaken[match] = true;
+            const float even = (lead.before->color.a + trail.after->color.a) / 2;
+            if (std::abs(lead.middle->color.a - even) > shading_.evenness) return std::nullopt;
+            wholes.push_back({{*lead.before, *trail.after, *lead.after}, lead.material});
+        }
+        return wholes;
+    }
+
     void emit(const Triangle& triangle, int material) {
         const Vec3 centre = (triangle[0].position + triangle[1].position + triangle[2].position) / 3.0f;
         const glm::ivec3 chunk{glm::floor(centre / shading_.chunkSize)};
@@ -179,6 +285,7 @@ private:
     std::unordered_map<Key<6>, float, KeyHash> openness_;
     /// With their materials.
     std::vector<std::pair<Triangle, int>> triangles_;
+    std::vector<Halving> halvings_;
     std::map<Key<4>, Builder> builders_;
 };
 

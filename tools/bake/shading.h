@@ -11,6 +11,9 @@ struct Shading {
     float finestEdge = INFINITE;
     /// Triangles are sorted into cubes of this size, so that a close-up can cull most of them.
     float chunkSize = INFINITE;
+    /// Halved edges are made whole again where the shade at their middle lies this close to that of their
+    /// ends.
+    float evenness = 0.01f;
 };
 
 /// The triangles of one material in one chunk.
