@@ -506,6 +506,29 @@ TEST_F(Rendering, ThePainterBlendsClipsAndMasksInOrder) {
     EXPECT_TRUE(shows(Graphics::readScreen().at(20, 50), BLACK));
 }
 
+// A picture shown pixel for pixel is copied rather than drawn, where it would be drawn.
+TEST_F(Rendering, APictureShownPixelForPixelIsCopiedWhereItWouldBeDrawn) {
+    card({0.3f, 0.4f, 0}, 0.5f, {.color = RED, .unlit = true});
+    card({-0.4f, -0.2f, -0.1f}, 0.7f, {.color = BLUE});
+    const Vec2i screen{SIDE + 16, SIDE + 8};
+    const auto shown = [&](const std::optional<Rect>& clip) {
+        Graphics::beginFrame(screen);
+        Graphics::renderCameras(scene);
+        {
+            Painter painter;
+            // Through a clip, the painter draws it.
+            painter.setClip(clip);
+            painter.image(camera->targetTexture, {{5, 7}, {SIDE, SIDE}});
+        }
+        return Graphics::readScreen();
+    };
+    const Bitmap copied = shown(std::nullopt);
+    const Bitmap drawn = shown(Rect{{0, 0}, Vec2{screen}});
+    EXPECT_TRUE(copied.pixels == drawn.pixels);
+    EXPECT_GT(std::ranges::count_if(copied.pixels, [](Pixel pixel) { return shows(pixel, RED); }), 100);
+    EXPECT_TRUE(shows(copied.at(4, 4), BLACK));
+}
+
 TEST_F(Rendering, AShrunkSpriteHasNoDarkFringe) {
     Bitmap stripes{32, 32};
     for (std::size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = Pixel{255};
@@ -555,7 +578,8 @@ TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAWorkerDrawsEachOfItsQueueAli
         Graphics::beginFrame({SIDE, SIDE});
         Graphics::renderCameras(scene);
         Painter painter;
-        painter.image(camera->targetTexture, {{0, 0}, {SIDE, SIDE}});
+        // Shrunk, it is drawn, not copied.
+        painter.image(camera->targetTexture, {{0, 0}, {SIDE / 2, SIDE / 2}});
         painter.fill({{0, 0}, {8, 8}}, {0, 0, 1, 0.5f});
         Graphics::endFrame();
     }
@@ -575,7 +599,7 @@ TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAWorkerDrawsEachOfItsQueueAli
         seen.emplace(pipeline.at("target").get<Target>(), pipeline.at("vertices").get<Vertices>(),
                      pipeline.at("blend").get<bool>(), textures);
     }
-    // Two frames, and each pipeline once: the sun's depth, the lit cards, the picture copied, the fill.
+    // Two frames, and each pipeline once: the sun's depth, the lit cards, the picture shrunk, the fill.
     EXPECT_EQ(seen.size(), 4);
     EXPECT_EQ(seen.count({Target::Depth, Vertices::Mesh, false, ""}), 1);
     EXPECT_EQ(seen.count({Target::PictureWithDepth, Vertices::Mesh, false, "1 shadow;"}), 1);

@@ -106,6 +106,7 @@ void Painter::draw(const std::optional<Rect>& copy) {
     Gpu::setState({.blend = !copy});
     const bool pixelForPixel =
         copy && isNear(copy->size, texture_->size()) && isNear(copy->min, glm::round(copy->min));
+    if (pixelForPixel && !clip_ && !mask_ && Gpu::copyPixels(*texture_, glm::round(copy->min))) return;
     Gpu::drawFlat(flat, {.texture = texture_.get(),
                          .smooth = !pixelForPixel,
                          .tinted = !copy,

@@ -84,4 +84,17 @@ void copyToTarget(const Texture& source, Vec2i targetSize) {
     drawFlat(triangles, {.texture = &source, .smooth = source.size() != targetSize, .tinted = false});
 }
 
+bool copyPixels(const Texture& source, Vec2i at) {
+    const GpuTexture& gpu = source.gpu();
+    if (!gpu.framebuffer) return false;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.framebuffer);
+    const Vec2i end = at + source.size();
+    const Vec2i size = source.size();
+    glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    return true;
+}
+
 }  // namespace tambrel::Gpu

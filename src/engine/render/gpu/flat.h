@@ -29,6 +29,11 @@ void drawFlat(std::span<const FlatVertex> vertices, const FlatPaint& paint);
 /// Replaces all of the bound target, which is `targetSize` large.
 void copyToTarget(const Texture& source, Vec2i targetSize);
 
+/// Copies a texture that has been drawn into to the bound target, pixel for pixel with its lower left corner
+/// at `at`, as a software driver does far quicker than it draws the same. False, copying nothing, for a
+/// texture that never was a target.
+bool copyPixels(const Texture& source, Vec2i at);
+
 /// The corners of a quad, in order round its edge, as two triangles.
 template <class Vertex>
 void appendQuad(std::vector<Vertex>& triangles, const std::array<Vertex, 4>& corners) {
