@@ -14,11 +14,13 @@ local underBoard = plan.on(M, "south", -0.07, 0.021):move(0, 0, 0.009)
 postcard("post_tokyo8", { at = underBoard:turn(-6, 0, 0), size = 0.65 })
 spot("cat31Zoom", "camCat31", { at = underBoard, pitch = 20, area = { 0.06, 0.04, 0.01 }, areaAt = underBoard:move(0, 0.02, 0.004) })
 local drumAt = W.at:move(-0.06, westRoof, 0.04)
-node("stop"):place(drumAt):dress(group {
+-- Only its star shows it turning: the round drum stands still, and the star, painted on, casts no shadow.
+node("stop"):place(drumAt):dress(symbol("star", 0.03):move(0, 0.08, -0.036):paint(tokyo.PERSIMMON)):animate { turn = { 0, 360, 0 }, time = 4 }
+node("stop").renderer = { castShadows = false }
+trim(group {
   cylinder(0.035, 0.06, 12, 0.003):move(0, 0.05, 0):paint(tokyo.PANELS[3]),
   cylinder(0.037, 0.006, 12, 0.002):move(0, 0.05, 0):row(2, 0, 0.06, 0):paint(tokyo.LACQUER),
-  symbol("star", 0.03):move(0, 0.08, -0.036):paint(tokyo.PERSIMMON),
-}):animate { turn = { 0, 360, 0 }, time = 4 }
+}:at(drumAt))
 scenery(rod({ 0, 0, 0 }, { 0, 0.05, 0 }, 0.005, 6):paint(tokyo.STEEL):at(drumAt))
 postcard("post_tokyo9", { at = drumAt:move(0, 0.113, 0):turn(90, 0, 0):move(0, -0.02, 0), size = 0.7 })
 spot("cat32Zoom", "camCat32", { at = drumAt:move(0, 0.11, 0), pitch = 40 })
@@ -127,6 +129,8 @@ node("empZelmki").unshaded = true
 node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 3, { radius = 0.01, sag = 0.01 }))
   :animate { time = 3, samples = 24, pose = swaying }
 node("empZelmki2").unshaded = true
+-- Lit paper casts little shadow, and what these would cast would be drawn again at every sway.
+for _, string in ipairs(nodes { "empZelmki", "empZelmki2" }) do string.renderer = { castShadows = false } end
 
 -- ---- The triangle, left among crates on the north house's roof.
 local crates = N.at:move(0.06, northRoof, -0.04)
