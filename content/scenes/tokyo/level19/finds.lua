@@ -80,7 +80,8 @@ end
 for _, s in ipairs { { "okretac", M.at:move(0.1, middleRoof, 0.1) }, { "okretac2", N.at:move(0.12, northRoof, -0.06) }, { "fanTop", W.at:move(0.08, westRoof, 0.08) },
                      { "motoric", at(plan.STATION_X + 0.1, 0.19, plan.LINE_Z - 0.07) } } do
   scenery(rod({ 0, 0, 0 }, { 0, 0.05, 0 }, 0.003, 6):paint(tokyo.STEEL):at(s[2]))
-  node(s[1]):place(s[2]:move(0, 0.05, 0)):dress(group { box(0.04, 0.004, 0.008, 0.001):paint(tokyo.PERSIMMON), box(0.008, 0.004, 0.04, 0.001):paint(tokyo.PAPER) })
+  -- Thin blades that spin all the time, square-edged like the vents' fans.
+  node(s[1]):place(s[2]:move(0, 0.05, 0)):dress(group { box(0.04, 0.004, 0.008, 0):paint(tokyo.PERSIMMON), box(0.008, 0.004, 0.04, 0):paint(tokyo.PAPER) })
     :animate { turn = { 0, 360, 0 }, time = 1 }
 end
 
@@ -97,6 +98,9 @@ for side, list in pairs { [-1] = "letters_List", [1] = "lettersBottom_List" } do
     local shape = tokyo.MARKS[(i + (side > 0 and 3 or 0)) % #tokyo.MARKS + 1]
     mark:place(column:move(0, -0.014 - 0.0215 * (i - 1), -0.005)):dress(group { box(0.018, 0.016, 0.002, 0):paint(tokyo.neonPaint(tokyo.NEON[side > 0 and 1 or 2])) })
       :animate { time = 1, samples = 20, pose = blink(i / 13) }
+    -- A lit mark flat on its board casts no shadow to speak of, and one that shrank and grew again would have
+    -- the shadows of all that stands still drawn anew.
+    mark.renderer = { castShadows = false }
   end
 end
 -- Chase lamps along the station's eave.
@@ -104,6 +108,8 @@ for i, lamp in ipairs(nodes "lightUp_List") do
   local x = plan.STATION_X - 0.11 + 0.0244 * (i - 1)
   lamp:place(at(x, 0.15, plan.LINE_Z - 0.026)):dress(sphere(0.005, 6):paint(glowing(0xFFE6A0, 0xFFD070)))
     :animate { time = 1, samples = 20, pose = function(t) local from = 0.05 + 0.075 * (i - 1); return ORIGIN, (t > from and t < from + 0.12) and 1.6 or 1 end }
+  -- Like the signs' marks, the lamps swell as they light and cast nothing.
+  lamp.renderer = { castShadows = false }
 end
 -- The west house's sign that swings, the tower's rings, the balloon, the giant bottle and doughnut.
 node("neon"):place(plan.on(W, "east", 0.06, 0.28)):dress(tokyo.verticalSign(0.16, { seed = 19, colors = { tokyo.NEON[3], tokyo.NEON[5] } }))
