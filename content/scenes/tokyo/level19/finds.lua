@@ -14,11 +14,13 @@ local underBoard = plan.on(M, "south", -0.07, 0.021):move(0, 0, 0.009)
 postcard("post_tokyo8", { at = underBoard:turn(-6, 0, 0), size = 0.65 })
 spot("cat31Zoom", "camCat31", { at = underBoard, pitch = 20, area = { 0.06, 0.04, 0.01 }, areaAt = underBoard:move(0, 0.02, 0.004) })
 local drumAt = W.at:move(-0.06, westRoof, 0.04)
-node("stop"):place(drumAt):dress(group {
+-- Only its star shows it turning: the round drum stands still, and the star, painted on, casts no shadow.
+node("stop"):place(drumAt):dress(symbol("star", 0.03):move(0, 0.08, -0.036):paint(tokyo.PERSIMMON)):animate { turn = { 0, 360, 0 }, time = 4 }
+node("stop").renderer = { castShadows = false }
+trim(group {
   cylinder(0.035, 0.06, 12, 0.003):move(0, 0.05, 0):paint(tokyo.PANELS[3]),
   cylinder(0.037, 0.006, 12, 0.002):move(0, 0.05, 0):row(2, 0, 0.06, 0):paint(tokyo.LACQUER),
-  symbol("star", 0.03):move(0, 0.08, -0.036):paint(tokyo.PERSIMMON),
-}):animate { turn = { 0, 360, 0 }, time = 4 }
+}:at(drumAt))
 scenery(rod({ 0, 0, 0 }, { 0, 0.05, 0 }, 0.005, 6):paint(tokyo.STEEL):at(drumAt))
 postcard("post_tokyo9", { at = drumAt:move(0, 0.113, 0):turn(90, 0, 0):move(0, -0.02, 0), size = 0.7 })
 spot("cat32Zoom", "camCat32", { at = drumAt:move(0, 0.11, 0), pitch = 40 })
@@ -78,7 +80,8 @@ end
 for _, s in ipairs { { "okretac", M.at:move(0.1, middleRoof, 0.1) }, { "okretac2", N.at:move(0.12, northRoof, -0.06) }, { "fanTop", W.at:move(0.08, westRoof, 0.08) },
                      { "motoric", at(plan.STATION_X + 0.1, 0.19, plan.LINE_Z - 0.07) } } do
   scenery(rod({ 0, 0, 0 }, { 0, 0.05, 0 }, 0.003, 6):paint(tokyo.STEEL):at(s[2]))
-  node(s[1]):place(s[2]:move(0, 0.05, 0)):dress(group { box(0.04, 0.004, 0.008, 0.001):paint(tokyo.PERSIMMON), box(0.008, 0.004, 0.04, 0.001):paint(tokyo.PAPER) })
+  -- Thin blades that spin all the time, square-edged like the vents' fans.
+  node(s[1]):place(s[2]:move(0, 0.05, 0)):dress(group { box(0.04, 0.004, 0.008, 0):paint(tokyo.PERSIMMON), box(0.008, 0.004, 0.04, 0):paint(tokyo.PAPER) })
     :animate { turn = { 0, 360, 0 }, time = 1 }
 end
 
@@ -95,6 +98,9 @@ for side, list in pairs { [-1] = "letters_List", [1] = "lettersBottom_List" } do
     local shape = tokyo.MARKS[(i + (side > 0 and 3 or 0)) % #tokyo.MARKS + 1]
     mark:place(column:move(0, -0.014 - 0.0215 * (i - 1), -0.005)):dress(group { box(0.018, 0.016, 0.002, 0):paint(tokyo.neonPaint(tokyo.NEON[side > 0 and 1 or 2])) })
       :animate { time = 1, samples = 20, pose = blink(i / 13) }
+    -- A lit mark flat on its board casts no shadow to speak of, and one that shrank and grew again would have
+    -- the shadows of all that stands still drawn anew.
+    mark.renderer = { castShadows = false }
   end
 end
 -- Chase lamps along the station's eave.
@@ -102,6 +108,8 @@ for i, lamp in ipairs(nodes "lightUp_List") do
   local x = plan.STATION_X - 0.11 + 0.0244 * (i - 1)
   lamp:place(at(x, 0.15, plan.LINE_Z - 0.026)):dress(sphere(0.005, 6):paint(glowing(0xFFE6A0, 0xFFD070)))
     :animate { time = 1, samples = 20, pose = function(t) local from = 0.05 + 0.075 * (i - 1); return ORIGIN, (t > from and t < from + 0.12) and 1.6 or 1 end }
+  -- Like the signs' marks, the lamps swell as they light and cast nothing.
+  lamp.renderer = { castShadows = false }
 end
 -- The west house's sign that swings, the tower's rings, the balloon, the giant bottle and doughnut.
 node("neon"):place(plan.on(W, "east", 0.06, 0.28)):dress(tokyo.verticalSign(0.16, { seed = 19, colors = { tokyo.NEON[3], tokyo.NEON[5] } }))
@@ -127,6 +135,8 @@ node("empZelmki").unshaded = true
 node("empZelmki2"):place(at(plan.STATION_X, 0.15, plan.LINE_Z - 0.03)):dress(tokyo.lanterns(vec(-0.1, 0, 0), vec(0.1, 0, 0), 3, { radius = 0.01, sag = 0.01 }))
   :animate { time = 3, samples = 24, pose = swaying }
 node("empZelmki2").unshaded = true
+-- Lit paper casts little shadow, and what these would cast would be drawn again at every sway.
+for _, string in ipairs(nodes { "empZelmki", "empZelmki2" }) do string.renderer = { castShadows = false } end
 
 -- ---- The triangle, left among crates on the north house's roof.
 local crates = N.at:move(0.06, northRoof, -0.04)

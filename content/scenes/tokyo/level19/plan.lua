@@ -2,7 +2,7 @@
 local tokyo = require "kit.themes.tokyo"
 
 local plan = {
-  script = level { id = 19, theme = tokyo, yaw = 0, finestEdge = 1 },
+  script = level { id = 19, theme = tokyo, yaw = 0, finestEdge = 1, base = tokyo.base(nil, 0.06) },
   -- The canal runs from south to north down the west side; the quay walls stand this high over its water.
   CANAL_X = -0.46, CANAL_W = 0.2, QUAY = 0.02,
   -- The tram's rails run along the lane in front, from the canal's quay to the east rim.

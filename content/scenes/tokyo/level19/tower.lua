@@ -33,11 +33,15 @@ node("empToranj"):place(top):animate { turn = { 0, 360, 0 }, time = TURN_TIME }
 node("rotatorTop_1"):place(top):animate { turn = { 0, 360, 0 }, time = TURN_TIME }
 local DRUM_R, DRUM_H = 0.1, 0.09
 local drumAt = top:move(0, 0.004, 0)
-node("topCupola_2"):place(drumAt):dress(group {
+node("topCupola_2"):place(drumAt)
+-- The drum's round body, and the deck of the ring on it, look the same however they turn, so they rise with
+-- the crown but stand still, and their shadows need not be drawn again as it turns.
+node("riseTower"):hold(group {
   cylinder(DRUM_R, DRUM_H, 16, 0.003):paint(tokyo.PLASTERS[4]),
   cylinder(DRUM_R + 0.006, 0.008, 16, 0.002):paint(tokyo.LACQUER),
   cylinder(DRUM_R + 0.008, 0.01, 16, 0.003):move(0, DRUM_H - 0.004, 0):paint(tokyo.KAWARA),
-})
+  cylinder(DRUM_R - 0.006, 0.006, 16, 0.002):move(0, DRUM_H + 0.002, 0):paint(0x39414F),
+}:at(drumAt))
 -- The drum's top is an open deck inside a tiled rim.
 node("topCupola_1"):place(drumAt:move(0, DRUM_H + 0.006, 0)):dress(group {
   lathe({ { DRUM_R + 0.016, 0 }, { DRUM_R - 0.004, 0.022 }, { DRUM_R - 0.01, 0.022 }, { DRUM_R - 0.01, 0 } }, 16, { closed = true, crease = 40 }):paint(tokyo.KAWARA),
@@ -87,10 +91,9 @@ end
 -- the dial whose mark it shows and with that dial's sign beside it. At rest, the lamp of the dial across the ring
 -- from the paw lights, and its place counted from the paw is where that dial must point counted from its own.
 local ringAt = drumAt:move(0, DRUM_H + 0.002, 0)
-node("rotateMeTop"):place(ringAt):dress(group {
-  cylinder(DRUM_R - 0.006, 0.006, 16, 0.002):paint(0x39414F),
-  symbol("paw", 0.019):turn(90, 0, 0):turn(0, 180, 0):move(0, 0.0062, -DRUM_R + 0.018):paint(tokyo.PAPER),
-}):animate { turn = { 0, 360, 0 }, time = 4, ease = nil }:sound("Hotspot", "mech/detent")
+-- The ring's deck stands still on the rising part; what turns with it is painted on it.
+node("rotateMeTop"):place(ringAt):dress(symbol("paw", 0.019):turn(90, 0, 0):turn(0, 180, 0):move(0, 0.0062, -DRUM_R + 0.018):paint(tokyo.PAPER))
+  :animate { turn = { 0, 360, 0 }, time = 4, ease = nil }:sound("Hotspot", "mech/detent")
 local LAMP_R = DRUM_R - 0.03
 -- The dial whose mark each lamp shows, by the lamp's number; the others never light.
 local LAMP_DIAL = { [2] = 1, [4] = 4, [6] = 2, [7] = 3 }
@@ -160,6 +163,12 @@ for i, name in ipairs { "smjernice_1", "smjernice_2" } do
   local sweep = s > 0 and { 55, -55 } or { 125, 235 }
   fix(turnArrow(0.043, sweep[1], sweep[2], 0.0035):turn(90, 0, 0):paint(0xB8B0A8):at(arrowsAt:move(0, 0.0008, -0.006)), "rotateMeTop")
 end
+-- The round drum that stands still casts the crown's shadow. What turns on it is too thin or too close to the
+-- drum for a shadow of its own to show, which would be drawn again every frame that it turns.
+local turning = nodes { "topCupola_2", "topCupola_1", "rotateMeTop", "Cube.043", "smjernice_1", "smjernice_2",
+                        "towerRotator_1", "towerRotator_2", "towerRotator_3", "towerRotator_4" }
+for _, part in ipairs(turning) do part.renderer = { castShadows = false } end
+for _, lamp in ipairs(nodes "circleHints_List") do lamp.renderer = { castShadows = false } end
 view("cat23Zoom", "camCat23", { at = ringAt:move(0, -0.02, 0.02), size = { 0.2, 0.24 }, pitch = 50, yaw = 180, area = { 0.15, 0.09, 0.15 },
                                 areaAt = ringAt:move(0, 0.045, 0) })
 -- The ninth cat, seen from the crown once it has risen.
