@@ -3,6 +3,10 @@ local greece, site = require "kit.themes.greece", require "site"
 local WHITE, BLUE = greece.WHITE, greece.BLUE
 
 local berth, DECK = at(0, 0, -0.425), 0.034
+-- A basket woven as the jetty's is, of which only the upper rings show over the bulwark.
+local creel = group(times(2, function(i)
+  return torus(0.02 * (0.9 + 0.05 * i), 0.02 / 7, 12, 5):move(0, 0.02 * (i + 1.5) / 4, 0):paint(i == 2 and ROPE or WOOD)
+end)) + cylinder(0.017, 0.009, 12, 0):paint(darker(ROPE))
 node "lampRotator":place(berth):animate { move = { 0, 0.002, 0 }, time = 1.2, ease = ease.swing }
 
 local cabin = building { at = berth:move(-0.055, DECK, 0), size = { 0.105, 0.175, 0.07 } }
@@ -15,7 +19,7 @@ local boat = node "boat":place(berth):dress {
   cylinder(0.005, 0.34, 6, 0):move(0.035, DECK, 0):paint(DARK_WOOD),
   rod({ 0.035, 0.36, 0 }, { 0.21, 0.1, 0 }, 0.0012, 3):paint(ROPE), rod({ 0.035, 0.36, 0 }, { -0.2, 0.08, 0 }, 0.0012, 3):paint(ROPE),
   pennant(0.06, 0.022, greece.PINK):move(0.035, 0.368, 0),
-  barrel(0.04):move(-0.145, DECK, 0.005), basket(0.02, 0.02):move(0.085, DECK, -0.015),
+  barrel(0.04):move(-0.145, DECK, 0.005), creel:move(0.085, DECK, -0.015),
 }:hold {
   block(table.unpack(cabin.size)):paint(WHITE):at(cabin.at):cut(hollow(rectangle(WIDTH, HEIGHT), 0.008, site.NAVY):at(locker)),
   block(0.122, 0.01, 0.088):paint(BLUE):at(cabin.at:move(0, 0.175, 0)),

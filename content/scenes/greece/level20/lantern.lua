@@ -6,7 +6,10 @@ local axis, GALLERY = site.axis, site.GALLERY
 
 do
   local CODE, SIGNS = { 5, 4, 5, 2 }, { "bird", "wave", "boat", "bolt" }
-  local function socket(radius) return decal(circle(radius * 1.25, 12), 0.0006):paint(GOLD) + decal(circle(radius, 12)):paint(0x141C38) end
+  -- Dark while its lamp is out; the notice paints its lit ones in the lamps' colour.
+  local function socket(radius, lit)
+    return decal(circle(radius * 1.25, 12), 0.0006):paint(GOLD) + decal(circle(radius, 12)):paint(lit and LAMP or 0x141C38)
+  end
 
   for i, sign in ipairs(SIGNS) do
     local wall = axis(1.075, 90 * (i - 1)):move(0, 0, -0.163)
@@ -25,7 +28,7 @@ do
   for i, lit in ipairs(CODE) do
     local row = notice:move(0, (2.5 - i) * 0.031, 0)
     trim { symbol(SIGNS[i], 0.025):paint(WHITE):at(row:move(-0.062, 0, 0)), times(5, function(j)
-      return group { socket(0.008), j <= lit and decal(circle(0.008, 12), 0.0018):paint(LAMP) or nil }:at(row:move(j * 0.0235 - 0.052, 0, 0))
+      return socket(0.008, j <= lit):at(row:move(j * 0.0235 - 0.052, 0, 0))
     end) }
   end
   view("cat14Zoom", "camCat14", { at = notice, size = { 0.21, 0.2 }, yaw = -8, pitch = 12, area = { 0.19, 0.15, 0.05 } })

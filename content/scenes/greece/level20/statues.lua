@@ -7,9 +7,11 @@ local HANDS = {
   { sign = "moon", detent = 2, paint = gloss(BLUE), foot = at(0.285, 0, -0.585, -14) },
 }
 
-local function clockFace(radius)
+-- Its gold rim stands out from a wall; inside a globe, whose own rim frames it, it is painted flat.
+local function clockFace(radius, inGlobe)
   local marks = decal(rectangle(radius * 0.08, radius * 0.16), 0.0036):move(0, radius * 0.87, 0):rosette(8)
-  return group { disc(radius * 1.1, 0.002, 24):paint(GOLD), decal(circle(radius, 24), 0.0028):paint(WHITE), marks:paint(NAVY) }
+  local rim = inGlobe and decal(circle(radius * 1.1, 24), 0.002) or disc(radius * 1.1, 0.002, 24)
+  return group { rim:paint(GOLD), decal(circle(radius, 24), 0.0028):paint(WHITE), marks:paint(NAVY) }
 end
 
 local function hand(sign, length, paint, ink)
@@ -26,7 +28,7 @@ for i, statue in ipairs(HANDS) do
     cylinder(0.082, site.QUAY + 0.022, 16):move(0, -0.02, 0):paint(greece.STONE), greece.foam(circle(0.08, 10), 0.01),
     cylinder(0.062, 0.01, 16):move(0, site.QUAY, 0):paint(MARBLE), cylinder(0.05, 0.022, 16):move(0, 0.12, 0):paint(MARBLE),
     (site.figure(statue.paint) + arms:paint(MARBLE) + cone(0.012, 0.014, 10, 0.03):move(0, 0.218, 0):paint(GOLD)):move(0, 0.14, 0) }:at(foot),
-    (dome(radius - 0.003, 16):turn(90, 0, 0):paint(statue.paint) + clockFace(0.064):move(0, 0, -0.001)):at(globe) }
+    (dome(radius - 0.003, 16):turn(90, 0, 0):paint(statue.paint) + clockFace(0.064, true):move(0, 0, -0.001)):at(globe) }
 
   node("opener" .. i .. "Rotors"):place(foot:move(0, 0.07, 0)):dress(site.capstan(0.05, 0.05)):collide(0.008)
     :animate { turn = { 0, -480, 0 }, time = 1.6, loop = "loop/gears" }
