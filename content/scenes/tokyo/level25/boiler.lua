@@ -21,7 +21,7 @@ trim(group {
 -- ---- The valves on the pipe, each with eight marks; the chart over them shows where each must point.
 local face = plan.onBoiler("south", 0.04, 0)
 local pipeX = -0.07
-node("Cylinder.034"):place(face):dress(group {
+plan.still(node "Cylinder.034", face, {
   tokyo.pipe({ { pipeX, ROOF + 0.02, -0.012 }, { pipeX, 0.06, -0.012 }, { 0.06, 0.06, -0.012 }, { 0.06, 0.02, -0.03 } }, 0.007, {}),
 })
 local VALVE_CODE = { 4, 1, 5 }
@@ -73,7 +73,7 @@ local HATCH_H = 0.085
 local hatchWalls = {}
 -- The back and the sides stand; the front rises with the lid.
 for i = 1, 3 do hatchWalls[#hatchWalls + 1] = block(0.1, HATCH_H, 0.008, 0):move(0, 0, -0.046):turn(0, 90 * i, 0) end
-node("OpenTopLift"):place(hatchAt):dress(group(hatchWalls):paint(0x6E7C8C))
+plan.still(node "OpenTopLift", hatchAt, { group(hatchWalls):paint(0x6E7C8C) })
 cat("alien_5", { at = hatchAt:move(0, 0.0, 0.005), size = 0.8 })
 local lidAt = hatchAt:move(0, HATCH_H, 0.047)
 node("OpenTopDoors"):place(lidAt):dress(group {

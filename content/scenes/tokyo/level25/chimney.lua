@@ -159,7 +159,7 @@ cat("alien_7", { at = niche:move(0, 0, 0.08), size = 0.9 })
 
 -- The lever on the base's south face swings a third of a turn up, at three times the finger's turn.
 local leverAt = BASE:move(0.03, 0.14, -BASE_W / 2 - 0.002)
-node("Cube.041"):place(leverAt):dress(group { plate(0.05, 0.05, 0.005, 0.006):paint(plan.DARK), symbol("chevron", 0.012, 0.0008):move(-0.03, 0.02, -0.003):paint(tokyo.PAPER) })
+plan.still(node "Cube.041", leverAt, { plate(0.05, 0.05, 0.005, 0.006):paint(plan.DARK), symbol("chevron", 0.012, 0.0008):move(-0.03, 0.02, -0.003):paint(tokyo.PAPER) })
 node("leverPlaced"):place(leverAt:move(0, 0, -0.005)):dress(group {
   cylinder(0.007, 0.008, 12):turn(-90, 0, 0):paint(tokyo.STEEL),
   rod({ 0, 0, -0.004 }, { 0, -0.05, -0.004 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.009, 10):move(0, -0.055, -0.004):paint(ACCENT),

@@ -119,7 +119,7 @@ local MAST = at(0.6, 0, -0.3, 90)
 local JIB_Y = 0.34
 local function slew(t) return ORIGIN:turn(0, 4 * sin(360 * t), 0) end
 scenery(group { block(0.07, 0.012, 0.07, 0.003):paint(tokyo.CONCRETE) }:at(MAST))
-node("Cylinder"):place(MAST:move(0, 0.012, 0)):dress(cylinder(0.026, 0.014, 14):paint(plan.DARK))
+plan.still(node "Cylinder", MAST:move(0, 0.012, 0), { cylinder(0.026, 0.014, 14):paint(plan.DARK) })
 local lattice = {}
 for _, corner in ipairs { { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } } do
   lattice[#lattice + 1] = rod({ corner[1] * 0.014, 0.02, corner[2] * 0.014 }, { corner[1] * 0.014, JIB_Y + 0.01, corner[2] * 0.014 }, 0.0022, 4)
@@ -257,7 +257,7 @@ for i, piece in ipairs(nodes "moveMeTonac_List") do
 end
 -- Under the lid, in the desk: the lever, far enough back that its knob stays under the slanted lid.
 local leverAt = DESK:move(0.0, 0.055, 0.018)
-node("Cube.011"):place(leverAt):dress(box(0.05, 0.004, 0.04, 0.001):paint(plan.DARK))
+plan.still(node "Cube.011", leverAt, { box(0.05, 0.004, 0.04, 0.001):paint(plan.DARK) })
 node("joyStick2"):place(leverAt:move(0, 0.002, 0)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.026, -0.008 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.008, 10):move(0, 0.028, -0.009):paint(ACCENT),
 }):collide({ 0.022, 0.038, 0.026 }, { 0, 0.018, -0.006 }):animate { turn = { 0, 0, -LEVER_THROW }, time = 0.5, ease = ease.smooth, sound = "mech/lever" }

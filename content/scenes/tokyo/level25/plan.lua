@@ -39,6 +39,14 @@ end
 
 plan.panel = tokyo.panel
 
+-- Places a bound part that never moves, and merges its shape, modelled about `frame`, with the scenery: there
+-- it is shaded with what stands round it and loses the faces pressed against its neighbours.
+function plan.still(part, frame, shape)
+  part:place(frame)
+  scenery(group(shape):at(frame))
+  return part
+end
+
 -- Places on the south face, from its middle.
 plan.LOWER_DOOR = plan.onShed("south", -0.16, 0)
 plan.LOWER_W, plan.LOWER_H = 0.15, 0.2

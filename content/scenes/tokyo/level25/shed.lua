@@ -131,8 +131,8 @@ end
 -- and is swung up and out by a finger drawn upward.
 for i, bracket in ipairs { "aa", "bb" } do
   local pivot = DOOR:move(-DOOR_W / 2 - 0.028, 0.05 + 0.085 * (i - 1), -0.004)
-  node(bracket):place(pivot):dress(group { plate(0.03, 0.05, 0.004, 0.003):move(0, -0.012, 0.002):paint(plan.DARK),
-                                          cylinder(0.006, 0.022, 10):turn(0, 0, 90):move(0, 0, -0.006):paint(tokyo.STEEL) })
+  plan.still(node(bracket), pivot, { plate(0.03, 0.05, 0.004, 0.003):move(0, -0.012, 0.002):paint(plan.DARK),
+                                     cylinder(0.006, 0.022, 10):turn(0, 0, 90):move(0, 0, -0.006):paint(tokyo.STEEL) })
   local arm = group {
     rod({ 0, 0, -0.006 }, { 0, -0.04, -0.006 }, 0.003, 6):paint(metal(0xD9D4CC)),
     sphere(0.008, 10):move(0, -0.044, -0.006):paint(ACCENT),
@@ -141,7 +141,7 @@ for i, bracket in ipairs { "aa", "bb" } do
     :animate { turn = { 95, 0, 0 }, time = 0.6, loop = "loop/turn" }
   -- A painted arrow shows the way up, and the bracket wears the mark of the bolt that the lever holds.
   trim(symbol("arrow", 0.012, 0.0008):turn(0, 0, 0):paint(tokyo.PAPER):at(pivot:move(0.022, -0.02, -0.0005)))
-  fix(pairMark(i, 0.0125):at(pivot:move(-0.0085, -0.026, -0.0022)), bracket)
+  fix(pairMark(i, 0.0125):at(pivot:move(-0.0085, -0.026, -0.0022)))
 end
 
 -- The room behind the doors, where the third cat waits.
@@ -165,7 +165,7 @@ view("cat12Zoom", "camCat12", { at = DOOR:move(0, 0.06, 0.05), size = { 0.16, 0.
 -- five lamps, with a painted wire from each lever to each lamp it changes.
 local BOX = plan.WIRE_BOX
 local BOX_W, BOX_H, BOX_D = 0.12, 0.11, 0.03
-node("Cube.024"):place(BOX):dress(group {
+plan.still(node "Cube.024", BOX, {
   block(BOX_W, BOX_H, BOX_D, 0):move(0, -BOX_H / 2, -BOX_D / 2):paint(0x8A949C),
   plate(BOX_W - 0.012, BOX_H - 0.012, 0.002):move(0, 0, -BOX_D + 0.0015):paint(tokyo.SHADE),
 })
@@ -209,24 +209,24 @@ for k, wire in ipairs(WIRES) do
   end
   wires[#wires + 1] = group(parts):paint(paint)
 end
-fix(group(wires):at(inner), "Cube.024")
+fix(group(wires):at(inner))
 for k, name in ipairs(nodes "leverSmall_List") do
   local at = inner:move(LEVER_X[k], -0.034, 0)
-  fix(group { box(0.012, 0.018, 0.004, 0.001):paint(WIRE_PAINT[k]) }:at(at:move(0, 0, 0.001)), "Cube.024")
+  fix(group { box(0.012, 0.018, 0.004, 0.001):paint(WIRE_PAINT[k]) }:at(at:move(0, 0, 0.001)))
   node(name):place(at:turn(0, 0, 32)):dress(group {
     rod({ 0, 0, -0.002 }, { 0, 0.016, -0.004 }, 0.0018, 6):paint(metal(0xD9D4CC)), sphere(0.0045, 8):move(0, 0.017, -0.004):paint(ACCENT),
   }):collide({ 0.016, 0.024, 0.012 }, { 0, 0.01, -0.004 }):animate { turn = { 0, 0, -64 }, time = 0.3, sound = "mech/lever" }
 end
 for j = 1, 5 do
   local at = inner:move(LEVER_X[j], LAMP_Y, -0.001)
-  fix(ring(0.0058, LAMP_RIM, 0.002, 8):paint(plan.DARK):at(at:move(0, 0, 0.001)), "Cube.024")
+  fix(ring(0.0058, LAMP_RIM, 0.002, 8):paint(plan.DARK):at(at:move(0, 0, 0.001)))
   node("trueLever_" .. j):place(at):dress(dome(0.0058, 12):turn(-90, 0, 0):paint(glowing(0x9CF07A, 0x7EE060)))
   node("wrongLever_" .. j):place(at):dress(dome(0.0056, 12):turn(-90, 0, 0):paint(0x5A4A5A))
 end
 -- The lid, hinged on its left, with the rotor and the pins in a clock's ring round it.
 -- It closes on a rim that stands clear of the levers and lamps.
 local RIM = 0.012
-fix(border(rectangle(BOX_W, BOX_H), 0.005, RIM):paint(0x8A949C):at(BOX:move(0, 0, -BOX_D + 0.0005)), "Cube.024")
+fix(border(rectangle(BOX_W, BOX_H), 0.005, RIM):paint(0x8A949C):at(BOX:move(0, 0, -BOX_D + 0.0005)))
 local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - RIM)
 node("openWireBox"):place(lidAt):dress(group {
   plate(BOX_W, BOX_H, 0.004):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),

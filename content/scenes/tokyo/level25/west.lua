@@ -105,7 +105,7 @@ local X = { -0.09, -0.03, 0.03, 0.09 }
 -- Neighbours stand at different heights, so that their cams pass each other.
 local LIFT = { 0.02, -0.02, 0.02, -0.02 }
 local OFF = 0.018
-node("Cylinder.002"):place(FRAME):dress(group {
+plan.still(node "Cylinder.002", FRAME, {
   block(FRAME_W + 0.04, 0.02, 0.09, 0.004):paint(plan.DARK),
   block(0.012, TOP, 0.012, 0.002):row(2, FRAME_W + 0.016, 0, 0):paint(tokyo.STEEL),
   box(FRAME_W + 0.03, 0.016, 0.08, 0.003):move(0, TOP, 0.01):paint(tokyo.STEEL),
