@@ -81,6 +81,8 @@ node("OpenTopDoors"):place(lidAt):dress(group {
   block(0.1, HATCH_H, 0.008, 0):move(0, -HATCH_H, -0.092):paint(0x6E7C8C),
   symbol("arrow", 0.016, 0.0008):turn(90, 0, 0):move(0.03, 0.0062, -0.07):paint(tokyo.PAPER),
 }):animate { turn = { 105, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
+-- A flat lid: baked shade would add triangles and no crease.
+node("OpenTopDoors").unshaded = true
 -- The crank lies on the lid; it answers once the ventilator's cap has lifted.
 dial("openTop", { at = lidAt:move(0, 0.006, -0.047):turn(90, 0, 0), speed = 1, radius = 0.018, shape = plan.wheel(0.018), on = "OpenTopDoors" })
 view("cat17Zoom", "camCat17", { at = hatchAt:move(0.02, 0.06, 0.01), size = { 0.17, 0.15 }, pitch = 45,

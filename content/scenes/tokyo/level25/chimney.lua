@@ -29,8 +29,10 @@ local riserAt = BASE:move(0, BASE_H - RISER_H - 0.002, 0)
 local riserShape = block(RISER_W, RISER_H, RISER_W, 0.003):paint(function(p)
   return mix(BRICK, darker(BRICK, 0.18), (math.floor(p.y / 0.012) % 2) * 0.5)
 end):cut(plan.room(NICHE_W, NICHE_H, NICHE_D, tokyo.SHADE):at(at(0, NICHE_Y, -RISER_W / 2 - 0.002)))
-node("chimneyRiser"):place(riserAt):dress(riserShape)
-  :animate { move = { 0, RISE, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/rise" }
+local riser = node("chimneyRiser"):place(riserAt):dress(riserShape)
+riser:animate { move = { 0, RISE, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/rise" }
+-- Plain brick walls, most of them inside the base: baked shade would double their triangles for nothing seen.
+riser.unshaded = true
 node("chimneyTop"):place(riserAt:move(0, RISER_H, 0)):dress(group {
   block(RISER_W + 0.012, 0.016, RISER_W + 0.012, 0.003):paint(tokyo.CONCRETE),
   tokyo.chimney(0.5, 0.06, { paint = 0xC9C2B8, bands = 0x8A3A3A }):move(0, 0.016, 0),

@@ -54,6 +54,8 @@ for i, plank in ipairs(nodes "daskica_List") do
     plank:place(onRoof(i == 3 and 0.18 or -0.15, i == 3 and 2 or 3):move(0, 0, -0.003)):dress(panel)
       :collide(0.002):animate { turn = { -110, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
   end
+  -- Flat boards and panels: baked shade would add triangles and no crease.
+  plank.unshaded = true
 end
 
 -- The fans of the shed's vents, on its east and west gables, and of the boiler house.

@@ -141,6 +141,9 @@ node("h6"):place(MAST:move(0, JIB_Y, 0)):dress(group {
   rod({ 0, 0.014, 0.02 }, { 0, 0.07, 0 }, 0.0025, 4):paint(tokyo.STEEL),
   rod({ 0, 0.07, 0 }, { 0, 0.014, -JIB }, 0.0012, 3):paint(tokyo.STEEL),
 }):animate { time = ROUND, samples = 40, pose = slew }
+-- The mast's lattice, the jib and the cart are thin, seen from afar and always moving: baked shade would double
+-- their triangles, and those of their shadows, for creases that no view shows.
+for _, name in ipairs { "h7", "h6", "stuffers_1", "engines" } do node(name).unshaded = true end
 -- The trolley's place along the jib: over the hopper, then over the cart's stop.
 local HOPPER_D, CART_D = 0.11, 0.25
 local function trolley(t) return track({ { 0, HOPPER_D }, { 0.3, HOPPER_D }, { 0.42, CART_D }, { 0.56, CART_D }, { 0.63, HOPPER_D }, { 1, HOPPER_D } }, t) end

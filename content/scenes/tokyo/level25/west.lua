@@ -21,6 +21,8 @@ local door = node("batteryDoor"):place(hinge):dress(group {
   symbol("bolt", 0.022, 0.0008):move(DOOR_W - 0.02, DOOR_H - 0.016, -0.006):paint(tokyo.PANELS[3]),
 })
 door:animate { turn = { 0, 105, 0 }, time = 1.3, ease = ease.smooth, sound = "mech/doorMetal" }
+-- A flat door: baked shade would add triangles and no crease.
+door.unshaded = true
 
 -- The slots: five columns of two, each column one pair. Slot k is where piece k rests.
 local faceAt = hinge:move(DOOR_W / 2, DOOR_H / 2 - 0.004, -0.006)
