@@ -33,7 +33,7 @@ for i, name in ipairs(nodes "stopWater_List") do
   dial(name, { at = at, speed = 1, radius = 0.016, shape = plan.wheel(0.016), marks = times(8, function(k) return decal(circle(k == 1 and 0.0022 or 0.0014, 6)) end) })
   -- The chart's pictures: a ring of eight dots and a pointer at the setting.
   local angle = 90 + 45 * VALVE_CODE[i]
-  local picture = { ring(0.011, 0.0125, 0.001, 16):paint(plan.DARK) }
+  local picture = { plan.paintedRing(0.011, 0.0125, 16, 0.0006):paint(plan.DARK) }
   for k = 0, 7 do picture[#picture + 1] = decal(circle(k == 0 and 0.0016 or 0.001, 6)):move(polar(0.0155, 90 + 45 * k)):paint(plan.DARK) end
   picture[#picture + 1] = painted({ vec(0, 0), polar(0.0095, angle) }, 0.003, 0.0006):paint(plan.DARK)
   picture[#picture + 1] = symbol("triangle", 0.006, 0.0007):turn(0, 0, angle - 90):move(polar(0.0095, angle)):paint(plan.DARK)

@@ -317,7 +317,7 @@ local function groove(slots)
 end
 boardFace[#boardFace + 1] = group { groove { 0, 1, 2, 4, 7, 6, 5, 3 }, groove { 5, 6, 7, 9, 12, 11, 10, 8 } }:paint(0x1E3248)
 for i, p in ipairs(SLOT_PLACES) do
-  local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 8) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
+  local mark = i <= 8 and plan.paintedRing(0.0125, 0.015, 8, 0.0008) or plan.paintedFrame(0.025, 0.025, 0.0025, 0.0008)
   boardFace[#boardFace + 1] = mark:paint(tokyo.PAPER):move(p.x, p.y, -0.0002)
 end
 -- Beside the board on two brackets, a chart of the board sorted: the round birds in the upper eight places, the
