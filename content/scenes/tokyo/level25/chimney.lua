@@ -48,6 +48,8 @@ node("chimneyDoorSmall"):place(niche:move(0, NICHE_H / 2, -0.004)):dress(group {
   knob(0.009):move(0, NICHE_H / 2 - 0.02, -0.004),
   symbol("chevron", 0.014, 0.0008):turn(0, 0, 180):move(0, NICHE_H / 2 - 0.045, -0.004):paint(tokyo.PAPER),
 }):collide(0.002):animate { move = { 0, -(NICHE_H + 0.02), 0 }, time = 0.8, loop = "loop/slideMetal" }
+-- A flat door: baked shade would add triangles and no crease.
+node("chimneyDoorSmall").unshaded = true
 
 -- The board swings open on its left edge at the end. Its frame has x to the right, y out of the board and z
 -- up, so that the joystick, which rests square on it, tips about x for a swipe up and about z for one across.

@@ -213,10 +213,10 @@ local GOAL_Y = 0.036
 for j = 6, 10 do
   local s = (j - 8) * SLOT_STEP
   if j <= 7 then
-    slotMarks[#slotMarks + 1] = ring(0.011, 0.0135, 0.001, 8):move(s, 0.012, 0):paint(tokyo.PANELS[1])
+    slotMarks[#slotMarks + 1] = plan.paintedRing(0.011, 0.0135, 8, 0.0008):move(s, 0.012, 0):paint(tokyo.PANELS[1])
     slotMarks[#slotMarks + 1] = decal(circle(0.0062, 8), 0.0006):move(s, GOAL_Y, 0):paint(tokyo.PANELS[1])
   elseif j >= 9 then
-    slotMarks[#slotMarks + 1] = border(rectangle(0.021, 0.021), 0.0025, 0.001):move(s, 0.012, 0):paint(tokyo.PANELS[3])
+    slotMarks[#slotMarks + 1] = plan.paintedFrame(0.021, 0.021, 0.0025, 0.0008):move(s, 0.012, 0):paint(tokyo.PANELS[3])
     slotMarks[#slotMarks + 1] = decal(rectangle(0.011, 0.011), 0.0006):move(s, GOAL_Y, 0):paint(tokyo.PANELS[3])
   end
 end

@@ -84,6 +84,8 @@ local upper = node("DoorsUp"):place(DOOR:move(0, LEAF_H, -0.003)):dress(group {
 upper:animate { move = { 0, LEAF_H - 0.02, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
 local lower = node("DoorsDown"):place(DOOR:move(0, 0, -0.003)):dress(block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE))
 lower:animate { turn = { -92, 0, 0 }, time = 1.4, ease = ease.bounce, sound = "mech/thud" }
+-- Flat leaves and a flat poster: baked shade would add triangles and no crease.
+for _, part in ipairs { upper, lower, node "NewYork_01" } do part.unshaded = true end
 -- Rivets at the corners of both leaves, and the hinges of the lower one.
 for i, name in ipairs { "staters_1", "staters_2", "staters_3", "staters_4" } do
   local leafY = i <= 2 and LEAF_H or 0
