@@ -284,6 +284,8 @@ node("doorFront"):place(plan.GOODS_DOOR:move(0, 0, -0.004))
     local open = clamp((t - 0.48) / 0.06, 0, 1) * clamp((0.84 - t) / 0.06, 0, 1)
     return ORIGIN:move(0, open * (plan.GOODS_H - 0.02), 0)
   end }
+-- A flat shutter: baked shade would add triangles and no crease.
+node("doorFront").unshaded = true
 
 -- ---- The bird board, on the roof over the doors: thirteen birds in rows of three and two, on two rings that
 -- share their middle row, each turned a step by its rotor. The eight round birds belong on the round marks, the
@@ -334,9 +336,8 @@ end
 boardFace[#boardFace + 1] = group(chart):move(CHART_AT.x, CHART_AT.y, 0)
 boardFace[#boardFace + 1] = block(0.012, 0.006, 0.006, 0.001):move(0.08, CHART_AT.y - 0.024, 0.004):row(2, 0, 0.042, 0):paint(plan.DARK)
 riser:dress(group(boardFace)):animate { move = { 0, 0.13, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/rise" }
--- A flat board of thin marks, like the shutter of the goods door: baked shade would add triangles and no crease.
+-- A flat board of thin marks: baked shade would add triangles and no crease.
 riser.unshaded = true
-node("doorFront").unshaded = true
 for i, piece in ipairs(nodes "birdMovers_List") do
   local p = SLOT_PLACES[i]
   local body = i <= 8 and disc(0.011, 0.006, 10):paint(tokyo.ENAMEL) or plate(0.021, 0.021, 0.006):paint(tokyo.PERSIMMON)
