@@ -21,7 +21,7 @@ trim(group {
 -- ---- The valves on the pipe, each with eight marks; the chart over them shows where each must point.
 local face = plan.onBoiler("south", 0.04, 0)
 local pipeX = -0.07
-node("Cylinder.034"):place(face):dress(group {
+plan.still(node "Cylinder.034", face, {
   tokyo.pipe({ { pipeX, ROOF + 0.02, -0.012 }, { pipeX, 0.06, -0.012 }, { 0.06, 0.06, -0.012 }, { 0.06, 0.02, -0.03 } }, 0.007, {}),
 })
 local VALVE_CODE = { 4, 1, 5 }
@@ -33,7 +33,7 @@ for i, name in ipairs(nodes "stopWater_List") do
   dial(name, { at = at, speed = 1, radius = 0.016, shape = plan.wheel(0.016), marks = times(8, function(k) return decal(circle(k == 1 and 0.0022 or 0.0014, 6)) end) })
   -- The chart's pictures: a ring of eight dots and a pointer at the setting.
   local angle = 90 + 45 * VALVE_CODE[i]
-  local picture = { ring(0.011, 0.0125, 0.001, 16):paint(plan.DARK) }
+  local picture = { plan.paintedRing(0.011, 0.0125, 16, 0.0006):paint(plan.DARK) }
   for k = 0, 7 do picture[#picture + 1] = decal(circle(k == 0 and 0.0016 or 0.001, 6)):move(polar(0.0155, 90 + 45 * k)):paint(plan.DARK) end
   picture[#picture + 1] = painted({ vec(0, 0), polar(0.0095, angle) }, 0.003, 0.0006):paint(plan.DARK)
   picture[#picture + 1] = symbol("triangle", 0.006, 0.0007):turn(0, 0, angle - 90):move(polar(0.0095, angle)):paint(plan.DARK)
@@ -73,7 +73,7 @@ local HATCH_H = 0.085
 local hatchWalls = {}
 -- The back and the sides stand; the front rises with the lid.
 for i = 1, 3 do hatchWalls[#hatchWalls + 1] = block(0.1, HATCH_H, 0.008, 0):move(0, 0, -0.046):turn(0, 90 * i, 0) end
-node("OpenTopLift"):place(hatchAt):dress(group(hatchWalls):paint(0x6E7C8C))
+plan.still(node "OpenTopLift", hatchAt, { group(hatchWalls):paint(0x6E7C8C) })
 cat("alien_5", { at = hatchAt:move(0, 0.0, 0.005), size = 0.8 })
 local lidAt = hatchAt:move(0, HATCH_H, 0.047)
 node("OpenTopDoors"):place(lidAt):dress(group {
@@ -81,6 +81,8 @@ node("OpenTopDoors"):place(lidAt):dress(group {
   block(0.1, HATCH_H, 0.008, 0):move(0, -HATCH_H, -0.092):paint(0x6E7C8C),
   symbol("arrow", 0.016, 0.0008):turn(90, 0, 0):move(0.03, 0.0062, -0.07):paint(tokyo.PAPER),
 }):animate { turn = { 105, 0, 0 }, time = 1.2, ease = ease.smooth, sound = "mech/doorMetal" }
+-- A flat lid: baked shade would add triangles and no crease.
+node("OpenTopDoors").unshaded = true
 -- The crank lies on the lid; it answers once the ventilator's cap has lifted.
 dial("openTop", { at = lidAt:move(0, 0.006, -0.047):turn(90, 0, 0), speed = 1, radius = 0.018, shape = plan.wheel(0.018), on = "OpenTopDoors" })
 view("cat17Zoom", "camCat17", { at = hatchAt:move(0.02, 0.06, 0.01), size = { 0.17, 0.15 }, pitch = 45,

@@ -29,8 +29,10 @@ local riserAt = BASE:move(0, BASE_H - RISER_H - 0.002, 0)
 local riserShape = block(RISER_W, RISER_H, RISER_W, 0.003):paint(function(p)
   return mix(BRICK, darker(BRICK, 0.18), (math.floor(p.y / 0.012) % 2) * 0.5)
 end):cut(plan.room(NICHE_W, NICHE_H, NICHE_D, tokyo.SHADE):at(at(0, NICHE_Y, -RISER_W / 2 - 0.002)))
-node("chimneyRiser"):place(riserAt):dress(riserShape)
-  :animate { move = { 0, RISE, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/rise" }
+local riser = node("chimneyRiser"):place(riserAt):dress(riserShape)
+riser:animate { move = { 0, RISE, 0 }, time = 2.4, ease = ease.smooth, sound = "mech/rise" }
+-- Plain brick walls, most of them inside the base: baked shade would double their triangles for nothing seen.
+riser.unshaded = true
 node("chimneyTop"):place(riserAt:move(0, RISER_H, 0)):dress(group {
   block(RISER_W + 0.012, 0.016, RISER_W + 0.012, 0.003):paint(tokyo.CONCRETE),
   tokyo.chimney(0.5, 0.06, { paint = 0xC9C2B8, bands = 0x8A3A3A }):move(0, 0.016, 0),
@@ -46,6 +48,8 @@ node("chimneyDoorSmall"):place(niche:move(0, NICHE_H / 2, -0.004)):dress(group {
   knob(0.009):move(0, NICHE_H / 2 - 0.02, -0.004),
   symbol("chevron", 0.014, 0.0008):turn(0, 0, 180):move(0, NICHE_H / 2 - 0.045, -0.004):paint(tokyo.PAPER),
 }):collide(0.002):animate { move = { 0, -(NICHE_H + 0.02), 0 }, time = 0.8, loop = "loop/slideMetal" }
+-- A flat door: baked shade would add triangles and no crease.
+node("chimneyDoorSmall").unshaded = true
 
 -- The board swings open on its left edge at the end. Its frame has x to the right, y out of the board and z
 -- up, so that the joystick, which rests square on it, tips about x for a swipe up and about z for one across.
@@ -159,7 +163,7 @@ cat("alien_7", { at = niche:move(0, 0, 0.08), size = 0.9 })
 
 -- The lever on the base's south face swings a third of a turn up, at three times the finger's turn.
 local leverAt = BASE:move(0.03, 0.14, -BASE_W / 2 - 0.002)
-node("Cube.041"):place(leverAt):dress(group { plate(0.05, 0.05, 0.005, 0.006):paint(plan.DARK), symbol("chevron", 0.012, 0.0008):move(-0.03, 0.02, -0.003):paint(tokyo.PAPER) })
+plan.still(node "Cube.041", leverAt, { plate(0.05, 0.05, 0.005, 0.006):paint(plan.DARK), symbol("chevron", 0.012, 0.0008):move(-0.03, 0.02, -0.003):paint(tokyo.PAPER) })
 node("leverPlaced"):place(leverAt:move(0, 0, -0.005)):dress(group {
   cylinder(0.007, 0.008, 12):turn(-90, 0, 0):paint(tokyo.STEEL),
   rod({ 0, 0, -0.004 }, { 0, -0.05, -0.004 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.009, 10):move(0, -0.055, -0.004):paint(ACCENT),

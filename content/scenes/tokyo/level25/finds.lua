@@ -6,7 +6,7 @@ local tokyo, plan = require "kit.themes.tokyo", require "plan"
 cat("alien_1", { at = at(0.36, 0.272, 0.47, 180), view = { "cat1Zoom", "camCat1" }, size = 0.95 })
 
 -- The battery pieces: one on the crates by the cart's rail, one in the loft over the wire box.
-node("boxes"):place(at(0.5, 0, -0.52, 20)):dress(group {
+plan.still(node "boxes", at(0.5, 0, -0.52, 20), {
   block(0.07, 0.05, 0.06, 0.004):paint(tokyo.WEATHERED), block(0.05, 0.04, 0.05, 0.004):move(0.005, 0.05, 0):paint(0xC8A878),
 })
 item("s1Pickup", "itemS1", { at = at(0.505, 0.09, -0.52, 20), shape = plan.cellShape(4), icon = { -10, 20, 0 } })
@@ -54,6 +54,8 @@ for i, plank in ipairs(nodes "daskica_List") do
     plank:place(onRoof(i == 3 and 0.18 or -0.15, i == 3 and 2 or 3):move(0, 0, -0.003)):dress(panel)
       :collide(0.002):animate { turn = { -110, 0, 0 }, time = 0.8, ease = ease.bounce, sound = "mech/thud" }
   end
+  -- Flat boards and panels: baked shade would add triangles and no crease.
+  plank.unshaded = true
 end
 
 -- The fans of the shed's vents, on its east and west gables, and of the boiler house.
@@ -67,7 +69,7 @@ end
 -- The live screens on the boiler house's south face and the shed's east end, lit.
 for i, screen in ipairs(nodes "liveCommercials_List") do
   local mount = i == 1 and plan.onBoiler("south", -0.05, 0.19) or plan.onShed("north", -0.14, 0.15)
-  screen:place(mount):dress(group {
+  plan.still(screen, mount, {
     plate(0.08, 0.05, 0.004, 0.003):paint(plan.DARK),
     decal(rectangle(0.072, 0.042), 0.0006):move(0, 0, -0.004):paint(glowing(tokyo.NEON[2], tokyo.NEON[2])),
     symbol("cat", 0.03, 0.001):move(0, 0, -0.0048):paint(plan.DARK),
@@ -76,18 +78,18 @@ end
 
 -- The pipe rack behind the shed, a bundle of pipes on the boiler's roof, crates by the belt and the
 -- concrete blocks that stop the cart.
-node("pipes"):place(at(-0.05, 0, 0.39, 180)):dress(group {
+plan.still(node "pipes", at(-0.05, 0, 0.39, 180), {
   tokyo.pipe({ { -0.08, 0.1, 0.0 }, { 0.08, 0.1, 0.0 } }, 0.008, {}), tokyo.pipe({ { -0.08, 0.08, 0.0 }, { 0.08, 0.08, 0.0 } }, 0.006, {}),
   block(0.008, 0.1, 0.03, 0.002):move(-0.07, 0, 0):row(2, 0.14, 0, 0):paint(plan.DARK),
 })
-node("pipess"):place(plan.BOILER:move(0.05, plan.BOILER_H + 0.004, -0.09)):dress(group {
+plan.still(node "pipess", plan.BOILER:move(0.05, plan.BOILER_H + 0.004, -0.09), {
   tokyo.pipe({ { -0.04, 0.01, 0 }, { 0.05, 0.01, 0 } }, 0.006, {}), tokyo.pipe({ { -0.04, 0.024, 0 }, { 0.05, 0.024, 0 } }, 0.006, {}),
 })
-node("boxess"):place(at(0.12, 0, -0.15, 10)):dress(group {
+plan.still(node "boxess", at(0.12, 0, -0.15, 10), {
   block(0.05, 0.04, 0.05, 0.003):paint(0xC8A878), block(0.04, 0.035, 0.04, 0.003):move(0.06, 0, 0.01):paint(tokyo.WEATHERED),
 })
 for i, block_ in ipairs(nodes "blokosPod_List") do
-  block_:place(at(0.6 + (i % 2 == 0 and 0.05 or -0.05), 0, -0.3 + (i <= 2 and -0.05 or 0.05))):dress(block(0.022, 0.016, 0.018, 0.003):paint(tokyo.CONCRETE))
+  plan.still(block_, at(0.6 + (i % 2 == 0 and 0.05 or -0.05), 0, -0.3 + (i <= 2 and -0.05 or 0.05)), { block(0.022, 0.016, 0.018, 0.003):paint(tokyo.CONCRETE) })
 end
 
 -- A utility pole at the shed's south-west corner, whose wires run to the boiler house.

@@ -119,7 +119,7 @@ local MAST = at(0.6, 0, -0.3, 90)
 local JIB_Y = 0.34
 local function slew(t) return ORIGIN:turn(0, 4 * sin(360 * t), 0) end
 scenery(group { block(0.07, 0.012, 0.07, 0.003):paint(tokyo.CONCRETE) }:at(MAST))
-node("Cylinder"):place(MAST:move(0, 0.012, 0)):dress(cylinder(0.026, 0.014, 14):paint(plan.DARK))
+plan.still(node "Cylinder", MAST:move(0, 0.012, 0), { cylinder(0.026, 0.014, 14):paint(plan.DARK) })
 local lattice = {}
 for _, corner in ipairs { { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } } do
   lattice[#lattice + 1] = rod({ corner[1] * 0.014, 0.02, corner[2] * 0.014 }, { corner[1] * 0.014, JIB_Y + 0.01, corner[2] * 0.014 }, 0.0022, 4)
@@ -141,6 +141,9 @@ node("h6"):place(MAST:move(0, JIB_Y, 0)):dress(group {
   rod({ 0, 0.014, 0.02 }, { 0, 0.07, 0 }, 0.0025, 4):paint(tokyo.STEEL),
   rod({ 0, 0.07, 0 }, { 0, 0.014, -JIB }, 0.0012, 3):paint(tokyo.STEEL),
 }):animate { time = ROUND, samples = 40, pose = slew }
+-- The mast's lattice, the jib and the cart are thin, seen from afar and always moving: baked shade would double
+-- their triangles, and those of their shadows, for creases that no view shows.
+for _, name in ipairs { "h7", "h6", "stuffers_1", "engines" } do node(name).unshaded = true end
 -- The trolley's place along the jib: over the hopper, then over the cart's stop.
 local HOPPER_D, CART_D = 0.11, 0.25
 local function trolley(t) return track({ { 0, HOPPER_D }, { 0.3, HOPPER_D }, { 0.42, CART_D }, { 0.56, CART_D }, { 0.63, HOPPER_D }, { 1, HOPPER_D } }, t) end
@@ -210,10 +213,10 @@ local GOAL_Y = 0.036
 for j = 6, 10 do
   local s = (j - 8) * SLOT_STEP
   if j <= 7 then
-    slotMarks[#slotMarks + 1] = ring(0.011, 0.0135, 0.001, 8):move(s, 0.012, 0):paint(tokyo.PANELS[1])
+    slotMarks[#slotMarks + 1] = plan.paintedRing(0.011, 0.0135, 8, 0.0008):move(s, 0.012, 0):paint(tokyo.PANELS[1])
     slotMarks[#slotMarks + 1] = decal(circle(0.0062, 8), 0.0006):move(s, GOAL_Y, 0):paint(tokyo.PANELS[1])
   elseif j >= 9 then
-    slotMarks[#slotMarks + 1] = border(rectangle(0.021, 0.021), 0.0025, 0.001):move(s, 0.012, 0):paint(tokyo.PANELS[3])
+    slotMarks[#slotMarks + 1] = plan.paintedFrame(0.021, 0.021, 0.0025, 0.0008):move(s, 0.012, 0):paint(tokyo.PANELS[3])
     slotMarks[#slotMarks + 1] = decal(rectangle(0.011, 0.011), 0.0006):move(s, GOAL_Y, 0):paint(tokyo.PANELS[3])
   end
 end
@@ -257,7 +260,7 @@ for i, piece in ipairs(nodes "moveMeTonac_List") do
 end
 -- Under the lid, in the desk: the lever, far enough back that its knob stays under the slanted lid.
 local leverAt = DESK:move(0.0, 0.055, 0.018)
-node("Cube.011"):place(leverAt):dress(box(0.05, 0.004, 0.04, 0.001):paint(plan.DARK))
+plan.still(node "Cube.011", leverAt, { box(0.05, 0.004, 0.04, 0.001):paint(plan.DARK) })
 node("joyStick2"):place(leverAt:move(0, 0.002, 0)):dress(group {
   rod({ 0, 0, 0 }, { 0, 0.026, -0.008 }, 0.003, 6):paint(metal(0xD9D4CC)), sphere(0.008, 10):move(0, 0.028, -0.009):paint(ACCENT),
 }):collide({ 0.022, 0.038, 0.026 }, { 0, 0.018, -0.006 }):animate { turn = { 0, 0, -LEVER_THROW }, time = 0.5, ease = ease.smooth, sound = "mech/lever" }

@@ -73,6 +73,8 @@ local riser = node("boxRiser"):place(top):dress(group {
   block(0.006, BOX_H - 0.012, 0.006, 0.001):move(0.07, -BOX_H + 0.006, 0.07):paint(tokyo.STEEL),
 })
 riser:animate { move = { 0, 0.075, 0 }, time = 1.5, ease = ease.smooth, sound = "mech/rise" }
+-- Plain slabs, mostly inside the housing: baked shade would double their triangles for nothing seen.
+riser.unshaded = true
 -- The board's frame: x right, y away, as seen from its south, laid on the box's top.
 local board = top:turn(90, 0, 0)
 local P = { vec(-0.045, 0.03), vec(0.035, 0.03), vec(0.035, -0.04), vec(-0.045, -0.04) }

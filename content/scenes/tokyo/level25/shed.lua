@@ -84,6 +84,8 @@ local upper = node("DoorsUp"):place(DOOR:move(0, LEAF_H, -0.003)):dress(group {
 upper:animate { move = { 0, LEAF_H - 0.02, 0 }, time = 1.4, ease = ease.smooth, sound = "mech/doorMetal" }
 local lower = node("DoorsDown"):place(DOOR:move(0, 0, -0.003)):dress(block(DOOR_W - 0.004, LEAF_H - 0.002, 0.006, 0.002):paint(plan.MACHINE))
 lower:animate { turn = { -92, 0, 0 }, time = 1.4, ease = ease.bounce, sound = "mech/thud" }
+-- Flat leaves and a flat poster: baked shade would add triangles and no crease.
+for _, part in ipairs { upper, lower, node "NewYork_01" } do part.unshaded = true end
 -- Rivets at the corners of both leaves, and the hinges of the lower one.
 for i, name in ipairs { "staters_1", "staters_2", "staters_3", "staters_4" } do
   local leafY = i <= 2 and LEAF_H or 0
@@ -131,8 +133,8 @@ end
 -- and is swung up and out by a finger drawn upward.
 for i, bracket in ipairs { "aa", "bb" } do
   local pivot = DOOR:move(-DOOR_W / 2 - 0.028, 0.05 + 0.085 * (i - 1), -0.004)
-  node(bracket):place(pivot):dress(group { plate(0.03, 0.05, 0.004, 0.003):move(0, -0.012, 0.002):paint(plan.DARK),
-                                          cylinder(0.006, 0.022, 10):turn(0, 0, 90):move(0, 0, -0.006):paint(tokyo.STEEL) })
+  plan.still(node(bracket), pivot, { plate(0.03, 0.05, 0.004, 0.003):move(0, -0.012, 0.002):paint(plan.DARK),
+                                     cylinder(0.006, 0.022, 10):turn(0, 0, 90):move(0, 0, -0.006):paint(tokyo.STEEL) })
   local arm = group {
     rod({ 0, 0, -0.006 }, { 0, -0.04, -0.006 }, 0.003, 6):paint(metal(0xD9D4CC)),
     sphere(0.008, 10):move(0, -0.044, -0.006):paint(ACCENT),
@@ -141,7 +143,7 @@ for i, bracket in ipairs { "aa", "bb" } do
     :animate { turn = { 95, 0, 0 }, time = 0.6, loop = "loop/turn" }
   -- A painted arrow shows the way up, and the bracket wears the mark of the bolt that the lever holds.
   trim(symbol("arrow", 0.012, 0.0008):turn(0, 0, 0):paint(tokyo.PAPER):at(pivot:move(0.022, -0.02, -0.0005)))
-  fix(pairMark(i, 0.0125):at(pivot:move(-0.0085, -0.026, -0.0022)), bracket)
+  fix(pairMark(i, 0.0125):at(pivot:move(-0.0085, -0.026, -0.0022)))
 end
 
 -- The room behind the doors, where the third cat waits.
@@ -165,7 +167,7 @@ view("cat12Zoom", "camCat12", { at = DOOR:move(0, 0.06, 0.05), size = { 0.16, 0.
 -- five lamps, with a painted wire from each lever to each lamp it changes.
 local BOX = plan.WIRE_BOX
 local BOX_W, BOX_H, BOX_D = 0.12, 0.11, 0.03
-node("Cube.024"):place(BOX):dress(group {
+plan.still(node "Cube.024", BOX, {
   block(BOX_W, BOX_H, BOX_D, 0):move(0, -BOX_H / 2, -BOX_D / 2):paint(0x8A949C),
   plate(BOX_W - 0.012, BOX_H - 0.012, 0.002):move(0, 0, -BOX_D + 0.0015):paint(tokyo.SHADE),
 })
@@ -209,24 +211,24 @@ for k, wire in ipairs(WIRES) do
   end
   wires[#wires + 1] = group(parts):paint(paint)
 end
-fix(group(wires):at(inner), "Cube.024")
+fix(group(wires):at(inner))
 for k, name in ipairs(nodes "leverSmall_List") do
   local at = inner:move(LEVER_X[k], -0.034, 0)
-  fix(group { box(0.012, 0.018, 0.004, 0.001):paint(WIRE_PAINT[k]) }:at(at:move(0, 0, 0.001)), "Cube.024")
+  fix(group { box(0.012, 0.018, 0.004, 0.001):paint(WIRE_PAINT[k]) }:at(at:move(0, 0, 0.001)))
   node(name):place(at:turn(0, 0, 32)):dress(group {
     rod({ 0, 0, -0.002 }, { 0, 0.016, -0.004 }, 0.0018, 6):paint(metal(0xD9D4CC)), sphere(0.0045, 8):move(0, 0.017, -0.004):paint(ACCENT),
   }):collide({ 0.016, 0.024, 0.012 }, { 0, 0.01, -0.004 }):animate { turn = { 0, 0, -64 }, time = 0.3, sound = "mech/lever" }
 end
 for j = 1, 5 do
   local at = inner:move(LEVER_X[j], LAMP_Y, -0.001)
-  fix(ring(0.0058, LAMP_RIM, 0.002, 8):paint(plan.DARK):at(at:move(0, 0, 0.001)), "Cube.024")
+  fix(ring(0.0058, LAMP_RIM, 0.002, 8):paint(plan.DARK):at(at:move(0, 0, 0.001)))
   node("trueLever_" .. j):place(at):dress(dome(0.0058, 12):turn(-90, 0, 0):paint(glowing(0x9CF07A, 0x7EE060)))
   node("wrongLever_" .. j):place(at):dress(dome(0.0056, 12):turn(-90, 0, 0):paint(0x5A4A5A))
 end
 -- The lid, hinged on its left, with the rotor and the pins in a clock's ring round it.
 -- It closes on a rim that stands clear of the levers and lamps.
 local RIM = 0.012
-fix(border(rectangle(BOX_W, BOX_H), 0.005, RIM):paint(0x8A949C):at(BOX:move(0, 0, -BOX_D + 0.0005)), "Cube.024")
+fix(border(rectangle(BOX_W, BOX_H), 0.005, RIM):paint(0x8A949C):at(BOX:move(0, 0, -BOX_D + 0.0005)))
 local lidAt = BOX:move(-BOX_W / 2, 0, -BOX_D - RIM)
 node("openWireBox"):place(lidAt):dress(group {
   plate(BOX_W, BOX_H, 0.004):move(BOX_W / 2, 0, 0):paint(0xA2ACB4),
@@ -282,6 +284,8 @@ node("doorFront"):place(plan.GOODS_DOOR:move(0, 0, -0.004))
     local open = clamp((t - 0.48) / 0.06, 0, 1) * clamp((0.84 - t) / 0.06, 0, 1)
     return ORIGIN:move(0, open * (plan.GOODS_H - 0.02), 0)
   end }
+-- A flat shutter: baked shade would add triangles and no crease.
+node("doorFront").unshaded = true
 
 -- ---- The bird board, on the roof over the doors: thirteen birds in rows of three and two, on two rings that
 -- share their middle row, each turned a step by its rotor. The eight round birds belong on the round marks, the
@@ -317,7 +321,7 @@ local function groove(slots)
 end
 boardFace[#boardFace + 1] = group { groove { 0, 1, 2, 4, 7, 6, 5, 3 }, groove { 5, 6, 7, 9, 12, 11, 10, 8 } }:paint(0x1E3248)
 for i, p in ipairs(SLOT_PLACES) do
-  local mark = i <= 8 and ring(0.0125, 0.015, 0.001, 8) or border(rectangle(0.025, 0.025), 0.0025, 0.001)
+  local mark = i <= 8 and plan.paintedRing(0.0125, 0.015, 8, 0.0008) or plan.paintedFrame(0.025, 0.025, 0.0025, 0.0008)
   boardFace[#boardFace + 1] = mark:paint(tokyo.PAPER):move(p.x, p.y, -0.0002)
 end
 -- Beside the board on two brackets, a chart of the board sorted: the round birds in the upper eight places, the
@@ -332,6 +336,8 @@ end
 boardFace[#boardFace + 1] = group(chart):move(CHART_AT.x, CHART_AT.y, 0)
 boardFace[#boardFace + 1] = block(0.012, 0.006, 0.006, 0.001):move(0.08, CHART_AT.y - 0.024, 0.004):row(2, 0, 0.042, 0):paint(plan.DARK)
 riser:dress(group(boardFace)):animate { move = { 0, 0.13, 0 }, time = 1.6, ease = ease.smooth, sound = "mech/rise" }
+-- A flat board of thin marks: baked shade would add triangles and no crease.
+riser.unshaded = true
 for i, piece in ipairs(nodes "birdMovers_List") do
   local p = SLOT_PLACES[i]
   local body = i <= 8 and disc(0.011, 0.006, 10):paint(tokyo.ENAMEL) or plate(0.021, 0.021, 0.006):paint(tokyo.PERSIMMON)

@@ -21,6 +21,8 @@ local door = node("batteryDoor"):place(hinge):dress(group {
   symbol("bolt", 0.022, 0.0008):move(DOOR_W - 0.02, DOOR_H - 0.016, -0.006):paint(tokyo.PANELS[3]),
 })
 door:animate { turn = { 0, 105, 0 }, time = 1.3, ease = ease.smooth, sound = "mech/doorMetal" }
+-- A flat door: baked shade would add triangles and no crease.
+door.unshaded = true
 
 -- The slots: five columns of two, each column one pair. Slot k is where piece k rests.
 local faceAt = hinge:move(DOOR_W / 2, DOOR_H / 2 - 0.004, -0.006)
@@ -105,13 +107,14 @@ local X = { -0.09, -0.03, 0.03, 0.09 }
 -- Neighbours stand at different heights, so that their cams pass each other.
 local LIFT = { 0.02, -0.02, 0.02, -0.02 }
 local OFF = 0.018
-node("Cylinder.002"):place(FRAME):dress(group {
-  block(FRAME_W + 0.04, 0.02, 0.09, 0.004):paint(plan.DARK),
+-- The dark base keeps a shade of its own, which lights its top as the scenery's coarser shade would not.
+node("Cylinder.002"):place(FRAME):dress(block(FRAME_W + 0.04, 0.02, 0.09, 0.004):paint(plan.DARK))
+scenery(group {
   block(0.012, TOP, 0.012, 0.002):row(2, FRAME_W + 0.016, 0, 0):paint(tokyo.STEEL),
   box(FRAME_W + 0.03, 0.016, 0.08, 0.003):move(0, TOP, 0.01):paint(tokyo.STEEL),
   -- The cage of the sixth cat at the back.
   border(rectangle(0.1, 0.1), 0.004, 0.004):move(0.0, 0.07, 0.036):paint(tokyo.STEEL),
-})
+}:at(FRAME))
 -- What stops a beam that passes its cam: the bars' faces. They are no elements, so they take no touches.
 local stopTop = ornament("beamStopTop", FRAME:move(0, TOP - 0.004, 0), {})
 stopTop:collide({ FRAME_W + 0.03, 0.008, 0.08 }, { 0, 0, 0.01 })
@@ -155,7 +158,7 @@ local targets = {}
 for k, emitter in ipairs(EMITTERS) do
   local down = k <= 2
   local y = down and 0.0205 or TOP - 0.0085
-  local target = group { ring(0.005, 0.008, 0.001, 10):paint(glowing(BEAM_PAINTS[k])), decal(circle(0.005, 10), 0.0006):paint(plan.DARK) }
+  local target = group { plan.paintedRing(0.005, 0.008, 10, 0.0006):paint(glowing(BEAM_PAINTS[k])), decal(circle(0.005, 10), 0.0006):paint(plan.DARK) }
   targets[#targets + 1] = target:turn(down and 90 or -90, 0, 0):move(emitter[1], y, emitter[3] or 0)
 end
 trim(group(targets):at(FRAME))
