@@ -48,6 +48,27 @@ std::shared_ptr<Mesh> square() {
     return mesh;
 }
 
+/// A unit square that faces -z, in `cells` by `cells` squares, its two halves two sub-meshes.
+std::shared_ptr<Mesh> fineSquare(int cells) {
+    auto mesh = std::make_shared<Mesh>();
+    for (int y = 0; y <= cells; ++y) {
+        for (int x = 0; x <= cells; ++x) {
+            const Vec2 uv = Vec2{x, y} / static_cast<float>(cells);
+            mesh->vertices.push_back({.position = {uv - 0.5f, 0}, .normal = -FORWARD, .uv = uv});
+        }
+    }
+    const auto at = [&](int x, int y) { return static_cast<std::uint32_t>(y * (cells + 1) + x); };
+    for (int y = 0; y < cells; ++y) {
+        for (int x = 0; x < cells; ++x)
+            mesh->indices.insert(mesh->indices.end(), {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x, y),
+                                                       at(x + 1, y + 1), at(x + 1, y)});
+    }
+    const auto half = static_cast<std::uint32_t>(mesh->indices.size() / 2);
+    mesh->subMeshes = {{0, half}, {half, half}};
+    mesh->updateBounds();
+    return mesh;
+}
+
 /// A camera at z = -2 that sees from -1 to 1 of the plane z = 0, against black.
 class Rendering : public testing::Test {
 protected:
@@ -312,6 +333,49 @@ TEST_F(Rendering, AShadowCatchesUpWithWhatCreepsAndRests) {
         }
         EXPECT_TRUE(picture().pixels == jumped.pixels) << nameOf(level);
     }
+}
+
+// What comes to rest joins the still shadows, and what leaves them again has only its own area of them drawn
+// again: the shadows of things far off are not drawn twice, and all look as they would drawn afresh.
+TEST_F(Rendering, WhatRestsJoinsTheStillShadowsAndLeavesThemAlone) {
+    auto* sun = scene.create("sun")->add<Light>();
+    sun->object()->setRotation(euler(45, 0, 0));
+    sun->shadowCenter = {};
+    card({}, 2, {});
+    MeshRenderer* far = card({0.6f, 0.3f, -0.6f}, 0.3f, {});
+    far->mesh = fineSquare(8);
+    MeshRenderer* blinker = card({-0.6f, 0.3f, -0.6f}, 0.2f, {});
+    blinker->mesh = fineSquare(48);
+    ASSERT_GT(blinker->mesh->indices.size() / 3, 4000u);
+
+    std::map<const MeshRenderer*, std::size_t> told;
+    Gpu::noteDrawnBy = [&](const MeshRenderer& renderer, std::size_t triangles) {
+        told[&renderer] += triangles;
+    };
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Medium}) {
+        Quality::setLevel(level);
+        picture();
+        // Once what moves has come to rest and joined the still shadows, and when it leaves them again.
+        std::vector<std::size_t> farTriangles;
+        const auto frame = [&](float x) {
+            told.clear();
+            blinker->object()->setPosition({x, 0.3f, -0.6f});
+            picture();
+            farTriangles.push_back(told[far]);
+        };
+        for (int moving = 0; moving < 3; ++moving) frame(-0.6f + 0.02f * static_cast<float>(moving));
+        for (int resting = 0; resting < 50; ++resting) frame(-0.56f);
+        frame(-0.5f);
+        EXPECT_EQ(std::ranges::count(farTriangles, farTriangles.front()), std::ssize(farTriangles))
+            << nameOf(level);
+
+        const Bitmap kept = picture();
+        sun->object()->setRotation(euler(46, 0, 0));
+        picture();
+        sun->object()->setRotation(euler(45, 0, 0));
+        EXPECT_TRUE(picture().pixels == kept.pixels) << nameOf(level);
+    }
+    Gpu::noteDrawnBy = nullptr;
 }
 
 // Near, the map is read many times and filtered; far off, at Low, once and not.

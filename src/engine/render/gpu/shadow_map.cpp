@@ -19,8 +19,8 @@ constexpr float SLOPE_BIAS = 1.2f;
 constexpr float CONSTANT_BIAS = 3;
 /// A sway of fewer texels is not worth drawing yet, however near the camera.
 constexpr float UNSEEN_MOVE = 0.4f;
-/// Things that have rested this long go back to the still layer, once they are enough to be worth redrawing
-/// it.
+/// Things that have rested this long join the still layer, so that they are not drawn again with what moves
+/// about them, once they are enough to be worth it.
 constexpr int SETTLING_UPDATES = 45;
 constexpr std::size_t SETTLED_TRIANGLES = 4000;
 /// Beyond this many, one copy of the whole layer is quicker.
@@ -37,6 +37,16 @@ std::uint64_t solidPartsOf(const MeshRenderer& renderer) {
         if (material.blending == Blending::Opaque && !material.hidden && !material.water) parts |= bitOf(i);
     }
     return parts;
+}
+
+Rect enclosing(const std::vector<Rect>& areas) {
+    Vec2 min{INFINITE};
+    Vec2 max{-INFINITE};
+    for (const Rect& area : areas) {
+        min = glm::min(min, area.min);
+        max = glm::max(max, area.max());
+    }
+    return {min, max - min};
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -70,20 +80,38 @@ void ShadowMap::update(const Light& sun, int side, float unseenShift) {
         for (auto& [renderer, caster] : casters_) caster.moves = false;
     }
     settle();
-    if (stillIsStale_) {
-        bindFramebuffer(still_.framebuffer, Vec2i{side_});
-        Pipelines::noteTarget(Pipelines::Target::Depth);
-        clearDepth();
-        draw(still_, [](const Caster& caster) { return !caster.moves; });
-    }
-    if (stillIsStale_ || staleAreas_.size() > MAX_STALE_AREAS) staleAreas_ = {Rect{{}, Vec2(side_)}};
+    drawStill();
+    if (staleAreas_.size() > MAX_STALE_AREAS) staleAreas_ = {Rect{{}, Vec2(side_)}};
     for (const Rect& area : staleAreas_) restore(area);
     draw(whole_, [&](const Caster& caster) {
         return caster.moves &&
                std::ranges::any_of(staleAreas_, [&](const Rect& area) { return overlap(area, caster.area); });
     });
-    stillIsStale_ = false;
     staleAreas_.clear();
+}
+
+void ShadowMap::drawStill() {
+    if (stillIsStale_) {
+        bindFramebuffer(still_.framebuffer, Vec2i{side_});
+        Pipelines::noteTarget(Pipelines::Target::Depth);
+        clearDepth();
+        draw(still_, [](const Caster& caster) { return !caster.moves; });
+        staleAreas_ = {Rect{{}, Vec2(side_)}};
+    } else {
+        // What rests is added to the depths as they are. Where something has gone, all that stands still
+        // about it is drawn again, once for all such places.
+        draw(still_, [](const Caster& caster) { return caster.settling; });
+        if (!staleStillAreas_.empty()) {
+            const Rect area = enclosing(staleStillAreas_);
+            draw(
+                still_, [&](const Caster& caster) { return !caster.moves && overlap(area, caster.area); },
+                area);
+            staleAreas_.push_back(area);
+        }
+    }
+    for (auto& [renderer, caster] : casters_) caster.settling = false;
+    stillIsStale_ = false;
+    staleStillAreas_.clear();
 }
 
 Mat4 ShadowMap::worldToMap() const {
@@ -134,9 +162,8 @@ void ShadowMap::settle() {
     }
     if (triangles < SETTLED_TRIANGLES) return;
 
-    stillIsStale_ = true;
     for (auto& [renderer, caster] : casters_) {
-        if (hasSettled(caster)) caster.moves = false;
+        if (hasSettled(caster)) caster.moves = false, caster.settling = true;
     }
 }
 
@@ -168,11 +195,7 @@ void ShadowMap::notice(const MeshRenderer& renderer) {
 
 void ShadowMap::retire(const Caster& caster) {
     if (caster.area.size.x * caster.area.size.y == 0) return;
-    if (caster.moves) {
-        staleAreas_.push_back(caster.area);
-    } else {
-        stillIsStale_ = true;
-    }
+    (caster.moves ? staleAreas_ : staleStillAreas_).push_back(caster.area);
 }
 
 bool ShadowMap::hasVisiblyMoved(const Caster& before, const Caster& now) const {
@@ -189,9 +212,14 @@ Rect ShadowMap::areaOf(const Caster& caster) const {
     return {min, max - min};
 }
 
-void ShadowMap::draw(const Layer& layer, const std::function<bool(const Caster&)>& wanted) const {
+void ShadowMap::draw(const Layer& layer, const std::function<bool(const Caster&)>& wanted,
+                     const std::optional<Rect>& area) const {
     bindFramebuffer(layer.framebuffer, Vec2i{side_});
     Pipelines::noteTarget(Pipelines::Target::Depth);
+    if (area) {
+        setScissor(area);
+        clearDepth();
+    }
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SLOPE_BIAS, CONSTANT_BIAS);
     for (const auto& [renderer, caster] : casters_) {

@@ -12,7 +12,8 @@ namespace tambrel::Gpu {
 ///
 /// The map does not follow the camera, so shadows never swim, and nearly all of it stays as it is. What
 /// stands still is kept in a layer of its own; where something moves, that layer is copied back and only the
-/// moving things are drawn again.
+/// moving things are drawn again. What comes to rest joins the still layer, and what leaves it has only its
+/// own area of that layer drawn again.
 class ShadowMap {
 public:
     /// Leaves another target bound. A moving thing is drawn again once it has shifted by `unseenShift`, in
@@ -42,6 +43,8 @@ private:
         /// In texels.
         Rect area;
         bool moves = false;
+        /// Come to rest at this update, and to be drawn into the still layer.
+        bool settling = false;
         bool present = false;
         /// Where it was at the last update, drawn or not, and for how many updates before that.
         Mat4 lastSeen{1};
@@ -55,7 +58,10 @@ private:
     void retire(const Caster& caster);
     bool hasVisiblyMoved(const Caster& before, const Caster& now) const;
     Rect areaOf(const Caster& caster) const;
-    void draw(const Layer& layer, const std::function<bool(const Caster&)>& wanted) const;
+    void drawStill();
+    /// Within `area` alone, if there is one.
+    void draw(const Layer& layer, const std::function<bool(const Caster&)>& wanted,
+              const std::optional<Rect>& area = std::nullopt) const;
     void restore(const Rect& area) const;
 
     Handle<const Light> sun_;
@@ -68,6 +74,8 @@ private:
     /// Between updates the keys only tell casters apart: their renderers may be gone.
     std::unordered_map<const MeshRenderer*, Caster> casters_;
     bool stillIsStale_ = true;
+    /// Where something has left the still layer.
+    std::vector<Rect> staleStillAreas_;
     std::vector<Rect> staleAreas_;
 };
 
