@@ -2,7 +2,7 @@
 local greece = require "kit.themes.greece"
 local WHITE, BLUE, STONE, GOLD = greece.WHITE, greece.BLUE, greece.STONE, greece.GOLD
 
-local script = level { id = 13, theme = greece, yaw = 28, finestEdge = 0.06 }
+local script = level { id = 13, theme = greece, yaw = 28, finestEdge = 0.12 }
 
 local site = require "site"
 local CLIFF, WEST, NORTH, QUAY = site.CLIFF, site.WEST, site.NORTH, site.QUAY
@@ -65,7 +65,7 @@ do
 
   local deck = at(0.53, QUAY, -0.255)
   local fish = times(3, function(i) return symbol("fish", 0.036, 0.005):turn(70, 25 * i, 0):move(0, 0.02, 0.011 * (i - 2)):paint(metal(0xAFC8DC)) end)
-  scenery { greece.jetty(0.11, 0.23, QUAY):move(0.53, 0, -0.255), group { basket(0.03, 0.026), fish }:at(deck:move(0.005, 0, 0.02)) }
+  scenery { greece.jetty(0.11, 0.23, QUAY):move(0.53, 0, -0.255), group { site.basket(0.03, 0.026), fish }:at(deck:move(0.005, 0, 0.02)) }
   cat("alien_5", { at = deck:move(0, 0, -0.06):turn(0, -62, 0), coat = "black", view = { "shipCatZoom", "camShipCat", size = { 0.2, 0.2 } } })
 end
 

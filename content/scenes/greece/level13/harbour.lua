@@ -81,7 +81,7 @@ local shields = group(times(5, function(i)
 end))
 local ship = node "shipParts_1":dress {
   greece.hull { length = 0.46, beam = 0.21, deck = DECK, bulwark = 0.02, paint = WOOD }:turn(0, 180, 0),
-  cone(0.008, 0.345, 8, 0.005):move(MAST, DECK, 0):paint(DARK_WOOD), sphere(0.008, 8):move(MAST, 0.398, 0):paint(GOLD),
+  cone(0.008, 0.345, 8, 0.005):move(MAST, DECK, 0):paint(DARK_WOOD), sphere(0.008, 6):move(MAST, 0.398, 0):paint(GOLD),
   pennant(0.07, 0.022, greece.OCHRE):move(MAST, 0.382, 0),
   rod({ MAST, 0.33, 0 }, { 0.06, 0.09, 0.088 }, 0.0012, 3):paint(ROPE), rod({ MAST, 0.36, 0 }, { 0.225, 0.11, 0 }, 0.0012, 3):paint(ROPE),
   shields, shields:scale(1, 1, -1),
@@ -94,9 +94,9 @@ do
   local hatch, rise = berth:move(0.125, DECK + 0.012, 0), 0.125
   local wheelAt = berth:move(0.025, DECK + 0.072, -0.045)
   local boom = hatch:point(0, 0.255, 0)
-  ship:hold { ring(0.046, 0.054, 0.013):turn(90, 0, 0):paint(DARK_WOOD):at(hatch:move(0, -0.012, 0)),
+  ship:hold { ring(0.046, 0.054, 0.013, 20):turn(90, 0, 0):paint(DARK_WOOD):at(hatch:move(0, -0.012, 0)),
               block(0.016, 0.08, 0.016):paint(DARK_WOOD):at(wheelAt:move(0, -0.072, 0.014)),
-              rod(berth:point(MAST, 0.25, 0), boom, 0.004):paint(DARK_WOOD), sphere(0.008, 8):move(boom):paint(GOLD),
+              rod(berth:point(MAST, 0.25, 0), boom, 0.004):paint(DARK_WOOD), sphere(0.008, 6):move(boom):paint(GOLD),
               (rod(boom, hatch:point(0, rise, 0), 0.0016, 4) + rod(boom, wheelAt:point(0, 0, 0.014), 0.0016, 4)):paint(ROPE) }
 
   local spokes = (rod(vec(), { 0, 0.04, 0 }, 0.003) + sphere(0.0055, 6):move(0, 0.042, 0)):rosette(8)
@@ -106,7 +106,7 @@ do
   -- It turns one way only, which the arrows on the rim behind it show.
   local sense = WHEEL_SPEED > 0 and 1 or -1
   local arrows = turnArrow(0.057, 90 - sense * 60, 90 + sense * 60, 0.0045):rosette(2)
-  ship:hold((ring(0.05, 0.064, 0.004):paint(DARK_WOOD) + arrows:move(0, 0, -0.004):paint(GOLD)):at(wheelAt:move(0, 0, 0.008)))
+  ship:hold((ring(0.05, 0.064, 0.004, 20):paint(DARK_WOOD) + arrows:move(0, 0, -0.004):paint(GOLD)):at(wheelAt:move(0, 0, 0.008)))
 
   local floor = hatch:move(0, -rise, 0)
   node "kanticaUp":place(floor):dress {
@@ -148,7 +148,7 @@ do
   local CLUE, drop = { 5, 8, 10, 11 }, 0.165
   local yard = berth:move(MAST - 0.012, 0.362, 0):turn(0, 90, 0)
   ship:hold { group { rod({ -0.09, 0, 0 }, { 0.09, 0, 0 }, 0.004):paint(DARK_WOOD), rod({ -0.082, -0.007, -0.003 }, { 0.082, -0.007, -0.003 }, 0.008, 8):paint(WHITE),
-                      torus(0.0085, 0.0014, 8, 4):turn(0, 0, 90):row(4, 0.045, 0, 0):move(0, -0.007, -0.003):paint(BLUE) }:at(yard) }
+                      torus(0.0085, 0.0014, 8, 3):turn(0, 0, 90):row(4, 0.045, 0, 0):move(0, -0.007, -0.003):paint(BLUE) }:at(yard) }
   local floor, cells = site.chequers(0.029)
   local tokens = each(CLUE, function(point) return decal(circle(0.0105), 0.0024):move(cells[point]):paint(site.PURPLE) end)
   local canvas = { prism({ { -0.082, 0 }, { -0.096, -0.08 }, { -0.09, -drop }, { 0, 0.006 - drop }, { 0.09, -drop }, { 0.096, -0.08 }, { 0.082, 0 } }, 0.002):paint(0xFFEDC8),

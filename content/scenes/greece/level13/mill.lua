@@ -149,7 +149,7 @@ local function stones(count, least, most, keep)
   return group(times(count, function()
     local yaw, y = chance(0, 360), chance(least, most)
     if not keep(yaw) then return nil end
-    return extrude(rectangle(chance(0.028, 0.042), 0.018), 0.005):move(0, 0, 0.002):paint(mix(WHITE, STONE, chance(0.25, 0.7))):at(onWall(yaw, y))
+    return decal(rectangle(chance(0.028, 0.042), 0.018), 0.003):paint(mix(WHITE, STONE, chance(0.25, 0.7))):at(onWall(yaw, y))
   end))
 end
 
@@ -262,7 +262,7 @@ do
     local ear = rod(vec(), { 0, 0.075, 0 }, 0.0012, 3) + sphere(0.005, 5):scale(1, 2.8, 1):move(0, 0.082, 0)
     return ear:turn(chance(6, 18), 51 * i, 0):paint(greece.OCHRE)
   end)
-  stone:hold { group { basket(0.036, 0.05), wheat }:at(spoke(270, 0.115)), crate(0.045):at(spoke(308, 0.14)) }
+  stone:hold { group { site.basket(0.036, 0.05), wheat }:at(spoke(270, 0.115)), crate(0.045):at(spoke(308, 0.14)) }
   postcard("post_greece4", { at = spoke(270, 0.172):turn(18, 0, 0),
                              view = { "cat4Zoom", "camCat4", at = spoke(270, 0.155):move(0, -0.005, 0), pitch = 7, area = { 0.12, 0.11, 0.07 } } })
 

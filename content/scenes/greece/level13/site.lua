@@ -33,6 +33,14 @@ function site.grapes(size)
   return group(berries):paint(gloss(site.PURPLE)) + symbol("leaf", size * 0.5, 0.002):move(size * 0.14, size * 0.58, 0):paint(LEAF)
 end
 
+-- A basket as the kit weaves it, of coarser strands: the level's baskets are small, and one rides the millstone,
+-- whose shadow is drawn again as it turns.
+function site.basket(radius, height)
+  return group(times(4, function(i)
+    return torus(radius * (0.8 + 0.05 * i), height / 7, 10, 4):move(0, height * (i - 0.5) / 4, 0):paint(i % 2 == 0 and ROPE or WOOD)
+  end)) + cylinder(radius * 0.85, height * 0.45, 10, 0):paint(darker(ROPE))
+end
+
 -- A window with `greece.swingingShutters`, and maybe `flowers`.
 function site.shutters(leaves, frame, width, height, options)
   scenery(greece.window(width, height, { bare = true, flowers = options.flowers }):at(frame))
