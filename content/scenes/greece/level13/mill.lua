@@ -200,7 +200,7 @@ do
       return lerp(lerp(tip, clew, u), head, v) + vec(0, 0, 0.022 * sin(180 * u) * (1 - v))
     end, true):paint(band[3])
   end)
-  local spar = group { rod(vec(), { 0, reach, 0 }, 0.0055, 4):paint(DARK_WOOD), cloth,
+  local spar = group { rod(vec(), { 0, reach, 0 }, 0.0055, 5):paint(DARK_WOOD), cloth,
                        (rod(tip, nextTip, 0.0018, 3) + rod(tip, { 0, 0, -0.13 }, 0.0013, 3)):paint(ROPE) }
   node "Cylinder.033":place(hub):dress { rod(vec(), { 0, 0, 0.12 }, 0.018, 8):paint(DARK_WOOD), disc(0.04, 0.02):move(0, 0, 0.104):paint(BLUE) }
   node "millRotator":place(hub):animate { turn = { 0, 0, -360 }, time = 1.8 }

@@ -41,6 +41,12 @@ function site.basket(radius, height)
   end)) + cylinder(radius * 0.85, height * 0.45, 10, 0):paint(darker(ROPE))
 end
 
+-- Stairs as `greece.steps` builds them, with the stone of their treads painted on.
+function site.steps(width, height, depth, count)
+  local treads = decal(rectangle(width - 0.012, depth / count - 0.005), 0.0015):turn(90, 0, 0):row(count, 0, height / count, depth / count)
+  return stairs(width, height, depth, count):paint(greece.WHITE) + treads:move(0, (height + height / count) / 2, depth / 2):paint(greece.STONE)
+end
+
 -- A layer of paint on a part that keeps moving. Lying flat on the part, it casts no shadow of its own, so it is left
 -- out of the shadows, which are drawn again whenever the part moves.
 function site.paintOn(part, shape)
