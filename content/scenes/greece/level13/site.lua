@@ -50,7 +50,7 @@ end
 -- A layer of paint on a part that keeps moving. Lying flat on the part, it casts no shadow of its own, so it is left
 -- out of the shadows, which are drawn again whenever the part moves.
 function site.paintOn(part, shape)
-  local layer = part:child(part.name .. "Paint"):dress(shape)
+  local layer = part:child(part:cleanName() .. "Paint"):dress(shape)
   layer.renderer = { castShadows = false }
   return layer
 end
