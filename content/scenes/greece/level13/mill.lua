@@ -261,7 +261,7 @@ do
     local ear = rod(vec(), { 0, 0.075, 0 }, 0.0012, 3) + sphere(0.005, 5):scale(1, 2.8, 1):move(0, 0.082, 0)
     return ear:turn(chance(6, 18), 51 * i, 0):paint(greece.OCHRE)
   end)
-  stone:hold { group { site.basket(0.036, 0.05), wheat }:at(spoke(270, 0.115)), crate(0.045):at(spoke(308, 0.14)) }
+  stone:hold { group { basket(0.036, 0.05, 10), wheat }:at(spoke(270, 0.115)), crate(0.045):at(spoke(308, 0.14)) }
   postcard("post_greece4", { at = spoke(270, 0.172):turn(18, 0, 0),
                              view = { "cat4Zoom", "camCat4", at = spoke(270, 0.155):move(0, -0.005, 0), pitch = 7, area = { 0.12, 0.11, 0.07 } } })
 

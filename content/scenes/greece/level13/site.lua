@@ -33,20 +33,6 @@ function site.grapes(size)
   return group(berries):paint(gloss(site.PURPLE)) + symbol("leaf", size * 0.5, 0.002):move(size * 0.14, size * 0.58, 0):paint(LEAF)
 end
 
--- A basket as the kit weaves it, of coarser strands: the level's baskets are small, and one rides the millstone,
--- whose shadow is drawn again as it turns.
-function site.basket(radius, height)
-  return group(times(4, function(i)
-    return torus(radius * (0.8 + 0.05 * i), height / 7, 10, 4):move(0, height * (i - 0.5) / 4, 0):paint(i % 2 == 0 and ROPE or WOOD)
-  end)) + cylinder(radius * 0.85, height * 0.45, 10, 0):paint(darker(ROPE))
-end
-
--- Stairs as `greece.steps` builds them, with the stone of their treads painted on.
-function site.steps(width, height, depth, count)
-  local treads = decal(rectangle(width - 0.012, depth / count - 0.005), 0.0015):turn(90, 0, 0):row(count, 0, height / count, depth / count)
-  return stairs(width, height, depth, count):paint(greece.WHITE) + treads:move(0, (height + height / count) / 2, depth / 2):paint(greece.STONE)
-end
-
 -- A layer of paint on a part that keeps moving. Lying flat on the part, it casts no shadow of its own, so it is left
 -- out of the shadows, which are drawn again whenever the part moves.
 function site.paintOn(part, shape)
