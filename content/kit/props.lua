@@ -207,10 +207,12 @@ function rug(width, depth, paint, pattern)
   return (extrude(rectangle(width, depth), 0.003):paint(paint) + stripes:paint(pattern)):turn(90, 0, 0)
 end
 
-function basket(radius, height)
+-- Woven of strands with `sides` (at first 12) round it: fewer for a small one, or one whose shadow is drawn again.
+function basket(radius, height, sides)
+  sides = sides or 12
   return group(times(4, function(i)
-    return torus(radius * (0.8 + 0.05 * i), height / 7, 12, 5):move(0, height * (i - 0.5) / 4, 0):paint(i % 2 == 0 and ROPE or WOOD)
-  end)) + cylinder(radius * 0.85, height * 0.45, 12, 0):paint(darker(ROPE))
+    return torus(radius * (0.8 + 0.05 * i), height / 7, sides, sides // 2 - 1):move(0, height * (i - 0.5) / 4, 0):paint(i % 2 == 0 and ROPE or WOOD)
+  end)) + cylinder(radius * 0.85, height * 0.45, sides, 0):paint(darker(ROPE))
 end
 
 function chair(height, paint)

@@ -2,7 +2,7 @@
 local greece = require "kit.themes.greece"
 local WHITE, BLUE, STONE, GOLD = greece.WHITE, greece.BLUE, greece.STONE, greece.GOLD
 
-local script = level { id = 13, theme = greece, yaw = 28, finestEdge = 0.06 }
+local script = level { id = 13, theme = greece, yaw = 28, finestEdge = 0.12 }
 
 local site = require "site"
 local CLIFF, WEST, NORTH, QUAY = site.CLIFF, site.WEST, site.NORTH, site.QUAY
@@ -21,9 +21,9 @@ do
     greece.cliff(crag, CLIFF, { flare = 0.05, top = TURF }):cut(group(site.caves)),
     greece.cliff(west, WEST, { flare = 0.035, top = TURF }), greece.cliff(north, NORTH, { flare = 0.025, top = 0xE2D3AE }),
     greece.foam(west, 0.035), greece.foam(north, 0.022):move(0, 0.0004, 0), greece.quay(0.3, QUAY, 0.5):move(0.5, 0, 0.11),
-    greece.steps(0.08, CLIFF - WEST, 0.24, 13):move(-0.475, WEST, -0.22), block(0.11, CLIFF - WEST + 0.002, 0.1):move(-0.46, WEST, 0.07):paint(WHITE),
+    greece.steps(0.08, CLIFF - WEST, 0.24, 13, true):move(-0.475, WEST, -0.22), block(0.11, CLIFF - WEST + 0.002, 0.1):move(-0.46, WEST, 0.07):paint(WHITE),
     railing(0.09, 0.04, BLUE):at(at(-0.508, CLIFF, 0.07, 90)), railing(0.07, 0.04, BLUE):at(at(-0.47, CLIFF, 0.114)),
-    greece.steps(0.08, WEST - NORTH, 0.09, 5):at(at(-0.5, NORTH, 0.38, 180)),
+    greece.steps(0.08, WEST - NORTH, 0.09, 5, true):at(at(-0.5, NORTH, 0.38, 180)),
     paving(0.12, 0.1, STONE, 0.04):move(-0.37, CLIFF, 0.06), paving(0.09, 0.3, STONE, 0.042):move(-0.585, WEST, -0.12),
     greece.cypress(0.4):move(-0.58, WEST, 0.25), greece.cypress(0.3):move(-0.31, CLIFF, 0.28), greece.cypress(0.42):move(0.385, NORTH, 0.46),
     bush(0.03):move(-0.3, CLIFF, -0.14), bush(0.03):move(0.3, CLIFF, 0.27), bush(0.035):move(0.03, NORTH, 0.49),
@@ -65,7 +65,7 @@ do
 
   local deck = at(0.53, QUAY, -0.255)
   local fish = times(3, function(i) return symbol("fish", 0.036, 0.005):turn(70, 25 * i, 0):move(0, 0.02, 0.011 * (i - 2)):paint(metal(0xAFC8DC)) end)
-  scenery { greece.jetty(0.11, 0.23, QUAY):move(0.53, 0, -0.255), group { basket(0.03, 0.026), fish }:at(deck:move(0.005, 0, 0.02)) }
+  scenery { greece.jetty(0.11, 0.23, QUAY):move(0.53, 0, -0.255), group { basket(0.03, 0.026, 10), fish }:at(deck:move(0.005, 0, 0.02)) }
   cat("alien_5", { at = deck:move(0, 0, -0.06):turn(0, -62, 0), coat = "black", view = { "shipCatZoom", "camShipCat", size = { 0.2, 0.2 } } })
 end
 

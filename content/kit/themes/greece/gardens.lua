@@ -79,10 +79,12 @@ function greece.lampPost(height)
   return cone(0.006, height - 0.038, 6, 0.003):paint(IRON) + greece.lantern(0.04):move(0, height, 0)
 end
 
--- Whitewashed `stairs` with stone treads.
-function greece.steps(width, height, depth, count)
+-- Whitewashed `stairs` with stone treads, laid on them or, `painted`, painted on.
+function greece.steps(width, height, depth, count, painted)
   count = count or math.max(2, math.floor(height / 0.02))
-  local treads = box(width - 0.012, 0.003, depth / count - 0.005, 0):row(count, 0, height / count, depth / count)
+  local tread = painted and decal(rectangle(width - 0.012, depth / count - 0.005), 0.0015):turn(90, 0, 0)
+                or box(width - 0.012, 0.003, depth / count - 0.005, 0)
+  local treads = tread:row(count, 0, height / count, depth / count)
   return stairs(width, height, depth, count):paint(WHITE) + treads:move(0, (height + height / count) / 2, depth / 2):paint(STONE)
 end
 

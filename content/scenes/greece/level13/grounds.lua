@@ -60,7 +60,7 @@ do
 
   local nest = middle:move(0, -height / 2, 0.08)
   door("catLift", { at = nest, move = { 0, 0, -0.085 }, ease = ease.overshoot, sound = "mech/slide",
-                    shape = block(0.11, 0.008, 0.1):paint(WOOD) + basket(0.046, 0.026):move(0, 0.008, 0) })
+                    shape = block(0.11, 0.008, 0.1):paint(WOOD) + basket(0.046, 0.026, 10):move(0, 0.008, 0) })
   cat("alien_2", { at = nest:move(0, 0.02, 0), coat = "brown" })
   scenery(holes(5, 2):at(nest:move(0, 0.14, 0.055)))
   view("buttonsZoom", "camButtons", { at = middle, size = { 0.235, 0.26 }, pitch = 6, area = { 0.22, 0.24, 0.12 } })

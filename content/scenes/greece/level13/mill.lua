@@ -149,7 +149,7 @@ local function stones(count, least, most, keep)
   return group(times(count, function()
     local yaw, y = chance(0, 360), chance(least, most)
     if not keep(yaw) then return nil end
-    return extrude(rectangle(chance(0.028, 0.042), 0.018), 0.005):move(0, 0, 0.002):paint(mix(WHITE, STONE, chance(0.25, 0.7))):at(onWall(yaw, y))
+    return decal(rectangle(chance(0.028, 0.042), 0.018), 0.003):paint(mix(WHITE, STONE, chance(0.25, 0.7))):at(onWall(yaw, y))
   end))
 end
 
@@ -235,7 +235,7 @@ do
     door(part, { at = deck:turn(0, 90 * i + 45, 0):move(0, 0, -radius), shape = petal:move(0, 0, radius), turn = { -150, 0, 0 }, time = 1.5,
                  sound = i == 1 and "mech/doorMetal" or "mech/whoosh" })
   end
-  local ball = sphere(0.024, 14):paint(gloss(ACCENT)) + cone(0.018, 0.016, 12, 0.01):move(0, -0.032, 0):paint(GOLD)
+  local ball = sphere(0.024, 12):paint(gloss(ACCENT)) + cone(0.018, 0.016, 12, 0.01):move(0, -0.032, 0):paint(GOLD)
   door("Sphere", { at = deck:move(0, radius + 0.03, 0), shape = ball, move = { 0, -radius - 0.018, 0 }, scale = 0.3, time = 1.5, sound = "mech/button" }):collide(0.008)
   effect("twinkle", { on = "Sphere", size = 0.06, playing = true })
 
@@ -249,9 +249,8 @@ end
 do
   local floor = seam:move(0, 0.014, 0)
   node "wheelInside":place(seam):animate { turn = { 0, 360, 0 }, time = 12 }
-  local stone = node "insideWheeler":dress {
-    cylinder(0.21, 0.014, 32):paint(STONE), cylinder(0.04, 0.03, 10):paint(GOLD),
-    painted({ { 0.02, 0.05 }, { 0.06, 0.19 } }, 0.004):rosette(14):turn(90, 0, 0):move(0, 0.014, 0):paint(darker(STONE, 0.25)) }
+  local stone = node "insideWheeler":dress { cylinder(0.21, 0.014, 32):paint(STONE), cylinder(0.04, 0.03, 10):paint(GOLD) }
+  local paint = site.paintOn(stone, painted({ { 0.02, 0.05 }, { 0.06, 0.19 } }, 0.004):rosette(14):turn(90, 0, 0):move(0, 0.014, 0):paint(darker(STONE, 0.25)))
   local function spoke(yaw, radius) return floor * around(radius, yaw) end
 
   stone:hold { sack(0.03, FLOUR):scale(2.4, 0.7, 2.2):at(spoke(20, 0.145)), sack(0.08, FLOUR):at(spoke(-8, 0.08)), sack(0.066):at(spoke(52, 0.095)),
@@ -262,14 +261,15 @@ do
     local ear = rod(vec(), { 0, 0.075, 0 }, 0.0012, 3) + sphere(0.005, 5):scale(1, 2.8, 1):move(0, 0.082, 0)
     return ear:turn(chance(6, 18), 51 * i, 0):paint(greece.OCHRE)
   end)
-  stone:hold { group { basket(0.036, 0.05), wheat }:at(spoke(270, 0.115)), crate(0.045):at(spoke(308, 0.14)) }
+  stone:hold { group { basket(0.036, 0.05, 10), wheat }:at(spoke(270, 0.115)), crate(0.045):at(spoke(308, 0.14)) }
   postcard("post_greece4", { at = spoke(270, 0.172):turn(18, 0, 0),
                              view = { "cat4Zoom", "camCat4", at = spoke(270, 0.155):move(0, -0.005, 0), pitch = 7, area = { 0.12, 0.11, 0.07 } } })
 
   local front, width, height, plinthHeight = spoke(150, 0.168), 0.114, 0.118, 0.042
   local sill = front:move(0, plinthHeight, 0)
   local heart = symbol("heart", 0.04):paint(WHITE):at(around(width / 2 + 0.015, 90, 0.11)):mirrored():move(0, 0, 0.0525)
-  stone:hold { heart:at(front), block(width + 0.03, height + plinthHeight + 0.012, 0.105):move(0, 0, 0.0525):paint(BLUE):at(front)
+  paint:hold(heart:at(front))
+  stone:hold { block(width + 0.03, height + plinthHeight + 0.012, 0.105):move(0, 0, 0.0525):paint(BLUE):at(front)
                  :cut(hollow(rectangle(width, height), 0.095, lighter(greece.OCHRE, 0.2)):at(sill:move(0, height / 2, 0))),
                cushion(0.075, AZURE):at(sill:move(0, 0, 0.052)) }
   cat("alien_10", { at = sill:move(0, 0.011, 0.05), coat = "white" })

@@ -28,9 +28,17 @@ end
 -- A bunch of grapes on a wall: the sign of the cellar.
 function site.grapes(size)
   local berries = each({ { -1, 1 }, { 0, 1 }, { 1, 1 }, { -0.5, 0.1 }, { 0.5, 0.1 }, { 0, -0.8 } }, function(place)
-    return dome(size * 0.16, 8):turn(-90, 0, 0):scale(1, 1, 0.5):move(vec(place) * size * 0.3)
+    return dome(size * 0.16, 6):turn(-90, 0, 0):scale(1, 1, 0.5):move(vec(place) * size * 0.3)
   end)
   return group(berries):paint(gloss(site.PURPLE)) + symbol("leaf", size * 0.5, 0.002):move(size * 0.14, size * 0.58, 0):paint(LEAF)
+end
+
+-- A layer of paint on a part that keeps moving. Lying flat on the part, it casts no shadow of its own, so it is left
+-- out of the shadows, which are drawn again whenever the part moves.
+function site.paintOn(part, shape)
+  local layer = part:child(part:cleanName() .. "Paint"):dress(shape)
+  layer.renderer = { castShadows = false }
+  return layer
 end
 
 -- A window with `greece.swingingShutters`, and maybe `flowers`.
