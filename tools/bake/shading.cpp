@@ -48,9 +48,9 @@ Key<3> spotKey(Vec3 position) {
 }
 
 Key<6> placeKey(const Vertex& vertex, float normalSteps) {
-    const glm::ivec3 position{glm::round(vertex.position * 20000.0f)};
+    const Key<3> spot = spotKey(vertex.position);
     const glm::ivec3 normal{glm::round(vertex.normal * normalSteps)};
-    return {position.x, position.y, position.z, normal.x, normal.y, normal.z};
+    return {spot[0], spot[1], spot[2], normal.x, normal.y, normal.z};
 }
 
 Key<11> wholeKey(const Vertex& vertex) {
