@@ -34,11 +34,13 @@ void setMeshAttributes() {
 
 struct LooseTriangles {
     Name array{Name::Kind::VertexArray};
-    Name buffer{Name::Kind::Buffer};
+    Name vertices{Name::Kind::Buffer};
+    Name indices{Name::Kind::Buffer};
 
     LooseTriangles() {
         glBindVertexArray(array);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
         setMeshAttributes();
     }
 };
@@ -105,16 +107,19 @@ void drawTriangles(const Mesh& mesh, const DeviceIndices& indices) {
     countDrawn(indices.count / 3);
 }
 
-void uploadLooseTriangles(std::span<const Vertex> vertices) {
+void uploadLooseTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
     const LooseTriangles& loose = perContext<LooseTriangles>();
-    glBindBuffer(GL_ARRAY_BUFFER, loose.buffer);
+    glBindVertexArray(loose.array);
+    glBindBuffer(GL_ARRAY_BUFFER, loose.vertices);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
 void drawLooseTriangles(std::size_t first, std::size_t count) {
     glBindVertexArray(perContext<LooseTriangles>().array);
     Pipelines::noteDraw(Pipelines::Vertices::Mesh);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     countDrawn(count / 3);
 }
 

@@ -39,9 +39,9 @@ void drawTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices);
 /// The same from indices that are on the device already.
 void drawTriangles(const Mesh& mesh, const DeviceIndices& indices);
 
-/// Replaces the loose triangles: vertices three to a triangle, not tied to a mesh.
-void uploadLooseTriangles(std::span<const Vertex> vertices);
-/// Draws some of them with the current program, counted in vertices, with the attributes of a mesh.
+/// Replaces the loose triangles: vertices not tied to a mesh, and three indices into them to a triangle.
+void uploadLooseTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+/// Draws some of them with the current program, counted in indices, with the attributes of a mesh.
 void drawLooseTriangles(std::size_t first, std::size_t count);
 
 /// The meshes' triangles handed to the driver so far in this process.

@@ -21,8 +21,11 @@ constexpr float SHADOW_LIFT = 1;
 /// A camera within this many radii of the shadow ball's centre takes a close-up.
 constexpr float CLOSE_UP_RADII = 1.3f;
 
-/// A part of at most this many triangles in sight is drawn together with others that look like it.
-constexpr std::size_t SMALL_PART_TRIANGLES = 64;
+/// By quality level: a part of at most this many triangles in sight is drawn together with others that look
+/// like it. At Low the driver's one thread sets the pace, and fewer draws spare it most. Above, its
+/// rasterising threads do, and a group drawn where its nearest member comes shades pixels that nearer parts
+/// would have hidden.
+constexpr std::array<std::size_t, 3> SMALL_PART_TRIANGLES{341, 64, 64};
 
 /// Ripples are gone this many of their lengths away, before they get finer than pixels.
 constexpr float RIPPLES_IN_SIGHT = 45;
@@ -52,8 +55,9 @@ struct PictureIndices {
 };
 
 /// Kept from picture to picture, so that its room is not found again each time.
-struct LooseVertices {
+struct LooseParts {
     std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
 };
 
 Vec3 linearRgb(Color color) {
@@ -66,15 +70,27 @@ glm::mat3 normalTransform(const glm::mat3& m) {
     return cofactors * sign(glm::determinant(m));
 }
 
-/// Three to a triangle, in the world.
-void appendInWorld(std::vector<Vertex>& out, const Mesh& mesh, std::span<const std::uint32_t> indices,
+/// In the world. The driver lights each vertex that it is handed, so corners that triangles share are handed
+/// over once, as the mesh has them, and lie together.
+void appendInWorld(LooseParts& out, const Mesh& mesh, std::span<const std::uint32_t> indices,
                    const Mat4& toWorld) {
     const glm::mat3 toWorldNormal = normalTransform(toWorld);
+    // Triangles that share a corner come close together, so a small table of recent ones finds nearly all.
+    struct Recent {
+        std::uint32_t index = UINT32_MAX;
+        std::uint32_t loose = 0;
+    };
+    std::array<Recent, 256> recent;
     for (const std::uint32_t index : indices) {
-        Vertex vertex = mesh.vertices[index];
-        vertex.position = Vec3{toWorld * Vec4{vertex.position, 1}};
-        vertex.normal = toWorldNormal * vertex.normal;
-        out.push_back(vertex);
+        Recent& known = recent[index % recent.size()];
+        if (known.index != index) {
+            known = {index, static_cast<std::uint32_t>(out.vertices.size())};
+            Vertex vertex = mesh.vertices[index];
+            vertex.position = Vec3{toWorld * Vec4{vertex.position, 1}};
+            vertex.normal = toWorldNormal * vertex.normal;
+            out.vertices.push_back(vertex);
+        }
+        out.indices.push_back(known.loose);
     }
 }
 
@@ -154,28 +170,30 @@ void Surfaces::drawOpaque(std::span<const Part> parts) {
     struct Group {
         Look look;
         std::vector<std::size_t> members;
-        /// In the loose triangles' vertices.
+        /// In the loose triangles' indices.
         std::size_t first = 0;
         std::size_t count = 0;
     };
     constexpr std::size_t ALONE = SIZE_MAX;
     std::vector<Group> groups;
     std::vector<std::size_t> groupOf(parts.size(), ALONE);
+    const std::size_t smallPart = SMALL_PART_TRIANGLES[static_cast<std::size_t>(Quality::level())];
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::size_t triangles = sieve_.survivors(parts[i].batch).size() / 3;
-        if (triangles == 0 || triangles > SMALL_PART_TRIANGLES) continue;
+        if (triangles == 0 || triangles > smallPart) continue;
         const Look look = lookOf(parts[i]);
         auto group = std::ranges::find(groups, look, &Group::look);
         if (group == groups.end()) group = groups.insert(group, {look, {}});
         group->members.push_back(i);
     }
 
-    std::vector<Vertex>& loose = perContext<LooseVertices>().vertices;
-    loose.clear();
+    LooseParts& loose = perContext<LooseParts>();
+    loose.vertices.clear();
+    loose.indices.clear();
     for (std::size_t g = 0; g < groups.size(); ++g) {
         Group& group = groups[g];
         if (group.members.size() < 2) continue;
-        group.first = loose.size();
+        group.first = loose.indices.size();
         for (const std::size_t member : group.members) {
             groupOf[member] = g;
             const MeshRenderer& renderer = *parts[member].renderer;
@@ -183,9 +201,9 @@ void Surfaces::drawOpaque(std::span<const Part> parts) {
             appendInWorld(loose, *renderer.shapedMesh(), sieve_.survivors(parts[member].batch),
                           renderer.object()->localToWorld());
         }
-        group.count = loose.size() - group.first;
+        group.count = loose.indices.size() - group.first;
     }
-    if (!loose.empty()) uploadLooseTriangles(loose);
+    if (!loose.indices.empty()) uploadLooseTriangles(loose.vertices, loose.indices);
 
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (groupOf[i] == ALONE) {
