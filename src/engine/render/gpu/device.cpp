@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "engine/render/gpu/pipelines.h"
 
 #include <algorithm>
@@ -246,7 +248,8 @@ void bindTexture(int unit, const Texture* texture, bool smooth) {
                             .size = texture->size(),
                             .mipmapped = gpu.mipmapped,
                             .smooth = smooth,
-                            .repeats = texture->repeats});
+                            .repeats = texture->repeats,
+                            .inScreenOrder = gpu.inScreenOrder});
 }
 
 void clearColor(Vec4 premultiplied) {
@@ -262,6 +265,22 @@ Bitmap readPixels(Vec2i size) {
     Bitmap bitmap{size.x, size.y};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
+}
+
+bool offersScreenOrder() {
+    struct Offer {
+        bool offered = false;
+
+        Offer() {
+            GLint count = 0;
+            glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+            for (GLint i = 0; i < count && !offered; ++i) {
+                const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+                offered = name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0;
+            }
+        }
+    };
+    return perContext<Offer>().offered;
 }
 
 RenderTexture& Scratch::sized(Vec2i size) {

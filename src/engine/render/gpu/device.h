@@ -87,6 +87,9 @@ void clearColor(Vec4 premultiplied);
 void clearDepth();
 /// From the bound target.
 Bitmap readPixels(Vec2i size);
+/// Whether a texture can hold its bytes blue first, in the order of a screen's. The driver copies and
+/// enlarges between such at its quickest, so what is drawn into and shown is kept in it where it can be.
+bool offersScreenOrder();
 
 inline Vec4 premultiplied(Color color) {
     return {Vec3{color} * color.a, color.a};
@@ -109,6 +112,8 @@ struct GpuTexture {
     Gpu::Name framebuffer;
     Gpu::Name depth;
     bool mipmapped = false;
+    /// Its bytes blue first.
+    bool inScreenOrder = false;
 };
 
 }  // namespace tambrel

@@ -19,19 +19,37 @@ void MultisampledBuffer::bind(Vec2i size) {
     bindFramebuffer(framebuffer_, size, true);
     Pipelines::noteTarget(Pipelines::Target::Multisampled);
     if (!isNew) return;
-    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0, SAMPLES);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, SAMPLES);
+    averagedFramebuffer_ = {};
+    averaged_ = {};
 }
 
-void MultisampledBuffer::resolve(const RenderTexture& target) const {
-    bindTarget(target);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void MultisampledBuffer::resolve(const RenderTexture& target) {
+    const auto copy = [this](unsigned from) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (target.gpu().inScreenOrder) {
+        if (!averaged_) {
+            averagedFramebuffer_ = Name{Name::Kind::Framebuffer};
+            averaged_ = Name{Name::Kind::Renderbuffer};
+            glBindFramebuffer(GL_FRAMEBUFFER, averagedFramebuffer_);
+            attach(averaged_, GL_RGBA8, GL_COLOR_ATTACHMENT0, 0);
+        }
+        bindFramebuffer(averagedFramebuffer_, size_);
+        copy(framebuffer_);
+        bindTarget(target);
+        copy(averagedFramebuffer_);
+    } else {
+        bindTarget(target);
+        copy(framebuffer_);
+    }
 }
 
-void MultisampledBuffer::attach(const Name& buffer, unsigned format, unsigned attachment) const {
+void MultisampledBuffer::attach(const Name& buffer, unsigned format, unsigned attachment, int samples) const {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, size_.x, size_.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size_.x, size_.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 

@@ -11,14 +11,17 @@ public:
     /// Makes it the target, as large as `size`.
     void bind(Vec2i size);
     /// Averages its samples into `target`, which must be as large.
-    void resolve(const RenderTexture& target) const;
+    void resolve(const RenderTexture& target);
 
 private:
-    void attach(const Name& buffer, unsigned format, unsigned attachment) const;
+    void attach(const Name& buffer, unsigned format, unsigned attachment, int samples) const;
 
     Name framebuffer_{Name::Kind::Framebuffer};
     Name color_{Name::Kind::Renderbuffer};
     Name depth_{Name::Kind::Renderbuffer};
+    /// The samples averaged, for a target whose bytes lie in another order, which no device averages into.
+    Name averagedFramebuffer_;
+    Name averaged_;
     Vec2i size_{};
 };
 

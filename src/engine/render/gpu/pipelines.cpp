@@ -1,6 +1,8 @@
 #include "engine/render/gpu/pipelines.h"
 
 #include <GLES3/gl3.h>
+// Only after the core names, which it uses.
+#include <GLES2/gl2ext.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -100,9 +102,13 @@ Json samplersOf(unsigned program) {
 }
 
 Json textJsonOf(const Sampled& texture) {
-    return {{"unit", texture.unit},           {"size", {texture.size.x, texture.size.y}},
-            {"mipmapped", texture.mipmapped}, {"smooth", texture.smooth},
-            {"repeats", texture.repeats},     {"shadow", texture.shadow}};
+    return {{"unit", texture.unit},
+            {"size", {texture.size.x, texture.size.y}},
+            {"mipmapped", texture.mipmapped},
+            {"smooth", texture.smooth},
+            {"repeats", texture.repeats},
+            {"shadow", texture.shadow},
+            {"inScreenOrder", texture.inScreenOrder}};
 }
 
 Sampled sampledOf(const Json& json) {
@@ -111,7 +117,8 @@ Sampled sampledOf(const Json& json) {
             .mipmapped = json.at("mipmapped").get<bool>(),
             .smooth = json.at("smooth").get<bool>(),
             .repeats = json.at("repeats").get<bool>(),
-            .shadow = json.at("shadow").get<bool>()};
+            .shadow = json.at("shadow").get<bool>(),
+            .inScreenOrder = json.at("inScreenOrder").get<bool>()};
 }
 
 // What the driver sees of a texture of the scene, without its pixels.
@@ -130,9 +137,12 @@ Name textureLike(const Sampled& sampled) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         return texture;
     }
+    const bool inScreenOrder = sampled.inScreenOrder && offersScreenOrder();
+    const GLint format = inScreenOrder ? GL_BGRA_EXT : GL_RGBA8;
+    const GLenum layout = inScreenOrder ? GL_BGRA_EXT : GL_RGBA;
     Vec2i level = size;
     for (int index = 0;; ++index) {
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.x, level.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, index, format, level.x, level.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
         if (!sampled.mipmapped || level == Vec2i{1, 1}) break;
         level = glm::max(level / 2, 1);
     }

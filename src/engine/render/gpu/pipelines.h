@@ -26,6 +26,8 @@ struct Sampled {
     bool repeats = false;
     /// A depth map, compared with.
     bool shadow = false;
+    /// Its bytes blue first, as a texture that is drawn into has them.
+    bool inScreenOrder = false;
 };
 
 // What the draws so far have set, which `noteDraw` takes down. Main thread only.

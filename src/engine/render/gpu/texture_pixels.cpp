@@ -1,6 +1,8 @@
 #include "engine/render/gpu/texture_pixels.h"
 
 #include <GLES3/gl3.h>
+// Only after the core names, which it uses.
+#include <GLES2/gl2ext.h>
 
 namespace tambrel::Gpu {
 namespace {
@@ -71,8 +73,15 @@ std::unique_ptr<GpuTexture> upload(const Texture& texture) {
     const bool isPicture = !dynamic_cast<const RenderTexture*>(&texture);
     Bitmap bitmap = isPicture ? texture.read() : Bitmap{size.x, size.y};
     if (isPicture && !texture.isOpaque()) premultiply(bitmap.pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    if (isPicture || !offersScreenOrder()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    } else {
+        // Cleared, so the order of its bytes does not matter.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+        gpu->inScreenOrder = true;
+    }
     gpu->mipmapped = isPicture && texture.mipmaps;
     if (gpu->mipmapped) uploadMipmaps(std::move(bitmap));
     glBindTexture(GL_TEXTURE_2D, 0);
