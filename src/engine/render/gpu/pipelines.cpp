@@ -1,8 +1,6 @@
 #include "engine/render/gpu/pipelines.h"
 
 #include <GLES3/gl3.h>
-// Only after the core names, which it uses.
-#include <GLES2/gl2ext.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -20,6 +18,7 @@
 #include "engine/core/files.h"
 #include "engine/render/gpu/multisampled_buffer.h"
 #include "engine/render/gpu/program.h"
+#include "engine/render/gpu/texture_pixels.h"
 #include "engine/render/mesh.h"
 
 namespace tambrel::Gpu::Pipelines {
@@ -137,12 +136,9 @@ Name textureLike(const Sampled& sampled) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         return texture;
     }
-    const bool inScreenOrder = sampled.inScreenOrder && offersScreenOrder();
-    const GLint format = inScreenOrder ? GL_BGRA_EXT : GL_RGBA8;
-    const GLenum layout = inScreenOrder ? GL_BGRA_EXT : GL_RGBA;
     Vec2i level = size;
     for (int index = 0;; ++index) {
-        glTexImage2D(GL_TEXTURE_2D, index, format, level.x, level.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+        place(index, level, nullptr, sampled.inScreenOrder && offersScreenOrder());
         if (!sampled.mipmapped || level == Vec2i{1, 1}) break;
         level = glm::max(level / 2, 1);
     }

@@ -54,8 +54,7 @@ Bitmap halved(const Bitmap& whole) {
 void uploadMipmaps(Bitmap bitmap) {
     for (int level = 1; bitmap.pixels.size() > 1; ++level) {
         bitmap = halved(bitmap);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        place(level, {bitmap.width, bitmap.height}, bitmap.pixels.data(), false);
     }
 }
 
@@ -73,19 +72,19 @@ std::unique_ptr<GpuTexture> upload(const Texture& texture) {
     const bool isPicture = !dynamic_cast<const RenderTexture*>(&texture);
     Bitmap bitmap = isPicture ? texture.read() : Bitmap{size.x, size.y};
     if (isPicture && !texture.isOpaque()) premultiply(bitmap.pixels);
-    if (isPicture || !offersScreenOrder()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
-    } else {
-        // Cleared, so the order of its bytes does not matter.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
-        gpu->inScreenOrder = true;
-    }
+    gpu->inScreenOrder = !isPicture && offersScreenOrder();
+    // A render texture starts clear, so the order of its bytes does not matter.
+    place(0, size, bitmap.pixels.data(), gpu->inScreenOrder);
     gpu->mipmapped = isPicture && texture.mipmaps;
     if (gpu->mipmapped) uploadMipmaps(std::move(bitmap));
     glBindTexture(GL_TEXTURE_2D, 0);
     return gpu;
+}
+
+void place(int level, Vec2i size, const Pixel* pixels, bool inScreenOrder) {
+    const GLenum layout = inScreenOrder ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, level, inScreenOrder ? GL_BGRA_EXT : GL_RGBA8, size.x, size.y, 0, layout,
+                 GL_UNSIGNED_BYTE, pixels);
 }
 
 Bitmap readBack(const RenderTexture& target) {
