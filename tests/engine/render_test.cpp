@@ -96,6 +96,16 @@ protected:
         return renderer;
     }
 
+    /// A sun from above the camera onto a wall at z = 0, two units across, on which what stands 0.6 before it
+    /// casts a shadow 0.6 below itself.
+    Light* sunOnAWall() {
+        auto* sun = scene.create("sun")->add<Light>();
+        sun->object()->setRotation(euler(45, 0, 0));
+        sun->shadowCenter = {};
+        card({}, 2, {});
+        return sun;
+    }
+
     Bitmap picture() {
         camera->render();
         return camera->targetTexture->read();
@@ -244,10 +254,7 @@ TEST_F(Rendering, BlendShapesMoveTheMesh) {
 }
 
 TEST_F(Rendering, ShadowsFollowWhatMovesAppearsAndVanishes) {
-    auto* sun = scene.create("sun")->add<Light>();
-    sun->object()->setRotation(euler(45, 0, 0));
-    sun->shadowCenter = {};
-    card({}, 2, {});
+    sunOnAWall();
     Object* still = card({0.6f, 0.3f, -0.6f}, 0.2f, {})->object();
     Object* mover = card({-0.6f, 0.3f, -0.6f}, 0.2f, {})->object();
     const auto shadedPlaces = [&] {
@@ -309,10 +316,7 @@ TEST_F(Rendering, EveryTriangleForTheDriverIsToldWhoseItIs) {
 
 // A shadow may fall behind what creeps by less than a pixel a picture, but not stay behind once it rests.
 TEST_F(Rendering, AShadowCatchesUpWithWhatCreepsAndRests) {
-    auto* sun = scene.create("sun")->add<Light>();
-    sun->object()->setRotation(euler(45, 0, 0));
-    sun->shadowCenter = {};
-    card({}, 2, {});
+    sunOnAWall();
     Object* mover = card({-0.6f, 0.3f, -0.6f}, 0.2f, {})->object();
     const Vec3 start{-0.6f, 0.3f, -0.6f};
     const Vec3 end{-0.5f, 0.32f, -0.6f};
@@ -338,10 +342,7 @@ TEST_F(Rendering, AShadowCatchesUpWithWhatCreepsAndRests) {
 // What comes to rest joins the still shadows, and what leaves them again has only its own area of them drawn
 // again: the shadows of things far off are not drawn twice, and all look as they would drawn afresh.
 TEST_F(Rendering, WhatRestsJoinsTheStillShadowsAndLeavesThemAlone) {
-    auto* sun = scene.create("sun")->add<Light>();
-    sun->object()->setRotation(euler(45, 0, 0));
-    sun->shadowCenter = {};
-    card({}, 2, {});
+    auto* sun = sunOnAWall();
     MeshRenderer* far = card({0.6f, 0.3f, -0.6f}, 0.3f, {});
     far->mesh = fineSquare(8);
     MeshRenderer* blinker = card({-0.6f, 0.3f, -0.6f}, 0.2f, {});
@@ -395,6 +396,33 @@ TEST_F(Rendering, ASlantingFaceDoesNotShadeItself) {
                     << distance << ' ' << nameOf(level) << ' ' << angles.x;
             }
         }
+    }
+}
+
+// The filter is read in full only where a pixel is narrower than its reach; a fault there would harden every
+// shadow, near or far.
+TEST_F(Rendering, AShadowsEdgeIsSoftWherePixelsAreFine) {
+    sunOnAWall();
+    card({0.6f, 0.3f, -0.6f}, 0.2f, {});
+    const auto softPixels = [&] {
+        const Bitmap seen = picture();
+        const int lit = seen.at(0, SIDE / 2).r;
+        const int shaded = seen.at(SIDE - 1, SIDE / 2).r;
+        EXPECT_GT(lit, shaded + 40);
+        int soft = 0;
+        for (int x = 0; x < SIDE; ++x) {
+            const int red = seen.at(x, SIDE / 2).r;
+            soft += red < lit - 3 && red > shaded + 3;
+        }
+        return soft;
+    };
+
+    // Five centimetres across, the shadow's left edge in the middle.
+    camera->object()->setPosition({0.5f, -0.3f, -2});
+    camera->fieldOfView = 2 * std::atan(0.025f / 2) * RAD_TO_DEG;
+    for (const QualityLevel level : {QualityLevel::Medium, QualityLevel::High}) {
+        Quality::setLevel(level);
+        EXPECT_GE(softPixels(), 5) << nameOf(level);
     }
 }
 
@@ -631,10 +659,7 @@ TEST_F(Rendering, AFrameIsShownOnceAndBeforeTheScreenIsDrawnAgain) {
 }
 
 TEST_F(Rendering, APipelineIsRecordedAsItIsDrawnAndAWorkerDrawsEachOfItsQueueAlike) {
-    auto* sun = scene.create("sun")->add<Light>();
-    sun->object()->setRotation(euler(45, 0, 0));
-    sun->shadowCenter = {};
-    card({}, 2, {});
+    sunOnAWall();
     card({0, 0.3f, -0.6f}, 0.2f, {});
 
     Graphics::recordPipelines();
