@@ -399,8 +399,8 @@ TEST_F(Rendering, ASlantingFaceDoesNotShadeItself) {
     }
 }
 
-// The filter is read in full only where a pixel is narrower than its reach; a fault there would harden every
-// shadow, near or far.
+// Seen up close at Medium and High, a shadow's edge is softened over several pixels; a single read of the map
+// would soften it over one or two.
 TEST_F(Rendering, AShadowsEdgeIsSoftWherePixelsAreFine) {
     sunOnAWall();
     card({0.6f, 0.3f, -0.6f}, 0.2f, {});
