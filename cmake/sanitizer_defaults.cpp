@@ -1,8 +1,11 @@
 // Linked into every program that is built with the sanitizers.
 
-// Fontconfig keeps offsets in place of pointers, so what it still holds at the end looks lost.
+// Fontconfig keeps offsets in place of pointers, so what it still holds at the end looks lost. Now and then
+// so does a block of the software graphics driver's, which the driver still frees when its display is ended;
+// ending the display at exit would only show what the driver itself loses as it unloads.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:swrast_dri.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

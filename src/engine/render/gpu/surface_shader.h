@@ -84,7 +84,7 @@ uniform sampler2D uTexture;
 uniform sampler2DShadow uSecond;
 uniform vec3 uFogColor;
 uniform vec2 uFogRamp, uBlurRamp;
-uniform float uShadowTaps, uShadowReach;
+uniform float uShadowTaps, uShadowReach, uFilteredWithin;
 uniform float uBlur, uOpacity, uSeeThrough, uCover, uRippleTime, uRippleFade;
 
 in vec4 vSunnyAndDepth;
@@ -100,12 +100,13 @@ float sunShare() {
 }
 #else
 // Reads the map along a spiral. A loop, unlike a branch, saves time on a software rasteriser, so pixels that
-// no shadow can change leave it at once.
+// no shadow can change, or that are wider than the spiral, leave it at once.
 float sunShare() {
     const mat2 GOLDEN_TURN = mat2(-0.7373688, 0.6754903, -0.6754903, -0.7373688);
     vec2 fromMiddle = abs(vShadowPlace.xy - 0.5);
     float beyondMap = saturate((max(fromMiddle.x, fromMiddle.y) - 0.46) * 25.0);
-    float taps = beyondMap < 1.0 && vSunnyAndDepth.g - vShaded.g + vSunnyAndDepth.r - vShaded.r > 0.002 ? uShadowTaps : 1.0;
+    bool filtered = beyondMap < 1.0 && vSunnyAndDepth.a < uFilteredWithin;
+    float taps = filtered && vSunnyAndDepth.g - vShaded.g + vSunnyAndDepth.r - vShaded.r > 0.002 ? uShadowTaps : 1.0;
 
     vec2 direction = vec2(uShadowReach, 0.0);
     float sum = 0.0, tap = 0.0;

@@ -105,6 +105,17 @@ ShadowFilter shadowFilterOf(const View& view) {
     return (closeUp ? CLOSE_FILTERS : DISTANT_FILTERS)[static_cast<std::size_t>(Quality::level())];
 }
 
+/// How far from the eye a pixel of the bound target is still narrower than `width`, in the world. A depth
+/// is the eye's distance along its view, as a vertex's clip position gives it.
+float depthWherePixelsSpan(const View& view, float width) {
+    const Vec3 ahead = view.eye.position + view.eye.rotation * FORWARD;
+    const Vec4 at = view.worldToClip * Vec4{ahead, 1};
+    const Vec4 above = view.worldToClip * Vec4{ahead + view.eye.rotation * UP, 1};
+    const float rise =
+        std::abs(above.y / above.w - at.y / at.w) * static_cast<float>(boundRaster().size.y) / 2;
+    return rise > 0 ? width * rise : INFINITE;
+}
+
 }  // namespace
 
 Surfaces::Surfaces(const View& view, const ShadowMap* shadows)
@@ -245,6 +256,9 @@ void Surfaces::setShadows(Program& program) const {
     program.set("uShadowTaps", taps);
     program.set("uShadowReach",
                 shadowFilter_.radius / std::sqrt(taps) / static_cast<float>(shadows_->side()));
+    // Where a pixel is wider than the filter's reach, its reads find what one would.
+    program.set("uFilteredWithin",
+                depthWherePixelsSpan(view_, shadowFilter_.radius * shadows_->texelWidth()));
 }
 
 void Surfaces::setMaterial(Program& program, const Material& material) const {
