@@ -100,7 +100,9 @@ float sunShare() {
 }
 #else
 // Reads the map along a spiral. A loop, unlike a branch, saves time on a software rasteriser, so pixels that
-// no shadow can change, or that are wider than the spiral, leave it at once.
+// no shadow can change, or that are wider than the spiral, leave it at once. So do pixels over half as wide as
+// the spiral whose first read finds whole sun or whole shade, as do the first reads of the pixels beside and
+// above or below them: together those reads span about as much of the map as the spiral would.
 float sunShare() {
     const mat2 GOLDEN_TURN = mat2(-0.7373688, 0.6754903, -0.6754903, -0.7373688);
     vec2 fromMiddle = abs(vShadowPlace.xy - 0.5);
@@ -110,9 +112,13 @@ float sunShare() {
 
     vec2 direction = vec2(uShadowReach, 0.0);
     float sum = 0.0, tap = 0.0;
+    bool wide = vSunnyAndDepth.a > 0.5 * uFilteredWithin;
     do {
         vec2 offset = direction * sqrt(tap + 0.5);
-        sum += textureLod(uSecond, vShadowPlace + vec3(offset, dot(offset, vShadowSlope)), 0.0);
+        float read = textureLod(uSecond, vShadowPlace + vec3(offset, dot(offset, vShadowSlope)), 0.0);
+        // On the first turn every pixel is still in the loop, so its neighbours' reads can be compared.
+        if (tap == 0.0 && fract(read) + fwidth(read) == 0.0 && wide) taps = 1.0;
+        sum += read;
         direction = GOLDEN_TURN * direction;
     } while (++tap < taps);
     return max(sum / taps, beyondMap);
