@@ -89,18 +89,6 @@ void addSprites(DrawLists& lists, Scene& scene, const View& view) {
     }
 }
 
-/// In the world, at the middle of the sun's shadows: a picture's pixel across. Infinite where that lies
-/// behind the camera.
-float pixelWidthAtShadows(const View& view, Vec2i pictureSize) {
-    const Vec3 middle = view.sun->shadowCenter;
-    const float reach = std::max(view.sun->shadowRadius, 0.01f);
-    const Vec4 from = view.worldToClip * Vec4{middle, 1};
-    const Vec4 to = view.worldToClip * Vec4{middle + view.eye.rotation * RIGHT * reach, 1};
-    if (from.w <= 0 || to.w <= 0) return INFINITE;
-    const float pixels = glm::length((Vec2{to} / to.w - Vec2{from} / from.w) * Vec2{pictureSize} / 2.0f);
-    return pixels > 0 ? reach / pixels : INFINITE;
-}
-
 /// The plain colour behind the scene; none under the sky.
 std::optional<Color> backdropOf(const Camera& camera) {
     if (camera.background) return camera.background->color;
@@ -139,8 +127,9 @@ void drawPicture(const Camera& camera, RenderTexture& target, Workspace& workspa
     const QualityLevel quality = Quality::level();
     if (view.hasShadows) {
         const auto index = static_cast<std::size_t>(quality);
-        workspace.shadows.update(*view.sun, SHADOW_MAP_SIDES[index],
-                                 UNSEEN_SHADOW_SHIFTS[index] * pixelWidthAtShadows(view, target.size()));
+        workspace.shadows.update(
+            *view.sun, SHADOW_MAP_SIDES[index],
+            UNSEEN_SHADOW_SHIFTS[index] * view.pixelWidthAt(view.sun->shadowCenter, target.size()));
         // The map is drawn while the picture's triangles are sifted.
         glFlush();
     }

@@ -106,14 +106,11 @@ ShadowFilter shadowFilterOf(const View& view) {
 }
 
 /// How far from the eye a pixel of the bound target is still narrower than `width`, in the world. A depth
-/// is the eye's distance along its view, as a vertex's clip position gives it.
+/// is the eye's distance along its view, as a vertex's clip position gives it, and a pixel's width grows with
+/// it from its width a unit ahead.
 float depthWherePixelsSpan(const View& view, float width) {
     const Vec3 ahead = view.eye.position + view.eye.rotation * FORWARD;
-    const Vec4 at = view.worldToClip * Vec4{ahead, 1};
-    const Vec4 above = view.worldToClip * Vec4{ahead + view.eye.rotation * UP, 1};
-    const float rise =
-        std::abs(above.y / above.w - at.y / at.w) * static_cast<float>(boundRaster().size.y) / 2;
-    return rise > 0 ? width * rise : INFINITE;
+    return width / view.pixelWidthAt(ahead, boundRaster().size);
 }
 
 }  // namespace

@@ -66,4 +66,13 @@ View::View(const Camera& camera)
     if (camera.clearMode != ClearMode::Sky || camera.background) finish.blur = 0;
 }
 
+float View::pixelWidthAt(Vec3 world, Vec2i pictureSize) const {
+    // A step across the view keeps its depth, so the picture shows it at a width in proportion to its length.
+    const Vec4 from = worldToClip * Vec4{world, 1};
+    const Vec4 to = worldToClip * Vec4{world + eye.rotation * RIGHT, 1};
+    if (from.w <= 0 || to.w <= 0) return INFINITE;
+    const float pixels = glm::length((Vec2{to} / to.w - Vec2{from} / from.w) * Vec2{pictureSize} / 2.0f);
+    return pixels > 0 ? 1 / pixels : INFINITE;
+}
+
 }  // namespace tambrel::Gpu

@@ -34,6 +34,9 @@ struct View {
     explicit View(const Camera& camera);
 
     float depthOf(Vec3 world) const { return glm::dot(world - eye.position, eye.rotation * FORWARD); }
+    /// In the world, at `world`: a pixel across, in a picture of `pictureSize`. Infinite where that lies
+    /// behind the eye.
+    float pixelWidthAt(Vec3 world, Vec2i pictureSize) const;
 
     Pose eye;
     Mat4 worldToClip;
